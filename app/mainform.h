@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QMainWindow>
+
+class Tmainform : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Tmainform(QWidget *parent = nullptr);
+};

@@ -1,0 +1,114 @@
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace QsTest {
+
+namespace {
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qs-test-XXXXXX"));
+    return dir;
+}
+} // namespace
+
+QString scratchDir()
+{
+    return scratch().path();
+}
+
+void isolateEnvironment()
+{
+    const QString root = scratchDir();
+    QDir().mkpath(root + QStringLiteral("/config"));
+    QDir().mkpath(root + QStringLiteral("/runtime"));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+QString ffmpegPath()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+}
+
+QString media(const QString &fileName, const QStringList &args)
+{
+    QString dir = qEnvironmentVariable("QS_FIXTURE_DIR");
+    if (dir.isEmpty())
+        dir = scratchDir() + QStringLiteral("/fixtures");
+    QDir().mkpath(dir);
+
+    // The cache key covers the arguments so a changed recipe makes a new file.
+    const QByteArray key = QCryptographicHash::hash(args.join(QChar(0x1f)).toUtf8(),
+                                                    QCryptographicHash::Sha1).toHex().left(10);
+    const QString sub = dir + QLatin1Char('/') + QString::fromLatin1(key);
+    QDir().mkpath(sub);
+    const QString target = sub + QLatin1Char('/') + fileName;
+    if (QFileInfo(target).size() > 0)
+        return target;
+
+    // Write under a temporary name and rename, so parallel tests never see a half file.
+    const QFileInfo fi(target);
+    const QString tmp = sub + QStringLiteral("/.tmp-%1-%2.%3")
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(fi.completeBaseName(), fi.suffix());
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    QStringList all{QStringLiteral("-y"), QStringLiteral("-hide_banner"),
+                    QStringLiteral("-loglevel"), QStringLiteral("error")};
+    all << args << tmp;
+    p.start(ffmpegPath(), all);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning("fixture %s failed: %s", qPrintable(fileName), p.readAll().constData());
+        QFile::remove(tmp);
+        return {};
+    }
+    QFile::remove(target);
+    if (!QFile::rename(tmp, target) && !QFileInfo::exists(target))
+        return {};
+    QFile::remove(tmp);
+    return target;
+}
+
+static QString dur(double s)
+{
+    return QString::number(s, 'f', 3);
+}
+
+QString videoWithAudio(double seconds, const QString &ext)
+{
+    return media(QStringLiteral("av-%1s.%2").arg(dur(seconds), ext),
+                 {"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=320x240:rate=25:duration=%1").arg(dur(seconds)),
+                  "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(dur(seconds)),
+                  "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                  "-c:a", "aac", "-ac", "2", "-shortest"});
+}
+
+QString videoOnly(double seconds, const QString &ext)
+{
+    return media(QStringLiteral("v-%1s.%2").arg(dur(seconds), ext),
+                 {"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=320x240:rate=25:duration=%1").arg(dur(seconds)),
+                  "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+}
+
+QString audioOnly(double seconds, const QString &ext)
+{
+    return media(QStringLiteral("a-%1s.%2").arg(dur(seconds), ext),
+                 {"-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(dur(seconds)),
+                  "-c:a", "aac", "-ac", "2"});
+}
+
+} // namespace QsTest

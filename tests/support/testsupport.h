@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QApplication>
+#include <QtTest>
+
+namespace QsTest {
+
+// Points XDG_CONFIG_HOME, XDG_RUNTIME_DIR and HOME-relative state at a fresh
+// temporary folder. Must run before the first QSettings is made (QS_TEST_MAIN
+// does it before the application object exists).
+void isolateEnvironment();
+
+// Folder for the run's scratch files (removed at exit).
+QString scratchDir();
+
+// Generates a media file with the real ffmpeg (lavfi sources) and caches it
+// for the run under QS_FIXTURE_DIR (or a temporary folder). `args` are the
+// ffmpeg arguments between the global options and the output path, e.g.
+// {"-f","lavfi","-i","testsrc2=size=320x240:rate=25:duration=2", "-c:v","libx264"}.
+// Returns the absolute path, or an empty string when ffmpeg failed.
+QString media(const QString &fileName, const QStringList &args);
+
+// Common fixtures.
+QString videoWithAudio(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
+QString videoOnly(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
+QString audioOnly(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
+
+// Path of the ffmpeg program the tests use (the one on PATH).
+QString ffmpegPath();
+
+} // namespace QsTest
+
+// Like QTEST_MAIN, but isolates the environment before QApplication starts.
+#define QS_TEST_MAIN(TestObject)                                   \
+    int main(int argc, char *argv[])                               \
+    {                                                              \
+        QsTest::isolateEnvironment();                              \
+        QApplication app(argc, argv);                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                   \
+        TestObject tc;                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                 \
+        return QTest::qExec(&tc, argc, argv);                      \
+    }
+
+// Same for tests that need no widgets.
+#define QS_TEST_GUILESS_MAIN(TestObject)                           \
+    int main(int argc, char *argv[])                               \
+    {                                                              \
+        QsTest::isolateEnvironment();                              \
+        QCoreApplication app(argc, argv);                          \
+        TestObject tc;                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                 \
+        return QTest::qExec(&tc, argc, argv);                      \
+    }
