@@ -31,6 +31,7 @@ TConversionList::TConversionList(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     setToolTip(tr("Conversion List"));
     AudioPopupMenu->setObjectName(QStringLiteral("AudioPopupMenu"));
 

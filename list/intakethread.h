@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QThread>
@@ -60,7 +59,7 @@ private:
     const bool m_recurse;
     std::atomic_bool &m_cancelled;
     std::atomic_bool m_abandoned{false};
-    QPointer<QObject> m_gui;
+    QObject *m_gui; // outlives the worker (its owner joins the thread first)
     TFileInfoList m_results;
     QSet<QString> m_names;         // paths already in m_results
     QSet<QString> m_visitedFolders; // canonical folders walked in this run
