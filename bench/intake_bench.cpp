@@ -2,8 +2,9 @@
 //
 //   qs_bench_intake intake <file>...   probe + thumbnail of every file, as
 //                                      the intake worker does; prints the rows
-//   qs_bench_intake paint <rows> [w h] paints full screens of a list of <rows>
-//                                      rows; prints the median time per screen
+//   qs_bench_intake paint <rows> [w h [png]]  paints full screens of a list of
+//                                      <rows> rows; prints the median time per
+//                                      screen (and saves the first screen)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,7 +33,7 @@ static int runIntake(const QStringList &files)
     return rows.size() == files.size() ? 0 : 1;
 }
 
-static int runPaint(int rows, int width, int height)
+static int runPaint(int rows, int width, int height, const QString &saveAs)
 {
     TConversionList list;
     list.resize(width, height);
@@ -75,6 +76,13 @@ static int runPaint(int rows, int width, int height)
         }
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
+    if (!saveAs.isEmpty()) {
+        list.scrollToTop();
+        list.selectionModel()->select(list.fileModel()->index(1, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QApplication::processEvents();
+        list.viewport()->grab().save(saveAs);
+    }
     std::sort(ms.begin(), ms.end());
     const int visible = height / list.nodeHeight() + 1;
     std::printf("paint: %.2f ms per full screen (%d rows visible, %dx%d, %d rows listed)\n",
@@ -95,8 +103,8 @@ int main(int argc, char *argv[])
         QApplication app(argc, argv);
         const int w = argc > 4 ? atoi(argv[3]) : 1280;
         const int h = argc > 4 ? atoi(argv[4]) : 1024;
-        return runPaint(atoi(argv[2]), w, h);
+        return runPaint(atoi(argv[2]), w, h, argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString());
     }
-    std::fprintf(stderr, "usage: %s intake <file>... | paint <rows> [width height]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s intake <file>... | paint <rows> [width height [png]]\n", argv[0]);
     return 2;
 }

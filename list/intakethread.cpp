@@ -59,8 +59,12 @@ CThread::CThread(QStringList pendingFolders, QStringList pendingFiles, bool recu
 
 CThread::~CThread()
 {
-    abandon();
-    wait();
+    // The cancel flag is shared with the next run: touch it only when this
+    // worker still runs.
+    if (isRunning()) {
+        abandon();
+        wait();
+    }
 }
 
 void CThread::abandon()
