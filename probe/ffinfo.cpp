@@ -209,15 +209,11 @@ bool TFFGetInfo::GetInfo(const QString &fname)
     fVideoInfo = TVideoInfo();
     FLastErrorString.clear();
 
-    // An absolute path never reads as a protocol ("concat:", "http:"...), and
-    // the whitelist keeps playlist-like containers from reaching past the
-    // local file system.
+    // FFmpeg reads a name as a URL: an absolute path never reads as a
+    // protocol ("concat:", "http:"...), whatever the file is called.
     const QByteArray path = QFile::encodeName(QFileInfo(fname).absoluteFilePath());
-    AVDictionary *options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext *ctx = nullptr;
-    int err = avformat_open_input(&ctx, path.constData(), nullptr, &options);
-    av_dict_free(&options);
+    int err = avformat_open_input(&ctx, path.constData(), nullptr, nullptr);
     if (err < 0)
         return fail(QStringLiteral("avformat_open_input: %1").arg(err));
     FFormatCtx.reset(ctx);
@@ -318,6 +314,7 @@ int64_t TFFGetInfo::Duration() const
 
 void TFFGetInfo::Stop()
 {
+    TFFQuietScope quiet;
     FCodecCtx.reset();
     FStream = nullptr;
     FVideoSar = AVRational{0, 0};

@@ -8,6 +8,7 @@
 #include "probe/ffquiet.h"
 #include "probe/thumbnail.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -179,6 +180,7 @@ private slots:
     void streamDetails();
     void audioDetails_data();
     void audioDetails();
+    void protocolLikeName();
     void releaseInAnyState();
     void probeIsQuiet();
 
@@ -449,6 +451,22 @@ void TestProbe::audioDetails()
     QCOMPARE(a.BitsPerSample, bits);
     if (bitrate >= 0)
         QCOMPARE(a.Bitrate, bitrate);
+}
+
+// A relative name that looks like an FFmpeg protocol is still a local file.
+void TestProbe::protocolLikeName()
+{
+    const QString dir = QsTest::scratchDir();
+    QFile::copy(QsTest::videoWithAudio(1.0), dir + QStringLiteral("/concat:clip.mkv"));
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir));
+    TFFGetInfo p;
+    const bool ok = p.GetInfo(QStringLiteral("concat:clip.mkv"));
+    const QImage image = MakeThumbnail(QStringLiteral("concat:clip.mkv"));
+    QDir::setCurrent(cwd);
+    QVERIFY2(ok, qPrintable(p.LastErrorString()));
+    QCOMPARE(p.VideoStream().Codec, QStringLiteral("h264"));
+    QCOMPARE(image.size(), QSize(120, 75));
 }
 
 void TestProbe::releaseInAnyState()
