@@ -257,20 +257,27 @@ bool TVersionCheck::isRunning() const
     return thread && !thread->isFinished();
 }
 
-void TVersionCheck::waitForWorker()
+bool TVersionCheck::waitForWorker()
 {
-    if (!thread)
-        return;
-    if (!thread->isFinished()) {
+    QPointer<TVersionCheck> self(this);
+    QPointer<TVInfoDownload> worker(thread);
+    if (!worker)
+        return true;
+    if (!worker->isFinished()) {
         // Keep serving events (but not user input) so that the worker's
         // report can run on this thread; otherwise both threads would wait
         // for each other.
         QEventLoop loop;
-        connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-        if (!thread->isFinished())
+        connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+        if (!worker->isFinished())
             loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    thread->wait();
+    if (!self)
+        return false; // destroyed meanwhile; its destructor freed the worker
+    if (worker)
+        worker->wait();
+    return true;
 }
 
 void TVersionCheck::Execute()
@@ -285,9 +292,7 @@ void TVersionCheck::Execute()
         return; // a check is already queued behind the running one
     if (thread) {
         fWaiting = true;
-        QPointer<TVersionCheck> self(this);
-        waitForWorker();
-        if (!self)
+        if (!waitForWorker())
             return;
         fWaiting = false;
         delete thread;

@@ -149,7 +149,9 @@ protected:
 
 private:
     friend class TVInfoDownload;
-    void waitForWorker();
+    // Waits for the current worker to end; false when this checker was
+    // destroyed meanwhile.
+    bool waitForWorker();
     bool fWaiting = false;
     bool fDestroying = false;
     bool fReporting = false;

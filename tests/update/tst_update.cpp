@@ -184,6 +184,7 @@ private slots:
     void destroyWhileRequestPending();
     void destroyWhileReportPending();
     void destroyWhileDialogOpen();
+    void destroyWhileSecondCheckWaits();
     void siteSettings();
 };
 
@@ -581,6 +582,26 @@ void tst_Update::destroyWhileDialogOpen()
     QTest::qWait(50);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QVERIFY(catcher.opened.isEmpty());
+}
+
+void tst_Update::destroyWhileSecondCheckWaits()
+{
+    LoopbackServer server;
+    server.body = "3.3.0.1";
+    auto *check = new TestCheck;
+    QPointer<TestCheck> guard(check);
+    check->setOwn(QStringLiteral("3.3.0.0"));
+    check->setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    DialogWatcher watcher;
+    // The first check's offer shows up while the second click waits for it;
+    // the window closes right then.
+    watcher.onDialog = [&] { delete check; };
+    check->Execute();
+    check->Execute();
+    QVERIFY(!guard);
+    QTest::qWait(100);
+    QCOMPARE(server.targets.size(), 1);
+    QCOMPARE(watcher.seen.size(), 1);
 }
 
 void tst_Update::siteSettings()
