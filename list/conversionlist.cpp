@@ -69,6 +69,12 @@ TConversionList::TConversionList(QWidget *parent)
 
 TConversionList::~TConversionList() = default;
 
+void TConversionList::setAudioPopupMenu(QMenu *menu)
+{
+    if (menu)
+        AudioPopupMenu = menu;
+}
+
 void TConversionList::applyColors()
 {
     QPalette pal = palette();

@@ -41,6 +41,9 @@ public:
 
     // The audio menu of the last press on a selector (rebuilt at each press).
     QMenu *audioPopupMenu() const { return AudioPopupMenu; }
+    // Uses the owner's menu instead of the list's own (it is rebuilt at
+    // every opening, so sharing it is safe).
+    void setAudioPopupMenu(QMenu *menu);
 
 signals:
     // Double-click on the thumbnail: the play command.

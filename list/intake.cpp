@@ -43,7 +43,6 @@ bool TIntake::start(QStringList &pendingFolders, QStringList &pendingFiles, bool
     }
 
     m_cancelled = false;
-    emit runStarted();
     m_thread = new CThread(std::move(pendingFolders), std::move(pendingFiles), recurse,
                            m_cancelled, m_wait);
     pendingFolders.clear();
@@ -51,6 +50,7 @@ bool TIntake::start(QStringList &pendingFolders, QStringList &pendingFiles, bool
     connect(m_thread, &CThread::fileStarted, m_wait, &TWaitForm::setFileName, Qt::QueuedConnection);
     connect(m_thread, &QThread::finished, this, &TIntake::onWorkerFinished, Qt::QueuedConnection);
     m_wait->setFileName(QString());
+    emit runStarted();
     m_thread->start();
     m_wait->exec();
     return true;

@@ -45,7 +45,8 @@ public:
     bool waitForIdle(int timeoutMs);
 
 signals:
-    // A worker is about to start (the owner sets its busy state).
+    // A worker is about to start (the owner sets its busy state; mythread()
+    // is the new worker).
     void runStarted();
     // The worker ended; runs on the GUI thread with the records in the order
     // built and the pending files left unread.
