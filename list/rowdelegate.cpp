@@ -103,7 +103,9 @@ void TRowDelegate::VSTDrawNode(QPainter *p, const QStyleOptionViewItem &option,
         r.setLeft(r.left() + i16.width() + 5);
         p->drawText(r, lineFlags, text);
     };
-    detail(loVideo, QsIcons::niFilm, rec->resolution + QLatin1Char(' ') + rec->vformat);
+    detail(loVideo, QsIcons::niFilm,
+           rec->resolution.isEmpty() ? rec->vformat
+                                     : rec->resolution + QLatin1Char(' ') + rec->vformat);
     detail(loFileSize, QsIcons::niZipFolder, SizeToText(rec->filesize));
     detail(loDuration, QsIcons::niClock, rec->duration);
 

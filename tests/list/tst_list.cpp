@@ -453,15 +453,13 @@ private slots:
                     unreached = u;
                     done = true;
                 });
-        // Press Cancel once the label shows the second file.
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (intake.waitForm()->fileName() == QStringLiteral("f01.mkv")) {
-                poll.stop();
-                QTest::mouseClick(intake.waitForm()->cancelButton(), Qt::LeftButton);
-            }
+        // Press Cancel once the worker reports the second file.
+        connect(&intake, &TIntake::runStarted, this, [&] {
+            connect(intake.mythread(), &CThread::fileStarted, this, [&](const QString &name) {
+                if (name == QStringLiteral("f01.mkv"))
+                    QTest::mouseClick(intake.waitForm()->cancelButton(), Qt::LeftButton);
+            }, Qt::QueuedConnection);
         });
-        poll.start(1);
         QStringList folders;
         QStringList pending = files;
         QVERIFY(intake.start(folders, pending, false));
