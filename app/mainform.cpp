@@ -4,7 +4,7 @@
 #include "resources/iconcollection.h"
 #include "resources/maker.h"
 #include "settings/settings.h"
-#include "versioninfo.h"
+#include "update/checkpad2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -635,8 +635,8 @@ void Tmainform::FormCreate()
     StopRequested = false;
 
     setupUpdateCheck();
-    vnumber = QString::fromUtf8(VersionInfo::FileVersion);
-    setWindowTitle(QString::fromUtf8(VersionInfo::ProductName) + QLatin1Char(' ') + vnumber);
+    vnumber = upd->FileVersion();
+    setWindowTitle(upd->ProductName() + QLatin1Char(' ') + vnumber);
 
     settingsform = new Tsettingsform(vnumber, openfolder, pathedit, this);
 
@@ -684,7 +684,10 @@ void Tmainform::showEvent(QShowEvent *event)
     FormShow();
 }
 
-void Tmainform::FormShow() {}
+void Tmainform::FormShow()
+{
+    StartupUpdateCheck();
+}
 
 bool Tmainform::FormCloseQuery()
 {
@@ -709,6 +712,7 @@ void Tmainform::FormClose()
 {
     if (settingsform)
         settingsform->hide();
+    FreeUpdateCheck();
 }
 
 void Tmainform::EndApplication(int exitCode)
