@@ -524,10 +524,6 @@ void Tmainform::buildLayout()
         "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
         "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
 
-    // The menu bar is part of the window; the design size is that of the
-    // area below it.
-    resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
-    setMinimumSize(kDesignWidth, kDesignHeight);
 }
 
 void Tmainform::buildMenus()
@@ -559,6 +555,11 @@ void Tmainform::buildMenus()
     help->addAction(HelpAction);
     help->addSeparator();
     help->addAction(UpdatesAction);
+
+    // The menu bar is part of the window; the design size is that of the
+    // area below it.
+    resize(kDesignWidth, kDesignHeight + bar->sizeHint().height());
+    setMinimumSize(kDesignWidth, kDesignHeight);
 }
 
 void Tmainform::setListView(QWidget *view)
@@ -648,20 +649,21 @@ void Tmainform::FormCreate()
     setupPlayer();
     updateFormatBox();
 
-    readCommandLine();
+    ParseCommandLine(Arguments, PendingFiles, PendingFolders, automate);
     processfolder();
 }
 
-void Tmainform::readCommandLine()
+void Tmainform::ParseCommandLine(const QStringList &arguments, QStringList &files,
+                                 QStringList &folders, bool &automatic)
 {
-    for (const QString &param : std::as_const(Arguments)) {
+    for (const QString &param : arguments) {
         if (isVideoFileName(param))
-            PendingFiles.append(param);
+            files.append(param);
         if (QFileInfo(param).isDir())
-            PendingFolders.append(param);
+            folders.append(param);
     }
-    if (!Arguments.isEmpty() && Arguments.first().toUpper() == QLatin1String("/AUTOMATE"))
-        automate = true;
+    automatic = !arguments.isEmpty() &&
+                arguments.first().toUpper() == QLatin1String("/AUTOMATE");
 }
 
 void Tmainform::updateFormatBox() {}
