@@ -1,6 +1,9 @@
 // filled in by the update code
 #include "app/mainform.h"
 
-void Tmainform::setupUpdateCheck() {}
+#include "update/checkpad2.h"
+
+// The checker must exist for the caption even before the update code lands.
+void Tmainform::setupUpdateCheck() { upd = new TVersionCheck(this); }
 void Tmainform::StartupUpdateCheck() {}
 void Tmainform::UpdatesActionExecute() {}

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "resources/iconcollection.h"
 #include "testsupport.h"
+#include "update/checkpad2.h"
 #include "versioninfo.h"
 
 #include <QAction>
@@ -204,6 +205,9 @@ void TestMainform::caption()
     const QString version = QString::fromUtf8(VersionInfo::FileVersion);
     QCOMPARE(w.windowTitle(), QString::fromUtf8(VersionInfo::ProductName) + QLatin1Char(' ') + version);
     QCOMPARE(w.vnumber, version);
+    QVERIFY(w.upd);
+    QCOMPARE(w.vnumber, w.upd->FileVersion());
+    QCOMPARE(w.upd->ProductName(), QString::fromUtf8(VersionInfo::ProductName));
     QCOMPARE(version.count(QLatin1Char('.')), 3);
 }
 
