@@ -725,6 +725,7 @@ void Tmainform::FormClose()
     SaveSettings(Settings);
     if (settingsform)
         settingsform->hide();
+    FreeUpdateCheck();
 }
 
 void Tmainform::EndApplication(int exitCode)

@@ -215,6 +215,7 @@ public:
     void setupUpdateCheck();   // start-up: the update checker `upd`
     void StartupUpdateCheck(); // the check at first show (quiet when current)
     void UpdatesActionExecute();
+    void FreeUpdateCheck();    // close: frees the checker, waiting for a check
 
 protected:
     void showEvent(QShowEvent *event) override;
