@@ -696,7 +696,10 @@ void Tmainform::showEvent(QShowEvent *event)
 
 void Tmainform::FormShow()
 {
-    StartupUpdateCheck();
+    // The check at start runs only when wanted and never when the program
+    // was given a command line.
+    if (Settings.checkupdates && Arguments.isEmpty())
+        StartupUpdateCheck();
 }
 
 bool Tmainform::FormCloseQuery()

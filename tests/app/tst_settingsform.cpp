@@ -6,6 +6,7 @@
 #include "app/mainform.h"
 #include "settings/config.h"
 #include "settings/settings.h"
+#include "update/checkpad2.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -47,6 +48,9 @@ private slots:
     void windowSizeFromSettings_data();
     void windowSizeFromSettings();
     void closeWritesSettings();
+    void endApplicationSavesNothing();
+    void startupCheck_data();
+    void startupCheck();
 
 private:
     static void store(const QString &name, const QVariant &value)
@@ -345,6 +349,49 @@ void TestSettingsform::closeWritesSettings()
     QVERIFY(!again.close());
     QVERIFY(!stored(QStringLiteral("width")).isValid());
     again.Busy = false;
+}
+
+void TestSettingsform::endApplicationSavesNothing()
+{
+    Tmainform w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTimer::singleShot(0, &w, [&w] { w.EndApplication(1); });
+    // The event loop ends with the code; no close query, nothing stored.
+    QCOMPARE(QCoreApplication::exec(), 1);
+    QVERIFY(w.isTerminated());
+    QCOMPARE(w.exitCode(), 1);
+    QVERIFY(!stored(QStringLiteral("width")).isValid());
+}
+
+void TestSettingsform::startupCheck_data()
+{
+    QTest::addColumn<bool>("checkupdates");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("wanted, no parameters") << true << QStringList{} << true;
+    QTest::newRow("wanted, with parameters")
+        << true << QStringList{QsTest::scratchDir() + QStringLiteral("/none.mp4")} << false;
+    QTest::newRow("not wanted") << false << QStringList{} << false;
+}
+
+void TestSettingsform::startupCheck()
+{
+    QFETCH(bool, checkupdates);
+    QFETCH(QStringList, args);
+    QFETCH(bool, checked);
+    // Nothing listens there: a check fails at once, silently.
+    qputenv("QS_UPDATE_SITE", "http://127.0.0.1:9");
+    store(QStringLiteral("checkupdates"), checkupdates ? 1 : 0);
+    Tmainform w(args);
+    QVERIFY(w.upd);
+    QVERIFY(w.upd->NoUpdatesDlg());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The check at start is the quiet one: it turns the "latest version"
+    // box off for the rest of the run.
+    QCOMPARE(!w.upd->NoUpdatesDlg(), checked);
+    qunsetenv("QS_UPDATE_SITE");
 }
 
 QS_TEST_MAIN(TestSettingsform)
