@@ -569,7 +569,8 @@ void Tmainform::setListView(QWidget *view)
     m_mainLayout->addWidget(view);
     view->show();
     m_listView = view;
-    m_listView->setEnabled(!Busy || StopConvertAction->isEnabled() == false);
+    // Same state as the other editing controls (enablecontrols).
+    m_listView->setEnabled(AddFileAction->isEnabled());
     m_listView->setFocus();
     setFocusProxy(m_listView);
 }
