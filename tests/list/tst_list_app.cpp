@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -208,7 +209,9 @@ private slots:
         QString startedIn;
         onFileDialog([&](QFileDialog *dlg) {
             startedIn = dlg->directory().absolutePath();
-            dlg->selectFile(QStringLiteral("\"%1\" \"%2\"").arg(a, b));
+            auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("\"%1\" \"%2\"").arg(a, b));
             QMetaObject::invokeMethod(dlg, "accept");
         });
         w.AddFileAction->trigger();
@@ -227,9 +230,11 @@ private slots:
         QString title;
         onFileDialog([&](QFileDialog *dlg) {
             title = dlg->windowTitle();
-            // Absolute names: the dialog's folder model fills in the background.
-            dlg->setDirectory(dir.path() + QStringLiteral("/sub"));
-            dlg->selectFile(dir.path() + QStringLiteral("/sub"));
+            // Typed as an absolute name: the dialog's folder model fills in
+            // the background, so a selection in its view could come too late.
+            auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(dir.path() + QStringLiteral("/sub"));
             QMetaObject::invokeMethod(dlg, "accept");
         });
         w.AddFolderAction->trigger();
