@@ -51,7 +51,7 @@ bool TIntake::start(QStringList &pendingFolders, QStringList &pendingFiles, bool
 
     m_cancelled = false;
     m_thread = new CThread(std::move(pendingFolders), std::move(pendingFiles), recurse,
-                           m_cancelled, m_wait);
+                           m_cancelled, m_wait, this);
     pendingFolders.clear();
     pendingFiles.clear();
     connect(m_thread, &CThread::fileStarted, m_wait, &TWaitForm::setFileName, Qt::QueuedConnection);
