@@ -396,7 +396,8 @@ void TestMainform::placeholders()
     Tmainform w({});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.PlayerPlaceholder->isVisible());
+    // The preview player made at start-up has taken the placeholder's place.
+    QVERIFY(!w.PlayerPlaceholder->isVisible());
     auto *player = new QWidget;
     w.setPlayerWidget(player);
     QCOMPARE(player->parentWidget(), w.PanelSidebar);
