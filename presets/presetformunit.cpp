@@ -158,7 +158,7 @@ TPresetForm::TPresetForm(TPreset &preset, QWidget *parent)
             &TPresetForm::PresetTreeViewChange);
     connect(PresetTreeView, &QTreeWidget::itemClicked, this, &TPresetForm::PresetTreeViewClicked);
     connect(PresetTreeView, &QTreeWidget::itemActivated, this,
-            &TPresetForm::PresetTreeViewClicked);
+            &TPresetForm::PresetTreeViewActivated);
 
     FormCreate();
     FormatTreeView->setFocus();
@@ -232,6 +232,18 @@ void TPresetForm::PresetTreeViewClicked(QTreeWidgetItem *item)
     const int row = item->data(0, PresetRowRole).toInt();
     if (row >= 0 && row < PresetTable.size() && !(PresetTable.at(row) == FPreset))
         Choose(row);
+}
+
+void TPresetForm::PresetTreeViewActivated(QTreeWidgetItem *item)
+{
+    // Enter on the keyboard's current node chooses it even when it has
+    // focus without being selected yet.
+    if (!item)
+        return;
+    if (!item->isSelected())
+        PresetTreeView->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+    else
+        PresetTreeViewClicked(item);
 }
 
 void TPresetForm::Choose(int presetRow)

@@ -67,6 +67,7 @@ private:
     void FormatTreeViewChange();
     void PresetTreeViewChange();
     void PresetTreeViewClicked(QTreeWidgetItem *item);
+    void PresetTreeViewActivated(QTreeWidgetItem *item);
     void Choose(int presetRow);
 
     TPreset &FPreset;

@@ -182,6 +182,7 @@ private slots:
     void edgesHitTest();
     void clickOnAnchorClosesWithoutReopening();
     void escapeCloses();
+    void keyboardChoosesToo();
     void presetRowsAreDrawnWithHighlight();
 
     // encoder options dialog
@@ -481,6 +482,30 @@ void TestPresetForms::escapeCloses()
     QVERIFY(m_preset == firstStart());
 }
 
+void TestPresetForms::keyboardChoosesToo()
+{
+    TPresetForm *chooser = m_host->chooser;
+    QSignalSpy changed(chooser, &TPresetForm::OnPresetChanged);
+    clickAt(m_host->formatbox, QPoint(5, 5));
+    QTRY_VERIFY(chooser->DroppedDown());
+    QVERIFY(chooser->FormatTreeView->hasFocus());
+
+    // Down on the format list switches to WAV without choosing anything.
+    QTest::keyClick(chooser->FormatTreeView, Qt::Key_Down);
+    QCOMPARE(selectedText(chooser->FormatTreeView), QString("WAV"));
+    QCOMPARE(changed.count(), 0);
+
+    // Tab into the presets: the first one gets the focus, Enter takes it.
+    QTest::keyClick(chooser->FormatTreeView, Qt::Key_Tab);
+    QVERIFY(chooser->PresetTreeView->hasFocus());
+    QCOMPARE(changed.count(), 0);
+    QTest::keyClick(chooser->PresetTreeView, Qt::Key_Return);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(m_preset == PresetTable.at(4));
+    QCOMPARE(m_host->formatbox->text(), QString(" WAV - DVD Audio (PCM 24-bit, 96000Hz, stereo)"));
+    QTRY_VERIFY(!chooser->DroppedDown());
+}
+
 void TestPresetForms::presetRowsAreDrawnWithHighlight()
 {
     TPresetForm *chooser = m_host->chooser;
@@ -517,8 +542,16 @@ void TestPresetForms::presetRowsAreDrawnWithHighlight()
     };
     QVERIFY(inked(plainRow.top() + 4, plainRow.top() + 20, false));
     QVERIFY(inked(plainRow.top() + 21, plainRow.bottom(), true));
-    // Nothing is drawn left of the text but the icon.
+    // Nothing is drawn above the caption; the icon sits at (11, 4).
     QVERIFY(!inked(plainRow.top(), plainRow.top() + 4, false));
+    int iconInk = 0;
+    for (int y = plainRow.top() + 4; y < plainRow.top() + 36; ++y)
+        for (int x = plainRow.left() + 11; x < plainRow.left() + 43; ++x)
+            iconInk += pixel(QPoint(x, y)) != QColor(Qt::white);
+    QVERIFY2(iconInk > 100, qPrintable(QString::number(iconInk)));
+    for (int y = plainRow.top(); y < plainRow.bottom(); ++y)
+        for (int x = plainRow.left(); x < plainRow.left() + 11; ++x)
+            QCOMPARE(pixel(QPoint(x, y)), QColor(Qt::white));
 }
 
 // ---------------------------------------------------------------------------
