@@ -230,6 +230,7 @@ void TestMainform::designSize()
     QCOMPARE(w.PlayTimer->interval(), 50);
     QVERIFY(!w.PlayTimer->isActive());
     QVERIFY(!w.NoVideoImage->isVisibleTo(&w));
+    QCOMPARE(w.NoVideoImage->pixmap().deviceIndependentSize(), QSizeF(100, 62));
 
     // Widening stretches the stretching controls and keeps the right ones
     // at their distance from the right edge.
