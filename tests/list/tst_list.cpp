@@ -240,6 +240,8 @@ private slots:
         QCOMPARE(r.audioindex, 1);
         QCOMPARE(model.row(0).audioactiveframe, false);
         QCOMPARE(model.row(0).thumb.size(), QSize(120, 75));
+        QVERIFY(model.row(0).image.isNull()); // kept once, as the pixmap
+        QVERIFY(!r.image.isNull());
         model.setAudioIndex(0, 5); // beyond the tracks: ignored
         QCOMPARE(model.audioIndex(0), 1);
     }
