@@ -355,6 +355,12 @@ private slots:
         QTRY_VERIFY(!m_list->fileModel()->row(0).audioactiveframe);
         shot = m_list->viewport()->grab().toImage();
         QCOMPARE(shot.pixelColor(a.left() - 3, a.center().y()), TRowDelegate::frameColor());
+        // Leaving the list takes the frame away too.
+        QTest::mouseMove(m_list->viewport(), a.center());
+        QTRY_VERIFY(m_list->fileModel()->row(0).audioactiveframe);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(m_list->viewport(), &leave);
+        QVERIFY(!m_list->fileModel()->row(0).audioactiveframe);
     }
 
     void doubleClickPlaysOrShowsProperties()
