@@ -318,6 +318,25 @@ private slots:
         QCOMPARE(m_list->firstSelectedRow(), 0);
     }
 
+    // A press selects its row; Ctrl adds rows and takes them out again.
+    void pressSelects()
+    {
+        for (const char *n : {"a", "b", "c"})
+            m_list->fileModel()->AppendRow(record(QString::fromLatin1(n)));
+        auto caption = [&](int r) {
+            return m_list->getrect(m_list->fileModel()->index(r, 0), loCaption, false).center();
+        };
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, caption(0));
+        QCOMPARE(m_list->selectedRowNumbers(), QList<int>{0});
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, Qt::ControlModifier, caption(2));
+        QCOMPARE(m_list->selectedRowNumbers(), (QList<int>{0, 2}));
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, Qt::ControlModifier, caption(0));
+        QCOMPARE(m_list->selectedRowNumbers(), QList<int>{2});
+        // A press beside the rows keeps the selection.
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, QPoint(10, 400));
+        QCOMPARE(m_list->selectedRowNumbers(), QList<int>{2});
+    }
+
     void deleteIconRemovesRow_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");
