@@ -452,8 +452,11 @@ private slots:
         const QString f1 = place(video(), dir.path(), QStringLiteral("files/one.mkv"));
         const QString f2 = place(video(), dir.path(), QStringLiteral("files/two.mkv"));
         const QString inFolder = place(video(), dir.path(), QStringLiteral("folder/in.mkv"));
-        const TFileInfoList got = runIntake({dir.path() + QStringLiteral("/folder")},
-                                            {f2, f1, f2, inFolder}, false);
+        // A name relative to the working folder becomes the full path.
+        const QString relative = QDir::current().relativeFilePath(f1);
+        QVERIFY(QDir::isRelativePath(relative));
+        const TFileInfoList got = runIntake({dir.path() + QStringLiteral("/folder/")},
+                                            {f2, relative, f2, inFolder, f1}, false);
         QCOMPARE(fileNames(got), (QStringList{inFolder, f2, f1}));
 
         m_list->fileModel()->AppendRows(got);
