@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
@@ -75,6 +77,14 @@ void TestMainWindowShot::designSizeShot()
         ++checked;
     }
     QCOMPARE(checked, 8);
+
+    // The File menu with its 16-pixel icons.
+    QMenu *file = w.menuBar()->actions().first()->menu();
+    file->popup(w.mapToGlobal(QPoint(0, w.menuBar()->height())));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    QVERIFY(file->grab().save(QDir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()))
+                                  .filePath(QStringLiteral("file-menu.png"))));
+    file->hide();
 
     // Footer controls do not overlap one another.
     const QList<QWidget *> footer{w.ProgressBar, w.OutFormatLabel, w.formatbox, w.editpreset,
