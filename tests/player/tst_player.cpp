@@ -78,6 +78,9 @@ private slots:
     void pauseHoldsPosition();
     void playsToEnd_data();
     void playsToEnd();
+    void resumeWithoutSoundHasNoJump();
+    void audioTrackChoice_data();
+    void audioTrackChoice();
     void stopDuringPlaybackAndTwice();
     void screenshotShowsColourBars();
     void plainPictureWithoutSoundDevice();
@@ -572,6 +575,53 @@ void TestPlayer::playsToEnd()
     QTest::qWait(200);
     QCOMPARE(m_eofCount, 1);
     QVERIFY(!m_player->Playing());
+}
+
+void TestPlayer::resumeWithoutSoundHasNoJump()
+{
+    m_player->SetUrl(QsTest::videoOnly(5.0));
+    QVERIFY(m_player->Play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 500, 5000);
+    m_player->Pause();
+    QTest::qWait(50);
+    const int64_t held = m_player->Position();
+    QTest::qWait(800);
+    m_player->Resume();
+    QTest::qWait(100);
+    // The picture-only clock restarts at the next frame: no leap over the pause.
+    const int64_t after = m_player->Position();
+    QVERIFY2(after >= held && after <= held + 300,
+             qPrintable(QStringLiteral("%1 -> %2").arg(held).arg(after)));
+}
+
+void TestPlayer::audioTrackChoice_data()
+{
+    QTest::addColumn<int>("track");
+    QTest::addColumn<int>("expectedStream");
+    // Streams in file order: 0 video, 1 and 2 audio.
+    QTest::newRow("best") << -1 << 1;
+    QTest::newRow("second audio track") << 1 << 2;
+    QTest::newRow("no such track: picture only") << 5 << -1;
+}
+
+void TestPlayer::audioTrackChoice()
+{
+    QFETCH(int, track);
+    QFETCH(int, expectedStream);
+    const QString file = QsTest::media(
+        QStringLiteral("two-tracks.mkv"),
+        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2",
+         "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=2",
+         "-f", "lavfi", "-i", "sine=frequency=880:sample_rate=48000:duration=2",
+         "-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264", "-preset", "ultrafast",
+         "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    QVERIFY(!file.isEmpty());
+    m_player->SetUrl(file);
+    QVERIFY(m_player->Play(track));
+    QCOMPARE(m_player->SelectedVideoStream(), 0);
+    QCOMPARE(m_player->SelectedAudioStream(), expectedStream);
+    QCOMPARE(m_player->AudioAvailable(), expectedStream >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 300, 5000);
 }
 
 void TestPlayer::stopDuringPlaybackAndTwice()
