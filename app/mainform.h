@@ -1,10 +1,232 @@
 #pragma once
 
+// The main window. Its member functions are split by concern over several
+// source files of the same class:
+//   mainform.cpp        layout, actions, menus, start-up, close, help,
+//                       companions, settings window (the shell)
+//   main_intake.cpp     adding files and folders, drop, remove, clear,
+//                       properties, the list's handlers
+//   main_batch.cpp      the batch driver, Stop, output folder, presets
+//   main_transport.cpp  the preview player's transport controls
+//   main_update.cpp     the update checker
+// Each concern keeps its members in its own labelled block below.
+
+#include <QList>
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QShowEvent;
+class QSlider;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+class Tsettingsform;
+class CThread;
+class TEXPlayerControl;
+class TPipeConvert;
+class TVersionCheck;
+class TWaitForm;
+
+// One program of the same maker offered in the Tools menu.
+struct TCompanion {
+    QString caption;     // menu caption
+    QString id;          // per-user store: QSettings("Velmora", id), "Settings/path"
+    QString programFile; // file name inside the stored folder
+    QString webPage;     // download page opened when it is not installed
+};
 
 class Tmainform : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit Tmainform(QWidget *parent = nullptr);
+    // `arguments` is the command line without the program name. Building
+    // the window runs the whole start-up (FormCreate), the command line and
+    // the hand-over of its entries to the intake included.
+    explicit Tmainform(const QStringList &arguments, QWidget *parent = nullptr);
+    ~Tmainform() override;
+
+    // ---- state shared by every concern ------------------------------------
+    QStringList Arguments;      // the command line as given
+    QStringList PendingFiles;   // video files waiting for intake
+    QStringList PendingFolders; // folders waiting for intake
+    bool Busy = false;          // an intake or a batch runs; blocks closing
+    bool StopRequested = false; // Stop was given during the current batch
+    bool automate = false;      // automatic mode ("/AUTOMATE" first)
+    QString vnumber;            // the program's file version
+
+    // Switches the editing controls to `on` and the Stop command to `!on`.
+    void enablecontrols(bool on);
+
+    // Ends the application with an exit code without the close query or the
+    // saving of settings (the automatic mode's early end). Works before the
+    // event loop runs too: main() looks at isTerminated() after building
+    // the window.
+    void EndApplication(int exitCode);
+    bool isTerminated() const { return m_terminated; }
+    int exitCode() const { return m_exitCode; }
+
+    // Puts the conversion list's view into PanelMain (filling it).
+    void setListView(QWidget *view);
+    QWidget *listView() const { return m_listView; }
+    // Puts the preview player into PanelSidebar: top-left corner, the
+    // panel's width, 200 high, stretching with the panel.
+    void setPlayerWidget(QWidget *player);
+
+    // The file-open dialog's filter for Add Video (Qt filter syntax).
+    QString OpenDialogFilter;
+    // Full path of the HTML manual; beside the executable by default.
+    QString HelpFile;
+
+    // The companion programs of the Tools menu, in menu order.
+    static const QList<TCompanion> &Companions();
+
+    // Converts a slider position 0..100.00 to the slider's integer range and
+    // back (the slider works in hundredths).
+    static constexpr int SliderScale = 100;
+    double sliderPosition() const;
+    void setSliderPosition(double position);
+
+    // ---- widgets (names as in the window's design) ------------------------
+    QToolBar *ToolBar1 = nullptr;
+    QWidget *PanelMain = nullptr;
+    QLabel *NoVideoImage = nullptr; // hidden 100x62 picture for rows without one
+    QWidget *PanelSidebar = nullptr;
+    QLabel *PlayerPlaceholder = nullptr; // shown until the player is placed
+    QLabel *TimeLabel = nullptr;
+    QSlider *GPSlider1 = nullptr;
+    QWidget *PanelPlayerButtons = nullptr;
+    QToolBar *ToolBar2 = nullptr;
+    QWidget *PanelBottom = nullptr;
+    QProgressBar *ProgressBar = nullptr;
+    QLabel *OutFormatLabel = nullptr;
+    QLabel *formatbox = nullptr;
+    QLabel *Image1 = nullptr;
+    QPushButton *editpreset = nullptr;
+    QLabel *OutPathLabel = nullptr;
+    QLineEdit *pathedit = nullptr;
+    QAction *pathButton = nullptr; // the folder button inside pathedit
+    QPushButton *openfolder = nullptr;
+    QLabel *AdLabel = nullptr;
+    QToolButton *FBButton = nullptr;
+    QToolButton *TWButton = nullptr;
+    QMenu *MainPopupMenu = nullptr;
+    QMenu *AudioPopupMenu = nullptr;
+    QTimer *PlayTimer = nullptr;
+    Tsettingsform *settingsform = nullptr;
+
+    // ---- actions -----------------------------------------------------------
+    QAction *AddFileAction = nullptr;
+    QAction *AddFolderAction = nullptr;
+    QAction *RemoveAction = nullptr;
+    QAction *ClearAction = nullptr;
+    QAction *PropertiesAction = nullptr;
+    QAction *FileExitAction = nullptr;
+    QAction *ConvertAction = nullptr;
+    QAction *StopConvertAction = nullptr;
+    QAction *SettingsAction = nullptr;
+    QList<QAction *> CompanionActions; // one per Companions() entry
+    QAction *HelpAction = nullptr;
+    QAction *UpdatesAction = nullptr;
+    QAction *PBackwardAction = nullptr;
+    QAction *PPlayAction = nullptr;
+    QAction *PPauseAction = nullptr;
+    QAction *PStopAction = nullptr;
+    QAction *PForwardAction = nullptr;
+    QAction *PresetEditorAction = nullptr;
+    QAction *OpenFolderAction = nullptr;
+
+    // Every action in the order of the action table.
+    QList<QAction *> allActions() const;
+
+    // ---- shell handlers (mainform.cpp) -------------------------------------
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void HelpActionExecute();
+    void SettingsActionExecute();
+    void CompanionActionExecute(int index);
+    void facebookButtonClick();
+    void twitterButtonClick();
+    // Opens the HTML manual, optionally at a topic (an anchor). Shows
+    // "Unable to open help file <path>" when it is missing or cannot open.
+    bool OpenHelp(const QString &helpFile, const QString &topic = QString());
+    // Rewrites the output-format panel from the current preset.
+    void updateFormatBox();
+
+    // ---- intake and list (main_intake.cpp) ---------------------------------
+    // IntakeResults (the TFileInfo records of the worker) belongs here too.
+    CThread *mythread = nullptr;
+    TWaitForm *WaitForm = nullptr;
+    void setupIntake();     // start-up: list view, wait dialog
+    void processfolder();   // hands PendingFiles/PendingFolders to the intake
+    void onterminate();     // the intake worker has ended
+    void AddFileActionExecute();
+    void AddFolderActionExecute();
+    void RemoveActionExecute();
+    void ClearActionExecute();
+    void PropertiesActionExecute();
+
+    // ---- batch (main_batch.cpp) --------------------------------------------
+    TPipeConvert *Converter = nullptr;
+    void setupBatch();      // start-up: the conversion job controller
+    void ConvertActionExecute();
+    void StopConvertActionExecute();
+    void selectpathClick();
+    void OpenFolderActionExecute();
+    void PresetEditorActionExecute();
+    void formatboxMouseDown(); // opens the preset chooser
+
+    // ---- transport (main_transport.cpp) ------------------------------------
+    TEXPlayerControl *FPlayer = nullptr;
+    void setupPlayer();     // start-up: the preview player in PanelSidebar
+    void PBackwardActionExecute();
+    void PPlayActionExecute();
+    void PPauseActionExecute();
+    void PStopActionExecute();
+    void PForwardActionExecute();
+    void PlayTimerTimer();
+    void GPSlider1MouseDown();
+    void Slider1MouseUp();
+
+    // ---- update (main_update.cpp) ------------------------------------------
+    TVersionCheck *upd = nullptr;
+    void setupUpdateCheck();   // start-up: the update checker `upd`
+    void StartupUpdateCheck(); // the check at first show (quiet when current)
+    void UpdatesActionExecute();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Drop of files and folders from the desktop (intake concern).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildLayout();
+    void createActions();
+    void buildMenus();
+    void readCommandLine();
+    QFont baseFont(int pixelSize, bool bold = false) const;
+
+    QWidget *m_listView = nullptr;
+    QVBoxLayout *m_mainLayout = nullptr;
+    bool m_shown = false;
+    bool m_terminated = false;
+    int m_exitCode = 0;
 };

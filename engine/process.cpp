@@ -1,0 +1,570 @@
+#include "process.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+// Owns a descriptor; closing is safe in any state.
+struct Fd
+{
+    int fd = -1;
+    Fd() = default;
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd() { close(); }
+    void close()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    int release()
+    {
+        const int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+bool makePipe(Fd &readEnd, Fd &writeEnd)
+{
+    int p[2];
+    if (::pipe2(p, O_CLOEXEC) != 0)
+        return false;
+    readEnd.fd = p[0];
+    writeEnd.fd = p[1];
+    return true;
+}
+
+bool isExecutableFile(const std::string &path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// Finds a program the way a shell would, without a shell. Returns the path
+// to pass to execve, or an empty string with the error code in `error`.
+std::string resolveProgram(const std::string &program, int &error)
+{
+    if (program.find('/') != std::string::npos)
+        return program;
+    const char *env = ::getenv("PATH");
+    const std::string path = env && *env ? env : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    error = ENOENT;
+    while (start <= path.size()) {
+        size_t end = path.find(':', start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string dir = path.substr(start, end - start);
+        if (dir.empty())
+            dir.assign(1, '.');
+        std::string candidate;
+        candidate.reserve(dir.size() + 1 + program.size());
+        candidate.append(dir).append(1, '/').append(program);
+        if (isExecutableFile(candidate))
+            return candidate;
+        if (::access(candidate.c_str(), F_OK) == 0)
+            error = EACCES;
+        start = end + 1;
+    }
+    return {};
+}
+
+// Writes the whole buffer; for the child's error report (async-signal-safe).
+void writeAll(int fd, const void *data, size_t size)
+{
+    const char *p = static_cast<const char *>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+[[noreturn]] void childFail(int reportFd, int error)
+{
+    writeAll(reportFd, &error, sizeof error);
+    ::_exit(127);
+}
+
+} // namespace
+
+TProcess::TProcess(QObject *owner)
+    : QObject(owner)
+{
+}
+
+TProcess::~TProcess()
+{
+    closeStreams();
+    CloseProcessHandles();
+}
+
+void TProcess::closeStreams()
+{
+    CloseStderr();
+    CloseOutput();
+    CloseInput();
+}
+
+void TProcess::CloseProcessHandles()
+{
+    // A child that still runs keeps running; someone must still collect its
+    // exit status, or it would linger as a zombie once it ends.
+    if (!FReaped && FProcessID > 0) {
+        const pid_t pid = FProcessID;
+        std::thread([pid] {
+            int status;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+        FReaped = true;
+    }
+}
+
+TInputPipeStream *TProcess::Stderr() const
+{
+    return FStderrStream.get();
+}
+
+void TProcess::CloseInput()
+{
+    if (!FInputStream)
+        return;
+    ::close(FInputStream->Handle());
+    FInputStream.reset();
+}
+
+void TProcess::CloseOutput()
+{
+    if (!FOutputStream)
+        return;
+    ::close(FOutputStream->Handle());
+    FOutputStream.reset();
+}
+
+void TProcess::CloseStderr()
+{
+    if (!FStderrStream)
+        return;
+    ::close(FStderrStream->Handle());
+    FStderrStream.reset();
+}
+
+void TProcess::CreateStreams(int inputWrite, int outputRead, int stderrRead)
+{
+    closeStreams();
+    FInputStream = std::make_unique<TOutputPipeStream>(inputWrite);
+    FOutputStream = std::make_unique<TInputPipeStream>(outputRead);
+    if (!(FProcessOptions & poStderrToOutPut))
+        FStderrStream = std::make_unique<TInputPipeStream>(stderrRead);
+}
+
+void TProcess::SetOptions(TProcessOptions value)
+{
+    FProcessOptions = value;
+    if (FProcessOptions & poNewConsole)
+        FProcessOptions &= ~TProcessOptions(poNoConsole);
+    if (FProcessOptions & poRunSuspended)
+        FProcessOptions &= ~TProcessOptions(poWaitOnExit);
+}
+
+void TProcess::SetWindowColumns(quint32 value)
+{
+    dwXCountchars = value;
+    if (value)
+        FStartupOptions |= suoUseCountChars;
+}
+
+void TProcess::SetWindowRows(quint32 value)
+{
+    dwYcountChars = value;
+    if (value)
+        FStartupOptions |= suoUseCountChars;
+}
+
+void TProcess::SetWindowWidth(quint32 value)
+{
+    dwXSize = value;
+    if (value)
+        FStartupOptions |= suoUseSize;
+}
+
+void TProcess::SetWindowHeight(quint32 value)
+{
+    dwYsize = value;
+    if (value)
+        FStartupOptions |= suoUseSize;
+}
+
+void TProcess::SetWindowLeft(quint32 value)
+{
+    dwx = value;
+    if (value)
+        FStartupOptions |= suoUsePosition;
+}
+
+void TProcess::SetWindowTop(quint32 value)
+{
+    dwy = value;
+    if (value)
+        FStartupOptions |= suoUsePosition;
+}
+
+QRect TProcess::WindowRect() const
+{
+    // QRect's right/bottom are inclusive; build it from the exclusive edges.
+    return QRect(QPoint(int(dwx), int(dwy)), QPoint(int(dwx + dwXSize) - 1, int(dwy + dwYsize) - 1));
+}
+
+void TProcess::SetWindowRect(const QRect &value)
+{
+    dwx = quint32(value.left());
+    dwy = quint32(value.top());
+    dwXSize = quint32(value.width());
+    dwYsize = quint32(value.height());
+    FStartupOptions |= suoUseSize;
+    FStartupOptions |= suoUsePosition;
+}
+
+QStringList TProcess::ArgumentVector() const
+{
+    QStringList args;
+    if (!FApplicationName.isEmpty()) {
+        if (!FParameters.isEmpty() || FCommandLine.isEmpty())
+            args << FApplicationName << FParameters;
+        else
+            args = QProcess::splitCommand(FCommandLine);
+        if (args.isEmpty())
+            args << FApplicationName;
+    } else if (!FCommandLine.isEmpty()) {
+        args = QProcess::splitCommand(FCommandLine);
+        args << FParameters;
+    }
+    return args;
+}
+
+QString TProcess::QuoteArguments(const QStringList &args)
+{
+    QStringList quoted;
+    for (const QString &a : args) {
+        if (!a.isEmpty() && !a.contains(QLatin1Char(' ')) && !a.contains(QLatin1Char('\t'))
+            && !a.contains(QLatin1Char('"')) && !a.contains(QLatin1Char('\n'))) {
+            quoted << a;
+            continue;
+        }
+        QString q = a;
+        q.replace(QLatin1Char('"'), QLatin1String("\"\"\""));
+        quoted << QLatin1Char('"') + q + QLatin1Char('"');
+    }
+    return quoted.join(QLatin1Char(' '));
+}
+
+void TProcess::Execute()
+{
+    FInherithandles = true;
+
+    const QStringList args = ArgumentVector();
+    if (FApplicationName.isEmpty() && FCommandLine.isEmpty())
+        throw EProcess("Cannot execute empty command-line");
+    const QString shown = FCommandLine.isEmpty() ? QuoteArguments(args) : FCommandLine;
+    auto failure = [&shown](int code) {
+        return EProcess(QString::asprintf("Failed to execute %s : %d", shown.toLocal8Bit().constData(), code)
+                            .toStdString());
+    };
+
+    // Everything the child needs is prepared before fork: between fork and
+    // exec only async-signal-safe calls are allowed in a threaded program.
+    std::vector<std::string> argStore;
+    for (const QString &a : args)
+        argStore.push_back(QFile::encodeName(a).toStdString());
+    if (argStore.empty() || argStore.front().empty())
+        throw EProcess("Cannot execute empty command-line");
+    std::vector<char *> argv;
+    for (auto &s : argStore)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    const std::string programName = FApplicationName.isEmpty()
+        ? argStore.front() : QFile::encodeName(FApplicationName).toStdString();
+    int resolveError = 0;
+    const std::string program = resolveProgram(programName, resolveError);
+
+    std::vector<std::string> envStore;
+    std::vector<char *> envp;
+    for (const QString &line : FEnvironment)
+        envStore.push_back(line.toUtf8().toStdString());
+    for (auto &s : envStore)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+    char *const *childEnv = FEnvironment.isEmpty() ? environ : envp.data();
+
+    const std::string workDir = QFile::encodeName(FCurrentDirectory).toStdString();
+    const bool usePipes = bool(FProcessOptions & poUsePipes);
+    const bool merge = bool(FProcessOptions & poStderrToOutPut);
+
+    Fd inRead, inWrite, outRead, outWrite, errRead, errWrite;
+    if (usePipes) {
+        if (!makePipe(inRead, inWrite) || !makePipe(outRead, outWrite)
+            || (!merge && !makePipe(errRead, errWrite)))
+            throw failure(errno);
+    }
+
+    int error = 0;
+    pid_t pid = -1;
+    if (program.empty()) {
+        error = resolveError;
+    } else {
+        Fd reportRead, reportWrite;
+        if (!makePipe(reportRead, reportWrite))
+            throw failure(errno);
+
+        const pid_t parent = ::getpid();
+        const bool noConsole = bool(FProcessOptions & poNoConsole);
+        const bool newGroup = bool(FProcessOptions & poNewProcessGroup);
+        const bool suspended = bool(FProcessOptions & poRunSuspended);
+        const bool idle = FProcessPriority == ppIdle;
+        const int report = reportWrite.fd;
+        const int childIn = inRead.fd, childOut = outWrite.fd;
+        const int childErr = merge ? outWrite.fd : errWrite.fd;
+
+        pid = ::fork();
+        if (pid == 0) {
+            // Child. Die with the thread that started us; if the parent is
+            // already gone, the signal would never come.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(127);
+
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            struct sigaction dfl {};
+            dfl.sa_handler = SIG_DFL;
+            for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGCHLD})
+                ::sigaction(sig, &dfl, nullptr);
+
+            if (noConsole)
+                ::setsid();
+            else if (newGroup)
+                ::setpgid(0, 0);
+            if (idle)
+                ::setpriority(PRIO_PROCESS, 0, 19);
+
+            if (usePipes) {
+                // Move the ends above 2 first so no dup2 overwrites another one.
+                const int a = ::fcntl(childIn, F_DUPFD_CLOEXEC, 3);
+                const int b = ::fcntl(childOut, F_DUPFD_CLOEXEC, 3);
+                const int c = ::fcntl(childErr, F_DUPFD_CLOEXEC, 3);
+                if (a < 0 || b < 0 || c < 0 || ::dup2(a, 0) < 0 || ::dup2(b, 1) < 0 || ::dup2(c, 2) < 0)
+                    childFail(report, errno);
+            }
+            // Anything another thread opened without close-on-exec stays here.
+            ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+
+            if (!workDir.empty() && ::chdir(workDir.c_str()) != 0)
+                childFail(report, errno);
+            if (suspended)
+                ::raise(SIGSTOP);
+            ::execve(program.c_str(), argv.data(), childEnv);
+            childFail(report, errno);
+        }
+        if (pid < 0) {
+            error = errno;
+        } else {
+            reportWrite.close();
+            if (FProcessOptions & poRunSuspended) {
+                // Wait until the child has stopped itself (or failed early).
+                int status = 0;
+                pid_t r;
+                do {
+                    r = ::waitpid(pid, &status, WUNTRACED);
+                } while (r < 0 && errno == EINTR);
+                if (r == pid && !WIFSTOPPED(status)) {
+                    int code = 0;
+                    error = ::read(reportRead.fd, &code, sizeof code) == ssize_t(sizeof code) ? code : ECHILD;
+                    pid = -1;
+                }
+            } else {
+                // The report pipe closes on a successful exec; an error code
+                // arrives when setting up or exec failed.
+                int code = 0;
+                ssize_t n;
+                do {
+                    n = ::read(reportRead.fd, &code, sizeof code);
+                } while (n < 0 && errno == EINTR);
+                if (n == ssize_t(sizeof code)) {
+                    error = code;
+                    int status;
+                    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+                    }
+                    pid = -1;
+                }
+            }
+        }
+    }
+
+    if (usePipes) {
+        inRead.close();
+        outWrite.close();
+        errWrite.close();
+        CreateStreams(inWrite.release(), outRead.release(), merge ? -1 : errRead.release());
+    }
+    if (pid <= 0)
+        throw failure(error);
+
+    FProcessID = pid;
+    FThreadID = 0;
+    FReaped = false;
+    FTerminated = false;
+    FExitCode = StillActive;
+    FRunning = true;
+    FSuspendCount = (FProcessOptions & poRunSuspended) ? 1 : 0;
+
+    if ((FProcessOptions & poWaitOnExit) && !(FProcessOptions & poRunSuspended))
+        WaitOnExit();
+}
+
+void TProcess::noteWaitStatus(int status)
+{
+    FReaped = true;
+    if (FTerminated)
+        FExitCode = FTerminateCode;
+    else if (WIFEXITED(status))
+        FExitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        FExitCode = 128 + WTERMSIG(status);
+    else
+        FExitCode = 1;
+}
+
+bool TProcess::reapNoHang()
+{
+    if (FReaped)
+        return true;
+    int status = 0;
+    pid_t r;
+    do {
+        r = ::waitpid(FProcessID, &status, WNOHANG);
+    } while (r < 0 && errno == EINTR);
+    if (r == FProcessID) {
+        noteWaitStatus(status);
+        return true;
+    }
+    if (r < 0) {
+        // Someone else collected it (ECHILD): it has ended, code unknown.
+        FReaped = true;
+        FExitCode = FTerminated ? FTerminateCode : 1;
+        return true;
+    }
+    return false;
+}
+
+bool TProcess::Running()
+{
+    if (FRunning && reapNoHang())
+        FRunning = false;
+    return FRunning;
+}
+
+void TProcess::SetActive(bool value)
+{
+    if (value == Running())
+        return;
+    if (value)
+        Execute();
+    else
+        Terminate(0);
+}
+
+qint32 TProcess::ExitStatus()
+{
+    Running();
+    return FExitCode;
+}
+
+bool TProcess::Terminate(qint32 exitCode, int graceMs)
+{
+    if (ExitStatus() != StillActive || FProcessID <= 0)
+        return false;
+    if (FSuspendCount > 0)
+        ::kill(FProcessID, SIGCONT);
+    if (graceMs > 0 && ::kill(FProcessID, SIGTERM) == 0) {
+        FTerminated = true;
+        FTerminateCode = exitCode;
+        for (int waited = 0; waited < graceMs; waited += 10) {
+            if (reapNoHang()) {
+                FRunning = false;
+                return true;
+            }
+            ::usleep(10000);
+        }
+    }
+    if (::kill(FProcessID, SIGKILL) != 0)
+        return FTerminated;
+    FTerminated = true;
+    FTerminateCode = exitCode;
+    return true;
+}
+
+bool TProcess::WaitOnExit()
+{
+    bool ok = false;
+    if (!FReaped && FProcessID > 0) {
+        int status = 0;
+        pid_t r;
+        do {
+            r = ::waitpid(FProcessID, &status, 0);
+        } while (r < 0 && errno == EINTR);
+        if (r == FProcessID) {
+            noteWaitStatus(status);
+            ok = true;
+        }
+    } else if (FProcessID > 0) {
+        ok = true;
+    }
+    FRunning = false;
+    return ok;
+}
+
+int TProcess::Resume()
+{
+    const int previous = FSuspendCount;
+    if (FSuspendCount > 0 && FRunning) {
+        if (--FSuspendCount == 0)
+            ::kill(FProcessID, SIGCONT);
+    }
+    return previous;
+}
+
+int TProcess::Suspend()
+{
+    const int previous = FSuspendCount;
+    if (FRunning && !FReaped) {
+        if (FSuspendCount++ == 0)
+            ::kill(FProcessID, SIGSTOP);
+    }
+    return previous;
+}

@@ -1,0 +1,112 @@
+#include "utils.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Index of the extension's dot in the file-name part, or -1.
+qsizetype extensionDot(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return -1;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return dot > slash ? dot : -1;
+}
+
+} // namespace
+
+const QStringList &VideoExtensions()
+{
+    static const QStringList list{
+        QStringLiteral(".avi"), QStringLiteral(".div"), QStringLiteral(".divx"),
+        QStringLiteral(".mpg"), QStringLiteral(".mpeg"), QStringLiteral(".m4v"),
+        QStringLiteral(".wmv"), QStringLiteral(".asf"), QStringLiteral(".mkv"),
+        QStringLiteral(".mov")};
+    return list;
+}
+
+bool IsVideoFile(const QString &path)
+{
+    const qsizetype dot = extensionDot(path);
+    if (dot < 0)
+        return false;
+    return VideoExtensions().contains(path.mid(dot).toLower());
+}
+
+qint64 FileSizeOf(const QString &path)
+{
+    if (path.isEmpty())
+        return -1;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    if (S_ISDIR(st.st_mode))
+        return 0;
+    return static_cast<qint64>(st.st_size);
+}
+
+QString SizeToText(qint64 size)
+{
+    const char *unit = "bytes";
+    long double value = static_cast<long double>(size);
+    if (size > 1073741824) {
+        value /= 1073741824.0L;
+        unit = "GB";
+    } else if (size > 1048576) {
+        value /= 1048576.0L;
+        unit = "MB";
+    } else if (size > 1024) {
+        value /= 1024.0L;
+        unit = "KB";
+    }
+
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(static_cast<double>(value), 'f', 2);
+    // "#.##": drop trailing zeros, then a dangling decimal separator.
+    const QString sep = locale.decimalPoint();
+    if (text.contains(sep)) {
+        while (text.endsWith(QLatin1Char('0')) || text.endsWith(locale.zeroDigit()))
+            text.chop(1);
+        if (text.endsWith(sep))
+            text.chop(sep.size());
+    }
+    // A bare "#" pattern would print nothing for zero; a size of 0 still reads "0 bytes".
+    if (text.isEmpty() || text == QLatin1String("-"))
+        text = locale.toString(0);
+    return text + QLatin1Char(' ') + QLatin1String(unit);
+}
+
+QString StripExtension(const QString &fileName)
+{
+    const qsizetype dot = extensionDot(fileName);
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
+QString FormatDuration(bool withMilliseconds, qint64 ms)
+{
+    if (ms < 0)
+        ms = 0;
+    const qint64 msPart = ms % 1000;
+    const qint64 s = ms / 1000;
+    const qint64 seconds = s % 60;
+    const qint64 m = s / 60;
+    const qint64 minutes = m % 60;
+    const qint64 h = m / 60;
+    const qint64 days = h / 24;
+    const qint64 hours = h % 24;
+
+    QString text = days != 0
+        ? QString::asprintf("%lld:%.2lld:%.2lld:%.2lld", static_cast<long long>(days),
+                            static_cast<long long>(hours), static_cast<long long>(minutes),
+                            static_cast<long long>(seconds))
+        : QString::asprintf("%.2lld:%.2lld:%.2lld", static_cast<long long>(hours),
+                            static_cast<long long>(minutes), static_cast<long long>(seconds));
+    if (withMilliseconds)
+        text += QString::asprintf(".%.3lld", static_cast<long long>(msPart));
+    return text;
+}

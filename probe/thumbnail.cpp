@@ -1,0 +1,65 @@
+#include "thumbnail.h"
+
+#include "ffquiet.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+#include <memory>
+
+#include <libffmpegthumbnailer/videothumbnailerc.h>
+
+namespace {
+
+struct ThumbnailerDeleter
+{
+    void operator()(video_thumbnailer *t) const { video_thumbnailer_destroy(t); }
+};
+struct ImageDataDeleter
+{
+    void operator()(image_data *d) const { video_thumbnailer_destroy_image_data(d); }
+};
+
+} // namespace
+
+QImage MakeThumbnail(const QString &path)
+{
+    // The library decodes with FFmpeg on this thread; keep its complaints
+    // about odd files off the terminal.
+    TFFQuietScope quiet;
+
+    std::unique_ptr<video_thumbnailer, ThumbnailerDeleter> thumbnailer(video_thumbnailer_create());
+    std::unique_ptr<image_data, ImageDataDeleter> output(video_thumbnailer_create_image_data());
+    if (!thumbnailer || !output)
+        return {};
+
+    thumbnailer->seek_percentage = 10;
+    thumbnailer->overlay_film_strip = 1;
+    thumbnailer->thumbnail_image_type = Rgb;
+    thumbnailer->prefer_embedded_metadata = 0;
+    thumbnailer->maintain_aspect_ratio = 0;
+    video_thumbnailer_set_size(thumbnailer.get(), ThumbnailWidth, ThumbnailHeight);
+
+    // An absolute path cannot be mistaken for an FFmpeg protocol URL.
+    const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    if (video_thumbnailer_generate_thumbnail_to_buffer(thumbnailer.get(), file.constData(),
+                                                       output.get()) != 0)
+        return {};
+
+    const int width = output->image_data_width;
+    const int height = output->image_data_height;
+    const qsizetype rowBytes = qsizetype(width) * 3;
+    if (width <= 0 || height <= 0 || !output->image_data_ptr
+        || qsizetype(output->image_data_size) < rowBytes * height)
+        return {};
+
+    // The buffer is packed RGB, three bytes per pixel with no row padding;
+    // QImage rows may be padded, so copy row by row.
+    QImage image(width, height, QImage::Format_RGB888);
+    if (image.isNull())
+        return {};
+    for (int row = 0; row < height; ++row)
+        std::memcpy(image.scanLine(row), output->image_data_ptr + row * rowBytes, size_t(rowBytes));
+    return image;
+}

@@ -1,1 +1,0 @@
-// Keeps the resource library non-empty before any icon exists.

@@ -1,0 +1,174 @@
+#include "resources/iconcollection.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <atomic>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initIconResources()
+{
+    Q_INIT_RESOURCE(qs_icons);
+}
+
+namespace QsIcons {
+
+namespace {
+
+struct Entry {
+    const char *file;  // own SVG in the resource folder ":/icons"
+    const char *theme; // freedesktop icon name, or nullptr
+};
+
+// Only names whose freedesktop meaning matches the position's meaning are
+// taken from the theme; the rest are always the program's own.
+const Entry kToolBar[ToolBarIconCount] = {
+    {"tb00_addvideo", nullptr},
+    {"tb01_addfolder", nullptr},
+    {"tb02_remove", "list-remove"},
+    {"tb03_clear", "edit-clear-all"},
+    {"tb04_convert", nullptr},
+    {"tb05_stop", "process-stop"},
+    {"tb06_settings", "preferences-system"},
+    {"tb07_help", "help-contents"},
+    {"tb08_properties", "document-properties"},
+    {"tb09_audio", "audio-x-generic"},
+    {"tb10_video", "video-x-generic"},
+    {"tb11_tag", nullptr},
+    {"tb12_arrow", "go-next"},
+    {"tb13_info", "dialog-information"},
+    {"tb14_web", "internet-web-browser"},
+    {"tb15_mail", "mail-message-new"},
+    {"tb16_encoder", nullptr},
+    {"tb17_folder", "folder"},
+    {"tb18_general", nullptr},
+    {"tb19_about", "help-about"},
+    {"tb20_previous", "media-skip-backward"},
+    {"tb21_play", "media-playback-start"},
+    {"tb22_pause", "media-playback-pause"},
+    {"tb23_stop", "media-playback-stop"},
+    {"tb24_next", "media-skip-forward"},
+    {"tb25_playoverlay", nullptr},
+    {"tb26_facebook", nullptr},
+    {"tb27_twitter", nullptr},
+};
+
+const Entry kNode[NodeIconCount] = {
+    {"nd00_delete", nullptr},
+    {"nd01_done", nullptr},
+    {"nd02_clock", nullptr},
+    {"nd03_speaker", nullptr},
+    {"nd04_film", nullptr},
+    {"nd05_zipfolder", nullptr},
+    {"nd06_failed", nullptr},
+    {"nd07_processing", nullptr},
+    {"nd08_picture", nullptr},
+    {"nd09_dropdown", nullptr},
+    {"nd10_subtitles", nullptr},
+};
+
+std::atomic<bool> g_useTheme{true};
+
+void ensureResources()
+{
+    // The SVGs live in a static library: make sure its resource block is
+    // registered even when nothing else referenced it.
+    static const bool once = [] {
+        initIconResources();
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+
+QIcon ownIcon(const char *file)
+{
+    ensureResources();
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(file)));
+}
+
+QIcon pick(const Entry &e)
+{
+    const QIcon own = ownIcon(e.file);
+    if (e.theme && g_useTheme.load()) {
+        const QString name = QLatin1String(e.theme);
+        if (QIcon::hasThemeIcon(name))
+            return QIcon::fromTheme(name, own);
+    }
+    return own;
+}
+
+} // namespace
+
+void setUseThemeIcons(bool use) { g_useTheme.store(use); }
+bool useThemeIcons() { return g_useTheme.load(); }
+
+QIcon AppIcon(int position)
+{
+    if (position < 0 || position >= ToolBarIconCount)
+        return {};
+    return pick(kToolBar[position]);
+}
+
+QIcon NodeIcon(int position)
+{
+    if (position < 0 || position >= NodeIconCount)
+        return {};
+    return pick(kNode[position]);
+}
+
+QIcon OwnAppIcon(int position)
+{
+    if (position < 0 || position >= ToolBarIconCount)
+        return {};
+    return ownIcon(kToolBar[position].file);
+}
+
+QIcon OwnNodeIcon(int position)
+{
+    if (position < 0 || position >= NodeIconCount)
+        return {};
+    return ownIcon(kNode[position].file);
+}
+
+QString AppIconThemeName(int position)
+{
+    if (position < 0 || position >= ToolBarIconCount || !kToolBar[position].theme)
+        return {};
+    return QLatin1String(kToolBar[position].theme);
+}
+
+QString NodeIconThemeName(int position)
+{
+    if (position < 0 || position >= NodeIconCount || !kNode[position].theme)
+        return {};
+    return QLatin1String(kNode[position].theme);
+}
+
+QIcon ProgramIcon()
+{
+    return ownIcon("free-quillstone");
+}
+
+QPixmap IconPixmap(const QIcon &icon, int logicalSize, qreal devicePixelRatio)
+{
+    return icon.pixmap(QSize(logicalSize, logicalSize), devicePixelRatio);
+}
+
+QString RoundedButtonStyleSheet(const QColor &highlight)
+{
+    const QString hl = highlight.name();
+    return QStringLiteral(
+               "QPushButton { background-color: #ffffff; color: #000000; border: 1px solid #a0a0a0;"
+               " border-radius: 4px; padding: 2px 2px; }"
+               "QPushButton:hover { border-color: %1; color: %1; }"
+               "QPushButton:pressed { background-color: #eef4fb; border-color: %1; color: %1; }"
+               "QPushButton:focus { border-color: %1; }"
+               "QPushButton:disabled { color: #a0a0a0; border-color: #d0d0d0; background-color: #fafafa; }")
+        .arg(hl);
+}
+
+QString RoundedButtonStyleSheet()
+{
+    return RoundedButtonStyleSheet(QGuiApplication::palette().color(QPalette::Highlight));
+}
+
+} // namespace QsIcons

@@ -1,0 +1,94 @@
+#pragma once
+
+// The program's two icon collections: the toolbar collection (menus, actions,
+// toolbars, dialogs) and the row collection used by the conversion list.
+// Each picture comes from the desktop's icon theme when the theme has a
+// matching freedesktop name, and from the program's own SVG otherwise, so the
+// program looks complete on any desktop and on a bare machine alike.
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace QsIcons {
+
+// Positions in the toolbar collection (28 pictures).
+enum ToolBarIcon : int {
+    tiAddVideo = 0,
+    tiAddFolder = 1,
+    tiRemove = 2,
+    tiClear = 3,
+    tiConvert = 4,
+    tiStop = 5,
+    tiSettings = 6,
+    tiHelp = 7,
+    tiProperties = 8,
+    tiAudio = 9,
+    tiVideo = 10,
+    tiTag = 11,
+    tiArrowMark = 12,
+    tiInfo = 13,
+    tiWeb = 14,
+    tiMail = 15,
+    tiEncoder = 16,
+    tiFolder = 17,
+    tiGeneral = 18,
+    tiAbout = 19,
+    tiPrevious = 20,
+    tiPlay = 21,
+    tiPause = 22,
+    tiPlayerStop = 23,
+    tiNext = 24,
+    tiPlayOverlay = 25,
+    tiFacebook = 26,
+    tiTwitter = 27,
+    ToolBarIconCount = 28
+};
+
+// Positions in the row collection (11 pictures).
+enum NodeIcon : int {
+    niDelete = 0,
+    niDone = 1,
+    niClock = 2,
+    niSpeaker = 3,
+    niFilm = 4,
+    niZipFolder = 5,
+    niFailed = 6,
+    niProcessing = 7,
+    niPicture = 8,
+    niDropDown = 9,
+    niSubtitles = 10,
+    NodeIconCount = 11
+};
+
+// Whether the icon theme may supply pictures (default true). Tests and
+// screenshots switch it off to get the program's own pictures everywhere.
+void setUseThemeIcons(bool use);
+bool useThemeIcons();
+
+// A picture of the toolbar collection; a null icon for an unknown position.
+QIcon AppIcon(int position);
+// A picture of the row collection; a null icon for an unknown position.
+QIcon NodeIcon(int position);
+// Always the program's own picture of a position, never a theme's.
+QIcon OwnAppIcon(int position);
+QIcon OwnNodeIcon(int position);
+// The freedesktop name tried first for a position (empty: own picture only).
+QString AppIconThemeName(int position);
+QString NodeIconThemeName(int position);
+
+// The program's own picture (window icon, about page, desktop entry).
+QIcon ProgramIcon();
+
+// Renders an icon at a logical size for a device pixel ratio (DPI-aware).
+QPixmap IconPixmap(const QIcon &icon, int logicalSize, qreal devicePixelRatio = 1.0);
+
+// The look of the program's rounded buttons: white, 1-pixel grey edge, edge
+// and text in the menu-highlight colour while the mouse is over them. Apply
+// with QWidget::setStyleSheet on the button (or a parent with a selector).
+QString RoundedButtonStyleSheet(const QColor &highlight);
+// Same, with the highlight colour of the application's palette.
+QString RoundedButtonStyleSheet();
+
+} // namespace QsIcons

@@ -1,0 +1,290 @@
+#include "settings/config.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
+
+#include <limits>
+
+config Settings;
+
+namespace {
+
+const char *const kOrganisation = "Velmora";
+const char *const kApplication = "brantik";
+const char *const kGroup = "Settings";
+
+// Registry value names are case-insensitive while INI keys are not: look a
+// name up among the stored keys ignoring case, preferring an exact match.
+class KeyIndex
+{
+public:
+    explicit KeyIndex(const QStringList &keys)
+    {
+        for (const QString &k : keys) {
+            const QString folded = k.toCaseFolded();
+            if (!m_keys.contains(folded) || k == folded)
+                m_keys.insert(folded, k);
+        }
+    }
+
+    // The stored key for `name`, or an empty string when none matches.
+    QString find(const QString &name) const
+    {
+        return m_keys.value(name.toCaseFolded());
+    }
+
+private:
+    QHash<QString, QString> m_keys;
+};
+
+bool isNumberType(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A string value must have been stored as text.
+bool toStringValue(const QVariant &v, QString &out)
+{
+    if (v.typeId() != QMetaType::QString)
+        return false;
+    out = v.toString();
+    return true;
+}
+
+// A 32-bit number, stored as text in the INI file (or as a number by another
+// back end). Values above INT_MAX up to 0xFFFFFFFF wrap like a registry
+// DWORD read into a signed integer.
+bool toIntValue(const QVariant &v, qint32 &out)
+{
+    qint64 n = 0;
+    if (v.typeId() == QMetaType::QString) {
+        const QString text = v.toString().trimmed();
+        bool ok = false;
+        n = text.toLongLong(&ok, 10);
+        if (!ok)
+            return false;
+    } else if (isNumberType(v.typeId())) {
+        bool ok = false;
+        n = v.toLongLong(&ok);
+        if (!ok)
+            return false;
+    } else {
+        return false;
+    }
+    if (n < std::numeric_limits<qint32>::min() || n > qint64(std::numeric_limits<quint32>::max()))
+        return false;
+    out = qint32(quint32(n));
+    return true;
+}
+
+// Booleans are stored as numbers: true when not zero. The words "true" and
+// "false" that QSettings itself writes for booleans are accepted as well.
+bool toBoolValue(const QVariant &v, bool &out)
+{
+    qint32 n = 0;
+    if (toIntValue(v, n)) {
+        out = n != 0;
+        return true;
+    }
+    if (v.typeId() == QMetaType::QString) {
+        const QString text = v.toString().trimmed();
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+            out = true;
+            return true;
+        }
+        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+            out = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+class Reader
+{
+public:
+    explicit Reader(QSettings &store) : m_store(store), m_index(store.childKeys()) {}
+
+    // Each returns whether the value exists with a usable type; `out` is
+    // left alone otherwise.
+    bool string(const char *name, QString &out) const
+    {
+        QVariant v;
+        return value(name, v) && toStringValue(v, out);
+    }
+    bool integer(const char *name, qint32 &out) const
+    {
+        QVariant v;
+        return value(name, v) && toIntValue(v, out);
+    }
+    bool boolean(const char *name, bool &out) const
+    {
+        QVariant v;
+        return value(name, v) && toBoolValue(v, out);
+    }
+
+private:
+    bool value(const char *name, QVariant &v) const
+    {
+        const QString key = m_index.find(QLatin1String(name));
+        if (key.isEmpty())
+            return false;
+        v = m_store.value(key);
+        return v.isValid();
+    }
+
+    QSettings &m_store;
+    KeyIndex m_index;
+};
+
+class Writer
+{
+public:
+    explicit Writer(QSettings &store) : m_store(store), m_keys(store.childKeys()) {}
+
+    void string(const char *name, const QString &value) { put(name, QVariant(value)); }
+    void integer(const char *name, qint32 value) { put(name, QVariant(value)); }
+    void boolean(const char *name, bool value) { put(name, QVariant(value ? 1 : 0)); }
+
+private:
+    // A value stored under another spelling of the same name is the same
+    // registry value: replace it rather than leave two.
+    void put(const char *name, const QVariant &value)
+    {
+        const QString wanted = QLatin1String(name);
+        for (const QString &k : std::as_const(m_keys))
+            if (k != wanted && k.compare(wanted, Qt::CaseInsensitive) == 0)
+                m_store.remove(k);
+        m_store.setValue(wanted, value);
+    }
+
+    QSettings &m_store;
+    QStringList m_keys;
+};
+
+bool isBlankOrControl(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Control || c.unicode() < 0x20;
+}
+
+} // namespace
+
+TPreset DefaultPreset()
+{
+    return TPreset{QStringLiteral("CD Quality"), 0, 0, QStringLiteral("44100"),
+                   QStringLiteral("160"), QStringLiteral("stereo"), 1};
+}
+
+QString ApplicationFolder()
+{
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                     : QDir::currentPath();
+    return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+}
+
+QString MyMusicFolder()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    qsizetype begin = 0;
+    qsizetype end = dir.size();
+    while (begin < end && isBlankOrControl(dir.at(begin)))
+        ++begin;
+    while (end > begin && isBlankOrControl(dir.at(end - 1)))
+        --end;
+    return dir.mid(begin, end - begin);
+}
+
+void LoadSettings(config &s)
+{
+    s.path = ApplicationFolder();
+    s.user = QStringLiteral("User");
+    s.output = MyMusicFolder();
+    s.recent = s.path;
+    s.samefolder = false;
+    s.width = -1;
+    s.height = -1;
+    s.openfolder = false;
+    s.preset = DefaultPreset();
+    s.recurse = false;
+    s.askoverwrite = true;
+    s.checkupdates = true;
+
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                    QLatin1String(kOrganisation), QLatin1String(kApplication));
+    if (store.status() != QSettings::NoError)
+        return;
+    store.beginGroup(QLatin1String(kGroup));
+    const Reader r(store);
+
+    r.string("path", s.path);
+    r.string("user", s.user);
+    r.string("output", s.output);
+    // Without a stored "recent" the dialogs start in the stored path.
+    if (!r.string("recent", s.recent))
+        s.recent = s.path;
+    r.boolean("samefolder", s.samefolder);
+    r.integer("width", s.width);
+    r.integer("height", s.height);
+    r.boolean("openfolder", s.openfolder);
+    r.string("presetname", s.preset.caption);
+    r.integer("format", s.preset.formatID);
+    r.integer("codec", s.preset.codecID);
+    r.string("samplingrate", s.preset.samplingrate);
+    r.string("bitrate", s.preset.bitrate);
+    r.string("channels", s.preset.channels);
+    r.integer("imageindex", s.preset.imageindex);
+    r.boolean("recurse", s.recurse);
+    r.boolean("askoverwrite", s.askoverwrite);
+    r.boolean("checkupdates", s.checkupdates);
+}
+
+void SaveSettings(const config &record)
+{
+    const config s = record;
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                    QLatin1String(kOrganisation), QLatin1String(kApplication));
+    if (!store.isWritable())
+        return;
+    store.beginGroup(QLatin1String(kGroup));
+    Writer w(store);
+
+    w.string("path", s.path);
+    w.string("user", s.user);
+    w.string("output", s.output);
+    w.string("recent", s.recent);
+    w.boolean("samefolder", s.samefolder);
+    w.integer("width", s.width);
+    w.integer("height", s.height);
+    w.boolean("openfolder", s.openfolder);
+    w.string("presetname", s.preset.caption);
+    w.integer("format", s.preset.formatID);
+    w.integer("codec", s.preset.codecID);
+    w.string("samplingrate", s.preset.samplingrate);
+    w.string("bitrate", s.preset.bitrate);
+    w.string("channels", s.preset.channels);
+    w.integer("imageindex", s.preset.imageindex);
+    w.boolean("recurse", s.recurse);
+    w.boolean("askoverwrite", s.askoverwrite);
+    w.boolean("checkupdates", s.checkupdates);
+
+    store.endGroup();
+    store.sync();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The user's settings record and its persistence in
+// QSettings("Velmora", "brantik"), group "Settings". Read once at start,
+// written once when the main window closes. No widgets here.
+
+#include <QString>
+#include <QtGlobal>
+
+#include "presets/presetsunit.h"
+
+struct config
+{
+    QString path;            // application folder at the first run; kept, not used
+    QString user;            // kept, not used
+    QString bitrate;         // neither stored nor used
+    QString output;          // output folder
+    QString recent;          // folder last used in the file and folder dialogs
+    bool samefolder = false; // write each output beside its input
+    qint32 width = -1;       // main window size at the last close; -1 = none
+    qint32 height = -1;
+    bool openfolder = false; // open the output folder when a batch finishes
+    TPreset preset;          // current output format and encoder settings
+    bool recurse = false;    // include sub-folders when adding a folder
+    bool askoverwrite = true;
+    bool checkupdates = true;
+};
+
+// The one settings record of the program.
+extern config Settings;
+
+// The preset used when none is stored: "CD Quality", MP3 at 44100 Hz,
+// 160 kbit/s, stereo, CD picture. Matches none of the built-in presets.
+TPreset DefaultPreset();
+
+// Fills `s` with every default, then overwrites what is stored. Value names
+// are matched without regard to case; a value that cannot be read as its
+// field's type counts as missing.
+void LoadSettings(config &s);
+
+// Writes the 18 stored values; nothing when the store is not writable.
+void SaveSettings(const config &s);
+
+// The user's music folder (not created), trimmed; empty when the system
+// reports none.
+QString MyMusicFolder();
+
+// The application's folder with a trailing separator (default of `path`).
+QString ApplicationFolder();

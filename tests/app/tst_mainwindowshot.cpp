@@ -1,0 +1,70 @@
+// The main window at its design size on a real X server: every toolbar and
+// footer control shows a picture or text, and nothing overlaps.
+
+#include "app/mainform.h"
+#include "resources/iconcollection.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+class TestMainWindowShot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void designSizeShot();
+};
+
+void TestMainWindowShot::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+}
+
+void TestMainWindowShot::designSizeShot()
+{
+    Tmainform w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(200);
+    const QImage shot = w.grab().toImage();
+    const QString out = QDir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()))
+                            .filePath(QStringLiteral("mainwindow.png"));
+    QVERIFY(shot.save(out));
+    qInfo("screenshot: %s", qPrintable(out));
+
+    // Every toolbar button shows an icon: its centre region is not all one colour.
+    const auto buttons = w.ToolBar1->findChildren<QToolButton *>();
+    int checked = 0;
+    for (QToolButton *b : buttons) {
+        if (!b->isVisible() || !b->defaultAction() || b->defaultAction()->isSeparator())
+            continue;
+        const QImage img = b->grab().toImage();
+        const QRect iconArea((img.width() - 32) / 2, 3, 32, 32);
+        QSet<QRgb> colours;
+        for (int y = iconArea.top(); y <= iconArea.bottom(); ++y)
+            for (int x = iconArea.left(); x <= iconArea.right(); ++x)
+                colours.insert(img.pixel(x, y));
+        QVERIFY2(colours.size() > 3, qPrintable(b->defaultAction()->text()));
+        ++checked;
+    }
+    QCOMPARE(checked, 8);
+
+    // Footer controls do not overlap one another.
+    const QList<QWidget *> footer{w.ProgressBar, w.OutFormatLabel, w.formatbox, w.editpreset,
+                                  w.OutPathLabel, w.pathedit, w.openfolder, w.AdLabel,
+                                  w.FBButton, w.TWButton};
+    for (int i = 0; i < footer.size(); ++i)
+        for (int j = i + 1; j < footer.size(); ++j)
+            QVERIFY2(!footer[i]->geometry().intersects(footer[j]->geometry()),
+                     qPrintable(footer[i]->objectName() + " / " + footer[j]->objectName()));
+}
+
+QS_TEST_MAIN(TestMainWindowShot)
+#include "tst_mainwindowshot.moc"

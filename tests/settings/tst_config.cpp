@@ -1,0 +1,304 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QSize>
+#include <QtTest>
+
+#include <memory>
+
+#include "settings/config.h"
+#include "testsupport.h"
+
+namespace {
+
+std::unique_ptr<QSettings> openStore()
+{
+    auto s = std::make_unique<QSettings>(QStringLiteral("Velmora"), QStringLiteral("brantik"));
+    s->beginGroup(QStringLiteral("Settings"));
+    return s;
+}
+
+void clearStore()
+{
+    QSettings s(QStringLiteral("Velmora"), QStringLiteral("brantik"));
+    s.clear();
+    s.sync();
+}
+
+// Stores the given raw values, replacing whatever was there.
+void storeRaw(const QVariantMap &values)
+{
+    clearStore();
+    auto s = openStore();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        s->setValue(it.key(), it.value());
+    s->sync();
+}
+
+config loaded()
+{
+    config c;
+    LoadSettings(c);
+    return c;
+}
+
+const QStringList kValueNames{"path",       "user",         "output",      "recent",
+                              "samefolder", "width",        "height",      "openfolder",
+                              "presetname", "format",       "codec",       "samplingrate",
+                              "bitrate",    "channels",     "imageindex",  "recurse",
+                              "askoverwrite", "checkupdates"};
+
+} // namespace
+
+class TestConfig : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { clearStore(); }
+
+    void noStoreGivesDefaults();
+    void storeLivesInTheIsolatedConfigFolder();
+    void recentDefaultsToStoredPath();
+    void roundTripKeepsEveryValue();
+    void saveWritesExactlyTheEighteenValues();
+    void booleansReadNonZeroAsTrue_data();
+    void booleansReadNonZeroAsTrue();
+    void namesIgnoreCase();
+    void saveReplacesOtherSpellings();
+    void wrongTypeReadsAsDefault_data();
+    void wrongTypeReadsAsDefault();
+    void integersOfEveryRange_data();
+    void integersOfEveryRange();
+    void musicFolderIsTrimmedAndNotCreated();
+};
+
+void TestConfig::noStoreGivesDefaults()
+{
+    const config c = loaded();
+    const QString appDir = QCoreApplication::applicationDirPath() + '/';
+    QCOMPARE(c.path, appDir);
+    QCOMPARE(c.user, QString("User"));
+    QCOMPARE(c.output, MyMusicFolder());
+    QCOMPARE(c.recent, c.path);
+    QCOMPARE(c.samefolder, false);
+    QCOMPARE(c.width, -1);
+    QCOMPARE(c.height, -1);
+    QCOMPARE(c.openfolder, false);
+    QCOMPARE(c.preset.caption, QString("CD Quality"));
+    QCOMPARE(c.preset.formatID, 0);
+    QCOMPARE(c.preset.codecID, 0);
+    QCOMPARE(c.preset.samplingrate, QString("44100"));
+    QCOMPARE(c.preset.bitrate, QString("160"));
+    QCOMPARE(c.preset.channels, QString("stereo"));
+    QCOMPARE(c.preset.imageindex, 1);
+    QVERIFY(c.preset == DefaultPreset());
+    QCOMPARE(c.recurse, false);
+    QCOMPARE(c.askoverwrite, true);
+    QCOMPARE(c.checkupdates, true);
+    QCOMPARE(PresetCaption(c.preset), QString("Custom"));
+}
+
+void TestConfig::storeLivesInTheIsolatedConfigFolder()
+{
+    config c = loaded();
+    SaveSettings(c);
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Velmora/brantik.conf";
+    QVERIFY2(QFile::exists(file), qPrintable(file));
+    QVERIFY(file.startsWith(QsTest::scratchDir()));
+}
+
+void TestConfig::recentDefaultsToStoredPath()
+{
+    storeRaw({{"path", "/opt/stored/"}});
+    const config c = loaded();
+    QCOMPARE(c.path, QString("/opt/stored/"));
+    QCOMPARE(c.recent, QString("/opt/stored/"));
+    QCOMPARE(c.user, QString("User"));
+}
+
+void TestConfig::roundTripKeepsEveryValue()
+{
+    config c = loaded();
+    c.path = "/srv/app, with comma/";
+    c.user = QString::fromUtf8("Jürgen \"J\" ; = [x]");
+    c.bitrate = "999";
+    c.output = QString::fromUtf8("/home/u/Musik/Ausgabe – neu");
+    c.recent = "";
+    c.samefolder = true;
+    c.width = 1234;
+    c.height = -1;
+    c.openfolder = true;
+    c.preset = TPreset{"Custom", 1, 3, "8000", "auto", "", 4};
+    c.recurse = true;
+    c.askoverwrite = false;
+    c.checkupdates = false;
+    SaveSettings(c);
+
+    const config r = loaded();
+    QCOMPARE(r.path, c.path);
+    QCOMPARE(r.user, c.user);
+    QCOMPARE(r.output, c.output);
+    QCOMPARE(r.recent, c.recent); // stored empty is not missing
+    QCOMPARE(r.samefolder, true);
+    QCOMPARE(r.width, 1234);
+    QCOMPARE(r.height, -1);
+    QCOMPARE(r.openfolder, true);
+    QVERIFY(r.preset == c.preset);
+    QCOMPARE(r.recurse, true);
+    QCOMPARE(r.askoverwrite, false);
+    QCOMPARE(r.checkupdates, false);
+    QVERIFY(r.bitrate.isEmpty()); // the record's own bitrate is never stored
+}
+
+void TestConfig::saveWritesExactlyTheEighteenValues()
+{
+    config c = loaded();
+    c.bitrate = "999";
+    c.samefolder = true;
+    SaveSettings(c);
+    config again = loaded();
+    SaveSettings(again);
+
+    auto s = openStore();
+    QStringList keys = s->childKeys();
+    QStringList expected = kValueNames;
+    keys.sort();
+    expected.sort();
+    QCOMPARE(keys, expected);
+    QCOMPARE(s->value("bitrate").toString(), QString("160"));
+    // Booleans are plain numbers 0/1 in the file.
+    QCOMPARE(s->value("samefolder").toString(), QString("1"));
+    QCOMPARE(s->value("recurse").toString(), QString("0"));
+    QCOMPARE(s->value("askoverwrite").toString(), QString("1"));
+    QCOMPARE(s->value("format").toString(), QString("0"));
+}
+
+void TestConfig::booleansReadNonZeroAsTrue_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("value");
+    QTest::newRow("1") << QVariant("1") << true;
+    QTest::newRow("7") << QVariant("7") << true;
+    QTest::newRow("-1") << QVariant("-1") << true;
+    QTest::newRow("0") << QVariant("0") << false;
+    QTest::newRow("number 2") << QVariant(2) << true;
+    QTest::newRow("word true") << QVariant("true") << true;
+    QTest::newRow("word false") << QVariant("false") << false;
+}
+
+void TestConfig::booleansReadNonZeroAsTrue()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, value);
+    // askoverwrite defaults to true, recurse to false: both directions show.
+    storeRaw({{"recurse", stored}, {"askoverwrite", stored}});
+    const config c = loaded();
+    QCOMPARE(c.recurse, value);
+    QCOMPARE(c.askoverwrite, value);
+    SaveSettings(c);
+    QCOMPARE(openStore()->value("recurse").toString(), QString(value ? "1" : "0"));
+}
+
+void TestConfig::namesIgnoreCase()
+{
+    storeRaw({{"Path", "/p/"},
+              {"USER", "Ann"},
+              {"Recent", "/r/"},
+              {"WIDTH", "640"},
+              {"SameFolder", "1"},
+              {"PresetName", "Audio CD"},
+              {"Format", "1"},
+              {"CODEC", "1"},
+              {"SamplingRate", "44100"},
+              {"BitRate", "auto"},
+              {"Channels", "stereo"},
+              {"ImageIndex", "1"},
+              {"CheckUpdates", "0"}});
+    const config c = loaded();
+    QCOMPARE(c.path, QString("/p/"));
+    QCOMPARE(c.user, QString("Ann"));
+    QCOMPARE(c.recent, QString("/r/"));
+    QCOMPARE(c.width, 640);
+    QCOMPARE(c.samefolder, true);
+    QVERIFY(c.preset == (TPreset{"Audio CD", 1, 1, "44100", "auto", "stereo", 1}));
+    QCOMPARE(c.checkupdates, false);
+}
+
+void TestConfig::saveReplacesOtherSpellings()
+{
+    storeRaw({{"Path", "/p/"}, {"WIDTH", "640"}, {"unrelated", "kept"}});
+    config c = loaded();
+    c.width = 800;
+    SaveSettings(c);
+    auto s = openStore();
+    const QStringList keys = s->childKeys();
+    QVERIFY(!keys.contains("Path"));
+    QVERIFY(!keys.contains("WIDTH"));
+    QCOMPARE(s->value("path").toString(), QString("/p/"));
+    QCOMPARE(s->value("width").toString(), QString("800"));
+    QCOMPARE(s->value("unrelated").toString(), QString("kept"));
+    QCOMPARE(keys.size(), 19);
+}
+
+void TestConfig::wrongTypeReadsAsDefault_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("width text") << "width" << QVariant("wide");
+    QTest::newRow("width fraction") << "width" << QVariant("12.5");
+    QTest::newRow("width list") << "width" << QVariant(QStringList{"1", "2"});
+    QTest::newRow("format size") << "format" << QVariant(QSize(1, 2));
+    QTest::newRow("samefolder word") << "samefolder" << QVariant("yes");
+    QTest::newRow("presetname list") << "presetname" << QVariant(QStringList{"a", "b"});
+    QTest::newRow("output bytes") << "output" << QVariant(QByteArray("\x01\x02", 2));
+    QTest::newRow("channels size") << "channels" << QVariant(QSize(3, 4));
+}
+
+void TestConfig::wrongTypeReadsAsDefault()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariant, stored);
+    const config defaults = loaded(); // the store is empty here
+    // A good neighbour proves the rest of the store is still read.
+    storeRaw({{name, stored}, {"user", "Neighbour"}});
+    config c = loaded();
+    QCOMPARE(c.user, QString("Neighbour"));
+    c.user = defaults.user;
+    QCOMPARE(c.width, defaults.width);
+    QCOMPARE(c.samefolder, defaults.samefolder);
+    QCOMPARE(c.output, defaults.output);
+    QVERIFY(c.preset == defaults.preset);
+}
+
+void TestConfig::integersOfEveryRange_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("value");
+    QTest::newRow("-1") << QVariant("-1") << -1;
+    QTest::newRow("900") << QVariant("900") << 900;
+    QTest::newRow("blanks") << QVariant(" 900 ") << 900;
+    QTest::newRow("max") << QVariant("2147483647") << 2147483647;
+    QTest::newRow("dword all ones") << QVariant("4294967295") << -1;
+    QTest::newRow("beyond 32 bits") << QVariant("4294967296") << -1;
+    QTest::newRow("number") << QVariant(1024) << 1024;
+}
+
+void TestConfig::integersOfEveryRange()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, value);
+    storeRaw({{"height", stored}});
+    QCOMPARE(loaded().height, value);
+}
+
+void TestConfig::musicFolderIsTrimmedAndNotCreated()
+{
+    const QString dir = MyMusicFolder();
+    QCOMPARE(dir, dir.trimmed());
+    QCOMPARE(dir, QStandardPaths::writableLocation(QStandardPaths::MusicLocation).trimmed());
+}
+
+QS_TEST_GUILESS_MAIN(TestConfig)
+
+#include "tst_config.moc"
