@@ -4,7 +4,7 @@
 #include "resources/iconcollection.h"
 #include "resources/maker.h"
 #include "settings/settings.h"
-#include "versioninfo.h"
+#include "update/checkpad2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -524,10 +524,6 @@ void Tmainform::buildLayout()
         "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
         "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
 
-    // The menu bar is part of the window; the design size is that of the
-    // area below it.
-    resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
-    setMinimumSize(kDesignWidth, kDesignHeight);
 }
 
 void Tmainform::buildMenus()
@@ -559,6 +555,11 @@ void Tmainform::buildMenus()
     help->addAction(HelpAction);
     help->addSeparator();
     help->addAction(UpdatesAction);
+
+    // The menu bar is part of the window; the design size is that of the
+    // area below it.
+    resize(kDesignWidth, kDesignHeight + bar->sizeHint().height());
+    setMinimumSize(kDesignWidth, kDesignHeight);
 }
 
 void Tmainform::setListView(QWidget *view)
@@ -635,8 +636,8 @@ void Tmainform::FormCreate()
     StopRequested = false;
 
     setupUpdateCheck();
-    vnumber = QString::fromUtf8(VersionInfo::FileVersion);
-    setWindowTitle(QString::fromUtf8(VersionInfo::ProductName) + QLatin1Char(' ') + vnumber);
+    vnumber = upd->FileVersion();
+    setWindowTitle(upd->ProductName() + QLatin1Char(' ') + vnumber);
 
     settingsform = new Tsettingsform(vnumber, openfolder, pathedit, this);
 
@@ -648,20 +649,21 @@ void Tmainform::FormCreate()
     setupPlayer();
     updateFormatBox();
 
-    readCommandLine();
+    ParseCommandLine(Arguments, PendingFiles, PendingFolders, automate);
     processfolder();
 }
 
-void Tmainform::readCommandLine()
+void Tmainform::ParseCommandLine(const QStringList &arguments, QStringList &files,
+                                 QStringList &folders, bool &automatic)
 {
-    for (const QString &param : std::as_const(Arguments)) {
+    for (const QString &param : arguments) {
         if (isVideoFileName(param))
-            PendingFiles.append(param);
+            files.append(param);
         if (QFileInfo(param).isDir())
-            PendingFolders.append(param);
+            folders.append(param);
     }
-    if (!Arguments.isEmpty() && Arguments.first().toUpper() == QLatin1String("/AUTOMATE"))
-        automate = true;
+    automatic = !arguments.isEmpty() &&
+                arguments.first().toUpper() == QLatin1String("/AUTOMATE");
 }
 
 void Tmainform::updateFormatBox() {}
@@ -684,7 +686,10 @@ void Tmainform::showEvent(QShowEvent *event)
     FormShow();
 }
 
-void Tmainform::FormShow() {}
+void Tmainform::FormShow()
+{
+    StartupUpdateCheck();
+}
 
 bool Tmainform::FormCloseQuery()
 {
@@ -709,6 +714,7 @@ void Tmainform::FormClose()
 {
     if (settingsform)
         settingsform->hide();
+    FreeUpdateCheck();
 }
 
 void Tmainform::EndApplication(int exitCode)

@@ -68,6 +68,13 @@ public:
     bool automate = false;      // automatic mode ("/AUTOMATE" first)
     QString vnumber;            // the program's file version
 
+    // Turns the command line into video files and folders for the intake:
+    // a video file by extension goes to `files`, an existing folder to
+    // `folders` (a folder named like a video goes to both); "/AUTOMATE" as
+    // the first parameter, in any letter case, sets `automatic`.
+    static void ParseCommandLine(const QStringList &arguments, QStringList &files,
+                                 QStringList &folders, bool &automatic);
+
     // Switches the editing controls to `on` and the Stop command to `!on`.
     void enablecontrols(bool on);
 
@@ -208,6 +215,7 @@ public:
     void setupUpdateCheck();   // start-up: the update checker `upd`
     void StartupUpdateCheck(); // the check at first show (quiet when current)
     void UpdatesActionExecute();
+    void FreeUpdateCheck();    // close: frees the checker, waiting for a check
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -221,7 +229,6 @@ private:
     void buildLayout();
     void createActions();
     void buildMenus();
-    void readCommandLine();
     QFont baseFont(int pixelSize, bool bold = false) const;
 
     QWidget *m_listView = nullptr;

@@ -3,6 +3,7 @@
 #include "process.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -277,6 +278,7 @@ void TConvertThread::run()
             bool endOfData = false;
             bool terminated = false;
 
+            int idleMs = 1;
             while (process.Running()) {
                 if (!endOfData && out->WaitForData(PollMs)) {
                     const qint64 n = out->Read(buffer, sizeof buffer);
@@ -287,7 +289,10 @@ void TConvertThread::run()
                         endOfData = true;
                     }
                 } else if (endOfData) {
-                    QThread::msleep(20);
+                    // Output closed, the encoder is on its way out: look
+                    // again soon, then less often should it linger.
+                    QThread::msleep(idleMs);
+                    idleMs = qMin(idleMs * 2, 50);
                 }
                 if (cancelRequested() && !terminated) {
                     process.Terminate(0, CancelGraceMs);
@@ -295,10 +300,13 @@ void TConvertThread::run()
                 }
             }
 
-            QThread::msleep(100);
-            // Whatever the encoder wrote last. A descendant that kept the
-            // pipe open must not hold the job: stop after a quiet second.
-            while (!endOfData && out->WaitForData(1000)) {
+            // Whatever the encoder wrote last. End of data means every writer
+            // has closed, so all of it is in; no fixed pause is needed. A
+            // descendant that kept the pipe open must not hold the job: give
+            // up after a quiet second, nor one that keeps writing for long.
+            QElapsedTimer draining;
+            draining.start();
+            while (!endOfData && draining.elapsed() < 5000 && out->WaitForData(1000)) {
                 const qint64 n = out->Read(buffer, sizeof buffer);
                 if (n <= 0)
                     break;

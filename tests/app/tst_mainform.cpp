@@ -1,5 +1,599 @@
+// The main window's shell: command line, close query, caption, action set,
+// menus, enabling during work, help and the companion launcher.
+
 #include "app/mainform.h"
+#include "app/utils.h"
+#include "settings/settings.h"
+#include "resources/iconcollection.h"
 #include "testsupport.h"
-class TestMainform : public QObject { Q_OBJECT private slots: void build() { Tmainform w({}); } };
+#include "versioninfo.h"
+
+#include <QAction>
+#include <QAbstractButton>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QDialog>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+
+// What a message box showed before the test answered it.
+struct SeenBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Answers the next modal message box with its default button and records it.
+static void answerNextBox(SeenBox *seen, int attempts = 200)
+{
+    QTimer::singleShot(10, [seen, attempts] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (attempts > 0)
+                answerNextBox(seen, attempts - 1);
+            return;
+        }
+        seen->seen = true;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        if (QAbstractButton *b = box->button(QMessageBox::Ok))
+            b->click();
+        else
+            box->reject();
+    });
+}
+
+// Collects addresses handed to the desktop instead of starting a browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class TestMainform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void commandLine_data();
+    void commandLine();
+    void pendingListsAtStart();
+
+    void caption();
+    void designSize();
+
+    void actions_data();
+    void actions();
+    void menus();
+    void enableControls();
+
+    void closeRefusedWhileBusy();
+    void closeWhenIdle();
+    void exitActionCloses();
+
+    void helpMissing();
+    void helpPresent();
+
+    void companionAbsent();
+    void companionPresent();
+    void companionPathWithoutSeparator();
+    void socialButtons();
+
+    void settingsWindowNonModal();
+    void iconCollections();
+
+private:
+    QString m_dir;
+    UrlCatcher m_urls;
+};
+
+void TestMainform::initTestCase()
+{
+    m_dir = QsTest::scratchDir();
+    QDir(m_dir).mkpath(QStringLiteral("clips"));
+    QDir(m_dir).mkpath(QStringLiteral("folder.mkv"));
+    for (const char *name : {"a.MKV", "b.mp4", "c.avi", "d.Mov"}) {
+        QFile f(QDir(m_dir).filePath(QStringLiteral("clips/") + QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    // No browser, mail program or help viewer is started by the tests.
+    for (const char *scheme : {"http", "https", "mailto", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");
+}
+
+void TestMainform::cleanupTestCase()
+{
+    for (const char *scheme : {"http", "https", "mailto", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void TestMainform::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<bool>("automate");
+
+    const QString clips = QDir(m_dir).filePath(QStringLiteral("clips"));
+    const QString mkv = clips + QStringLiteral("/a.MKV");
+    const QString mp4 = clips + QStringLiteral("/b.mp4");
+    const QString avi = clips + QStringLiteral("/c.avi");
+    const QString mov = clips + QStringLiteral("/d.Mov");
+    const QString videoFolder = QDir(m_dir).filePath(QStringLiteral("folder.mkv"));
+    const QString missing = QDir(m_dir).filePath(QStringLiteral("gone"));
+    const QString missingVideo = QDir(m_dir).filePath(QStringLiteral("gone.wmv"));
+
+    QTest::newRow("none") << QStringList{} << QStringList{} << QStringList{} << false;
+    QTest::newRow("upper-case extension")
+        << QStringList{mkv} << QStringList{mkv} << QStringList{} << false;
+    QTest::newRow("mixed-case extension")
+        << QStringList{mov} << QStringList{mov} << QStringList{} << false;
+    QTest::newRow(".mp4 ignored") << QStringList{mp4, avi} << QStringList{avi} << QStringList{}
+                                  << false;
+    QTest::newRow("folder") << QStringList{clips} << QStringList{} << QStringList{clips} << false;
+    QTest::newRow("folder named like a video")
+        << QStringList{videoFolder} << QStringList{videoFolder} << QStringList{videoFolder}
+        << false;
+    QTest::newRow("missing video file kept by name")
+        << QStringList{missingVideo} << QStringList{missingVideo} << QStringList{} << false;
+    QTest::newRow("missing folder ignored")
+        << QStringList{missing} << QStringList{} << QStringList{} << false;
+    QTest::newRow("order kept") << QStringList{avi, clips, mkv} << QStringList{avi, mkv}
+                                << QStringList{clips} << false;
+    QTest::newRow("/AUTOMATE first") << QStringList{QStringLiteral("/AUTOMATE"), avi}
+                                     << QStringList{avi} << QStringList{} << true;
+    QTest::newRow("/automate lower case first")
+        << QStringList{QStringLiteral("/automate"), clips} << QStringList{} << QStringList{clips}
+        << true;
+    QTest::newRow("/AUTOMATE second") << QStringList{avi, QStringLiteral("/AUTOMATE")}
+                                      << QStringList{avi} << QStringList{} << false;
+    QTest::newRow("/AUTOMATE alone") << QStringList{QStringLiteral("/AUTOMATE")} << QStringList{}
+                                     << QStringList{} << true;
+    QTest::newRow("/AUTOMATE with nothing usable")
+        << QStringList{QStringLiteral("/AUTOMATE"), mp4, missing} << QStringList{}
+        << QStringList{} << true;
+}
+
+void TestMainform::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(bool, automate);
+
+    QStringList gotFiles, gotFolders;
+    bool gotAutomate = !automate;
+    Tmainform::ParseCommandLine(args, gotFiles, gotFolders, gotAutomate);
+    QCOMPARE(gotFiles, files);
+    QCOMPARE(gotFolders, folders);
+    QCOMPARE(gotAutomate, automate);
+}
+
+void TestMainform::pendingListsAtStart()
+{
+    // The window reads the command line it is given, not the process's.
+    Tmainform w({});
+    QVERIFY(w.Arguments.isEmpty());
+    QVERIFY(!w.automate);
+    QVERIFY(!w.Busy);
+    QVERIFY(!w.StopRequested);
+    QVERIFY(!w.isTerminated());
+}
+
+void TestMainform::caption()
+{
+    Tmainform w({});
+    const QString version = QString::fromUtf8(VersionInfo::FileVersion);
+    QCOMPARE(w.windowTitle(), QString::fromUtf8(VersionInfo::ProductName) + QLatin1Char(' ') + version);
+    QCOMPARE(w.vnumber, version);
+    QCOMPARE(version.count(QLatin1Char('.')), 3);
+}
+
+void TestMainform::designSize()
+{
+    Tmainform w({});
+    // The area below the menu bar has the design size.
+    QCOMPARE(w.width(), 914);
+    QCOMPARE(w.height() - w.menuBar()->sizeHint().height(), 530);
+    QCOMPARE(w.PanelSidebar->width(), 319);
+    QCOMPARE(w.PanelBottom->height(), 115);
+    QCOMPARE(w.palette().color(QPalette::Window), QColor(249, 249, 249));
+    QCOMPARE(w.ToolBar1->iconSize(), QSize(32, 32));
+    QCOMPARE(w.ToolBar1->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(w.pathButton->toolTip(), QStringLiteral("Select Output Folder"));
+    QCOMPARE(w.FBButton->toolTip(), QStringLiteral("Follow us on Facebook"));
+    QCOMPARE(w.TWButton->toolTip(), QStringLiteral("Follow us on Twitter"));
+    QCOMPARE(w.TimeLabel->text(), QStringLiteral("00:00:00 / 00:00:00"));
+    QCOMPARE(w.PlayTimer->interval(), 50);
+    QVERIFY(!w.PlayTimer->isActive());
+    QVERIFY(!w.NoVideoImage->isVisibleTo(&w));
+
+    // Widening stretches the stretching controls and keeps the right ones
+    // at their distance from the right edge.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const int progress = w.ProgressBar->width(), path = w.pathedit->width();
+    const int fromRight = w.PanelBottom->width() - w.openfolder->x();
+    const int formatX = w.formatbox->x(), labelX = w.OutPathLabel->x();
+    w.resize(w.width() + 200, w.height() + 50);
+    QTRY_COMPARE(w.ProgressBar->width(), progress + 200);
+    QCOMPARE(w.pathedit->width(), path + 200);
+    QCOMPARE(w.PanelBottom->width() - w.openfolder->x(), fromRight);
+    QCOMPARE(w.formatbox->x(), formatX);
+    QCOMPARE(w.OutPathLabel->x(), labelX);
+    QCOMPARE(w.PanelSidebar->width(), 319);
+    QCOMPARE(w.PanelBottom->height(), 115);
+    // The down arrow stays at the format panel's right end.
+    QCOMPARE(w.Image1->geometry().right() + 3, w.formatbox->width() - 1);
+}
+
+void TestMainform::actions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("enabled");  // at start
+    QTest::addColumn<bool>("whenBusy"); // after enablecontrols(false)
+
+    auto row = [](const char *name, const char *cat, const char *caption, int icon,
+                  QKeySequence keys, bool enabled, bool busy) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cat)
+                            << QString::fromLatin1(caption) << icon << keys << enabled << busy;
+    };
+    row("AddFileAction", "File", "Add Video", 0, QKeySequence(QStringLiteral("Ctrl+A")), true, false);
+    row("AddFolderAction", "File", "Add Folder", 1, QKeySequence(QStringLiteral("Ctrl+F")), true, false);
+    row("RemoveAction", "File", "Remove", 2, QKeySequence(QStringLiteral("Del")), true, false);
+    row("ClearAction", "File", "Clear All", 3, QKeySequence(), true, false);
+    row("PropertiesAction", "File", "File Properties", 8, QKeySequence(QStringLiteral("Ctrl+P")), true, true);
+    row("FileExitAction", "File", "E&xit", -1, QKeySequence(QStringLiteral("Alt+F4")), true, true);
+    row("ConvertAction", "Action", "Convert", 4, QKeySequence(QStringLiteral("F5")), true, false);
+    row("StopConvertAction", "Action", "Stop", 5, QKeySequence(QStringLiteral("F8")), false, true);
+    row("SettingsAction", "Action", "Settings", 6, QKeySequence(QStringLiteral("Ctrl+S")), true, false);
+    row("HelpAction", "Help", "Help", 7, QKeySequence(QStringLiteral("F1")), true, true);
+    row("UpdatesAction", "Help", "Check Updates", -1, QKeySequence(), true, true);
+    row("PBackwardAction", "Transport", "", 20, QKeySequence(), true, true);
+    row("PPlayAction", "Transport", "", 21, QKeySequence(), true, true);
+    row("PPauseAction", "Transport", "", 22, QKeySequence(), true, true);
+    row("PStopAction", "Transport", "", 23, QKeySequence(), true, true);
+    row("PForwardAction", "Transport", "", 24, QKeySequence(), true, true);
+    row("PresetEditorAction", "Footer", "Encoder Options", -1, QKeySequence(), true, false);
+    row("OpenFolderAction", "Footer", "Open Folder", -1, QKeySequence(), true, true);
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray name = "CompanionAction" + QByteArray::number(i + 1);
+        QTest::newRow(name.constData())
+            << QString::fromLatin1(name) << QStringLiteral("Tools")
+            << Tmainform::Companions().at(i).caption << -1 << QKeySequence() << true << true;
+    }
+}
+
+void TestMainform::actions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, category);
+    QFETCH(QString, caption);
+    QFETCH(int, icon);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(bool, enabled);
+    QFETCH(bool, whenBusy);
+
+    Tmainform w({});
+    QAction *a = w.findChild<QAction *>(name);
+    QVERIFY(a);
+    QVERIFY(w.allActions().contains(a));
+    QCOMPARE(a->text(), caption);
+    QCOMPARE(a->property("category").toString(), category);
+    QCOMPARE(a->property("iconPosition").toInt(), icon);
+    QCOMPARE(a->icon().isNull(), icon < 0);
+    QCOMPARE(a->shortcut(), shortcut);
+    QCOMPARE(a->isEnabled(), enabled);
+
+    w.enablecontrols(false);
+    QCOMPARE(a->isEnabled(), whenBusy);
+    w.enablecontrols(true);
+    QCOMPARE(a->isEnabled(), name == QLatin1String("StopConvertAction") ? false : true);
+}
+
+static QStringList menuTexts(const QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+void TestMainform::menus()
+{
+    Tmainform w({});
+    const QList<QAction *> top = w.menuBar()->actions();
+    QStringList titles;
+    for (QAction *a : top)
+        titles << a->text();
+    QCOMPARE(titles, (QStringList{"File", "Action", "Tools", "Help"}));
+
+    QCOMPARE(menuTexts(top[0]->menu()),
+             (QStringList{"Add Video", "Add Folder", "Remove", "Clear All", "-", "File Properties",
+                          "-", "E&xit"}));
+    QCOMPARE(menuTexts(top[1]->menu()), (QStringList{"Convert", "Stop", "-", "Settings"}));
+    QCOMPARE(top[2]->menu()->actions(), w.CompanionActions);
+    QCOMPARE(w.CompanionActions.size(), 8);
+    QCOMPARE(menuTexts(top[3]->menu()), (QStringList{"Help", "-", "Check Updates"}));
+    QCOMPARE(menuTexts(w.MainPopupMenu),
+             (QStringList{"Add Video", "Remove", "Clear All", "File Properties", "-", "Convert",
+                          "Help"}));
+    // Menus, toolbar and context menu share the very same actions.
+    QCOMPARE(top[0]->menu()->actions().first(), w.AddFileAction);
+    QCOMPARE(w.MainPopupMenu->actions().first(), w.AddFileAction);
+    const QList<QAction *> tb = w.ToolBar1->actions();
+    QCOMPARE(tb.size(), 10);
+    QCOMPARE(tb[0], w.AddFileAction);
+    QCOMPARE(tb[1], w.AddFolderAction);
+    QCOMPARE(tb[2], w.RemoveAction);
+    QCOMPARE(tb[3], w.ClearAction);
+    QVERIFY(tb[4]->isSeparator());
+    QCOMPARE(tb[5], w.ConvertAction);
+    QCOMPARE(tb[6], w.StopConvertAction);
+    QVERIFY(tb[7]->isSeparator());
+    QCOMPARE(tb[8], w.SettingsAction);
+    QCOMPARE(tb[9], w.HelpAction);
+    QCOMPARE(w.ToolBar2->actions(), (QList<QAction *>{w.PBackwardAction, w.PPlayAction,
+                                                      w.PPauseAction, w.PStopAction,
+                                                      w.PForwardAction}));
+}
+
+void TestMainform::enableControls()
+{
+    Tmainform w({});
+    auto *view = new QWidget;
+    w.setListView(view);
+    QCOMPARE(w.listView(), view);
+    QCOMPARE(view->parentWidget(), w.PanelMain);
+
+    w.enablecontrols(false);
+    QVERIFY(!view->isEnabled());
+    QVERIFY(!w.formatbox->isEnabled());
+    QVERIFY(!w.Image1->isEnabled());
+    QVERIFY(!w.pathedit->isEnabled());
+    QVERIFY(!w.editpreset->isEnabled()); // follows its action
+    QVERIFY(w.StopConvertAction->isEnabled());
+    QVERIFY(w.openfolder->isEnabled()); // not an editing control
+
+    w.enablecontrols(true);
+    QVERIFY(view->isEnabled());
+    QVERIFY(w.formatbox->isEnabled());
+    QVERIFY(w.Image1->isEnabled());
+    QVERIFY(w.pathedit->isEnabled());
+    QVERIFY(w.editpreset->isEnabled());
+    QVERIFY(!w.StopConvertAction->isEnabled());
+}
+
+void TestMainform::closeRefusedWhileBusy()
+{
+    Tmainform w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Busy = true;
+    SeenBox box;
+    answerNextBox(&box);
+    QVERIFY(!w.close());
+    QVERIFY(box.seen);
+    QCOMPARE(box.title, QStringLiteral("Operation in progress"));
+    QCOMPARE(box.text, QStringLiteral("Operation in progress. Please wait..."));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY(w.isVisible());
+
+    w.Busy = false;
+    QVERIFY(w.close());
+}
+
+void TestMainform::closeWhenIdle()
+{
+    Tmainform w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    SeenBox box;
+    answerNextBox(&box, 5);
+    QVERIFY(w.close());
+    QTest::qWait(100);
+    QVERIFY(!box.seen);
+    QVERIFY(!w.isVisible());
+}
+
+void TestMainform::exitActionCloses()
+{
+    Tmainform w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Busy = true;
+    SeenBox box;
+    answerNextBox(&box);
+    w.FileExitAction->trigger();
+    QTRY_VERIFY(box.seen);
+    QVERIFY(w.isVisible());
+    w.Busy = false;
+    w.FileExitAction->trigger();
+    QVERIFY(!w.isVisible());
+}
+
+void TestMainform::helpMissing()
+{
+    Tmainform w({});
+    // By default the manual is looked for beside the program.
+    QCOMPARE(w.HelpFile, QDir(QCoreApplication::applicationDirPath()).filePath("brantik.html"));
+    w.HelpFile = QDir(m_dir).filePath(QStringLiteral("nowhere/brantik.html"));
+    m_urls.urls.clear();
+    SeenBox box;
+    answerNextBox(&box);
+    w.HelpAction->trigger();
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, QStringLiteral("Unable to open help file ") + w.HelpFile);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY(m_urls.urls.isEmpty());
+}
+
+void TestMainform::helpPresent()
+{
+    // The manual that the build places beside the program.
+    const QString manual = QDir(qEnvironmentVariable("QS_BUILD_DIR")).filePath("brantik.html");
+    QVERIFY2(QFile::exists(manual), qPrintable(manual));
+    Tmainform w({});
+    w.HelpFile = manual;
+    m_urls.urls.clear();
+    SeenBox box;
+    answerNextBox(&box, 5);
+    w.HelpAction->trigger();
+    QTest::qWait(100);
+    QVERIFY(!box.seen);
+    QCOMPARE(m_urls.urls, (QList<QUrl>{QUrl::fromLocalFile(manual)}));
+
+    m_urls.urls.clear();
+    QVERIFY(w.OpenHelp(manual, QStringLiteral("keys")));
+    QCOMPARE(m_urls.urls.size(), 1);
+    QCOMPARE(m_urls.urls.first().fragment(), QStringLiteral("keys"));
+}
+
+void TestMainform::companionAbsent()
+{
+    Tmainform w({});
+    const TCompanion &c = Tmainform::Companions().at(2);
+    QVERIFY(CompanionFolder(c.id).isEmpty());
+    m_urls.urls.clear();
+    SeenBox box;
+    answerNextBox(&box);
+    w.CompanionActions.at(2)->trigger();
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, ComponentNotInstalledText());
+    QCOMPARE(box.text, QStringLiteral("Component not installed.\nPlease download and install it from our site."));
+    QCOMPARE(m_urls.urls, (QList<QUrl>{QUrl(c.webPage)}));
+}
+
+void TestMainform::companionPresent()
+{
+    const TCompanion &c = Tmainform::Companions().at(0);
+    const QString folder = QDir(m_dir).filePath(QStringLiteral("companion")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(folder));
+    const QString marker = QDir(m_dir).filePath(QStringLiteral("companion-ran.txt"));
+    const QString program = folder + c.programFile;
+    {
+        QFile f(program);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '%1'\n").arg(marker).toUtf8());
+    }
+    QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+    {
+        QSettings store(QStringLiteral("Velmora"), c.id);
+        store.setValue(QStringLiteral("Settings/path"), folder);
+    }
+    QCOMPARE(CompanionProgram(c.id, c.programFile), program);
+
+    Tmainform w({});
+    m_urls.urls.clear();
+    SeenBox box;
+    answerNextBox(&box, 5);
+    w.CompanionActions.at(0)->trigger();
+    // Started with one empty argument; no message, no web page.
+    auto readMarker = [&marker] {
+        QFile f(marker);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    QTRY_COMPARE(readMarker(), QStringLiteral("1|"));
+    QVERIFY(!box.seen);
+    QVERIFY(m_urls.urls.isEmpty());
+}
+
+void TestMainform::companionPathWithoutSeparator()
+{
+    // The stored folder must end with a separator: without it the file name
+    // runs into the folder name and the companion counts as missing.
+    const TCompanion &c = Tmainform::Companions().at(1);
+    const QString folder = QDir(m_dir).filePath(QStringLiteral("companion2"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile f(folder + QLatin1Char('/') + c.programFile);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    {
+        QSettings store(QStringLiteral("Velmora"), c.id);
+        store.setValue(QStringLiteral("Settings/path"), folder);
+    }
+    QVERIFY(CompanionProgram(c.id, c.programFile).isEmpty());
+    {
+        QSettings store(QStringLiteral("Velmora"), c.id);
+        store.setValue(QStringLiteral("Settings/path"), folder + QLatin1Char('/'));
+    }
+    QVERIFY(!CompanionProgram(c.id, c.programFile).isEmpty());
+}
+
+void TestMainform::socialButtons()
+{
+    Tmainform w({});
+    m_urls.urls.clear();
+    w.FBButton->click();
+    w.TWButton->click();
+    QCOMPARE(m_urls.urls.size(), 2);
+    QVERIFY(m_urls.urls[0].host().contains(QStringLiteral("facebook")));
+    QVERIFY(m_urls.urls[1].host().contains(QStringLiteral("twitter")));
+}
+
+void TestMainform::settingsWindowNonModal()
+{
+    Tmainform w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.settingsform);
+    QVERIFY(!w.settingsform->isVisible());
+    w.SettingsAction->trigger();
+    QVERIFY(w.settingsform->isVisible());
+    QVERIFY(!w.settingsform->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    // A second time only brings the same window forward.
+    w.SettingsAction->trigger();
+    QCOMPARE(w.findChildren<QDialog *>().size(), 1);
+    QVERIFY(w.settingsform->isVisible());
+}
+
+void TestMainform::iconCollections()
+{
+    QsIcons::setUseThemeIcons(false);
+    for (int i = 0; i < QsIcons::ToolBarIconCount; ++i) {
+        const QIcon icon = QsIcons::AppIcon(i);
+        QVERIFY2(!icon.isNull(), qPrintable(QString::number(i)));
+        const QImage img = icon.pixmap(32, 32).toImage();
+        QCOMPARE(img.size(), QSize(32, 32));
+        bool painted = false;
+        for (int y = 0; y < 32 && !painted; ++y)
+            for (int x = 0; x < 32 && !painted; ++x)
+                painted = qAlpha(img.pixel(x, y)) > 0;
+        QVERIFY2(painted, qPrintable(QString::number(i)));
+    }
+    for (int i = 0; i < QsIcons::NodeIconCount; ++i) {
+        const QImage img = QsIcons::NodeIcon(i).pixmap(16, 16).toImage();
+        QCOMPARE(img.size(), QSize(16, 16));
+    }
+    QVERIFY(QsIcons::AppIcon(QsIcons::ToolBarIconCount).isNull());
+    QVERIFY(QsIcons::NodeIcon(-1).isNull());
+    QCOMPARE(QsIcons::AppIconThemeName(QsIcons::tiPlay), QStringLiteral("media-playback-start"));
+    QVERIFY(!QsIcons::ProgramIcon().isNull());
+    QsIcons::setUseThemeIcons(true);
+}
+
 QS_TEST_MAIN(TestMainform)
 #include "tst_mainform.moc"

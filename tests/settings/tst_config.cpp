@@ -61,6 +61,8 @@ private slots:
     void storeLivesInTheIsolatedConfigFolder();
     void recentDefaultsToStoredPath();
     void roundTripKeepsEveryValue();
+    void stringsSurviveTheStore_data();
+    void stringsSurviveTheStore();
     void saveWritesExactlyTheEighteenValues();
     void booleansReadNonZeroAsTrue_data();
     void booleansReadNonZeroAsTrue();
@@ -149,6 +151,35 @@ void TestConfig::roundTripKeepsEveryValue()
     QCOMPARE(r.askoverwrite, false);
     QCOMPARE(r.checkupdates, false);
     QVERIFY(r.bitrate.isEmpty()); // the record's own bitrate is never stored
+}
+
+void TestConfig::stringsSurviveTheStore_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks around") << "  padded  ";
+    QTest::newRow("at sign") << "@Variant(x)";
+    QTest::newRow("comma") << "a,b, c";
+    QTest::newRow("controls") << "tab\there\nline";
+    QTest::newRow("quotes") << "\"quoted\" 'too'";
+    QTest::newRow("ini syntax") << "[Group]\nkey=value;#";
+    QTest::newRow("backslashes") << "C:\\Music\\";
+    QTest::newRow("number-like") << "0x10";
+    QTest::newRow("unicode") << QString::fromUtf8("Müsik ✓ 音楽");
+}
+
+void TestConfig::stringsSurviveTheStore()
+{
+    QFETCH(QString, text);
+    config c = loaded();
+    c.user = text;
+    c.output = text;
+    c.preset.channels = text;
+    SaveSettings(c);
+    const config r = loaded();
+    QCOMPARE(r.user, text);
+    QCOMPARE(r.output, text);
+    QCOMPARE(r.preset.channels, text);
 }
 
 void TestConfig::saveWritesExactlyTheEighteenValues()

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Conversion engine benchmark: a 60 s 1080p H.264 + AAC clip converted to
+# MP3 320k by the raw encoder and through TPipeConvert with the same
+# arguments, alternating. Prints the median wall-time ratio (job / raw) and
+# the job's own CPU time against the encoder's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${QS_BUILD_DIR:-build}
+RUNS=${RUNS:-5}
+
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  ./scripts/setup.sh >/dev/null
+fi
+cmake "$BUILD_DIR" >/dev/null
+cmake --build "$BUILD_DIR" --target bench_engine >/dev/null
+BENCH="$BUILD_DIR/bench/bench_engine"
+FFMPEG=$(command -v ffmpeg)
+
+MEDIA="$BUILD_DIR/bench-media"
+mkdir -p "$MEDIA"
+INPUT="$MEDIA/engine-60s-1080p.mkv"
+if [ ! -s "$INPUT" ]; then
+  echo "generating $INPUT ..." >&2
+  "$FFMPEG" -nostdin -y -hide_banner -loglevel error \
+    -f lavfi -i "testsrc2=size=1920x1080:rate=25:duration=60" \
+    -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=60" \
+    -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -shortest \
+    "$MEDIA/.tmp-engine.mkv"
+  mv "$MEDIA/.tmp-engine.mkv" "$INPUT"
+fi
+
+AUDIO="-acodec libmp3lame -ar 44100 -ac 2 -b:a 320k"
+OUT_RAW="$MEDIA/engine-raw.mp3"
+OUT_JOB="$MEDIA/engine-job.mp3"
+now() { date +%s.%N; }
+
+ratios=()
+job_cpu=()
+enc_cpu=()
+for i in $(seq 1 "$RUNS"); do
+  t0=$(now)
+  # Same argument vector as the job builds (see ConvertArguments).
+  # shellcheck disable=SC2086
+  "$FFMPEG" -nostdin -y -i "file:$INPUT" -map_metadata 0:g -id3v2_version 3 -map 0:a:0 -vn $AUDIO \
+    "file:$OUT_RAW" 2>/dev/null
+  t1=$(now)
+  line=$("$BENCH" "$FFMPEG" "$INPUT" "$OUT_JOB" "$AUDIO")
+  t2=$(now)
+  raw=$(awk -v a="$t0" -v b="$t1" 'BEGIN {print b - a}')
+  job=$(awk -v a="$t1" -v b="$t2" 'BEGIN {print b - a}')
+  ratio=$(awk -v r="$raw" -v j="$job" 'BEGIN {print j / r}')
+  jc=$(sed -E 's/.*job_cpu=([0-9.]+).*/\1/' <<<"$line")
+  ec=$(sed -E 's/.*encoder_cpu=([0-9.]+).*/\1/' <<<"$line")
+  printf 'run %d: raw %.3f s, job %.3f s, ratio %.4f | %s\n' "$i" "$raw" "$job" "$ratio" "$line"
+  case "$line" in result=ok*) ;; *) echo "job failed: $line" >&2; exit 1 ;; esac
+  ratios+=("$ratio")
+  job_cpu+=("$jc")
+  enc_cpu+=("$ec")
+done
+
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+mjc=$(median "${job_cpu[@]}")
+mec=$(median "${enc_cpu[@]}")
+share=$(awk -v j="$mjc" -v e="$mec" 'BEGIN {print 100 * j / e}')
+printf 'job own CPU per job (median): %.4f s; encoder CPU: %.3f s; share %.3f %% (goal < 1 %%)\n' "$mjc" "$mec" "$share"
+printf 'engine: ratio %.4f (goal <= 1.02)\n' "$(median "${ratios[@]}")"

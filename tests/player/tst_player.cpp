@@ -1,0 +1,652 @@
+// Preview player: frame queue, opening failures, playback timing, seeking,
+// pausing, stopping, picture fitting and what lands on the screen.
+
+#include "testsupport.h"
+
+#include "player/uexplayer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <thread>
+
+extern "C" {
+#include <libavutil/buffer.h>
+#include <libavutil/frame.h>
+}
+
+namespace {
+
+std::atomic<int> g_framesFreed{0};
+
+void countFree(void *, uint8_t *data)
+{
+    ++g_framesFreed;
+    av_free(data);
+}
+
+// A frame whose buffer reports its release, stamped with `pts`.
+AVFrame *makeFrame(int64_t pts)
+{
+    AVFrame *f = av_frame_alloc();
+    f->pts = pts;
+    auto *data = static_cast<uint8_t *>(av_malloc(16));
+    f->buf[0] = av_buffer_create(data, 16, countFree, nullptr, 0);
+    f->data[0] = data;
+    return f;
+}
+
+QString colourBars()
+{
+    return QsTest::media(QStringLiteral("bars.mkv"),
+                         {"-f", "lavfi", "-i", "pal75bars=size=640x360:rate=25:duration=4",
+                          "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p"});
+}
+
+} // namespace
+
+class TestPlayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void queue_data();
+    void queue();
+    void blockedPutReleasedByUnblock();
+    void blockedPutReleasedByGet();
+
+    void fitRect_data();
+    void fitRect();
+    void sampleAspectRatio_data();
+    void sampleAspectRatio();
+
+    void playFailures_data();
+    void playFailures();
+    void playNeverPainted();
+    void playFollowsWallClock();
+    void seekToMiddle();
+    void seekOutsideRangeIgnored();
+    void pauseHoldsPosition();
+    void playsToEnd_data();
+    void playsToEnd();
+    void stopDuringPlaybackAndTwice();
+    void screenshotShowsColourBars();
+    void plainPictureWithoutSoundDevice();
+
+private:
+    bool waitForEof(int timeoutMs);
+
+    QWidget *m_host = nullptr;
+    TEXPlayerControl *m_player = nullptr;
+    int m_eofCount = 0;
+    int m_progressCount = 0;
+};
+
+void TestPlayer::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    m_host = new QWidget;
+    m_host->resize(319, 200);
+    auto *layout = new QVBoxLayout(m_host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_player = new TEXPlayerControl(m_host);
+    m_player->setFixedSize(319, 200);
+    layout->addWidget(m_player);
+    m_player->OnEof = [this](QObject *, bool &) { ++m_eofCount; };
+    m_player->OnProgress = [this](QObject *) { ++m_progressCount; };
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    QVERIFY2(TCustomEXPlayerControl::SDLReady(), qPrintable(TCustomEXPlayerControl::SDLStartupError()));
+    // The SDL window and renderer are made on the first paint.
+    QTRY_VERIFY(m_player->Renderer() != nullptr);
+}
+
+void TestPlayer::cleanupTestCase()
+{
+    delete m_host;
+}
+
+void TestPlayer::init()
+{
+    m_eofCount = 0;
+    m_progressCount = 0;
+    m_player->SetDisableAudio(false);
+    m_player->SetDisableVideo(false);
+}
+
+void TestPlayer::cleanup()
+{
+    m_player->Stop();
+}
+
+bool TestPlayer::waitForEof(int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (m_eofCount == 0 && t.elapsed() < timeoutMs)
+        QTest::qWait(20);
+    return m_eofCount > 0;
+}
+
+// ---- frame queue ---------------------------------------------------------
+
+void TestPlayer::queue_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("15 accepted, 16th refused without wait") << "full";
+    QTest::newRow("put refused while not playing") << "stopped";
+    QTest::newRow("get and peek on empty") << "empty";
+    QTest::newRow("del on empty changes nothing") << "delEmpty";
+    QTest::newRow("peek, del and get keep order") << "order";
+    QTest::newRow("grow keeps order and frees one slot") << "grow";
+    QTest::newRow("grow repeatedly while wrapping") << "growWrapped";
+    QTest::newRow("clear frees and resets") << "clear";
+    QTest::newRow("unblock switches refuse at once") << "unblock";
+}
+
+void TestPlayer::queue()
+{
+    QFETCH(QString, scenario);
+    std::atomic<bool> playing{true};
+    TEXPlayerQueue q(playing, 15);
+    QCOMPARE(q.Count(), 15);
+    AVFrame *fr = nullptr;
+    auto fill = [&](int n, int from = 0) {
+        for (int i = 0; i < n; ++i)
+            QVERIFY(q.Put(makeFrame(from + i), false));
+    };
+    auto take = [&](const QList<int64_t> &expected) {
+        for (int64_t pts : expected) {
+            QVERIFY(q.Get(fr, false));
+            QCOMPARE(fr->pts, pts);
+            av_frame_free(&fr);
+        }
+    };
+    auto drainExpect = [&](const QList<int64_t> &expected) {
+        take(expected);
+        QVERIFY(!q.Get(fr, false));
+    };
+
+    if (scenario == "full") {
+        fill(15);
+        QVERIFY(q.full());
+        AVFrame *extra = makeFrame(99);
+        QVERIFY(!q.Put(extra, false));
+        av_frame_free(&extra);
+        QCOMPARE(q.PutIndex(), q.GetIndex());
+        q.Clear();
+    } else if (scenario == "stopped") {
+        playing = false;
+        AVFrame *f = makeFrame(1);
+        QVERIFY(!q.Put(f, true)); // returns at once even with free slots
+        QVERIFY(!q.Get(fr, true));
+        av_frame_free(&f);
+        QVERIFY(!q.Put(nullptr, false));
+    } else if (scenario == "empty") {
+        QVERIFY(!q.Get(fr, false));
+        QVERIFY(!q.Peek(fr));
+        QVERIFY(fr == nullptr);
+        QVERIFY(!q.full());
+    } else if (scenario == "delEmpty") {
+        q.Del();
+        QCOMPARE(q.GetIndex(), 0);
+        QCOMPARE(q.PutIndex(), 0);
+    } else if (scenario == "order") {
+        fill(3);
+        QVERIFY(q.Peek(fr));
+        QCOMPARE(fr->pts, 0);
+        q.Del();
+        av_frame_free(&fr);
+        drainExpect({1, 2});
+    } else if (scenario == "grow") {
+        // Wrap first so the free slot lands in the middle of the array.
+        fill(15);
+        take({0, 1, 2, 3, 4});
+        fill(5, 15);
+        QVERIFY(q.full());
+        const int put = q.PutIndex();
+        QVERIFY(q.Grow());
+        QCOMPARE(q.Count(), 16);
+        QVERIFY(!q.full());
+        QCOMPARE(q.PutIndex(), put);
+        QCOMPARE(q.GetIndex(), put + 1);
+        AVFrame *f = makeFrame(20);
+        QVERIFY(q.Put(f, false));
+        QVERIFY(q.full());
+        QList<int64_t> expected;
+        for (int i = 5; i <= 20; ++i)
+            expected << i;
+        drainExpect(expected);
+    } else if (scenario == "growWrapped") {
+        int64_t next = 0;
+        int64_t expectedNext = 0;
+        for (int round = 0; round < 6; ++round) {
+            while (!q.full())
+                QVERIFY(q.Put(makeFrame(next++), false));
+            QVERIFY(q.Grow());
+            for (int i = 0; i < 7; ++i) {
+                QVERIFY(q.Get(fr, false));
+                QCOMPARE(fr->pts, expectedNext++);
+                av_frame_free(&fr);
+            }
+        }
+        QCOMPARE(q.Count(), 21);
+        while (q.Get(fr, false)) {
+            QCOMPARE(fr->pts, expectedNext++);
+            av_frame_free(&fr);
+        }
+        QCOMPARE(expectedNext, next);
+    } else if (scenario == "clear") {
+        g_framesFreed = 0;
+        fill(7);
+        q.Clear();
+        QCOMPARE(g_framesFreed.load(), 7);
+        QCOMPARE(q.PutIndex(), 0);
+        QCOMPARE(q.GetIndex(), 0);
+        QVERIFY(!q.Peek(fr));
+        QCOMPARE(q.Count(), 15);
+    } else if (scenario == "unblock") {
+        fill(1);
+        q.SetUnblockGet(true);
+        QVERIFY(!q.Get(fr, true));
+        q.SetUnblockGet(false);
+        q.SetUnblockPut(true);
+        AVFrame *f = makeFrame(5);
+        QVERIFY(!q.Put(f, true));
+        av_frame_free(&f);
+        q.SetUnblockPut(false);
+        drainExpect({0});
+    } else {
+        QFAIL("unknown scenario");
+    }
+}
+
+void TestPlayer::blockedPutReleasedByUnblock()
+{
+    std::atomic<bool> playing{true};
+    TEXPlayerQueue q(playing, 15);
+    for (int i = 0; i < 15; ++i)
+        QVERIFY(q.Put(makeFrame(i), false));
+    std::atomic<int> result{-1};
+    AVFrame *extra = makeFrame(15);
+    std::thread producer([&] { result = q.Put(extra, true) ? 1 : 0; });
+    QTest::qWait(100);
+    QCOMPARE(result.load(), -1); // still blocked on the full ring
+    q.SetUnblockPut(true);
+    q.WakeUpPut();
+    producer.join();
+    QCOMPARE(result.load(), 0);
+    av_frame_free(&extra); // a refused Put leaves the frame with its owner
+    q.SetUnblockPut(false);
+    q.Clear();
+}
+
+void TestPlayer::blockedPutReleasedByGet()
+{
+    std::atomic<bool> playing{true};
+    TEXPlayerQueue q(playing, 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(q.Put(makeFrame(i), false));
+    std::atomic<int> result{-1};
+    std::thread producer([&] { result = q.Put(makeFrame(3), true) ? 1 : 0; });
+    QTest::qWait(50);
+    QCOMPARE(result.load(), -1);
+    AVFrame *fr = nullptr;
+    QVERIFY(q.Get(fr, false));
+    QCOMPARE(fr->pts, 0);
+    av_frame_free(&fr);
+    producer.join();
+    QCOMPARE(result.load(), 1);
+    for (int64_t pts : {1, 2, 3}) {
+        QVERIFY(q.Get(fr, false));
+        QCOMPARE(fr->pts, pts);
+        av_frame_free(&fr);
+    }
+}
+
+// ---- picture fitting -----------------------------------------------------
+
+void TestPlayer::fitRect_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("sarNum");
+    QTest::addColumn<int>("sarDen");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("1080p square samples") << 319 << 200 << 1920 << 1080 << 1 << 1 << QRect(0, 10, 319, 179);
+    QTest::newRow("PAL 16:15") << 319 << 200 << 720 << 576 << 16 << 15 << QRect(26, 0, 266, 200);
+    QTest::newRow("unknown ratio counts square") << 319 << 200 << 640 << 480 << 0 << 0 << QRect(26, 0, 266, 200);
+    QTest::newRow("portrait") << 319 << 200 << 1080 << 1920 << 1 << 1 << QRect(103, 0, 112, 200);
+    QTest::newRow("zero size leaves rect") << 319 << 200 << 0 << 480 << 1 << 1 << QRect(7, 7, 7, 7);
+}
+
+void TestPlayer::fitRect()
+{
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, sarNum);
+    QFETCH(int, sarDen);
+    QFETCH(QRect, expected);
+    SDL_Rect r{7, 7, 7, 7};
+    TCustomEXPlayerControl::FitVideoRect(W, H, w, h, AVRational{sarNum, sarDen}, r);
+    QCOMPARE(QRect(r.x, r.y, r.w, r.h), expected);
+}
+
+void TestPlayer::sampleAspectRatio_data()
+{
+    QTest::addColumn<int>("streamNum");
+    QTest::addColumn<int>("streamDen");
+    QTest::addColumn<int>("frameNum");
+    QTest::addColumn<int>("frameDen");
+    QTest::addColumn<int>("num");
+    QTest::addColumn<int>("den");
+    QTest::newRow("stream wins") << 32 << 30 << 4 << 3 << 16 << 15;
+    QTest::newRow("frame when stream unset") << 0 << 1 << 64 << 45 << 64 << 45;
+    QTest::newRow("negative counts unset") << -1 << 1 << 0 << 0 << 0 << 1;
+}
+
+void TestPlayer::sampleAspectRatio()
+{
+    QFETCH(int, streamNum);
+    QFETCH(int, streamDen);
+    QFETCH(int, frameNum);
+    QFETCH(int, frameDen);
+    QFETCH(int, num);
+    QFETCH(int, den);
+    AVStream stream{};
+    stream.sample_aspect_ratio = AVRational{streamNum, streamDen};
+    AVFrame *frame = av_frame_alloc();
+    frame->sample_aspect_ratio = AVRational{frameNum, frameDen};
+    const AVRational r = TCustomEXPlayerControl::GuessSampleAspectRatio(nullptr, &stream, frame);
+    av_frame_free(&frame);
+    QCOMPARE(r.num, num);
+    QCOMPARE(r.den, den);
+}
+
+// ---- opening -------------------------------------------------------------
+
+void TestPlayer::playFailures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("already playing") << "twice" << "The player already started.";
+    QTest::newRow("no usable stream") << "subtitles" << "There was no video- and audiostream found.";
+    QTest::newRow("garbage file") << "garbage" << "avformat_open_input: -";
+    QTest::newRow("missing file") << "missing" << "avformat_open_input: -";
+}
+
+void TestPlayer::playFailures()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+    const QString dir = QsTest::scratchDir();
+    m_player->SetLastErrorString(QString());
+    if (kind == "twice") {
+        m_player->SetUrl(QsTest::videoWithAudio(2.0));
+        QVERIFY(m_player->Play());
+        QVERIFY(!m_player->Play());
+        // The running playback is untouched.
+        QVERIFY(m_player->Playing());
+        QVERIFY(m_player->Duration() > 0);
+    } else {
+        QString path;
+        if (kind == "subtitles") {
+            path = dir + "/only-subtitles.srt";
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("1\n00:00:00,000 --> 00:00:01,000\nHello\n\n2\n00:00:01,000 --> 00:00:02,000\nWorld\n");
+        } else if (kind == "garbage") {
+            path = dir + "/garbage.mkv";
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QByteArray junk(4096, '\0');
+            for (int i = 0; i < junk.size(); ++i)
+                junk[i] = char((i * 7919 + 13) % 251);
+            f.write(junk);
+        } else {
+            path = dir + "/no-such-file.mkv";
+        }
+        m_player->SetUrl(path);
+        const int progressBefore = m_progressCount;
+        QVERIFY(!m_player->Play());
+        QVERIFY(!m_player->Playing());
+        QCOMPARE(m_player->Duration(), -1);
+        QCOMPARE(m_player->Position(), -1);
+        QVERIFY(m_progressCount > progressBefore); // the failure stops the control
+    }
+    QVERIFY2(m_player->LastErrorString().startsWith(expected), qPrintable(m_player->LastErrorString()));
+}
+
+void TestPlayer::playNeverPainted()
+{
+    TEXPlayerControl hidden;
+    hidden.SetUrl(QsTest::videoWithAudio(2.0));
+    hidden.SetLastErrorString(QStringLiteral("before"));
+    QVERIFY(!hidden.Play());
+    QCOMPARE(hidden.LastErrorString(), QStringLiteral("before"));
+    QVERIFY(!hidden.Playing());
+}
+
+// ---- playback ------------------------------------------------------------
+
+void TestPlayer::playFollowsWallClock()
+{
+    const QString file = QsTest::videoWithAudio(5.0);
+    QVERIFY(!file.isEmpty());
+    m_player->SetUrl(file);
+    QVERIFY2(m_player->Play(), qPrintable(m_player->LastErrorString()));
+    QVERIFY(m_player->VideoAvailable());
+    QVERIFY(m_player->AudioAvailable());
+    QVERIFY(qAbs(m_player->Duration() - 5000) < 100);
+
+    // Measured once the start is behind, over 2.5 s of steady playback.
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 500, 5000);
+    QElapsedTimer wall;
+    wall.start();
+    const int64_t p0 = m_player->Position();
+    QTest::qWait(2500);
+    const int64_t p1 = m_player->Position();
+    const double media = double(p1 - p0);
+    const double elapsed = double(wall.elapsed());
+    QVERIFY2(qAbs(media - elapsed) <= 0.10 * elapsed,
+             qPrintable(QStringLiteral("media %1 ms in %2 ms").arg(media).arg(elapsed)));
+
+    QVERIFY(waitForEof(8000));
+    QTest::qWait(300); // later end-of-file requests must not raise it again
+    QCOMPARE(m_eofCount, 1);
+    QVERIFY(!m_player->Playing());
+    QCOMPARE(m_player->Duration(), -1);
+    QCOMPARE(m_player->Position(), -1);
+}
+
+void TestPlayer::seekToMiddle()
+{
+    m_player->SetUrl(QsTest::videoWithAudio(5.0));
+    QVERIFY(m_player->Play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 0, 5000);
+    m_player->Seek(2500);
+    QElapsedTimer t;
+    t.start();
+    while ((m_player->Position() < 0 || m_player->Seeking()) && t.elapsed() < 5000)
+        QTest::qWait(2);
+    const int64_t pos = m_player->Position();
+    QVERIFY2(qAbs(pos - 2500) <= 100, qPrintable(QString::number(pos)));
+    QVERIFY(m_player->Playing());
+    // Playback goes on from there to the end.
+    QVERIFY(waitForEof(8000));
+    QCOMPARE(m_eofCount, 1);
+}
+
+void TestPlayer::seekOutsideRangeIgnored()
+{
+    m_player->Seek(1000); // idle: nothing happens
+    m_player->SetUrl(QsTest::videoWithAudio(5.0));
+    QVERIFY(m_player->Play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 200, 5000);
+    m_player->Pause();
+    const int64_t held = m_player->Position();
+    m_player->Seek(-1);
+    m_player->Seek(m_player->Duration() + 1);
+    QCOMPARE(m_player->Position(), held);
+    // Exactly the end is a valid target and reaches the end of the file.
+    m_player->Resume();
+    m_player->Seek(m_player->Duration());
+    QVERIFY(waitForEof(5000));
+    QVERIFY(!m_player->Playing());
+}
+
+void TestPlayer::pauseHoldsPosition()
+{
+    m_player->SetUrl(QsTest::videoWithAudio(5.0));
+    QVERIFY(m_player->Play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 300, 5000);
+    m_player->Pause();
+    QVERIFY(m_player->Pausing());
+    QTest::qWait(50);
+    const int64_t held = m_player->Position();
+    QTest::qWait(600);
+    QCOMPARE(m_player->Position(), held);
+
+    // A seek while paused shows one picture of the new place and stays paused.
+    m_player->Seek(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() >= 2900, 5000);
+    QTest::qWait(300); // the picture follows the silent sound that carries it
+    const int64_t shown = m_player->Position();
+    QVERIFY(shown <= 3100);
+    QTest::qWait(500);
+    QCOMPARE(m_player->Position(), shown);
+    QVERIFY(m_player->Pausing());
+
+    m_player->Resume();
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > shown + 300, 5000);
+}
+
+void TestPlayer::playsToEnd_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("sound only") << "audio";
+    QTest::newRow("pictures only") << "video";
+    QTest::newRow("video played as sound only") << "disableVideo";
+    QTest::newRow("video played without sound") << "disableAudio";
+    QTest::newRow("non-ASCII file name") << "unicode";
+}
+
+void TestPlayer::playsToEnd()
+{
+    QFETCH(QString, kind);
+    QString file;
+    if (kind == "audio")
+        file = QsTest::audioOnly(2.0);
+    else if (kind == "video")
+        file = QsTest::videoOnly(2.0);
+    else
+        file = QsTest::videoWithAudio(2.0);
+    QVERIFY(!file.isEmpty());
+    if (kind == "unicode") {
+        const QString copy = QsTest::scratchDir() + QStringLiteral("/vidéo кино 映画.mkv");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(file, copy));
+        file = copy;
+    }
+    m_player->SetDisableVideo(kind == "disableVideo");
+    m_player->SetDisableAudio(kind == "disableAudio");
+    m_player->SetUrl(file);
+    QVERIFY2(m_player->Play(), qPrintable(m_player->LastErrorString()));
+    QCOMPARE(m_player->VideoAvailable(), kind != "audio" && kind != "disableVideo");
+    QCOMPARE(m_player->AudioAvailable(), kind != "video" && kind != "disableAudio");
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 1000, 5000);
+    QVERIFY(waitForEof(6000));
+    QTest::qWait(200);
+    QCOMPARE(m_eofCount, 1);
+    QVERIFY(!m_player->Playing());
+}
+
+void TestPlayer::stopDuringPlaybackAndTwice()
+{
+    m_player->SetUrl(QsTest::videoWithAudio(5.0));
+    QVERIFY(m_player->Play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 200, 5000);
+    m_progressCount = 0;
+    m_player->Stop();
+    QVERIFY(!m_player->Playing());
+    QCOMPARE(m_player->Position(), -1);
+    m_player->Stop();
+    QCOMPARE(m_progressCount, 2);
+    QTest::qWait(200);
+    QCOMPARE(m_eofCount, 0);
+    // Stop while paused, and a fresh start afterwards.
+    QVERIFY(m_player->Play());
+    m_player->Pause();
+    m_player->Stop();
+    QVERIFY(!m_player->Playing());
+    QVERIFY(!m_player->Pausing());
+    QVERIFY(m_player->Play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 200, 5000);
+}
+
+void TestPlayer::screenshotShowsColourBars()
+{
+    const QString file = colourBars();
+    QVERIFY(!file.isEmpty());
+    m_player->SetUrl(file);
+    QVERIFY(m_player->Play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 500, 5000);
+    m_player->Pause();
+    QTest::qWait(100);
+
+    QScreen *screen = m_player->screen();
+    const QImage shot = screen->grabWindow(m_player->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), QSize(319, 200));
+    // 640×360 fits as 319×179 at (0, 10); white, then seven bars at 75 %.
+    const QList<QColor> bars = {QColor(255, 255, 255), QColor(191, 191, 0), QColor(0, 191, 191),
+                                QColor(0, 191, 0), QColor(191, 0, 191), QColor(191, 0, 0),
+                                QColor(0, 0, 191), QColor(0, 0, 0)};
+    auto near = [](QColor a, QColor b, int tol) {
+        return qAbs(a.red() - b.red()) <= tol && qAbs(a.green() - b.green()) <= tol
+               && qAbs(a.blue() - b.blue()) <= tol;
+    };
+    for (int i = 0; i < bars.size(); ++i) {
+        const int x = int((i + 0.5) * 319 / 8);
+        for (int y : {30, 100, 170}) {
+            const QColor got = shot.pixelColor(x, y);
+            QVERIFY2(near(got, bars[i], 40),
+                     qPrintable(QStringLiteral("bar %1 at (%2,%3): %4").arg(i).arg(x).arg(y).arg(got.name())));
+        }
+    }
+    // Outside the fitted rectangle: the draw colour.
+    for (int y : {3, 196})
+        QVERIFY2(near(shot.pixelColor(160, y), QColor(26, 33, 44), 8), qPrintable(shot.pixelColor(160, y).name()));
+}
+
+void TestPlayer::plainPictureWithoutSoundDevice()
+{
+    // Run by CTest a second time with a sound driver that does not exist.
+    if (TCustomEXPlayerControl::SDLAudioReady())
+        QSKIP("a sound device is available in this run");
+    m_player->SetUrl(QsTest::videoWithAudio(2.0));
+    QVERIFY2(m_player->Play(), qPrintable(m_player->LastErrorString()));
+    QVERIFY(m_player->VideoAvailable());
+    QVERIFY(!m_player->AudioAvailable());
+    QVERIFY(waitForEof(6000));
+    QCOMPARE(m_eofCount, 1);
+    // A file of sound alone has nothing left to play.
+    m_player->SetUrl(QsTest::audioOnly(2.0));
+    QVERIFY(!m_player->Play());
+    QVERIFY(m_player->LastErrorString().startsWith(QStringLiteral("SDL_OpenAudio: ")));
+}
+
+QS_TEST_MAIN(TestPlayer)
+#include "tst_player.moc"
