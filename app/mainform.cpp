@@ -1,8 +1,11 @@
 #include "app/mainform.h"
 
 #include "app/utils.h"
+#include "engine/utils.h"
+#include "presets/presetsunit.h"
 #include "resources/iconcollection.h"
 #include "resources/maker.h"
+#include "settings/config.h"
 #include "settings/settings.h"
 #include "update/checkpad2.h"
 
@@ -112,15 +115,6 @@ QAction *makeAction(QObject *owner, const char *objectName, const QString &categ
         a->setShortcutContext(Qt::WindowShortcut);
     }
     return a;
-}
-
-// Interim until the shared helper is in: same rule as IsVideoFile.
-bool isVideoFileName(const QString &path)
-{
-    static const QStringList ext{".avi", ".div", ".divx", ".mpg", ".mpeg", ".m4v",
-                                 ".wmv", ".asf", ".mkv", ".mov"};
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 && ext.contains(path.mid(dot).toLower());
 }
 
 } // namespace
@@ -276,7 +270,6 @@ void Tmainform::buildLayout()
     pal.setColor(QPalette::Window, kWindowColor);
     setPalette(pal);
     setAutoFillBackground(true);
-    setAcceptDrops(true);
 
     // Toolbar: captions under 32x32 icons, hot-track colour on hover, a
     // line along its top edge only.
@@ -464,6 +457,9 @@ void Tmainform::buildLayout()
     pathButton->setObjectName(QStringLiteral("pathButton"));
     pathButton->setToolTip(QStringLiteral("Select Output Folder"));
     connect(pathButton, &QAction::triggered, this, [this] { selectpathClick(); });
+    // A folder typed into the box is the output folder from then on.
+    connect(pathedit, &QLineEdit::editingFinished, this,
+            [this] { Settings.output = pathedit->text(); });
     keeper->add(pathedit, QRect(104, 80, 577, 21), AnchorKeeper::Stretch);
 
     openfolder = new QPushButton(OpenFolderAction->text(), PanelBottom);
@@ -518,11 +514,6 @@ void Tmainform::buildLayout()
     AudioPopupMenu = new QMenu(this);
     AudioPopupMenu->setObjectName(QStringLiteral("AudioPopupMenu"));
 
-    // Video files offered by Add Video.
-    OpenDialogFilter = QStringLiteral(
-        "Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov);;"
-        "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
-        "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
 
 }
 
@@ -578,7 +569,8 @@ void Tmainform::setListView(QWidget *view)
     m_mainLayout->addWidget(view);
     view->show();
     m_listView = view;
-    m_listView->setEnabled(!Busy || StopConvertAction->isEnabled() == false);
+    // Same state as the other editing controls (enablecontrols).
+    m_listView->setEnabled(AddFileAction->isEnabled());
     m_listView->setFocus();
     setFocusProxy(m_listView);
 }
@@ -609,9 +601,8 @@ void Tmainform::setSliderPosition(double position)
 bool Tmainform::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == formatbox || watched == Image1) && event->type() == QEvent::MouseButtonPress) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() == Qt::LeftButton && formatbox->isEnabled()) {
-            formatboxMouseDown();
+        if (formatbox->isEnabled()) {
+            formatboxMouseDown(); // any mouse button
             return true;
         }
     }
@@ -630,14 +621,29 @@ bool Tmainform::eventFilter(QObject *watched, QEvent *event)
 
 void Tmainform::FormCreate()
 {
-    // Tables, settings and the output rows.
+    BuildTables();
     automate = false;
+    // Video files offered by Add Video.
+    OpenDialogFilter = QStringLiteral(
+        "Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov);;"
+        "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
+        "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
     Busy = false;
+    setAcceptDrops(true);
     StopRequested = false;
 
     setupUpdateCheck();
     vnumber = upd->FileVersion();
     setWindowTitle(upd->ProductName() + QLatin1Char(' ') + vnumber);
+
+    config loaded;
+    LoadSettings(loaded);
+    Settings = loaded;
+    if (Settings.width != -1)
+        resize(Settings.width, height());
+    if (Settings.height != -1)
+        resize(width(), Settings.height);
+    pathedit->setText(Settings.output);
 
     settingsform = new Tsettingsform(vnumber, openfolder, pathedit, this);
 
@@ -657,7 +663,7 @@ void Tmainform::ParseCommandLine(const QStringList &arguments, QStringList &file
                                  QStringList &folders, bool &automatic)
 {
     for (const QString &param : arguments) {
-        if (isVideoFileName(param))
+        if (IsVideoFile(param))
             files.append(param);
         if (QFileInfo(param).isDir())
             folders.append(param);
@@ -666,7 +672,10 @@ void Tmainform::ParseCommandLine(const QStringList &arguments, QStringList &file
                 arguments.first().toUpper() == QLatin1String("/AUTOMATE");
 }
 
-void Tmainform::updateFormatBox() {}
+void Tmainform::updateFormatBox()
+{
+    formatbox->setText(FormatBoxCaption(Settings.preset));
+}
 
 void Tmainform::showEvent(QShowEvent *event)
 {
@@ -688,7 +697,10 @@ void Tmainform::showEvent(QShowEvent *event)
 
 void Tmainform::FormShow()
 {
-    StartupUpdateCheck();
+    // The check at start runs only when wanted and never when the program
+    // was given a command line.
+    if (Settings.checkupdates && Arguments.isEmpty())
+        StartupUpdateCheck();
 }
 
 bool Tmainform::FormCloseQuery()
@@ -712,6 +724,9 @@ void Tmainform::closeEvent(QCloseEvent *event)
 
 void Tmainform::FormClose()
 {
+    Settings.width = width();
+    Settings.height = height();
+    SaveSettings(Settings);
     if (settingsform)
         settingsform->hide();
     FreeUpdateCheck();

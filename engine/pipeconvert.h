@@ -25,7 +25,10 @@
 // again at once. Cancel asks the worker to end the encoder; the job then
 // reports cOk (the caller tells a cancel apart by its own state). Destroying a
 // TPipeConvert cancels a running job and waits for it; no notification is
-// delivered after destruction has begun.
+// delivered after destruction has begun. To drop the converter from inside
+// one of its own notifications, use deleteLater().
+//
+// All members of TPipeConvert are for the thread that owns it.
 
 #include <QByteArray>
 #include <QByteArrayView>

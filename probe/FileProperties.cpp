@@ -1,6 +1,7 @@
 #include "FileProperties.h"
 
 #include "ffinfo.h"
+#include "resources/iconcollection.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -14,15 +15,12 @@ namespace FileProperties {
 
 namespace {
 
-QIcon themedIcon(const char *themeName, const char *fallback)
-{
-    return QIcon::fromTheme(QLatin1String(themeName), QIcon(QLatin1String(fallback)));
-}
-
-QIcon videoIcon() { return themedIcon("video-x-generic", ":/icons/props-video.svg"); }
-QIcon audioIcon() { return themedIcon("audio-x-generic", ":/icons/props-audio.svg"); }
-QIcon subtitleIcon() { return themedIcon("text-x-generic", ":/icons/props-subtitle.svg"); }
-QIcon rowIcon() { return themedIcon("go-next", ":/icons/props-arrow.svg"); }
+// Pictures of the toolbar collection: video, audio and tag for the group
+// headers, the arrow mark for every row.
+QIcon videoIcon() { return QsIcons::AppIcon(QsIcons::tiVideo); }
+QIcon audioIcon() { return QsIcons::AppIcon(QsIcons::tiAudio); }
+QIcon subtitleIcon() { return QsIcons::AppIcon(QsIcons::tiTag); }
+QIcon rowIcon() { return QsIcons::AppIcon(QsIcons::tiArrowMark); }
 
 // Draws the cell grid of the property rows; group headers stay plain.
 class GridDelegate : public QStyledItemDelegate

@@ -2,6 +2,7 @@
 
 #include "resources/iconcollection.h"
 #include "resources/maker.h"
+#include "settings/config.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -176,6 +177,21 @@ void Tsettingsform::FormCreate(const QString &vnumber)
     NavTreeView1->setCurrentItem(NavTreeView1->topLevelItem(0));
     Notebook1->setCurrentIndex(0);
 
+    // Ticking a box runs its click handler, as a click would: ticking
+    // "same folder" clears and locks "open folder" and the main window's
+    // output controls.
+    openfolder->setChecked(Settings.openfolder);
+    samefolder->setChecked(Settings.samefolder);
+    if (samefolder->isChecked()) {
+        if (m_openFolderButton)
+            m_openFolderButton->setEnabled(false);
+        if (m_outputFolderBox)
+            m_outputFolderBox->setEnabled(false);
+    }
+    recurse->setChecked(Settings.recurse);
+    askoverwrite->setChecked(Settings.askoverwrite);
+    CheckUpdates->setChecked(Settings.checkupdates);
+
     Label11->setText(QStringLiteral("Version ") + vnumber + QStringLiteral(" (") +
                      architectureText() + QLatin1Char(')'));
 }
@@ -211,28 +227,31 @@ void Tsettingsform::samefolderClick(bool checked)
     if (m_outputFolderBox)
         m_outputFolderBox->setEnabled(!checked);
     openfolder->setEnabled(!checked);
-    if (checked)
+    Settings.samefolder = checked;
+    if (checked) {
         openfolder->setChecked(false);
+        Settings.openfolder = false;
+    }
 }
 
 void Tsettingsform::openfolderClick(bool checked)
 {
-    Q_UNUSED(checked);
+    Settings.openfolder = checked;
 }
 
 void Tsettingsform::recurseClick(bool checked)
 {
-    Q_UNUSED(checked);
+    Settings.recurse = checked;
 }
 
 void Tsettingsform::askoverwriteClick(bool checked)
 {
-    Q_UNUSED(checked);
+    Settings.askoverwrite = checked;
 }
 
 void Tsettingsform::CheckUpdatesClick(bool checked)
 {
-    Q_UNUSED(checked);
+    Settings.checkupdates = checked;
 }
 
 void Tsettingsform::NavTreeView1Change()

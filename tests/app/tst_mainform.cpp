@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "resources/iconcollection.h"
 #include "testsupport.h"
+#include "update/checkpad2.h"
 #include "versioninfo.h"
 
 #include <QAction>
@@ -84,6 +85,7 @@ private slots:
     void actions();
     void menus();
     void enableControls();
+    void placeholders();
 
     void closeRefusedWhileBusy();
     void closeWhenIdle();
@@ -204,6 +206,9 @@ void TestMainform::caption()
     const QString version = QString::fromUtf8(VersionInfo::FileVersion);
     QCOMPARE(w.windowTitle(), QString::fromUtf8(VersionInfo::ProductName) + QLatin1Char(' ') + version);
     QCOMPARE(w.vnumber, version);
+    QVERIFY(w.upd);
+    QCOMPARE(w.vnumber, w.upd->FileVersion());
+    QCOMPARE(w.upd->ProductName(), QString::fromUtf8(VersionInfo::ProductName));
     QCOMPARE(version.count(QLatin1Char('.')), 3);
 }
 
@@ -384,6 +389,39 @@ void TestMainform::enableControls()
     QVERIFY(w.pathedit->isEnabled());
     QVERIFY(w.editpreset->isEnabled());
     QVERIFY(!w.StopConvertAction->isEnabled());
+}
+
+void TestMainform::placeholders()
+{
+    Tmainform w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.PlayerPlaceholder->isVisible());
+    auto *player = new QWidget;
+    w.setPlayerWidget(player);
+    QCOMPARE(player->parentWidget(), w.PanelSidebar);
+    QCOMPARE(player->geometry(), QRect(0, 0, 319, 200));
+    QVERIFY(player->isVisible());
+    QVERIFY(!w.PlayerPlaceholder->isVisible());
+
+    // A list view put in later fills the panel, is switched with the other
+    // editing controls and takes the focus.
+    w.enablecontrols(false);
+    auto *view = new QWidget;
+    view->setFocusPolicy(Qt::StrongFocus);
+    w.setListView(view);
+    QVERIFY(!view->isEnabled());
+    w.enablecontrols(true);
+    QVERIFY(view->isEnabled());
+    QTRY_COMPARE(view->geometry(), w.PanelMain->rect());
+
+    // Slider positions are 0..100.00.
+    w.setSliderPosition(25.0);
+    QCOMPARE(w.sliderPosition(), 25.0);
+    w.setSliderPosition(33.33);
+    QCOMPARE(w.sliderPosition(), 33.33);
+    w.setSliderPosition(150);
+    QCOMPARE(w.sliderPosition(), 100.0);
 }
 
 void TestMainform::closeRefusedWhileBusy()

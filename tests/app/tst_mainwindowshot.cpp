@@ -3,6 +3,7 @@
 
 #include "app/mainform.h"
 #include "resources/iconcollection.h"
+#include "settings/settings.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 class TestMainWindowShot : public QObject
 {
@@ -19,6 +21,7 @@ class TestMainWindowShot : public QObject
 private slots:
     void initTestCase();
     void designSizeShot();
+    void settingsShot();
 };
 
 void TestMainWindowShot::initTestCase()
@@ -64,6 +67,26 @@ void TestMainWindowShot::designSizeShot()
         for (int j = i + 1; j < footer.size(); ++j)
             QVERIFY2(!footer[i]->geometry().intersects(footer[j]->geometry()),
                      qPrintable(footer[i]->objectName() + " / " + footer[j]->objectName()));
+}
+
+void TestMainWindowShot::settingsShot()
+{
+    Tmainform w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.SettingsAction->trigger();
+    Tsettingsform *f = w.settingsform;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    const QDir dir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()));
+    QVERIFY(f->grab().save(dir.filePath(QStringLiteral("settings-general.png"))));
+    f->NavTreeView1->setCurrentItem(f->NavTreeView1->topLevelItem(1));
+    QTest::qWait(50);
+    QVERIFY(f->grab().save(dir.filePath(QStringLiteral("settings-about.png"))));
+    // The dialog's controls stay inside it.
+    for (QWidget *child : f->findChildren<QWidget *>()) {
+        if (child->isVisible() && child->parentWidget() == f)
+            QVERIFY2(f->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
 }
 
 QS_TEST_MAIN(TestMainWindowShot)

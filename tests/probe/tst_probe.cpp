@@ -7,6 +7,7 @@
 #include "probe/ffinfo.h"
 #include "probe/ffquiet.h"
 #include "probe/thumbnail.h"
+#include "resources/iconcollection.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,6 +197,7 @@ private slots:
 void TestProbe::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QsIcons::setUseThemeIcons(false);
     QVERIFY(!QsTest::ffmpegPath().isEmpty());
 }
 
@@ -638,11 +640,18 @@ void TestProbe::propertiesWindow()
     QVERIFY(!window.isModal());
     QVERIFY(owner.isEnabled());
 
+    // Group headers and rows carry the toolbar collection's pictures.
     const QTreeWidget *lv = window.list();
-    QVERIFY(!lv->topLevelItem(0)->icon(0).isNull());
-    QVERIFY(!lv->topLevelItem(0)->child(0)->icon(0).isNull());
+    auto same = [](const QIcon &icon, int position) {
+        return !icon.isNull()
+            && icon.pixmap(16).toImage() == QsIcons::AppIcon(position).pixmap(16).toImage();
+    };
+    QVERIFY(same(lv->topLevelItem(0)->icon(0), QsIcons::tiVideo));
+    QVERIFY(same(lv->topLevelItem(1)->icon(0), QsIcons::tiAudio));
+    QVERIFY(same(lv->topLevelItem(3)->icon(0), QsIcons::tiTag));
+    QVERIFY(same(lv->topLevelItem(3)->child(0)->icon(0), QsIcons::tiArrowMark));
+    QVERIFY(!same(lv->topLevelItem(0)->icon(0), QsIcons::tiAudio));
     QVERIFY(lv->topLevelItem(0)->isExpanded());
-    QVERIFY(QFile::exists(":/icons/props-video.svg"));
 
     // A new file replaces the whole content.
     window.setfilename(QsTest::audioOnly(2.0));

@@ -1,0 +1,43 @@
+# Installs the build into a scratch prefix and checks the desktop layout:
+# the program and its manual in lib/free-quillstone, a working link in bin,
+# the desktop entry, the AppStream file and the program icon.
+# Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P checkinstall.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "install failed: ${rc}")
+endif()
+foreach(f lib/free-quillstone/free-quillstone lib/free-quillstone/brantik.html
+          share/applications/example.velmora.FreeQuillstone.desktop
+          share/metainfo/example.velmora.FreeQuillstone.metainfo.xml
+          share/icons/hicolor/scalable/apps/free-quillstone.svg)
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "missing after install: ${f}")
+  endif()
+endforeach()
+if(NOT IS_SYMLINK ${PREFIX}/bin/free-quillstone)
+  message(FATAL_ERROR "bin/free-quillstone is not a link")
+endif()
+file(REAL_PATH ${PREFIX}/bin/free-quillstone target)
+file(REAL_PATH ${PREFIX}/lib/free-quillstone/free-quillstone program)
+if(NOT target STREQUAL program)
+  message(FATAL_ERROR "bin/free-quillstone points to ${target}")
+endif()
+file(READ ${PREFIX}/share/applications/example.velmora.FreeQuillstone.desktop desktop)
+foreach(line "Exec=free-quillstone %F" "Icon=free-quillstone" "video/x-matroska" "video/x-msvideo")
+  string(FIND "${desktop}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "desktop entry lacks ${line}")
+  endif()
+endforeach()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net
+                  ${PREFIX}/share/metainfo/example.velmora.FreeQuillstone.metainfo.xml
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "metainfo does not validate:\n${out}")
+  endif()
+endif()
+file(REMOVE_RECURSE ${PREFIX})
