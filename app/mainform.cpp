@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -332,7 +333,21 @@ void Tmainform::buildLayout()
     NoVideoImage->setObjectName(QStringLiteral("NoVideoImage"));
     NoVideoImage->setFixedSize(100, 62);
     NoVideoImage->setAlignment(Qt::AlignCenter);
-    NoVideoImage->setPixmap(IconPixmap(AppIcon(tiVideo), 32));
+    {
+        // Stands in for the thumbnail of a file without a picture.
+        const qreal dpr = devicePixelRatioF();
+        QPixmap pm(QSize(100, 62) * dpr);
+        pm.setDevicePixelRatio(dpr);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(200, 205, 210));
+        p.setBrush(QColor(232, 235, 238));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 99, 61), 3, 3);
+        p.drawPixmap(QPoint(34, 15), IconPixmap(AppIcon(tiVideo), 32, dpr));
+        p.end();
+        NoVideoImage->setPixmap(pm);
+    }
     NoVideoImage->hide();
     middle->addWidget(PanelMain, 1);
 

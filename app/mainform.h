@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "list/fileinfo.h" // list and intake: IntakeResults
+
 class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
@@ -40,6 +42,13 @@ class TEXPlayerControl;
 class TPipeConvert;
 class TVersionCheck;
 class TWaitForm;
+
+// ---- list and intake (main_intake.cpp) ----
+class TConversionList;
+class TFileListModel;
+class TIntake;
+namespace FileProperties { class TFileInfo; }
+// ---- end list and intake ----
 
 // One program of the same maker offered in the Tools menu.
 struct TCompanion {
@@ -188,6 +197,25 @@ public:
     void ClearActionExecute();
     void PropertiesActionExecute();
 
+    // ---- list and intake: rows, intake runs, properties (main_intake.cpp) --
+    // The conversion list `VST` and its rows. The batch driver and the player
+    // use ListModel(): count(), fileName(r), audioIndex(r), status(r) and
+    // setStatus(r, text), which repaints the row.
+    TConversionList *VST = nullptr;
+    TFileListModel *ListModel() const;
+    TIntake *Intake = nullptr;          // runs CThread behind WaitForm
+    TFileInfoList IntakeResults;        // records of the last intake run
+    QStringList UnreachedFiles;         // pending files the last run left
+    FileProperties::TFileInfo *FileInfo = nullptr; // "File Properties", made on first use
+    bool AppendRow(const TFileInfo &record);
+    // Paths dropped on the window (whole, not cut): video files and folders
+    // go to the pending lists, then the intake runs.
+    void WMDropFiles(const QStringList &paths);
+    // The automatic mode's decision once nothing is left to take in: rows
+    // to convert start the batch, an empty list ends the program with 1.
+    void AutomateAfterIntake();
+    // ---- end list and intake ----
+
     // ---- batch (main_batch.cpp) --------------------------------------------
     TPipeConvert *Converter = nullptr;
     void setupBatch();      // start-up: the conversion job controller
@@ -209,6 +237,15 @@ public:
     void PlayTimerTimer();
     void GPSlider1MouseDown();
     void Slider1MouseUp();
+    // The player's OnEof: resets the time label and slider.
+    void onPlaybackEnd(QObject *sender, bool &handled);
+    // The list's data the transport reads: the row's file and audio track.
+    static constexpr int TransportFileNameRole = Qt::UserRole + 1;
+    static constexpr int TransportAudioIndexRole = Qt::UserRole + 2;
+    // The first selected row's file and audio track; false when none.
+    bool transportSelectedRow(QString &filename, int &audioindex) const;
+    // Selects the row `step` rows after (before) the first selected one.
+    void transportSelectNeighbour(int step);
 
     // ---- update (main_update.cpp) ------------------------------------------
     TVersionCheck *upd = nullptr;

@@ -205,6 +205,7 @@ void TConvertThread::HandleChunk(QByteArrayView piece)
                 s = toIntOrZero(parts[0]);
             }
             FDuration = double(h) * 3600.0 + double(m) * 60.0 + double(s);
+            // A piece with the duration gives no progress.
             return;
         }
         if (lineComplete) {

@@ -511,6 +511,17 @@ int64_t TCustomEXPlayerControl::Position() const
     return result;
 }
 
+int64_t TCustomEXPlayerControl::AudioPosition() const
+{
+    const int64_t apts = FAudioPts.load();
+    if (!FFormatCtx || FAudioStreamIndex < 0 || apts < 0)
+        return -1;
+    const int64_t start = FFormatCtx->start_time != AV_NOPTS_VALUE
+                              ? std::llrint(double(FFormatCtx->start_time) / 1000.0)
+                              : 0;
+    return std::llrint(double(apts) * FAudioTimeBase * 1000.0) - start;
+}
+
 void TCustomEXPlayerControl::StartTimer()
 {
     m_timerWanted = true;

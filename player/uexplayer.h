@@ -76,6 +76,9 @@ public:
     int64_t Duration() const;
     // Position of the last picture shown (or sound heard) in ms, -1 when none.
     int64_t Position() const;
+    // The audio clock alone (the sound frame the device took last) in ms,
+    // -1 when there is none; for measuring picture against sound.
+    int64_t AudioPosition() const;
 
     QString Url() const { return FUrl; }
     void SetUrl(const QString &url) { FUrl = url; }

@@ -66,7 +66,10 @@ const Entry kNode[NodeIconCount] = {
     {"nd10_subtitles", nullptr},
 };
 
-std::atomic<bool> g_useTheme{true};
+// Off by default: the desktop themes' legacy action and media pictures come
+// in other styles and sizes than the program's own (tiny glyphs in a 32 px
+// toolbar, pale media buttons), so mixing them makes the window look patchy.
+std::atomic<bool> g_useTheme{false};
 
 void ensureResources()
 {

@@ -2,9 +2,10 @@
 
 // The program's two icon collections: the toolbar collection (menus, actions,
 // toolbars, dialogs) and the row collection used by the conversion list.
-// Each picture comes from the desktop's icon theme when the theme has a
-// matching freedesktop name, and from the program's own SVG otherwise, so the
-// program looks complete on any desktop and on a bare machine alike.
+// Every position has the program's own SVG, so the program looks complete on
+// any desktop and on a bare machine alike; positions with a matching
+// freedesktop name can take the desktop theme's picture instead when theme
+// icons are switched on.
 
 #include <QColor>
 #include <QIcon>
@@ -62,8 +63,8 @@ enum NodeIcon : int {
     NodeIconCount = 11
 };
 
-// Whether the icon theme may supply pictures (default true). Tests and
-// screenshots switch it off to get the program's own pictures everywhere.
+// Whether the desktop's icon theme may supply pictures where it has a
+// matching name (default false: the program's own pictures everywhere).
 void setUseThemeIcons(bool use);
 bool useThemeIcons();
 

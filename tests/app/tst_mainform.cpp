@@ -230,6 +230,7 @@ void TestMainform::designSize()
     QCOMPARE(w.PlayTimer->interval(), 50);
     QVERIFY(!w.PlayTimer->isActive());
     QVERIFY(!w.NoVideoImage->isVisibleTo(&w));
+    QCOMPARE(w.NoVideoImage->pixmap().deviceIndependentSize(), QSizeF(100, 62));
 
     // Widening stretches the stretching controls and keeps the right ones
     // at their distance from the right edge.
@@ -396,7 +397,8 @@ void TestMainform::placeholders()
     Tmainform w({});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.PlayerPlaceholder->isVisible());
+    // The preview player made at start-up has taken the placeholder's place.
+    QVERIFY(!w.PlayerPlaceholder->isVisible());
     auto *player = new QWidget;
     w.setPlayerWidget(player);
     QCOMPARE(player->parentWidget(), w.PanelSidebar);
@@ -610,7 +612,7 @@ void TestMainform::settingsWindowNonModal()
 
 void TestMainform::iconCollections()
 {
-    QsIcons::setUseThemeIcons(false);
+    QVERIFY(!QsIcons::useThemeIcons());
     for (int i = 0; i < QsIcons::ToolBarIconCount; ++i) {
         const QIcon icon = QsIcons::AppIcon(i);
         QVERIFY2(!icon.isNull(), qPrintable(QString::number(i)));
@@ -630,7 +632,11 @@ void TestMainform::iconCollections()
     QVERIFY(QsIcons::NodeIcon(-1).isNull());
     QCOMPARE(QsIcons::AppIconThemeName(QsIcons::tiPlay), QStringLiteral("media-playback-start"));
     QVERIFY(!QsIcons::ProgramIcon().isNull());
+    // With theme icons on, a name the theme lacks still gives the own picture.
     QsIcons::setUseThemeIcons(true);
+    QVERIFY(!QsIcons::AppIcon(QsIcons::tiPlay).isNull());
+    QVERIFY(!QsIcons::AppIcon(QsIcons::tiFacebook).isNull());
+    QsIcons::setUseThemeIcons(false);
 }
 
 QS_TEST_MAIN(TestMainform)

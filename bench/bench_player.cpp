@@ -1,0 +1,68 @@
+// Plays one file in the preview player at the side pane's size (319×200)
+// until its end, then prints the media length and the picture's offset from
+// the sound clock, sampled every 100 ms.
+//
+// usage: bench_player <file>
+
+#include "player/uexplayer.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_player <file>\n");
+        return 2;
+    }
+    QWidget host;
+    host.resize(319, 200);
+    auto *player = new TEXPlayerControl(&host);
+    player->setGeometry(0, 0, 319, 200);
+    host.show();
+
+    std::vector<long long> offsets;
+    long long duration = -1;
+    int rc = 1;
+    player->OnEof = [&](QObject *, bool &) {
+        rc = 0;
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    };
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        const long long v = player->Position();
+        const long long a = player->AudioPosition();
+        if (v >= 0 && a >= 0)
+            offsets.push_back(v - a);
+    });
+    // Start once the first paint has bound SDL to the widget.
+    QTimer starter;
+    QObject::connect(&starter, &QTimer::timeout, [&] {
+        if (!player->Renderer())
+            return;
+        starter.stop();
+        player->SetUrl(QString::fromLocal8Bit(argv[1]));
+        if (!player->Play()) {
+            std::fprintf(stderr, "play failed: %s\n", qPrintable(player->LastErrorString()));
+            app.exit(1);
+            return;
+        }
+        duration = player->Duration();
+        sampler.start(100);
+    });
+    starter.start(10);
+    app.exec();
+
+    long long median = 0;
+    if (!offsets.empty()) {
+        std::sort(offsets.begin(), offsets.end());
+        median = offsets[offsets.size() / 2];
+    }
+    std::printf("media_ms %lld av_offset_ms %lld samples %zu\n", duration, median, offsets.size());
+    return rc;
+}

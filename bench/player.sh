@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Preview player benchmark: CPU seconds per second of media while the player
+# shows a 60 s 1080p H.264 + AAC clip in the side pane's 319×200 area, against
+# ffplay showing the same file at -x 319 -y 200, alternating, in one Xvfb
+# session with SDL's dummy sound driver. Prints both CPU rates, the ratio
+# (ours / ffplay) and the A/V offsets each player reports.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${QS_BUILD_DIR:-build}
+RUNS=${RUNS:-3}
+
+if [ -z "${QS_BENCH_IN_XVFB:-}" ]; then
+  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+    ./scripts/setup.sh >/dev/null
+  fi
+  cmake "$BUILD_DIR" >/dev/null
+  cmake --build "$BUILD_DIR" --target bench_player >/dev/null
+  exec env QS_BENCH_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+export SDL_AUDIODRIVER=dummy
+BENCH="$BUILD_DIR/bench/bench_player"
+FFMPEG=$(command -v ffmpeg)
+FFPLAY=$(command -v ffplay)
+MEDIA="$BUILD_DIR/bench-media"
+mkdir -p "$MEDIA"
+INPUT="$MEDIA/player-60s-1080p.mkv"
+if [ ! -s "$INPUT" ]; then
+  echo "generating $INPUT ..." >&2
+  "$FFMPEG" -nostdin -y -hide_banner -loglevel error \
+    -f lavfi -i "testsrc2=size=1920x1080:rate=25:duration=60" \
+    -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=60" \
+    -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -shortest \
+    "$MEDIA/.tmp-player.mkv"
+  mv "$MEDIA/.tmp-player.mkv" "$INPUT"
+fi
+MEDIA_S=$("${FFMPEG%ffmpeg}ffprobe" -v error -show_entries format=duration -of csv=p=0 "$INPUT" 2>/dev/null || echo 60)
+
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+cpu_of() { awk '{print $1 + $2}' "$1"; }
+median() { sort -g | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+ours=() peer=() ratios=() ours_av=() peer_av=()
+for i in $(seq 1 "$RUNS"); do
+  /usr/bin/time -f "%U %S" -o "$TMP/ours.time" "$BENCH" "$INPUT" >"$TMP/ours.out" 2>"$TMP/ours.err"
+  /usr/bin/time -f "%U %S" -o "$TMP/peer.time" \
+    "$FFPLAY" -hide_banner -autoexit -x 319 -y 200 -loglevel info "$INPUT" </dev/null 2>"$TMP/peer.err" >/dev/null
+  o=$(awk -v c="$(cpu_of "$TMP/ours.time")" -v m="$MEDIA_S" 'BEGIN {printf "%.4f", c / m}')
+  p=$(awk -v c="$(cpu_of "$TMP/peer.time")" -v m="$MEDIA_S" 'BEGIN {printf "%.4f", c / m}')
+  r=$(awk -v a="$o" -v b="$p" 'BEGIN {printf "%.3f", a / b}')
+  oav=$(awk '{for (i = 1; i < NF; i++) if ($i == "av_offset_ms") print $(i+1)}' "$TMP/ours.out")
+  # ffplay's status line: "<clock> A-V: <seconds> fd= ..."; median over the run, in ms.
+  pav=$(tr '\r' '\n' <"$TMP/peer.err" | grep -o 'A-V: *[-0-9.]*' | awk '{print $2 * 1000}' | median)
+  echo "run $i: ours ${o} cpu-s/s (A-V ${oav} ms), ffplay ${p} cpu-s/s (A-V ${pav:-?} ms), ratio ${r}"
+  ours+=("$o"); peer+=("$p"); ratios+=("$r"); ours_av+=("$oav"); peer_av+=("${pav:-0}")
+done
+
+echo "ours:   median $(printf '%s\n' "${ours[@]}" | median) CPU s per media s, A/V offset median $(printf '%s\n' "${ours_av[@]}" | median) ms (picture minus sound clock)"
+echo "ffplay: median $(printf '%s\n' "${peer[@]}" | median) CPU s per media s, A/V offset median $(printf '%s\n' "${peer_av[@]}" | median) ms (ffplay's A-V)"
+echo "player: ratio $(printf '%s\n' "${ratios[@]}" | median) (goal <= 1.0)"

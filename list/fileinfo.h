@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// One video file of the conversion list, and the element type of the intake's
+// result list. Plain value type: copying a record copies its strings, its
+// track lists and its picture (Qt's implicit sharing detaches on write, so a
+// row never changes the record it was made from).
+struct TFileInfo
+{
+    QString title;        // file name without folder and extension
+    QImage image;         // thumbnail; null when none could be made
+    QString format;       // "<video codec>/<first audio codec>" or "<video codec>/No audio"
+    QString vformat;      // video codec name, "No video" when there is none
+    QString filename;     // full path; the row's identity
+    QString duration;     // hours:minutes:seconds
+    QStringList audio;    // one description per audio stream, container order
+    qint32 audioindex = 0;          // chosen audio track (index into audio)
+    bool audioactiveframe = false;  // hover frame around the audio selector is shown
+    QStringList subtitle; // one description per subtitle stream
+    bool buttonactive = false;
+    qint64 filesize = 0;  // bytes, -1 when unreadable
+    QString resolution;   // "<width>x<height>", empty when unknown
+    QString status;       // "Ready!", "Processing...", "Done!", "Failed", "Skipped"
+    bool hasvideo = false;
+
+    // GUI-thread copy of `image`, converted once when the row is made so that
+    // painting is a single blit. Never set on the intake thread.
+    QPixmap thumb;
+};
+
+using TFileInfoList = QList<TFileInfo>;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <atomic>
+
+#include "list/fileinfo.h"
+
+class CThread;
+class TWaitForm;
+class QWidget;
+
+// Runs the intake of files and folders: one worker at a time behind the
+// modal wait dialog. The owner (the main window) keeps the pending lists;
+// start() takes them over and terminated() hands back what the run built
+// and the pending files a cancelled run did not reach.
+class TIntake : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TIntake(QWidget *owner);
+    ~TIntake() override; // cancels a running worker and waits for it
+
+    // Starts a run over the pending entries and shows the wait dialog
+    // modally; returns when the dialog closes (the run ended, or Cancel).
+    // When the previous worker is still finishing after a Cancel, waits for
+    // it first (behind the same dialog), so two runs never overlap; a Cancel
+    // during that wait starts nothing and leaves the lists as they are.
+    // Returns whether a run was started.
+    bool start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse);
+
+    // A worker exists (running, or ended and not yet reported).
+    bool isRunning() const { return m_thread != nullptr; }
+    // Set by Cancel; polled by the worker.
+    bool IntakeCancelled() const { return m_cancelled.load(); }
+    void cancel();
+
+    TWaitForm *waitForm() const { return m_wait; }
+    // The last worker started (null once it has reported).
+    CThread *mythread() const { return m_thread; }
+
+    // Waits (serving the event loop) until no worker is left; false on time-out.
+    bool waitForIdle(int timeoutMs);
+
+signals:
+    // A worker is about to start (the owner sets its busy state; mythread()
+    // is the new worker).
+    void runStarted();
+    // The worker ended; runs on the GUI thread with the records in the order
+    // built and the pending files left unread.
+    void terminated(const TFileInfoList &results, const QStringList &unreachedFiles);
+
+private:
+    void onWorkerFinished();
+
+    QWidget *m_owner;
+    TWaitForm *m_wait;
+    CThread *m_thread = nullptr;
+    std::atomic_bool m_cancelled{false};
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QSet>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <exception>
+#include <functional>
+
+#include "list/fileinfo.h"
+
+class TFFGetInfo;
+
+// Fills a list record from a successful probe of `path` (no thumbnail).
+TFileInfo BuildFileInfo(const QString &path, const TFFGetInfo &probe);
+
+// The intake worker: walks the pending folders (into sub-folders when asked),
+// then takes the pending files, and builds one record per video file that
+// the probe can read. It owns copies of the pending lists, so the GUI thread
+// may fill new ones while a cancelled run is still finishing its last file.
+class CThread : public QThread
+{
+    Q_OBJECT
+public:
+    // `gui` is the GUI-thread object through which the worker reports (the
+    // wait dialog's label, error boxes); `cancelled` is polled between files.
+    CThread(QStringList pendingFolders, QStringList pendingFiles, bool recurse,
+            std::atomic_bool &cancelled, QObject *gui, QObject *parent = nullptr);
+    ~CThread() override;
+
+    // Results, valid once the run has ended.
+    const TFileInfoList &IntakeResults() const { return m_results; }
+    TFileInfoList takeResults() { return std::move(m_results); }
+    // Pending files the run did not reach (after a cancel).
+    QStringList unreachedFiles() const { return m_pendingFiles; }
+
+    // Stops waiting for the GUI thread (the owner is about to join the thread
+    // and cannot serve calls any more). Implies a cancel.
+    void abandon();
+
+signals:
+    // The file being probed, for the wait dialog's label (queued, never waits).
+    void fileStarted(const QString &name);
+
+protected:
+    void run() override; // Execute
+    virtual void HandleException();
+
+private:
+    void ScanFolder(const QString &folder, bool recurse);
+    void addfile(const QString &path);
+    bool cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
+    // Runs `fn` on the GUI thread and waits for it, unless abandoned.
+    void synchronize(std::function<void()> fn);
+
+    QStringList m_pendingFolders;
+    QStringList m_pendingFiles;
+    const bool m_recurse;
+    std::atomic_bool &m_cancelled;
+    std::atomic_bool m_abandoned{false};
+    QObject *m_gui; // outlives the worker (its owner joins the thread first)
+    TFileInfoList m_results;
+    QSet<QString> m_names;         // paths already in m_results
+    QSet<QString> m_visitedFolders; // canonical folders walked in this run
+    std::exception_ptr FException;
+};

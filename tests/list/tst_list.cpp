@@ -1,0 +1,582 @@
+#include "testsupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "list/conversionlist.h"
+#include "list/filelistmodel.h"
+#include "list/intake.h"
+#include "list/intakethread.h"
+#include "list/layout.h"
+#include "list/rowdelegate.h"
+#include "list/waitunit.h"
+#include "probe/ffinfo.h"
+
+namespace {
+
+TFileInfo record(const QString &name, QStringList audio = {QStringLiteral("aac stereo")},
+                 bool hasvideo = true)
+{
+    TFileInfo r;
+    r.filename = QStringLiteral("/videos/") + name + QStringLiteral(".mkv");
+    r.title = name;
+    r.vformat = hasvideo ? QStringLiteral("h264") : QStringLiteral("No video");
+    r.format = r.vformat + (audio.isEmpty() ? QStringLiteral("/No audio")
+                                            : QStringLiteral("/aac"));
+    r.resolution = hasvideo ? QStringLiteral("320x240") : QString();
+    r.duration = QStringLiteral("00:00:02");
+    r.filesize = 123456;
+    r.status = QStringLiteral("Ready!");
+    r.hasvideo = hasvideo;
+    r.audio = std::move(audio);
+    if (hasvideo) {
+        r.image = QImage(120, 75, QImage::Format_RGB888);
+        r.image.fill(QColor(10, 200, 30));
+    }
+    return r;
+}
+
+// Copies `source` to `dir/relative`, making folders on the way.
+QString place(const QString &source, const QString &dir, const QString &relative)
+{
+    const QString target = dir + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    if (!QFile::copy(source, target))
+        return {};
+    return target;
+}
+
+QStringList fileNames(const TFileInfoList &list)
+{
+    QStringList names;
+    for (const TFileInfo &r : list)
+        names << r.filename;
+    return names;
+}
+
+} // namespace
+
+class TestList : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget *m_window = nullptr;
+    TConversionList *m_list = nullptr;
+    QStringList m_unexpectedBoxes;
+    QTimer m_boxWatch;
+
+    // One intake run to its end; returns what it built.
+    TFileInfoList runIntake(QStringList folders, QStringList files, bool recurse,
+                            QStringList *unreached = nullptr)
+    {
+        TIntake intake(m_window);
+        TFileInfoList results;
+        QStringList left;
+        bool done = false;
+        connect(&intake, &TIntake::terminated, this,
+                [&](const TFileInfoList &r, const QStringList &u) {
+                    results = r;
+                    left = u;
+                    done = true;
+                });
+        intake.start(folders, files, recurse);
+        intake.waitForIdle(120000);
+        [&] { QVERIFY(done); }();
+        if (unreached)
+            *unreached = left;
+        return results;
+    }
+
+    QString video() { return QsTest::videoWithAudio(1.0, QStringLiteral("mkv")); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!video().isEmpty());
+        // Any message box during a test is a failure; close it so nothing hangs.
+        connect(&m_boxWatch, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                m_unexpectedBoxes << box->text();
+                box->reject();
+            }
+        });
+        m_boxWatch.start(100);
+    }
+
+    void init()
+    {
+        m_unexpectedBoxes.clear();
+        m_window = new QWidget;
+        m_window->resize(640, 480);
+        m_list = new TConversionList(m_window);
+        m_list->setGeometry(0, 0, 640, 480);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        m_list = nullptr;
+        QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(u'|')));
+    }
+
+    // Row geometry at the usual height and at 100, painting-relative and in
+    // viewport coordinates (second row).
+    void getrect_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("lo");
+        QTest::addColumn<QRect>("expected"); // row-relative; width -1 = to the cell's right
+
+        QTest::newRow("90 image") << 90 << int(loImage) << QRect(7, 7, 120, 75);
+        QTest::newRow("90 play") << 90 << int(loPlay) << QRect(51, 28, 32, 32);
+        QTest::newRow("90 caption") << 90 << int(loCaption) << QRect(134, 7, -1, 20);
+        QTest::newRow("90 video") << 90 << int(loVideo) << QRect(134, 34, 120, 16);
+        QTest::newRow("90 size") << 90 << int(loFileSize) << QRect(300, 34, 146, 16);
+        QTest::newRow("90 duration") << 90 << int(loDuration) << QRect(134, 61, 146, 16);
+        QTest::newRow("90 audio") << 90 << int(loAudio) << QRect(300, 61, 146, 16);
+        QTest::newRow("90 delete") << 90 << int(loDelete) << QRect(12, 37, 16, 16);
+        QTest::newRow("100 image") << 100 << int(loImage) << QRect(12, 12, 120, 75);
+        QTest::newRow("100 play") << 100 << int(loPlay) << QRect(56, 33, 32, 32);
+        QTest::newRow("100 caption") << 100 << int(loCaption) << QRect(144, 12, -1, 17);
+        QTest::newRow("100 video") << 100 << int(loVideo) << QRect(144, 41, 120, 16);
+        QTest::newRow("100 size") << 100 << int(loFileSize) << QRect(310, 41, 146, 16);
+        QTest::newRow("100 duration") << 100 << int(loDuration) << QRect(144, 70, 146, 16);
+        QTest::newRow("100 audio") << 100 << int(loAudio) << QRect(310, 70, 146, 16);
+        QTest::newRow("100 delete") << 100 << int(loDelete) << QRect(12, 42, 16, 16);
+    }
+
+    void getrect()
+    {
+        QFETCH(int, height);
+        QFETCH(int, lo);
+        QFETCH(QRect, expected);
+
+        m_list->setNodeHeight(height);
+        m_list->fileModel()->AppendRow(record(QStringLiteral("one")));
+        m_list->fileModel()->AppendRow(record(QStringLiteral("two")));
+        const QModelIndex second = m_list->fileModel()->index(1, 0);
+        const QRect video = m_list->visualRect(second);
+        const QRect actions = m_list->visualRect(second.siblingAtColumn(2));
+        QCOMPARE(video.height(), height);
+        QCOMPARE(actions.width(), 40);
+
+        QRect want = expected;
+        if (lo == loCaption)
+            want.setRight(video.width() - 1);
+        if (lo == loDelete)
+            want.moveLeft(actions.left() + expected.left());
+        const auto area = TLayoutObject(lo);
+        QCOMPARE(m_list->getrect(second, area, true), want);
+        QCOMPARE(m_list->getrect(second, area, false), want.translated(0, video.top()));
+        QCOMPARE(video.top(), height);
+    }
+
+    void areasWithoutRectangle()
+    {
+        m_list->fileModel()->AppendRow(record(QStringLiteral("one")));
+        const QModelIndex i = m_list->fileModel()->index(0, 0);
+        const QRect given(1, 2, 3, 4);
+        for (TLayoutObject lo : {loSubtitle, loProgress, loStatus})
+            QCOMPARE(m_list->getrect(i, lo, true, given), given);
+    }
+
+    void modelKeepsItsContract()
+    {
+        TFileListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(model.AppendRow(record(QStringLiteral("a"))));
+        QVERIFY(!model.AppendRow(record(QStringLiteral("a")))); // same path: no second row
+        TFileInfo upper = record(QStringLiteral("a"));
+        upper.filename = upper.filename.toUpper(); // other letter case: another file
+        QVERIFY(model.AppendRow(upper));
+        QCOMPARE(model.AppendRows({record(QStringLiteral("b")), record(QStringLiteral("a")),
+                                   record(QStringLiteral("c")), record(QStringLiteral("b"))}),
+                 2);
+        QCOMPARE(model.count(), 4);
+        QCOMPARE(model.indexOfFile(record(QStringLiteral("c")).filename), 3);
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.setStatus(1, QStringLiteral("Processing..."));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.status(1), QStringLiteral("Processing..."));
+        QCOMPARE(model.data(model.index(1, TFileListModel::ColProgress)).toString(),
+                 QStringLiteral("Processing..."));
+
+        QVERIFY(model.removeRows(0, 2));
+        QCOMPARE(model.fileName(0), record(QStringLiteral("b")).filename);
+        QCOMPARE(model.indexOfFile(record(QStringLiteral("c")).filename), 1);
+        QCOMPARE(model.indexOfFile(record(QStringLiteral("a")).filename), -1);
+        model.clear();
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(model.AppendRow(record(QStringLiteral("a"))));
+    }
+
+    // A row is a copy: the record it came from stays as it was, hover and
+    // track choice start cleared, the thumbnail is ready for painting.
+    void appendCopiesTheRecord()
+    {
+        TFileInfo r = record(QStringLiteral("a"), {QStringLiteral("x"), QStringLiteral("y")});
+        r.audioindex = 1;
+        r.audioactiveframe = true;
+        TFileListModel model;
+        model.AppendRow(r);
+        model.setAudioIndex(0, 1);
+        QCOMPARE(r.audioindex, 1);
+        QCOMPARE(model.row(0).audioactiveframe, false);
+        QCOMPARE(model.row(0).thumb.size(), QSize(120, 75));
+        model.setAudioIndex(0, 5); // beyond the tracks: ignored
+        QCOMPARE(model.audioIndex(0), 1);
+    }
+
+    void paintsTheRowAreas()
+    {
+        TFileInfo withAudio = record(QStringLiteral("Clip"));
+        TFileInfo noAudio = record(QStringLiteral("Mute"), {});
+        TFileInfo noVideo = record(QStringLiteral("Sound"), {QStringLiteral("mp3 stereo")}, false);
+        for (const TFileInfo &r : {withAudio, noAudio, noVideo})
+            m_list->fileModel()->AppendRow(r);
+        m_list->clearSelection();
+        const QImage shot = m_list->viewport()->grab().toImage();
+
+        auto rowRect = [&](int row, TLayoutObject lo) {
+            return m_list->getrect(m_list->fileModel()->index(row, 0), lo, false);
+        };
+        // Thumbnail copied as it is; the no-video picture otherwise.
+        const QRect thumb = rowRect(0, loImage);
+        QCOMPARE(shot.pixelColor(thumb.left() + 2, thumb.top() + 2), QColor(10, 200, 30));
+        QVERIFY(shot.pixelColor(rowRect(2, loImage).topLeft() + QPoint(2, 2)) != QColor(10, 200, 30));
+        // Maroon title.
+        bool maroon = false;
+        const QRect cap = rowRect(0, loCaption);
+        for (int x = cap.left(); x < cap.left() + 60 && !maroon; ++x)
+            for (int y = cap.top(); y <= cap.bottom() && !maroon; ++y)
+                maroon = shot.pixelColor(x, y) == TRowDelegate::captionColor();
+        QVERIFY(maroon);
+        // The selector frame only where there is audio.
+        const QRect a0 = rowRect(0, loAudio).adjusted(-3, -3, 3, 3);
+        QCOMPARE(shot.pixelColor(a0.left(), a0.center().y()), TRowDelegate::frameColor());
+        const QRect a1 = rowRect(1, loAudio).adjusted(-3, -3, 3, 3);
+        QVERIFY(shot.pixelColor(a1.left(), a1.center().y()) != TRowDelegate::frameColor());
+    }
+
+    // A press on the selector opens the row's tracks under it; choosing the
+    // third sets the track and the row shows it.
+    void audioMenuChoosesTrack()
+    {
+        m_list->fileModel()->AppendRow(record(QStringLiteral("one")));
+        m_list->fileModel()->AppendRow(record(
+            QStringLiteral("two"), {QStringLiteral("English aac stereo"), QStringLiteral("Russian aac stereo"),
+                                    QStringLiteral("German ac3 5.1")}));
+        const QModelIndex row = m_list->fileModel()->index(1, 0);
+        const QRect a = m_list->getrect(row, loAudio, false);
+
+        QStringList captions;
+        QPoint shownAt;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            shownAt = menu->pos();
+            for (QAction *item : menu->actions())
+                captions << item->text();
+            QAction *third = menu->actions().value(2);
+            QVERIFY(third);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(third).center());
+        });
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, a.center());
+
+        QCOMPARE(captions, m_list->fileModel()->row(1).audio);
+        QCOMPARE(shownAt, m_list->viewport()->mapToGlobal(QPoint(a.left() - 3, a.bottom() + 4)));
+        QCOMPARE(m_list->fileModel()->audioIndex(1), 2);
+        QCOMPARE(m_list->fileModel()->audioIndex(0), 0);
+        QCOMPARE(m_list->firstSelectedRow(), 1);
+    }
+
+    void noSelectorWithoutAudio()
+    {
+        m_list->fileModel()->AppendRow(record(QStringLiteral("mute"), {}));
+        const QRect a = m_list->getrect(m_list->fileModel()->index(0, 0), loAudio, false);
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, a.center());
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(m_list->firstSelectedRow(), 0);
+    }
+
+    void deleteIconRemovesRow_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+    }
+
+    void deleteIconRemovesRow()
+    {
+        QFETCH(Qt::MouseButton, button);
+        for (const char *n : {"a", "b", "c"})
+            m_list->fileModel()->AppendRow(record(QString::fromLatin1(n)));
+        const QRect d = m_list->getrect(m_list->fileModel()->index(1, 0), loDelete, false);
+        QTest::mouseClick(m_list->viewport(), button, {}, d.center());
+        QCOMPARE(m_list->fileModel()->count(), 2);
+        QCOMPARE(m_list->fileModel()->fileName(0), record(QStringLiteral("a")).filename);
+        QCOMPARE(m_list->fileModel()->fileName(1), record(QStringLiteral("c")).filename);
+        // A press on a row elsewhere only selects it.
+        const QRect cap = m_list->getrect(m_list->fileModel()->index(0, 0), loCaption, false);
+        QTest::mouseClick(m_list->viewport(), button, {}, cap.center());
+        QCOMPARE(m_list->fileModel()->count(), 2);
+        QCOMPARE(m_list->firstSelectedRow(), 0);
+    }
+
+    void hoverFrameFollowsPointer()
+    {
+        m_list->fileModel()->AppendRow(record(QStringLiteral("a")));
+        const QModelIndex row = m_list->fileModel()->index(0, 0);
+        const QRect a = m_list->getrect(row, loAudio, false);
+        QTest::mouseMove(m_list->viewport(), a.center());
+        QTRY_VERIFY(m_list->fileModel()->row(0).audioactiveframe);
+        QImage shot = m_list->viewport()->grab().toImage();
+        QCOMPARE(shot.pixelColor(a.left() - 3, a.center().y()), TRowDelegate::detailColor());
+        QTest::mouseMove(m_list->viewport(), m_list->getrect(row, loCaption, false).center());
+        QTRY_VERIFY(!m_list->fileModel()->row(0).audioactiveframe);
+        shot = m_list->viewport()->grab().toImage();
+        QCOMPARE(shot.pixelColor(a.left() - 3, a.center().y()), TRowDelegate::frameColor());
+    }
+
+    void doubleClickPlaysOrShowsProperties()
+    {
+        m_list->fileModel()->AppendRow(record(QStringLiteral("a")));
+        QSignalSpy play(m_list, &TConversionList::playRequested);
+        QSignalSpy props(m_list, &TConversionList::propertiesRequested);
+        const QModelIndex row = m_list->fileModel()->index(0, 0);
+        QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {},
+                           m_list->getrect(row, loPlay, false).center());
+        QCOMPARE(play.size(), 1);
+        QCOMPARE(props.size(), 0);
+        QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {},
+                           m_list->getrect(row, loCaption, false).center());
+        QCOMPARE(play.size(), 1);
+        QCOMPARE(props.size(), 1);
+    }
+
+    void recordTexts()
+    {
+        const QString path = video();
+        TFFGetInfo probe;
+        QVERIFY(probe.GetInfo(path));
+        const TFileInfo r = BuildFileInfo(path, probe);
+        QCOMPARE(r.title, QFileInfo(path).completeBaseName());
+        QCOMPARE(r.format, QStringLiteral("h264/aac"));
+        QCOMPARE(r.vformat, QStringLiteral("h264"));
+        QCOMPARE(r.resolution, QStringLiteral("320x240"));
+        QCOMPARE(r.duration, QStringLiteral("00:00:01"));
+        QCOMPARE(r.audio, QStringList{QStringLiteral("aac stereo")});
+        QCOMPARE(r.status, QStringLiteral("Ready!"));
+        QCOMPARE(r.filesize, QFileInfo(path).size());
+        QVERIFY(r.hasvideo);
+    }
+
+    // Folders are walked by name, depth-first, into sub-folders only when asked.
+    void folderRecursion_data()
+    {
+        QTest::addColumn<bool>("recurse");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("flat") << false << QStringList{"a.mkv", "C.avi"};
+        QTest::newRow("recursive") << true
+                                   << QStringList{"a.mkv", "b/deep/x.mov", "b/inner.mkv", "C.avi"};
+    }
+
+    void folderRecursion()
+    {
+        QFETCH(bool, recurse);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        for (const char *n : {"a.mkv", "b/inner.mkv", "b/deep/x.mov", "C.avi"})
+            QVERIFY(!place(video(), dir.path(), QString::fromLatin1(n)).isEmpty());
+        place(video(), dir.path(), QStringLiteral("skip.mp4"));
+        QFile note(dir.path() + QStringLiteral("/notes.txt"));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.close();
+        // A link back to the parent must not make the walk endless.
+        QVERIFY(QFile::link(dir.path(), dir.path() + QStringLiteral("/b/loop")));
+
+        QStringList want;
+        for (const QString &n : expected)
+            want << dir.path() + QLatin1Char('/') + n;
+        QCOMPARE(fileNames(runIntake({dir.path()}, {}, recurse)), want);
+    }
+
+    // Folders first, then the files, in the order given; duplicates once.
+    void mixedDropAndDuplicates()
+    {
+        QTemporaryDir dir;
+        const QString f1 = place(video(), dir.path(), QStringLiteral("files/one.mkv"));
+        const QString f2 = place(video(), dir.path(), QStringLiteral("files/two.mkv"));
+        const QString inFolder = place(video(), dir.path(), QStringLiteral("folder/in.mkv"));
+        const TFileInfoList got = runIntake({dir.path() + QStringLiteral("/folder")},
+                                            {f2, f1, f2, inFolder}, false);
+        QCOMPARE(fileNames(got), (QStringList{inFolder, f2, f1}));
+
+        m_list->fileModel()->AppendRows(got);
+        QCOMPARE(m_list->fileModel()->AppendRows(runIntake({}, {f1}, false)), 0);
+        QCOMPARE(m_list->fileModel()->count(), 3);
+    }
+
+    // Cancel closes the dialog at once; what was built is kept, the rest of
+    // the pending files is handed back for the next run.
+    void cancelKeepsFinishedRows()
+    {
+        QTemporaryDir dir;
+        QStringList files;
+        for (int i = 0; i < 20; ++i)
+            files << place(video(), dir.path(), QStringLiteral("f%1.mkv").arg(i, 2, 10, QLatin1Char('0')));
+
+        TIntake intake(m_window);
+        TFileInfoList results;
+        QStringList unreached;
+        bool done = false;
+        connect(&intake, &TIntake::terminated, this,
+                [&](const TFileInfoList &r, const QStringList &u) {
+                    results = r;
+                    unreached = u;
+                    done = true;
+                });
+        // Press Cancel once the worker reports the second file.
+        connect(&intake, &TIntake::runStarted, this, [&] {
+            connect(intake.mythread(), &CThread::fileStarted, this, [&](const QString &name) {
+                if (name == QStringLiteral("f01.mkv"))
+                    QTest::mouseClick(intake.waitForm()->cancelButton(), Qt::LeftButton);
+            }, Qt::QueuedConnection);
+        });
+        QStringList folders;
+        QStringList pending = files;
+        QVERIFY(intake.start(folders, pending, false));
+        QVERIFY(pending.isEmpty());
+        QVERIFY(intake.IntakeCancelled());
+        QVERIFY(intake.waitForIdle(60000));
+        QVERIFY(done);
+        QVERIFY(!results.isEmpty());
+        QVERIFY(results.size() < files.size());
+        QCOMPARE(fileNames(results) + unreached, files);
+        for (const TFileInfo &r : results)
+            QCOMPARE(r.status, QStringLiteral("Ready!"));
+    }
+
+    // A new run asked for while a cancelled one still finishes waits for it.
+    void secondRunWaitsForTheFirst()
+    {
+        QTemporaryDir dir;
+        QStringList files;
+        for (int i = 0; i < 6; ++i)
+            files << place(video(), dir.path(), QStringLiteral("g%1.mkv").arg(i));
+        TIntake intake(m_window);
+        QList<TFileInfoList> runs;
+        connect(&intake, &TIntake::terminated, this,
+                [&](const TFileInfoList &r, const QStringList &) { runs << r; });
+        QTimer::singleShot(0, intake.waitForm(), [&] { intake.waitForm()->Button1Click(); });
+        QStringList none;
+        QStringList first = files;
+        intake.start(none, first, false);
+        QStringList second{files.last()};
+        QVERIFY(intake.start(none, second, false));
+        QVERIFY(intake.waitForIdle(60000));
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(fileNames(runs.at(1)), QStringList{files.last()});
+    }
+
+    // Every bad input is either a correct row or left out, without a message,
+    // a hang or losing the good rows.
+    void badInputs()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        const QString good = place(video(), root, QStringLiteral("good.mkv"));
+        const QString quoted = place(video(), root, QStringLiteral("it's \"quoted\" ünï 映画.mkv"));
+        const QString audioOnly = place(QsTest::audioOnly(1.0), root, QStringLiteral("sound.mkv"));
+        const QString silent = place(QsTest::videoOnly(1.0), root, QStringLiteral("silent.mkv"));
+        auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile f(root + QLatin1Char('/') + name);
+            f.open(QIODevice::WriteOnly);
+            f.write(bytes);
+            return f.fileName();
+        };
+        write(QStringLiteral("empty.mkv"), {});
+        QByteArray noise(256 * 1024, '\0');
+        quint32 seed = 12345;
+        for (char &c : noise) {
+            seed = seed * 1664525u + 1013904223u;
+            c = char(seed >> 24);
+        }
+        const QString noiseMkv = write(QStringLiteral("noise.mkv"), noise);
+        const QString noiseMpg = write(QStringLiteral("noise.mpg"), noise);
+        QFile full(good);
+        QVERIFY(full.open(QIODevice::ReadOnly));
+        const QString truncated = write(QStringLiteral("truncated.mkv"), full.read(full.size() / 3));
+        const QString locked = place(video(), root, QStringLiteral("locked.mkv"));
+        QFile::setPermissions(locked, QFileDevice::Permissions());
+        QFile::link(root + QStringLiteral("/missing.mkv"), root + QStringLiteral("/dangling.mkv"));
+        QVERIFY(mkfifo(QFile::encodeName(root + QStringLiteral("/pipe.mkv")).constData(), 0600) == 0);
+        place(video(), root, QStringLiteral("closed/hidden.mkv"));
+        QFile::setPermissions(root + QStringLiteral("/closed"), QFileDevice::Permissions());
+
+        const TFileInfoList got = runIntake({root}, {}, true);
+        QFile::setPermissions(root + QStringLiteral("/closed"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        QHash<QString, TFileInfo> byName;
+        for (const TFileInfo &r : got)
+            byName.insert(QFileInfo(r.filename).fileName(), r);
+        QVERIFY(byName.contains(QStringLiteral("good.mkv")));
+        QVERIFY(!byName.contains(QStringLiteral("empty.mkv")));
+        QVERIFY(!byName.contains(QStringLiteral("dangling.mkv")));
+        QVERIFY(!byName.contains(QStringLiteral("pipe.mkv")));
+
+        const TFileInfo q = byName.value(QFileInfo(quoted).fileName());
+        QCOMPARE(q.filename, quoted);
+        QCOMPARE(q.title, QStringLiteral("it's \"quoted\" ünï 映画"));
+        QVERIFY(!q.image.isNull());
+
+        const TFileInfo a = byName.value(QStringLiteral("sound.mkv"));
+        QCOMPARE(a.filename, audioOnly);
+        QVERIFY(!a.hasvideo);
+        QCOMPARE(a.vformat, QStringLiteral("No video"));
+        QCOMPARE(a.resolution, QString());
+        QCOMPARE(a.audio.size(), 1);
+
+        const TFileInfo s = byName.value(QStringLiteral("silent.mkv"));
+        QCOMPARE(s.filename, silent);
+        QVERIFY(s.audio.isEmpty());
+        QCOMPARE(s.format, QStringLiteral("h264/No audio"));
+
+        // Either left out or a row that reads like any other.
+        for (const QString &name : {noiseMkv, noiseMpg, truncated, locked}) {
+            const QString n = QFileInfo(name).fileName();
+            if (!byName.contains(n))
+                continue;
+            const TFileInfo r = byName.value(n);
+            QCOMPARE(r.status, QStringLiteral("Ready!"));
+            QCOMPARE(r.filename, name);
+            QVERIFY(!r.vformat.isEmpty());
+        }
+        // The rows go into the list and paint.
+        m_list->fileModel()->AppendRows(got);
+        QCOMPARE(m_list->fileModel()->count(), got.size());
+        QVERIFY(!m_list->viewport()->grab().isNull());
+    }
+};
+
+QS_TEST_MAIN(TestList)
+#include "tst_list.moc"

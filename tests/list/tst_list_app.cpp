@@ -1,0 +1,235 @@
+// The conversion list inside the main window: command line, drops, the add
+// commands, Remove, Clear All, the properties command and the automatic
+// mode's decisions after an intake.
+
+#include "testsupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <memory>
+
+#include "app/mainform.h"
+#include "list/conversionlist.h"
+#include "list/filelistmodel.h"
+#include "probe/FileProperties.h"
+#include "settings/config.h"
+
+namespace {
+
+QString place(const QString &source, const QString &dir, const QString &relative)
+{
+    const QString target = dir + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    return QFile::copy(source, target) ? target : QString();
+}
+
+QStringList listed(Tmainform &w)
+{
+    QStringList names;
+    for (int r = 0; r < w.ListModel()->count(); ++r)
+        names << w.ListModel()->fileName(r);
+    return names;
+}
+
+// Drops local paths on the window as a file manager does (text/uri-list).
+void drop(Tmainform &w, const QStringList &paths)
+{
+    auto *mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &p : paths)
+        urls << QUrl::fromLocalFile(p);
+    mime->setUrls(urls);
+    const QPoint at = w.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &dropped);
+    QVERIFY(dropped.isAccepted());
+    delete mime;
+}
+
+} // namespace
+
+class TestListApp : public QObject
+{
+    Q_OBJECT
+
+    QString video() { return QsTest::videoWithAudio(1.0, QStringLiteral("mkv")); }
+
+private slots:
+    void initTestCase() { QVERIFY(!video().isEmpty()); }
+
+    void init() { Settings.recurse = false; }
+
+    // The command line's entries are taken in before the window shows:
+    // folders first, then the files in the order given.
+    void commandLine()
+    {
+        QTemporaryDir dir;
+        const QString a = place(video(), dir.path(), QStringLiteral("a.mkv"));
+        const QString b = place(video(), dir.path(), QStringLiteral("b.avi"));
+        const QString in = place(video(), dir.path(), QStringLiteral("folder/in.mov"));
+        place(video(), dir.path(), QStringLiteral("folder/ignored.mp4"));
+        Tmainform w({b, QStringLiteral("/nowhere/x.txt"), dir.path() + QStringLiteral("/folder"), a});
+        QVERIFY(!w.Busy);
+        QCOMPARE(listed(w), (QStringList{in, b, a}));
+        QCOMPARE(w.ListModel()->status(0), QStringLiteral("Ready!"));
+    }
+
+    // A drop takes folders before files; a path already listed gives no
+    // second row; a long path is taken whole.
+    void dropFilesAndFolders()
+    {
+        QTemporaryDir dir;
+        const QString f1 = place(video(), dir.path(), QStringLiteral("f1.mkv"));
+        const QString f2 = place(video(), dir.path(), QStringLiteral("f2.mkv"));
+        const QString in = place(video(), dir.path(), QStringLiteral("folder/sub/in.mkv"));
+        QString deep = dir.path();
+        while (deep.size() < 300)
+            deep += QStringLiteral("/a-rather-long-folder-name");
+        const QString far = place(video(), deep, QStringLiteral("far.mkv"));
+        QVERIFY(far.size() > 255);
+
+        Tmainform w({});
+        w.show();
+        drop(w, {f2, dir.path() + QStringLiteral("/folder"), f1, far});
+        QTRY_COMPARE(w.ListModel()->count(), 3);
+        QTRY_VERIFY(!w.Busy);
+        // Without recursion the sub-folder's file stays out.
+        QCOMPARE(listed(w), (QStringList{f2, f1, far}));
+
+        Settings.recurse = true;
+        drop(w, {f1, dir.path() + QStringLiteral("/folder")});
+        QTRY_COMPARE(w.ListModel()->count(), 4);
+        QTRY_VERIFY(!w.Busy);
+        QCOMPARE(listed(w), (QStringList{f2, f1, far, in}));
+    }
+
+    void removeAndClear()
+    {
+        QTemporaryDir dir;
+        QStringList files;
+        for (const char *n : {"r0.mkv", "r1.mkv", "r2.mkv", "r3.mkv", "r4.mkv"})
+            files << place(video(), dir.path(), QString::fromLatin1(n));
+        Tmainform w(files);
+        QCOMPARE(w.ListModel()->count(), 5);
+        auto *sel = w.VST->selectionModel();
+        sel->clearSelection();
+        for (int r : {0, 2, 3})
+            sel->select(w.ListModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        w.RemoveAction->trigger();
+        QCOMPARE(listed(w), (QStringList{files[1], files[4]}));
+        w.ClearAction->trigger();
+        QCOMPARE(w.ListModel()->count(), 0);
+        // Cleared paths may come back.
+        drop(w, {files[0]});
+        QTRY_COMPARE(w.ListModel()->count(), 1);
+    }
+
+    // "File Properties" shows the selected row's file; a double-click beside
+    // the thumbnail does the same; nothing happens without a selection.
+    void properties()
+    {
+        const QString file = video();
+        Tmainform w({file});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.VST->clearSelection();
+        w.PropertiesAction->trigger();
+        QVERIFY(!w.FileInfo || !w.FileInfo->isVisible());
+
+        const QModelIndex row = w.ListModel()->index(0, 0);
+        QTest::mouseDClick(w.VST->viewport(), Qt::LeftButton, {},
+                           w.VST->getrect(row, loCaption, false).center());
+        QVERIFY(w.FileInfo);
+        QTRY_VERIFY(w.FileInfo->isVisible());
+        QVERIFY(w.FileInfo->list()->topLevelItemCount() >= 2); // video and audio groups
+        QVERIFY(!w.FileInfo->isModal());
+    }
+
+    // Add Video: several files from the dialog, which starts in and then
+    // remembers the recent folder.
+    void addVideoDialog()
+    {
+        QTemporaryDir dir;
+        const QString a = place(video(), dir.path(), QStringLiteral("one.mkv"));
+        const QString b = place(video(), dir.path(), QStringLiteral("two.mkv"));
+        Settings.recent = dir.path() + QLatin1Char('/');
+        Tmainform w({});
+        QString startedIn;
+        QTimer::singleShot(0, this, [&] {
+            auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            startedIn = dlg->directory().absolutePath();
+            dlg->selectFile(QStringLiteral("\"one.mkv\" \"two.mkv\""));
+            QMetaObject::invokeMethod(dlg, "accept");
+        });
+        w.AddFileAction->trigger();
+        QCOMPARE(startedIn, QDir(dir.path()).absolutePath());
+        QTRY_COMPARE(w.ListModel()->count(), 2);
+        const QStringList got = listed(w);
+        QCOMPARE(QSet<QString>(got.begin(), got.end()), (QSet<QString>{a, b}));
+        QCOMPARE(Settings.recent, QFileInfo(a).absolutePath() + QLatin1Char('/'));
+    }
+
+    void addFolderDialog()
+    {
+        QTemporaryDir dir;
+        const QString in = place(video(), dir.path(), QStringLiteral("sub/in.mkv"));
+        Tmainform w({});
+        QTimer::singleShot(0, this, [&] {
+            auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("Select Directory"));
+            dlg->setDirectory(dir.path());
+            dlg->selectFile(QStringLiteral("sub"));
+            QMetaObject::invokeMethod(dlg, "accept");
+        });
+        w.AddFolderAction->trigger();
+        QTRY_COMPARE(listed(w), QStringList{in});
+        QCOMPARE(QDir(Settings.recent).absolutePath(), QDir(dir.path() + QStringLiteral("/sub")).absolutePath());
+    }
+
+    // The automatic mode ends with exit code 1 when nothing is listed after
+    // the intake, and otherwise stays (the batch takes over).
+    void automaticMode_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<bool>("terminated");
+        QTest::newRow("nothing") << false << true;
+        QTest::newRow("a file") << true << false;
+    }
+
+    void automaticMode()
+    {
+        QFETCH(bool, withFile);
+        QFETCH(bool, terminated);
+        QStringList args{QStringLiteral("/automate")};
+        if (withFile)
+            args << video();
+        else
+            args << QStringLiteral("/nowhere/clip.txt");
+        Tmainform w(args);
+        QCOMPARE(w.isTerminated(), terminated);
+        QCOMPARE(w.ListModel()->count(), withFile ? 1 : 0);
+        if (terminated) {
+            QCOMPARE(w.exitCode(), 1);
+            // The ending asked the (not yet running) event loop to quit; run
+            // it once so later event loops of this test work again.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+    }
+};
+
+QS_TEST_MAIN(TestListApp)
+#include "tst_list_app.moc"

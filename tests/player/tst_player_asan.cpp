@@ -1,0 +1,81 @@
+// The player's sources built with AddressSanitizer: one short play, seek,
+// pause and stop cycle over every thread the player runs (reader, sound
+// device, display), plus a producer and consumer on one queue.
+
+#include "testsupport.h"
+
+#include "player/uexplayer.h"
+
+#include <thread>
+
+class TestPlayerAsan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void queueAcrossThreads();
+    void playSeekStopCycle();
+};
+
+void TestPlayerAsan::queueAcrossThreads()
+{
+    std::atomic<bool> playing{true};
+    TEXPlayerQueue q(playing, 4);
+    std::thread producer([&] {
+        for (int i = 0; i < 2000; ++i) {
+            AVFrame *f = av_frame_alloc();
+            f->pts = i;
+            if (!q.Put(f, true)) {
+                av_frame_free(&f);
+                return;
+            }
+        }
+    });
+    int64_t expected = 0;
+    while (expected < 2000) {
+        AVFrame *f = nullptr;
+        if (q.Get(f, false)) {
+            QCOMPARE(f->pts, expected++);
+            av_frame_free(&f);
+        } else if (expected % 97 == 0 && q.full()) {
+            q.Grow();
+        }
+    }
+    producer.join();
+}
+
+void TestPlayerAsan::playSeekStopCycle()
+{
+    QWidget host;
+    host.resize(319, 200);
+    auto *player = new TEXPlayerControl(&host);
+    player->setGeometry(0, 0, 319, 200);
+    int eofs = 0;
+    player->OnEof = [&](QObject *, bool &) { ++eofs; };
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_VERIFY(player->Renderer() != nullptr);
+
+    player->SetUrl(QsTest::videoWithAudio(3.0));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY2(player->Play(), qPrintable(player->LastErrorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(player->Position() > 200, 5000);
+        player->Seek(1500);
+        QTest::qWait(200);
+        player->Pause();
+        player->Seek(500);
+        QTest::qWait(200);
+        player->Resume();
+        QTest::qWait(200);
+        player->Stop();
+        player->Stop();
+    }
+    // Once to the end, where the display and the sound device both report it.
+    QVERIFY(player->Play());
+    player->Seek(2500);
+    QTRY_VERIFY_WITH_TIMEOUT(eofs > 0, 8000);
+    QVERIFY(!player->Playing());
+}
+
+QS_TEST_MAIN(TestPlayerAsan)
+#include "tst_player_asan.moc"

@@ -1,0 +1,264 @@
+// The main window's transport controls driving the real preview player: the
+// play, pause, stop, next and previous commands, the time label and slider,
+// the seek by slider and the end of playback.
+
+#include "testsupport.h"
+
+#include "app/mainform.h"
+#include "player/uexplayer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSlider>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
+
+class TestTransport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void playerPlacedInSidePanel();
+    void playWithoutSelectionDoesNothing();
+    void playSelectedRowAndStop();
+    void playWhilePausedResumes();
+    void pauseTogglesAndKeepsTimer();
+    void nextAndPrevious();
+    void timerShowsPositionAndSlider();
+    void sliderReleaseSeeks();
+    void sliderReleaseWhileStoppedDoesNothing();
+    void endOfPlayback();
+
+private:
+    void addRow(const QString &file, int audioindex);
+    void select(int row);
+    int selectedRow() const;
+
+    Tmainform *m_form = nullptr;
+    QTreeView *m_view = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    QString m_long; // six minutes
+    QString m_short;
+};
+
+void TestTransport::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    m_long = QsTest::media(QStringLiteral("six-minutes.mkv"),
+                           {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=360",
+                            "-c:v", "libx264", "-preset", "ultrafast", "-g", "250", "-pix_fmt", "yuv420p"});
+    m_short = QsTest::videoWithAudio(2.0);
+    QVERIFY(!m_long.isEmpty() && !m_short.isEmpty());
+
+    m_form = new Tmainform({});
+    // The transport reads the selected row's file and track through the
+    // list's model roles; a plain view with those roles stands in for it.
+    m_view = new QTreeView;
+    m_model = new QStandardItemModel(m_view);
+    m_view->setModel(m_model);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_form->setListView(m_view);
+    addRow(m_short, 0);
+    addRow(m_long, 0);
+    addRow(m_short, -1);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QVERIFY(m_form->FPlayer);
+    QTRY_VERIFY(m_form->FPlayer->Renderer() != nullptr);
+}
+
+void TestTransport::cleanupTestCase()
+{
+    delete m_form;
+}
+
+void TestTransport::init()
+{
+    m_view->selectionModel()->clearSelection();
+}
+
+void TestTransport::cleanup()
+{
+    m_form->PStopAction->trigger();
+}
+
+void TestTransport::addRow(const QString &file, int audioindex)
+{
+    auto *item = new QStandardItem(QFileInfo(file).fileName());
+    item->setData(file, Tmainform::TransportFileNameRole);
+    item->setData(audioindex, Tmainform::TransportAudioIndexRole);
+    m_model->appendRow(item);
+}
+
+void TestTransport::select(int row)
+{
+    m_view->selectionModel()->select(m_model->index(row, 0),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int TestTransport::selectedRow() const
+{
+    const auto rows = m_view->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.first().row() : -1;
+}
+
+void TestTransport::playerPlacedInSidePanel()
+{
+    TEXPlayerControl *p = m_form->FPlayer;
+    QCOMPARE(p->parentWidget(), m_form->PanelSidebar);
+    QCOMPARE(p->geometry(), QRect(0, 0, m_form->PanelSidebar->width(), 200));
+    QCOMPARE(p->cursor().shape(), Qt::BlankCursor);
+    QCOMPARE(m_form->PlayTimer->interval(), 50);
+    QVERIFY(!m_form->PlayTimer->isActive());
+}
+
+void TestTransport::playWithoutSelectionDoesNothing()
+{
+    m_form->PPlayAction->trigger();
+    QVERIFY(!m_form->FPlayer->Playing());
+    QVERIFY(!m_form->PlayTimer->isActive());
+}
+
+void TestTransport::playSelectedRowAndStop()
+{
+    select(1);
+    m_form->PPlayAction->trigger();
+    QVERIFY(m_form->FPlayer->Playing());
+    QCOMPARE(m_form->FPlayer->Url(), m_long);
+    QVERIFY(m_form->PlayTimer->isActive());
+    // Play while playing starts the selected row afresh.
+    select(0);
+    m_form->PPlayAction->trigger();
+    QCOMPARE(m_form->FPlayer->Url(), m_short);
+    QVERIFY(m_form->FPlayer->Playing());
+
+    m_form->PStopAction->trigger();
+    QVERIFY(!m_form->FPlayer->Playing());
+    QVERIFY(!m_form->PlayTimer->isActive());
+    QCOMPARE(m_form->TimeLabel->text(), QStringLiteral("00:00:00 / 00:00:00"));
+    QCOMPARE(m_form->sliderPosition(), 0.0);
+}
+
+void TestTransport::playWhilePausedResumes()
+{
+    select(1);
+    m_form->PPlayAction->trigger();
+    QTRY_VERIFY(m_form->FPlayer->Position() > 0);
+    m_form->PPauseAction->trigger();
+    QVERIFY(m_form->FPlayer->Pausing());
+    select(0);
+    m_form->PPlayAction->trigger();
+    QVERIFY(!m_form->FPlayer->Pausing());
+    QVERIFY(m_form->FPlayer->Playing());
+    QCOMPARE(m_form->FPlayer->Url(), m_long);
+}
+
+void TestTransport::pauseTogglesAndKeepsTimer()
+{
+    m_form->PPauseAction->trigger(); // idle: nothing
+    QVERIFY(!m_form->FPlayer->Playing());
+    select(1);
+    m_form->PPlayAction->trigger();
+    m_form->PPauseAction->trigger();
+    QVERIFY(m_form->FPlayer->Pausing());
+    QVERIFY(m_form->PlayTimer->isActive());
+    m_form->PPauseAction->trigger();
+    QVERIFY(!m_form->FPlayer->Pausing());
+    QVERIFY(m_form->FPlayer->Playing());
+}
+
+void TestTransport::nextAndPrevious()
+{
+    m_form->PForwardAction->trigger(); // nothing selected: nothing happens
+    QCOMPARE(selectedRow(), -1);
+    select(0);
+    m_form->PBackwardAction->trigger();
+    QCOMPARE(selectedRow(), 0);
+    m_form->PForwardAction->trigger();
+    QCOMPARE(selectedRow(), 1);
+    m_form->PForwardAction->trigger();
+    QCOMPARE(selectedRow(), 2);
+    m_form->PForwardAction->trigger();
+    QCOMPARE(selectedRow(), 2);
+    m_form->PBackwardAction->trigger();
+    QCOMPARE(selectedRow(), 1);
+    // From the first of several selected rows.
+    m_view->selectionModel()->select(m_model->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_form->PForwardAction->trigger();
+    QCOMPARE(selectedRow(), 1);
+    QVERIFY(!m_form->FPlayer->Playing()); // playback is not touched
+}
+
+void TestTransport::timerShowsPositionAndSlider()
+{
+    select(1);
+    m_form->PPlayAction->trigger();
+    QTRY_VERIFY(m_form->FPlayer->Position() > 0);
+    m_form->FPlayer->Seek(90000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->FPlayer->Position() >= 90000, 5000);
+    m_form->FPlayer->Pause();
+    QTest::qWait(150); // a few ticks of the 50 ms timer
+    const qint64 p = m_form->FPlayer->Position();
+    QVERIFY2(p < 91000, qPrintable(QString::number(p)));
+    QCOMPARE(m_form->TimeLabel->text(), QStringLiteral("00:01:30 / 00:06:00"));
+    QVERIFY2(qAbs(m_form->sliderPosition() - 25.0) < 0.3, qPrintable(QString::number(m_form->sliderPosition())));
+}
+
+void TestTransport::sliderReleaseSeeks()
+{
+    select(1);
+    m_form->PPlayAction->trigger();
+    QTRY_VERIFY(m_form->FPlayer->Position() > 0);
+    QCOMPARE(m_form->FPlayer->Duration(), 360000);
+    // Also from paused: a slider seek always ends up playing.
+    m_form->PPauseAction->trigger();
+    QSlider *slider = m_form->GPSlider1;
+    // A click on the groove's middle puts the thumb there and seeks on release.
+    const QPoint middle(slider->width() / 2, slider->height() / 2);
+    QTest::mousePress(slider, Qt::LeftButton, {}, middle);
+    QVERIFY(!m_form->PlayTimer->isActive());
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, middle);
+    const double pos = m_form->sliderPosition();
+    QVERIFY2(qAbs(pos - 50.0) < 2.0, qPrintable(QString::number(pos)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->FPlayer->Position() >= 0 && !m_form->FPlayer->Seeking(), 5000);
+    const qint64 target = std::llrint(360000.0 * pos / 100.0);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(m_form->FPlayer->Position() - target) < 1000, 5000);
+    QVERIFY(m_form->FPlayer->Playing());
+    QVERIFY(!m_form->FPlayer->Pausing());
+    QVERIFY(m_form->PlayTimer->isActive());
+
+    // Exactly 50.00 seeks to 180 000 ms.
+    m_form->setSliderPosition(50.0);
+    m_form->Slider1MouseUp();
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->FPlayer->Position() >= 180000 && m_form->FPlayer->Position() < 181000, 5000);
+}
+
+void TestTransport::sliderReleaseWhileStoppedDoesNothing()
+{
+    m_form->setSliderPosition(40.0);
+    m_form->Slider1MouseUp();
+    QVERIFY(!m_form->FPlayer->Playing());
+    QVERIFY(!m_form->PlayTimer->isActive());
+}
+
+void TestTransport::endOfPlayback()
+{
+    select(0);
+    m_form->PPlayAction->trigger();
+    QVERIFY(m_form->FPlayer->Playing());
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->TimeLabel->text() != QStringLiteral("00:00:00 / 00:00:00"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->FPlayer->Playing(), 6000);
+    QVERIFY(!m_form->PlayTimer->isActive());
+    QCOMPARE(m_form->TimeLabel->text(), QStringLiteral("00:00:00 / 00:00:02"));
+    QCOMPARE(m_form->sliderPosition(), 0.0);
+}
+
+QS_TEST_MAIN(TestTransport)
+#include "tst_transport.moc"
