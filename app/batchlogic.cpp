@@ -173,21 +173,4 @@ bool sameExistingFile(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-QStringList profileArgs(int audioIndex, const QStringList &audioArgs, const QString &outputPath)
-{
-    QStringList args{QStringLiteral("-map_metadata"), QStringLiteral("0:g"),
-                     QStringLiteral("-id3v2_version"), QStringLiteral("3"),
-                     QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(audioIndex),
-                     QStringLiteral("-vn")};
-    args << audioArgs << outputPath;
-    return args;
-}
-
-QString profileText(int audioIndex, const QString &audioArgs, const QString &outputPath)
-{
-    return QStringLiteral("-map_metadata 0:g -id3v2_version 3 -map 0:a:%1 -vn %2 \"%3\"")
-        .arg(audioIndex)
-        .arg(audioArgs, outputPath);
-}
-
 } // namespace Batch

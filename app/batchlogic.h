@@ -5,7 +5,6 @@
 // the temporary file an encoder writes before its result replaces the target.
 
 #include <QString>
-#include <QStringList>
 
 namespace Batch {
 
@@ -67,13 +66,5 @@ void discardPartFile(const QString &partFile);
 
 // Whether two paths name the same existing file (symlinks and "." resolved).
 bool sameExistingFile(const QString &a, const QString &b);
-
-// The per-row encoder arguments after the input file:
-// -map_metadata 0:g -id3v2_version 3 -map 0:a:<index> -vn <audio args> <output>
-QStringList profileArgs(int audioIndex, const QStringList &audioArgs, const QString &outputPath);
-
-// The same as one line, with the output path in double quotes, as logged and
-// shown: -map_metadata 0:g ... -b:a 160k "<output>"
-QString profileText(int audioIndex, const QString &audioArgs, const QString &outputPath);
 
 } // namespace Batch
