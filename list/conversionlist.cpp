@@ -158,6 +158,12 @@ void TConversionList::mousePressEvent(QMouseEvent *event)
         return;
     }
     QTreeView::mousePressEvent(event);
+    // QTreeView hands a double-click on another row than the one first
+    // pressed (the row below a deleted one slides under the pointer) back
+    // here: that is the second click of a double-click, not a new press on
+    // the delete icon or the selector.
+    if (event->type() == QEvent::MouseButtonDblClick)
+        return;
     VSTMouseDown(pos, event->modifiers());
 }
 

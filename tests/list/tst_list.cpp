@@ -362,6 +362,21 @@ private slots:
         QCOMPARE(m_list->firstSelectedRow(), 0);
     }
 
+    // A quick double-click on the delete icon removes that one row: the
+    // second press of the double-click is not a second delete.
+    void doubleClickOnDeleteIconRemovesOneRow()
+    {
+        for (const char *n : {"a", "b", "c"})
+            m_list->fileModel()->AppendRow(record(QString::fromLatin1(n)));
+        const QRect d = m_list->getrect(m_list->fileModel()->index(0, 0), loDelete, false);
+        // Through the window, so that the events come as the platform sends
+        // them: press, release, double-click, release.
+        QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {},
+                           m_list->viewport()->mapTo(m_window, d.center()));
+        QCOMPARE(m_list->fileModel()->count(), 2);
+        QCOMPARE(m_list->fileModel()->fileName(0), record(QStringLiteral("b")).filename);
+    }
+
     void hoverFrameFollowsPointer()
     {
         m_list->fileModel()->AppendRow(record(QStringLiteral("a")));
@@ -389,12 +404,15 @@ private slots:
         QSignalSpy play(m_list, &TConversionList::playRequested);
         QSignalSpy props(m_list, &TConversionList::propertiesRequested);
         const QModelIndex row = m_list->fileModel()->index(0, 0);
-        QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {},
-                           m_list->getrect(row, loPlay, false).center());
+        // Through the window: press, release, double-click, release.
+        auto dclick = [&](TLayoutObject lo) {
+            QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {},
+                               m_list->viewport()->mapTo(m_window, m_list->getrect(row, lo, false).center()));
+        };
+        dclick(loPlay);
         QCOMPARE(play.size(), 1);
         QCOMPARE(props.size(), 0);
-        QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {},
-                           m_list->getrect(row, loCaption, false).center());
+        dclick(loCaption);
         QCOMPARE(play.size(), 1);
         QCOMPARE(props.size(), 1);
     }
