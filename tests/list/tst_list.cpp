@@ -278,6 +278,32 @@ private slots:
         QVERIFY(shot.pixelColor(a1.left(), a1.center().y()) != TRowDelegate::frameColor());
     }
 
+    // During a batch the list is disabled: a selected row keeps the
+    // unfocused selection colour and every status stays in the window-text
+    // colour, not greyed out.
+    void disabledListKeepsItsColours()
+    {
+        for (const char *n : {"a", "b"})
+            m_list->fileModel()->AppendRow(record(QString::fromLatin1(n)));
+        m_list->fileModel()->setStatus(0, QStringLiteral("Processing..."));
+        m_list->fileModel()->setStatus(1, QStringLiteral("Processing..."));
+        m_list->selectionModel()->select(m_list->fileModel()->index(1, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_list->setEnabled(false);
+        const QImage shot = m_list->viewport()->grab().toImage();
+        const QColor text = m_list->palette().color(QPalette::Active, QPalette::WindowText);
+        for (int r = 0; r < 2; ++r) {
+            const QRect cell = m_list->visualRect(m_list->fileModel()->index(r, TFileListModel::ColProgress));
+            if (r == 1)
+                QCOMPARE(shot.pixelColor(cell.topLeft() + QPoint(3, 3)), QColor(210, 220, 230));
+            int darkest = 255;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    darkest = std::min(darkest, shot.pixelColor(x, y).lightness());
+            QVERIFY2(darkest <= text.lightness() + 40, qPrintable(QString::number(darkest)));
+        }
+    }
+
     // A press on the selector opens the row's tracks under it; choosing the
     // third sets the track and the row shows it.
     void audioMenuChoosesTrack()
@@ -395,6 +421,11 @@ private slots:
         QTRY_VERIFY(m_list->fileModel()->row(0).audioactiveframe);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(m_list->viewport(), &leave);
+        QVERIFY(!m_list->fileModel()->row(0).audioactiveframe);
+        // So does disabling the list (a batch starts under the pointer).
+        QTest::mouseMove(m_list->viewport(), a.center() + QPoint(1, 0));
+        QTRY_VERIFY(m_list->fileModel()->row(0).audioactiveframe);
+        m_list->setEnabled(false);
         QVERIFY(!m_list->fileModel()->row(0).audioactiveframe);
     }
 
