@@ -252,7 +252,10 @@ private slots:
         TFileInfo withAudio = record(QStringLiteral("Clip"));
         TFileInfo noAudio = record(QStringLiteral("Mute"), {});
         TFileInfo noVideo = record(QStringLiteral("Sound"), {QStringLiteral("mp3 stereo")}, false);
-        for (const TFileInfo &r : {withAudio, noAudio, noVideo})
+        // A video whose thumbnail failed, named only by its extension (".avi").
+        TFileInfo noThumb = record(QString());
+        noThumb.image = QImage();
+        for (const TFileInfo &r : {withAudio, noAudio, noVideo, noThumb})
             m_list->fileModel()->AppendRow(r);
         m_list->clearSelection();
         const QImage shot = m_list->viewport()->grab().toImage();
@@ -263,7 +266,13 @@ private slots:
         // Thumbnail copied as it is; the no-video picture otherwise.
         const QRect thumb = rowRect(0, loImage);
         QCOMPARE(shot.pixelColor(thumb.left() + 2, thumb.top() + 2), QColor(10, 200, 30));
-        QVERIFY(shot.pixelColor(rowRect(2, loImage).topLeft() + QPoint(2, 2)) != QColor(10, 200, 30));
+        const QColor noVideoPixel = shot.pixelColor(rowRect(2, loImage).topLeft() + QPoint(2, 2));
+        QVERIFY(noVideoPixel != QColor(10, 200, 30));
+        QCOMPARE(shot.pixelColor(rowRect(3, loImage).topLeft() + QPoint(2, 2)), noVideoPixel);
+        // No title, no caption: the caption line stays background.
+        const QRect noCap = rowRect(3, loCaption);
+        for (int x = noCap.left(); x < noCap.left() + 60; ++x)
+            QCOMPARE(shot.pixelColor(x, noCap.top() + noCap.height() / 2), QColor(245, 250, 252));
         // Maroon title.
         bool maroon = false;
         const QRect cap = rowRect(0, loCaption);
@@ -616,6 +625,7 @@ private slots:
         const QString quoted = place(video(), root, QStringLiteral("it's \"quoted\" ünï 映画.mkv"));
         const QString audioOnly = place(QsTest::audioOnly(1.0), root, QStringLiteral("sound.mkv"));
         const QString silent = place(QsTest::videoOnly(1.0), root, QStringLiteral("silent.mkv"));
+        const QString onlyExtension = place(video(), root, QStringLiteral(".avi"));
         auto write = [&](const QString &name, const QByteArray &bytes) {
             QFile f(root + QLatin1Char('/') + name);
             f.open(QIODevice::WriteOnly);
@@ -665,6 +675,11 @@ private slots:
         QCOMPARE(a.vformat, QStringLiteral("No video"));
         QCOMPARE(a.resolution, QString());
         QCOMPARE(a.audio.size(), 1);
+
+        // A name that is only an extension: a row with an empty title.
+        const TFileInfo e = byName.value(QStringLiteral(".avi"));
+        QCOMPARE(e.filename, onlyExtension);
+        QCOMPARE(e.title, QString());
 
         const TFileInfo s = byName.value(QStringLiteral("silent.mkv"));
         QCOMPARE(s.filename, silent);
