@@ -67,7 +67,7 @@ QString SizeToText(qint64 size)
     // "#.##": plain digits, at most two decimals (halves away from zero),
     // trailing zeros and a dangling separator dropped. Only the decimal
     // separator is the user's; digits and sign stay ASCII as in every other
-    // figure of the list.
+    // figure of the list. Zero reads "0 bytes" (a bare "#" would print nothing).
     QString text = QString::number(static_cast<double>(value), 'f', 2);
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
