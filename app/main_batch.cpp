@@ -229,7 +229,7 @@ void Tmainform::ConvertItem(int row)
         return;
     }
     m_batchTarget = target;
-    m_batchPart = part;
+    m_batchPart.hold(part);
 
     model->setStatus(row, QStringLiteral("Processing..."));
 
@@ -266,14 +266,14 @@ void Tmainform::finishBatchRow(int result)
     if (!m_batchPart.isEmpty()) {
         // A job ran for this row.
         if (StopRequested) {
-            Batch::discardPartFile(m_batchPart);
+            Batch::discardPartFile(m_batchPart.path());
             status = QStringLiteral("Stopped");
-        } else if (result == cOk && QFileInfo(m_batchPart).size() > 0
-                   && Batch::commitPartFile(m_batchPart, m_batchTarget)) {
+        } else if (result == cOk && QFileInfo(m_batchPart.path()).size() > 0
+                   && Batch::commitPartFile(m_batchPart.path(), m_batchTarget)) {
             status = QStringLiteral("Done!");
             m_batchLastFolder = QFileInfo(m_batchTarget).absolutePath();
         } else {
-            Batch::discardPartFile(m_batchPart);
+            Batch::discardPartFile(m_batchPart.path());
             status = QStringLiteral("Failed");
         }
     } else {
@@ -283,7 +283,7 @@ void Tmainform::finishBatchRow(int result)
     }
     if (status == QLatin1String("Failed"))
         ++m_batchFailed;
-    m_batchPart.clear();
+    m_batchPart.release();
     m_batchTarget.clear();
 
     m_batchDone += 100.0 * m_itemWeight;

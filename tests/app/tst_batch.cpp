@@ -339,6 +339,7 @@ private slots:
     void overwriteQuestionLooks();
     void tickClearedForNextBatch();
     void stopMidRow();
+    void windowGoneMidRowLeavesNothing();
     void badRowsFailAndKeepOtherFiles();
     void noEncoder();
     void encoderFaults_data();
@@ -971,6 +972,18 @@ void TestBatch::stopMidRow()
     m->removeRows(0, 1);
     QVERIFY(runBatch(*w, driver));
     QCOMPARE(statuses(*w), QStringList(2, QStringLiteral("Done!")));
+}
+
+void TestBatch::windowGoneMidRowLeavesNothing()
+{
+    const QString a = copyInput(m_long, QStringLiteral("long.mkv"));
+    auto w = makeWindow({a});
+    DialogDriver driver;
+    w->ConvertActionExecute();
+    QTRY_VERIFY_WITH_TIMEOUT(w->ProgressBar->value() > 0, 60000);
+    QCOMPARE(partFilesIn(m_out).size(), 1);
+    w.reset();
+    QVERIFY(filesIn(m_out).isEmpty());
 }
 
 void TestBatch::badRowsFailAndKeepOtherFiles()

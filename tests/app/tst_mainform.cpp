@@ -606,7 +606,7 @@ void TestMainform::settingsWindowNonModal()
     QVERIFY(!QApplication::activeModalWidget());
     // A second time only brings the same window forward.
     w.SettingsAction->trigger();
-    QCOMPARE(w.findChildren<QDialog *>().size(), 1);
+    QCOMPARE(w.findChildren<Tsettingsform *>().size(), 1);
     QVERIFY(w.settingsform->isVisible());
 }
 
