@@ -5,9 +5,9 @@
 #include "app/mainform.h"
 
 #include "engine/utils.h"
+#include "list/conversionlist.h"
 #include "player/uexplayer.h"
 
-#include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QProxyStyle>
@@ -56,40 +56,27 @@ void Tmainform::setupPlayer()
 
 bool Tmainform::transportSelectedRow(QString &filename, int &audioindex) const
 {
-    auto *view = qobject_cast<QAbstractItemView *>(listView());
-    if (!view || !view->selectionModel() || !view->model())
+    // The first selected row in list order is the one commands act on.
+    const int row = VST ? VST->firstSelectedRow() : -1;
+    if (row < 0)
         return false;
-    // The first selected row in list order.
-    int first = -1;
-    for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
-        if (first < 0 || index.row() < first)
-            first = index.row();
-    if (first < 0)
-        return false;
-    const QModelIndex index = view->model()->index(first, 0);
-    filename = index.data(TransportFileNameRole).toString();
-    audioindex = index.data(TransportAudioIndexRole).toInt();
+    filename = VST->fileModel()->fileName(row);
+    audioindex = VST->fileModel()->audioIndex(row);
     return true;
 }
 
 void Tmainform::transportSelectNeighbour(int step)
 {
-    auto *view = qobject_cast<QAbstractItemView *>(listView());
-    if (!view || !view->selectionModel() || !view->model())
+    const int row = VST ? VST->firstSelectedRow() : -1;
+    if (row < 0)
         return;
-    int first = -1;
-    for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
-        if (first < 0 || index.row() < first)
-            first = index.row();
-    if (first < 0)
+    const int target = row + step;
+    if (target < 0 || target >= VST->fileModel()->count())
         return;
-    const int target = first + step;
-    if (target < 0 || target >= view->model()->rowCount())
-        return;
-    const QModelIndex index = view->model()->index(target, 0);
-    view->selectionModel()->setCurrentIndex(
+    const QModelIndex index = VST->fileModel()->index(target, 0);
+    VST->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    view->scrollTo(index);
+    VST->scrollTo(index);
 }
 
 void Tmainform::PPlayActionExecute()

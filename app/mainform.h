@@ -265,9 +265,6 @@ public:
     void Slider1MouseUp();
     // The player's OnEof: resets the time label and slider.
     void onPlaybackEnd(QObject *sender, bool &handled);
-    // The list's data the transport reads: the row's file and audio track.
-    static constexpr int TransportFileNameRole = Qt::UserRole + 1;
-    static constexpr int TransportAudioIndexRole = Qt::UserRole + 2;
     // The first selected row's file and audio track; false when none.
     bool transportSelectedRow(QString &filename, int &audioindex) const;
     // Selects the row `step` rows after (before) the first selected one.

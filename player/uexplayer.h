@@ -101,6 +101,9 @@ public:
     bool Seeking() const { return FSeeking.load(); }
     SDL_Renderer *Renderer() const { return FRenderer.get(); }
     bool AudioAvailable() const { return FAudioStreamIndex >= 0; }
+    // The file's stream numbers chosen by Play, -1 for none.
+    int SelectedAudioStream() const { return FAudioStreamIndex; }
+    int SelectedVideoStream() const { return FVideoStreamIndex; }
     bool VideoAvailable() const { return FVideoStreamIndex >= 0; }
 
     // Fits a w×h picture into the control (its size in device pixels), with

@@ -69,6 +69,9 @@ private slots:
     void sampleAspectRatio_data();
     void sampleAspectRatio();
 
+    void defaults();
+    void badFrameTolerance_data();
+    void badFrameTolerance();
     void playFailures_data();
     void playFailures();
     void playNeverPainted();
@@ -78,6 +81,9 @@ private slots:
     void pauseHoldsPosition();
     void playsToEnd_data();
     void playsToEnd();
+    void resumeWithoutSoundHasNoJump();
+    void audioTrackChoice_data();
+    void audioTrackChoice();
     void stopDuringPlaybackAndTwice();
     void screenshotShowsColourBars();
     void plainPictureWithoutSoundDevice();
@@ -94,6 +100,8 @@ private:
 void TestPlayer::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // A folder without "background.png", so the idle control is plain.
+    QDir::setCurrent(QsTest::scratchDir());
     m_host = new QWidget;
     m_host->resize(319, 200);
     auto *layout = new QVBoxLayout(m_host);
@@ -376,6 +384,74 @@ void TestPlayer::sampleAspectRatio()
     QCOMPARE(r.den, den);
 }
 
+// ---- properties ----------------------------------------------------------
+
+void TestPlayer::defaults()
+{
+    TEXPlayerControl p;
+    QCOMPARE(p.Url(), QString());
+    QCOMPARE(p.VideoTimeCheck(), 15);
+    QCOMPARE(p.BadFrameTolerance(), 20.0);
+    QVERIFY(!p.Mute());
+    QVERIFY(!p.DisableAudio());
+    QVERIFY(!p.DisableVideo());
+    QCOMPARE(p.MaxAudioFrames(), 250);
+    p.SetMaxAudioFrames(0);
+    p.SetMaxAudioFrames(-3);
+    QCOMPARE(p.MaxAudioFrames(), 250);
+    QCOMPARE(p.LastErrorString(), QString());
+    QVERIFY(!p.Playing());
+    QVERIFY(!p.Pausing());
+    QCOMPARE(p.Duration(), -1);
+    QCOMPARE(p.Position(), -1);
+    QVERIFY(p.Renderer() == nullptr);
+    QVERIFY(!p.AudioAvailable());
+    QVERIFY(!p.VideoAvailable());
+    // Everything that needs a file is harmless without one.
+    p.Pause();
+    p.Resume();
+    p.Seek(0);
+    p.Stop();
+    QVERIFY(!p.Playing());
+}
+
+void TestPlayer::badFrameTolerance_data()
+{
+    QTest::addColumn<int>("jumpSeconds");
+    QTest::addColumn<bool>("shown");
+    // After one second the timestamps leap ahead of the picture-only clock.
+    QTest::newRow("25 s ahead: discarded") << 25 << false;
+    QTest::newRow("2 s ahead: waits") << 2 << true;
+}
+
+void TestPlayer::badFrameTolerance()
+{
+    QFETCH(int, jumpSeconds);
+    QFETCH(bool, shown);
+    const QString file = QsTest::media(
+        QStringLiteral("jump-%1s.mkv").arg(jumpSeconds),
+        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2",
+         "-vf", QStringLiteral("setpts=PTS+gte(N\\,25)*%1/TB").arg(jumpSeconds),
+         "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    QVERIFY(!file.isEmpty());
+    m_player->SetUrl(file);
+    QVERIFY(m_player->Play());
+    int64_t highest = -1;
+    QElapsedTimer t;
+    t.start();
+    while (m_eofCount == 0 && t.elapsed() < 10000) {
+        highest = qMax(highest, m_player->Position());
+        QTest::qWait(10);
+    }
+    QCOMPARE(m_eofCount, 1);
+    if (shown) {
+        QVERIFY2(highest >= 1000 * jumpSeconds + 1000, qPrintable(QString::number(highest)));
+        QVERIFY(t.elapsed() >= 1000 * jumpSeconds + 1500); // it waited for them
+    } else {
+        QVERIFY2(highest < 1000, qPrintable(QString::number(highest)));
+    }
+}
+
 // ---- opening -------------------------------------------------------------
 
 void TestPlayer::playFailures_data()
@@ -574,6 +650,53 @@ void TestPlayer::playsToEnd()
     QVERIFY(!m_player->Playing());
 }
 
+void TestPlayer::resumeWithoutSoundHasNoJump()
+{
+    m_player->SetUrl(QsTest::videoOnly(5.0));
+    QVERIFY(m_player->Play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 500, 5000);
+    m_player->Pause();
+    QTest::qWait(50);
+    const int64_t held = m_player->Position();
+    QTest::qWait(800);
+    m_player->Resume();
+    QTest::qWait(100);
+    // The picture-only clock restarts at the next frame: no leap over the pause.
+    const int64_t after = m_player->Position();
+    QVERIFY2(after >= held && after <= held + 300,
+             qPrintable(QStringLiteral("%1 -> %2").arg(held).arg(after)));
+}
+
+void TestPlayer::audioTrackChoice_data()
+{
+    QTest::addColumn<int>("track");
+    QTest::addColumn<int>("expectedStream");
+    // Streams in file order: 0 video, 1 and 2 audio.
+    QTest::newRow("best") << -1 << 1;
+    QTest::newRow("second audio track") << 1 << 2;
+    QTest::newRow("no such track: picture only") << 5 << -1;
+}
+
+void TestPlayer::audioTrackChoice()
+{
+    QFETCH(int, track);
+    QFETCH(int, expectedStream);
+    const QString file = QsTest::media(
+        QStringLiteral("two-tracks.mkv"),
+        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2",
+         "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=2",
+         "-f", "lavfi", "-i", "sine=frequency=880:sample_rate=48000:duration=2",
+         "-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264", "-preset", "ultrafast",
+         "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    QVERIFY(!file.isEmpty());
+    m_player->SetUrl(file);
+    QVERIFY(m_player->Play(track));
+    QCOMPARE(m_player->SelectedVideoStream(), 0);
+    QCOMPARE(m_player->SelectedAudioStream(), expectedStream);
+    QCOMPARE(m_player->AudioAvailable(), expectedStream >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 300, 5000);
+}
+
 void TestPlayer::stopDuringPlaybackAndTwice()
 {
     m_player->SetUrl(QsTest::videoWithAudio(5.0));
@@ -629,6 +752,33 @@ void TestPlayer::screenshotShowsColourBars()
     // Outside the fitted rectangle: the draw colour.
     for (int y : {3, 196})
         QVERIFY2(near(shot.pixelColor(160, y), QColor(26, 33, 44), 8), qPrintable(shot.pixelColor(160, y).name()));
+
+    // Stopped, without "background.png" at hand, the control shows the plain draw colour.
+    QVERIFY(!QFileInfo::exists(QStringLiteral("background.png")));
+    m_player->Stop();
+    QTest::qWait(100);
+    const QImage idle = screen->grabWindow(m_player->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint &pt : {QPoint(160, 100), QPoint(20, 100), QPoint(300, 180)})
+        QVERIFY2(near(idle.pixelColor(pt), QColor(26, 33, 44), 8), qPrintable(idle.pixelColor(pt).name()));
+
+    // With the picture in the current folder, a new control shows it centred.
+    const QString source = qEnvironmentVariable("QS_SOURCE_DIR") + QStringLiteral("/resources/background.png");
+    QVERIFY(QFile::copy(source, QStringLiteral("background.png")));
+    {
+        QWidget host;
+        host.resize(319, 200);
+        auto *second = new TEXPlayerControl(&host);
+        second->setGeometry(0, 0, 319, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTRY_VERIFY(second->Renderer() != nullptr);
+        QTest::qWait(100);
+        const QImage pic = screen->grabWindow(second->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        // The play symbol's orange lies in the middle; the corners keep the draw colour.
+        QVERIFY2(near(pic.pixelColor(162, 87), QColor(230, 120, 60), 40), qPrintable(pic.pixelColor(162, 87).name()));
+        QVERIFY(near(pic.pixelColor(5, 5), QColor(26, 33, 44), 8));
+    }
+    QFile::remove(QStringLiteral("background.png"));
 }
 
 void TestPlayer::plainPictureWithoutSoundDevice()

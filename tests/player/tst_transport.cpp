@@ -5,14 +5,13 @@
 #include "testsupport.h"
 
 #include "app/mainform.h"
+#include "list/conversionlist.h"
 #include "player/uexplayer.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QSlider>
-#include <QStandardItemModel>
 #include <QTimer>
-#include <QTreeView>
 
 class TestTransport : public QObject
 {
@@ -34,6 +33,7 @@ private slots:
     void sliderReleaseSeeks();
     void sliderReleaseWhileStoppedDoesNothing();
     void endOfPlayback();
+    void doubleClickOnThumbnailPlays();
 
 private:
     void addRow(const QString &file, int audioindex);
@@ -41,8 +41,6 @@ private:
     int selectedRow() const;
 
     Tmainform *m_form = nullptr;
-    QTreeView *m_view = nullptr;
-    QStandardItemModel *m_model = nullptr;
     QString m_long; // six minutes
     QString m_short;
 };
@@ -57,17 +55,15 @@ void TestTransport::initTestCase()
     QVERIFY(!m_long.isEmpty() && !m_short.isEmpty());
 
     m_form = new Tmainform({});
-    // The transport reads the selected row's file and track through the
-    // list's model roles; a plain view with those roles stands in for it.
-    m_view = new QTreeView;
-    m_model = new QStandardItemModel(m_view);
-    m_view->setModel(m_model);
-    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_form->setListView(m_view);
+    QVERIFY(m_form->VST);
     addRow(m_short, 0);
     addRow(m_long, 0);
-    addRow(m_short, -1);
+    // The same clip again under another name, so the list takes it as a new row.
+    const QString copy = QsTest::scratchDir() + QStringLiteral("/copy.mkv");
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(m_short, copy));
+    addRow(copy, 0);
+    QCOMPARE(m_form->VST->fileModel()->count(), 3);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     QVERIFY(m_form->FPlayer);
@@ -81,7 +77,7 @@ void TestTransport::cleanupTestCase()
 
 void TestTransport::init()
 {
-    m_view->selectionModel()->clearSelection();
+    m_form->VST->selectionModel()->clearSelection();
 }
 
 void TestTransport::cleanup()
@@ -91,22 +87,26 @@ void TestTransport::cleanup()
 
 void TestTransport::addRow(const QString &file, int audioindex)
 {
-    auto *item = new QStandardItem(QFileInfo(file).fileName());
-    item->setData(file, Tmainform::TransportFileNameRole);
-    item->setData(audioindex, Tmainform::TransportAudioIndexRole);
-    m_model->appendRow(item);
+    TFileInfo record;
+    record.filename = file;
+    record.title = QFileInfo(file).completeBaseName();
+    record.audio = QStringList{QStringLiteral("aac")};
+    record.audioindex = audioindex;
+    record.hasvideo = true;
+    record.status = QStringLiteral("Ready!");
+    QVERIFY(m_form->AppendRow(record));
 }
 
 void TestTransport::select(int row)
 {
-    m_view->selectionModel()->select(m_model->index(row, 0),
-                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_form->VST->selectionModel()->select(m_form->VST->fileModel()->index(row, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int TestTransport::selectedRow() const
 {
-    const auto rows = m_view->selectionModel()->selectedRows();
-    return rows.size() == 1 ? rows.first().row() : -1;
+    const QList<int> rows = m_form->VST->selectedRowNumbers();
+    return rows.size() == 1 ? rows.first() : -1;
 }
 
 void TestTransport::playerPlacedInSidePanel()
@@ -190,7 +190,8 @@ void TestTransport::nextAndPrevious()
     m_form->PBackwardAction->trigger();
     QCOMPARE(selectedRow(), 1);
     // From the first of several selected rows.
-    m_view->selectionModel()->select(m_model->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_form->VST->selectionModel()->select(m_form->VST->fileModel()->index(0, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
     m_form->PForwardAction->trigger();
     QCOMPARE(selectedRow(), 1);
     QVERIFY(!m_form->FPlayer->Playing()); // playback is not touched
@@ -258,6 +259,18 @@ void TestTransport::endOfPlayback()
     QVERIFY(!m_form->PlayTimer->isActive());
     QCOMPARE(m_form->TimeLabel->text(), QStringLiteral("00:00:00 / 00:00:02"));
     QCOMPARE(m_form->sliderPosition(), 0.0);
+}
+
+void TestTransport::doubleClickOnThumbnailPlays()
+{
+    TConversionList *list = m_form->VST;
+    const QModelIndex row = list->fileModel()->index(1, 0);
+    const QRect thumb = list->getrect(row, loImage, false);
+    QVERIFY(thumb.isValid());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, thumb.center());
+    QTRY_VERIFY(m_form->FPlayer->Playing());
+    QCOMPARE(m_form->FPlayer->Url(), m_long);
+    QVERIFY(m_form->PlayTimer->isActive());
 }
 
 QS_TEST_MAIN(TestTransport)
