@@ -83,8 +83,7 @@ void Tmainform::setupBatch()
 
 void Tmainform::ConvertActionExecute()
 {
-    TConversionList *list = VST;
-    const int rows = list ? list->fileModel()->count() : 0;
+    const int rows = VST ? VST->fileModel()->count() : 0;
 
     if (!Settings.samefolder && !QFileInfo(Settings.output).isDir()) {
         const QString text = QStringLiteral("Output folder does not exists! Please select another folder.");
@@ -244,8 +243,7 @@ void Tmainform::DoOnConvertStatus(int, int, int, int ACur)
 
 void Tmainform::DoOnConvertFinished(int result)
 {
-    // A busy flag that went down means the batch is over (a late
-    // notification after the window gave up on it): nothing to do.
+    // No current row: no batch runs (a stray notification), nothing to do.
     if (m_batchRow < 0)
         return;
     finishBatchRow(result);
