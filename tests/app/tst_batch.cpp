@@ -1163,6 +1163,14 @@ void TestBatch::presetChooserRewritesFormatBox()
     QCOMPARE(w->formatbox->text(), QStringLiteral(" WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)"));
     QTRY_VERIFY(!chooser->DroppedDown());
 
+    // Its arrow picture opens it too.
+    const QPoint arrow = w->Image1->mapTo(w.get(), QPoint(8, 8));
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, arrow);
+    QTRY_VERIFY(chooser->DroppedDown());
+    QTest::keyClick(chooser, Qt::Key_Escape);
+    QTRY_VERIFY(!chooser->DroppedDown());
+    QCOMPARE(Settings.preset.caption, QStringLiteral("Audio CD"));
+
     // The disabled panel (during a batch) does not open it.
     w->enablecontrols(false);
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
