@@ -190,7 +190,6 @@ public:
     void updateFormatBox();
 
     // ---- intake and list (main_intake.cpp) ---------------------------------
-    // IntakeResults (the TFileInfo records of the worker) belongs here too.
     CThread *mythread = nullptr;
     TWaitForm *WaitForm = nullptr;
     void setupIntake();     // start-up: list view, wait dialog
