@@ -612,6 +612,15 @@ void TestBatch::partFile()
     Batch::discardPartFile(b);
     QVERIFY(!QFileInfo::exists(b));
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("movie.part1.mp3")});
+
+    // A name at the file system's limit (255 bytes) still gets a temporary file.
+    const QString longTarget = dir.filePath(QString(251, QLatin1Char('n')) + QStringLiteral(".mp3"));
+    const QString c = Batch::createPartFile(longTarget);
+    QVERIFY(!c.isEmpty());
+    QVERIFY(QFileInfo(c).fileName().endsWith(QStringLiteral(".mp3")));
+    writeFile(c, "x");
+    QVERIFY(Batch::commitPartFile(c, longTarget));
+    QCOMPARE(readAll(longTarget), QByteArray("x"));
 }
 
 void TestBatch::partFileUnwritableFolder()
