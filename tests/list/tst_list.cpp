@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -502,6 +503,36 @@ private slots:
         QCOMPARE(fileNames(results) + unreached, files);
         for (const TFileInfo &r : results)
             QCOMPARE(r.status, QStringLiteral("Ready!"));
+    }
+
+    // The wait dialog sits in the middle of the main window; before the
+    // window is first shown (command line at start-up) in the middle of the
+    // screen, where the window will appear.
+    void waitDialogCentred_data()
+    {
+        QTest::addColumn<bool>("ownerShown");
+        QTest::newRow("owner shown") << true;
+        QTest::newRow("owner not shown yet") << false;
+    }
+
+    void waitDialogCentred()
+    {
+        QFETCH(bool, ownerShown);
+        QWidget owner;
+        owner.setGeometry(20, 30, 500, 400);
+        if (ownerShown) {
+            owner.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        }
+        TWaitForm wait(&owner);
+        wait.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wait));
+        const QPoint want = ownerShown ? owner.frameGeometry().center()
+                                       : owner.screen()->availableGeometry().center();
+        const QPoint off = wait.frameGeometry().center() - want;
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1,%2").arg(off.x()).arg(off.y())));
+        QCOMPARE(wait.size(), QSize(314, 134));
+        QCOMPARE(wait.windowTitle(), QStringLiteral("  Adding Video Files..."));
     }
 
     // A new run asked for while a cancelled one still finishes waits for it.
