@@ -125,8 +125,18 @@ QString createPartFile(const QString &target, QString *error)
     const QString folder = folderOf(target);
     const QString name = fileNameOf(target);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? name : name.left(dot);
+    QString base = dot < 0 ? name : name.left(dot);
     const QString ext = dot < 0 ? QString() : name.mid(dot);
+    // A target whose name is near the file system's limit must still get a
+    // temporary name: shorten the borrowed part, never the extension.
+    const auto partName = [&](const QString &tag) {
+        return QStringLiteral(".%1.part-%2%3").arg(base, tag, ext);
+    };
+    while (!base.isEmpty() && QFile::encodeName(partName(QStringLiteral("XXXXXX"))).size() > 255) {
+        base.chop(1);
+        if (!base.isEmpty() && base.back().isHighSurrogate())
+            base.chop(1);
+    }
 
     static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     int lastErr = 0;
@@ -134,7 +144,7 @@ QString createPartFile(const QString &target, QString *error)
         QString tag;
         for (int i = 0; i < 6; ++i)
             tag += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
-        const QString part = join(folder, QStringLiteral(".%1.part-%2%3").arg(base, tag, ext));
+        const QString part = join(folder, partName(tag));
         // O_EXCL reserves the name; 0666 lets the umask give the usual permissions.
         const int fd = ::open(QFile::encodeName(part).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

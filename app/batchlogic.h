@@ -64,6 +64,27 @@ bool commitPartFile(const QString &partFile, const QString &target, QString *err
 // Removes a temporary output, if any.
 void discardPartFile(const QString &partFile);
 
+// The temporary output of the row being converted. Whatever is still held
+// when the owner goes away (the window closed in the middle of a job) is
+// removed, so no half-written file is left behind.
+class PartFileHolder
+{
+public:
+    PartFileHolder() = default;
+    PartFileHolder(const PartFileHolder &) = delete;
+    PartFileHolder &operator=(const PartFileHolder &) = delete;
+    ~PartFileHolder() { discardPartFile(m_path); }
+
+    const QString &path() const { return m_path; }
+    bool isEmpty() const { return m_path.isEmpty(); }
+    void hold(const QString &path) { m_path = path; }
+    // Forgets the file without touching it (it was renamed or removed).
+    void release() { m_path.clear(); }
+
+private:
+    QString m_path;
+};
+
 // Whether two paths name the same existing file (symlinks and "." resolved).
 bool sameExistingFile(const QString &a, const QString &b);
 

@@ -83,8 +83,7 @@ void Tmainform::setupBatch()
 
 void Tmainform::ConvertActionExecute()
 {
-    TConversionList *list = VST;
-    const int rows = list ? list->fileModel()->count() : 0;
+    const int rows = VST ? VST->fileModel()->count() : 0;
 
     if (!Settings.samefolder && !QFileInfo(Settings.output).isDir()) {
         const QString text = QStringLiteral("Output folder does not exists! Please select another folder.");
@@ -229,7 +228,7 @@ void Tmainform::ConvertItem(int row)
         return;
     }
     m_batchTarget = target;
-    m_batchPart = part;
+    m_batchPart.hold(part);
 
     model->setStatus(row, QStringLiteral("Processing..."));
 
@@ -244,8 +243,7 @@ void Tmainform::DoOnConvertStatus(int, int, int, int ACur)
 
 void Tmainform::DoOnConvertFinished(int result)
 {
-    // A busy flag that went down means the batch is over (a late
-    // notification after the window gave up on it): nothing to do.
+    // No current row: no batch runs (a stray notification), nothing to do.
     if (m_batchRow < 0)
         return;
     finishBatchRow(result);
@@ -266,14 +264,14 @@ void Tmainform::finishBatchRow(int result)
     if (!m_batchPart.isEmpty()) {
         // A job ran for this row.
         if (StopRequested) {
-            Batch::discardPartFile(m_batchPart);
+            Batch::discardPartFile(m_batchPart.path());
             status = QStringLiteral("Stopped");
-        } else if (result == cOk && QFileInfo(m_batchPart).size() > 0
-                   && Batch::commitPartFile(m_batchPart, m_batchTarget)) {
+        } else if (result == cOk && QFileInfo(m_batchPart.path()).size() > 0
+                   && Batch::commitPartFile(m_batchPart.path(), m_batchTarget)) {
             status = QStringLiteral("Done!");
             m_batchLastFolder = QFileInfo(m_batchTarget).absolutePath();
         } else {
-            Batch::discardPartFile(m_batchPart);
+            Batch::discardPartFile(m_batchPart.path());
             status = QStringLiteral("Failed");
         }
     } else {
@@ -283,7 +281,7 @@ void Tmainform::finishBatchRow(int result)
     }
     if (status == QLatin1String("Failed"))
         ++m_batchFailed;
-    m_batchPart.clear();
+    m_batchPart.release();
     m_batchTarget.clear();
 
     m_batchDone += 100.0 * m_itemWeight;

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/batchlogic.h" // batch: temporary output of the running row
 #include "list/fileinfo.h" // list and intake: IntakeResults
 
 class QAction;
@@ -189,7 +190,6 @@ public:
     void updateFormatBox();
 
     // ---- intake and list (main_intake.cpp) ---------------------------------
-    // IntakeResults (the TFileInfo records of the worker) belongs here too.
     CThread *mythread = nullptr;
     TWaitForm *WaitForm = nullptr;
     void setupIntake();     // start-up: list view, wait dialog
@@ -300,7 +300,7 @@ private:
     double m_batchDone = 0;       // percent of the batch finished so far
     double m_itemWeight = 0;      // 1 / number of rows
     QString m_batchTarget;        // output of the current row
-    QString m_batchPart;          // its temporary file while the job writes
+    Batch::PartFileHolder m_batchPart; // its temporary file while the job writes
     QString m_batchLastFolder;    // folder of the last output written
     int m_batchFailed = 0;
     int m_batchDepth = 0;         // inside ConvertItem (rows ending at once)

@@ -339,6 +339,7 @@ private slots:
     void overwriteQuestionLooks();
     void tickClearedForNextBatch();
     void stopMidRow();
+    void windowGoneMidRowLeavesNothing();
     void badRowsFailAndKeepOtherFiles();
     void noEncoder();
     void encoderFaults_data();
@@ -611,6 +612,15 @@ void TestBatch::partFile()
     Batch::discardPartFile(b);
     QVERIFY(!QFileInfo::exists(b));
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("movie.part1.mp3")});
+
+    // A name at the file system's limit (255 bytes) still gets a temporary file.
+    const QString longTarget = dir.filePath(QString(251, QLatin1Char('n')) + QStringLiteral(".mp3"));
+    const QString c = Batch::createPartFile(longTarget);
+    QVERIFY(!c.isEmpty());
+    QVERIFY(QFileInfo(c).fileName().endsWith(QStringLiteral(".mp3")));
+    writeFile(c, "x");
+    QVERIFY(Batch::commitPartFile(c, longTarget));
+    QCOMPARE(readAll(longTarget), QByteArray("x"));
 }
 
 void TestBatch::partFileUnwritableFolder()
@@ -973,6 +983,18 @@ void TestBatch::stopMidRow()
     QCOMPARE(statuses(*w), QStringList(2, QStringLiteral("Done!")));
 }
 
+void TestBatch::windowGoneMidRowLeavesNothing()
+{
+    const QString a = copyInput(m_long, QStringLiteral("long.mkv"));
+    auto w = makeWindow({a});
+    DialogDriver driver;
+    w->ConvertActionExecute();
+    QTRY_VERIFY_WITH_TIMEOUT(w->ProgressBar->value() > 0, 60000);
+    QCOMPARE(partFilesIn(m_out).size(), 1);
+    w.reset();
+    QVERIFY(filesIn(m_out).isEmpty());
+}
+
 void TestBatch::badRowsFailAndKeepOtherFiles()
 {
     const QString garbage = m_in + QStringLiteral("/garbage.mkv");
@@ -1149,6 +1171,14 @@ void TestBatch::presetChooserRewritesFormatBox()
     QCOMPARE(Settings.preset.caption, QStringLiteral("Audio CD"));
     QCOMPARE(w->formatbox->text(), QStringLiteral(" WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)"));
     QTRY_VERIFY(!chooser->DroppedDown());
+
+    // Its arrow picture opens it too.
+    const QPoint arrow = w->Image1->mapTo(w.get(), QPoint(8, 8));
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, arrow);
+    QTRY_VERIFY(chooser->DroppedDown());
+    QTest::keyClick(chooser, Qt::Key_Escape);
+    QTRY_VERIFY(!chooser->DroppedDown());
+    QCOMPARE(Settings.preset.caption, QStringLiteral("Audio CD"));
 
     // The disabled panel (during a batch) does not open it.
     w->enablecontrols(false);

@@ -86,6 +86,7 @@ private slots:
     void audioTrackChoice();
     void stopDuringPlaybackAndTwice();
     void screenshotShowsColourBars();
+    void resizeRefitsPicture();
     void plainPictureWithoutSoundDevice();
 
 private:
@@ -779,6 +780,38 @@ void TestPlayer::screenshotShowsColourBars()
         QVERIFY(near(pic.pixelColor(5, 5), QColor(26, 33, 44), 8));
     }
     QFile::remove(QStringLiteral("background.png"));
+}
+
+void TestPlayer::resizeRefitsPicture()
+{
+    QWidget host;
+    host.resize(319, 200);
+    auto *player = new TEXPlayerControl(&host);
+    player->setGeometry(0, 0, 319, 200);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_VERIFY(player->Renderer() != nullptr);
+    player->SetUrl(colourBars());
+    QVERIFY(player->Play());
+    QTRY_VERIFY_WITH_TIMEOUT(player->Position() > 300, 5000);
+
+    // Wider than the picture's shape: 640×360 now fits as 355×200 at (22, 0).
+    host.resize(400, 200);
+    player->setGeometry(0, 0, 400, 200);
+    QTest::qWait(300); // the next frames are drawn at the new size
+    player->Pause();
+    QTest::qWait(100);
+    const QImage shot = player->screen()->grabWindow(player->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), QSize(400, 200));
+    auto near = [](QColor a, QColor b, int tol) {
+        return qAbs(a.red() - b.red()) <= tol && qAbs(a.green() - b.green()) <= tol
+               && qAbs(a.blue() - b.blue()) <= tol;
+    };
+    QVERIFY2(near(shot.pixelColor(10, 100), QColor(26, 33, 44), 8), qPrintable(shot.pixelColor(10, 100).name()));
+    QVERIFY2(near(shot.pixelColor(390, 100), QColor(26, 33, 44), 8), qPrintable(shot.pixelColor(390, 100).name()));
+    QVERIFY2(near(shot.pixelColor(30, 100), QColor(255, 255, 255), 40), qPrintable(shot.pixelColor(30, 100).name()));
+    QVERIFY2(near(shot.pixelColor(368, 100), QColor(0, 0, 0), 40), qPrintable(shot.pixelColor(368, 100).name()));
+    player->Stop();
 }
 
 void TestPlayer::plainPictureWithoutSoundDevice()
