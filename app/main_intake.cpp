@@ -52,10 +52,11 @@ void Tmainform::setupIntake()
     connect(VST, &TConversionList::propertiesRequested, this, [this] { PropertiesActionExecute(); });
     setListView(VST);
 
+    // The wait dialog is made with the first run.
     Intake = new TIntake(this);
-    WaitForm = Intake->waitForm();
     connect(Intake, &TIntake::runStarted, this, [this] {
         Busy = true;
+        WaitForm = Intake->waitForm();
         mythread = Intake->mythread();
     });
     connect(Intake, &TIntake::terminated, this,
@@ -99,7 +100,8 @@ void Tmainform::onterminate()
     UnreachedFiles.clear();
     mythread = nullptr;
     Busy = false;
-    WaitForm->finish();
+    if (WaitForm)
+        WaitForm->finish();
 
     VST->setUpdatesEnabled(false);
     VST->fileModel()->AppendRows(IntakeResults);

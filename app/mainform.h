@@ -16,9 +16,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/batchlogic.h" // batch: temporary output of the running row
 #include "list/fileinfo.h" // list and intake: IntakeResults
 
 class QAction;
+class QCheckBox;
+class QMessageBox;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -40,6 +43,8 @@ class Tsettingsform;
 class CThread;
 class TEXPlayerControl;
 class TPipeConvert;
+class TPresetEditorForm;
+class TPresetForm;
 class TVersionCheck;
 class TWaitForm;
 
@@ -185,7 +190,6 @@ public:
     void updateFormatBox();
 
     // ---- intake and list (main_intake.cpp) ---------------------------------
-    // IntakeResults (the TFileInfo records of the worker) belongs here too.
     CThread *mythread = nullptr;
     TWaitForm *WaitForm = nullptr;
     void setupIntake();     // start-up: list view, wait dialog
@@ -226,6 +230,27 @@ public:
     void PresetEditorActionExecute();
     void formatboxMouseDown(); // opens the preset chooser
 
+    // One row of the batch: output path, existing-file decision, job start.
+    void ConvertItem(int row);
+    // Job notifications (also called directly for rows that are skipped).
+    // `result` is a TConvertResult; `threadStatus` a TPortalStatus.
+    void DoOnConvertStatus(int threadStatus, int AMin, int AMax, int ACur);
+    void DoOnConvertFinished(int result);
+
+    // The "Output file already exists" question, made once and kept: its
+    // "Apply action to the all files" tick lasts until the batch ends.
+    QMessageBox *TaskDialog1 = nullptr;
+    QCheckBox *TaskDialog1Check = nullptr;
+    // The remembered answer while the tick is set: 0 none, 1 overwrite,
+    // 2 skip, 3 ask for a new name.
+    int dialogoption = 0;
+    // Rows of the current (or last) batch that ended "Failed".
+    int batchFailures() const { return m_batchFailed; }
+    // The preset chooser (opens above formatbox) and the encoder options
+    // dialog, both editing Settings.preset.
+    TPresetForm *PresetForm = nullptr;
+    TPresetEditorForm *PresetEditorForm = nullptr;
+
     // ---- transport (main_transport.cpp) ------------------------------------
     TEXPlayerControl *FPlayer = nullptr;
     void setupPlayer();     // start-up: the preview player in PanelSidebar
@@ -264,6 +289,22 @@ private:
     void createActions();
     void buildMenus();
     QFont baseFont(int pixelSize, bool bold = false) const;
+
+    // ---- batch state (main_batch.cpp) --------------------------------------
+    void nextBatchRow();
+    void endBatch(bool interrupted);
+    void finishBatchRow(int result);
+    int askOverwrite(const QString &target);
+    QString askNewOutputName(const QString &folder);
+    int m_batchRow = -1;          // row being converted
+    double m_batchDone = 0;       // percent of the batch finished so far
+    double m_itemWeight = 0;      // 1 / number of rows
+    QString m_batchTarget;        // output of the current row
+    Batch::PartFileHolder m_batchPart; // its temporary file while the job writes
+    QString m_batchLastFolder;    // folder of the last output written
+    int m_batchFailed = 0;
+    int m_batchDepth = 0;         // inside ConvertItem (rows ending at once)
+    bool m_batchRowEnded = false; // the row of ConvertItem ended without a job
 
     QWidget *m_listView = nullptr;
     QVBoxLayout *m_mainLayout = nullptr;

@@ -50,6 +50,18 @@ int toIntOrZero(const QByteArray &text)
     return ok ? v : 0;
 }
 
+// The longest ending of `text` that begins the word "Duration" (at most
+// seven bytes), or nothing.
+QByteArray markerStartAtEnd(const QByteArray &text)
+{
+    static constexpr QByteArrayView marker("Duration");
+    for (qsizetype n = qMin(marker.size() - 1, text.size()); n > 0; --n) {
+        if (QByteArrayView(text).last(n) == marker.first(n))
+            return text.right(n);
+    }
+    return QByteArray();
+}
+
 bool digitsOnly(const QByteArray &text)
 {
     for (char c : text) {
@@ -220,6 +232,10 @@ void TConvertThread::HandleChunk(QByteArrayView piece)
             if (FBuf.size() > MaxBuf)
                 FBuf.clear();
         }
+    } else {
+        // A read can also cut the marker itself ("...  Dura" | "tion: 00:01:23.45,"):
+        // while no duration is known, keep such an ending for the next piece.
+        FBuf = FDuration > 0 ? QByteArray() : markerStartAtEnd(text);
     }
 
     if (text.isEmpty())

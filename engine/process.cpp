@@ -435,6 +435,9 @@ void TProcess::Execute()
     if (pid <= 0)
         throw failure(error);
 
+    // A child of an earlier Execute that nobody waited for is handed to a
+    // reaper before its id is forgotten, or it would stay a zombie.
+    CloseProcessHandles();
     FProcessID = pid;
     FThreadID = 0;
     FReaped = false;

@@ -64,20 +64,18 @@ QString SizeToText(qint64 size)
         unit = "KB";
     }
 
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = locale.toString(static_cast<double>(value), 'f', 2);
-    // "#.##": drop trailing zeros, then a dangling decimal separator.
-    const QString sep = locale.decimalPoint();
-    if (text.contains(sep)) {
-        while (text.endsWith(QLatin1Char('0')) || text.endsWith(locale.zeroDigit()))
+    // "#.##": plain digits, at most two decimals (halves away from zero),
+    // trailing zeros and a dangling separator dropped. Only the decimal
+    // separator is the user's; digits and sign stay ASCII as in every other
+    // figure of the list. Zero reads "0 bytes" (a bare "#" would print nothing).
+    QString text = QString::number(static_cast<double>(value), 'f', 2);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
             text.chop(1);
-        if (text.endsWith(sep))
-            text.chop(sep.size());
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
     }
-    // A bare "#" pattern would print nothing for zero; a size of 0 still reads "0 bytes".
-    if (text.isEmpty() || text == QLatin1String("-"))
-        text = locale.toString(0);
+    text.replace(QLatin1Char('.'), QLocale().decimalPoint());
     return text + QLatin1Char(' ') + QLatin1String(unit);
 }
 

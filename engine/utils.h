@@ -19,7 +19,8 @@ bool IsVideoFile(const QString &path);
 qint64 FileSizeOf(const QString &path);
 
 // "1.5 KB", "3.27 MB", "1 GB", "512 bytes": at most two decimals, trailing
-// zeros dropped, the current locale's decimal separator, no group separator.
+// zeros dropped, the current locale's decimal separator (digits and sign stay
+// ASCII), no group separator.
 QString SizeToText(qint64 size);
 
 // The name without its extension: everything before the last '.' that comes

@@ -158,16 +158,19 @@ void TConversionList::mousePressEvent(QMouseEvent *event)
         return;
     }
     QTreeView::mousePressEvent(event);
-    VSTMouseDown(pos);
+    VSTMouseDown(pos, event->modifiers());
 }
 
-void TConversionList::VSTMouseDown(const QPoint &pos)
+void TConversionList::VSTMouseDown(const QPoint &pos, Qt::KeyboardModifiers modifiers)
 {
     const QPersistentModelIndex node = indexAt(pos).siblingAtColumn(TFileListModel::ColVideo);
     const TFileInfo *rec = m_model->record(node);
     if (!rec)
         return;
-    if (!selectionModel()->isRowSelected(node.row(), QModelIndex()))
+    // The pressed row is selected; a Ctrl- or Shift-press keeps the view's
+    // own multi-selection handling (Ctrl can take a row out again).
+    if (!(modifiers & (Qt::ControlModifier | Qt::ShiftModifier))
+        && !selectionModel()->isRowSelected(node.row(), QModelIndex()))
         selectionModel()->select(node, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
     if (!rec->audio.isEmpty()) {

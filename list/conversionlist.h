@@ -61,7 +61,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void VSTMouseDown(const QPoint &pos);
+    void VSTMouseDown(const QPoint &pos, Qt::KeyboardModifiers modifiers);
     void VSTMouseMove(const QPoint &pos);
     void VSTDblClick(const QPoint &pos);
     void PopMenuClick(QAction *item);

@@ -14,7 +14,8 @@
 struct TFileInfo
 {
     QString title;        // file name without folder and extension
-    QImage image;         // thumbnail; null when none could be made
+    QImage image;         // thumbnail as made by the intake; null when none could be made
+                          // (a list row keeps it as `thumb` only)
     QString format;       // "<video codec>/<first audio codec>" or "<video codec>/No audio"
     QString vformat;      // video codec name, "No video" when there is none
     QString filename;     // full path; the row's identity
@@ -29,8 +30,8 @@ struct TFileInfo
     QString status;       // "Ready!", "Processing...", "Done!", "Failed", "Skipped"
     bool hasvideo = false;
 
-    // GUI-thread copy of `image`, converted once when the row is made so that
-    // painting is a single blit. Never set on the intake thread.
+    // The row's picture: `image` converted once on the GUI thread when the
+    // row is made, so painting is a single blit. Never set on the intake thread.
     QPixmap thumb;
 };
 

@@ -124,11 +124,12 @@ TFileInfo TFileListModel::prepared(const TFileInfo &record)
     row.resolution = record.resolution;
     row.vformat = record.vformat;
     row.hasvideo = record.hasvideo;
-    row.image = record.image;
     row.audio = record.audio;
     row.subtitle = record.subtitle;
     row.audioindex = 0;
-    // Painting is a plain blit of a ready pixmap: convert once here.
+    // Painting is a plain blit of a ready pixmap: convert once here. The row
+    // keeps only the pixmap (the record's image stays with the record), so a
+    // long list holds each picture once.
     if (!record.image.isNull())
         row.thumb = QPixmap::fromImage(record.image);
     return row;

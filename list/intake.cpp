@@ -9,9 +9,15 @@
 #include "list/intakethread.h"
 #include "list/waitunit.h"
 
-TIntake::TIntake(QWidget *owner) : QObject(owner), m_owner(owner), m_wait(new TWaitForm(owner))
+TIntake::TIntake(QWidget *owner) : QObject(owner), m_owner(owner) {}
+
+TWaitForm *TIntake::waitForm()
 {
-    connect(m_wait, &TWaitForm::cancelRequested, this, &TIntake::cancel);
+    if (!m_wait) {
+        m_wait = new TWaitForm(m_owner);
+        connect(m_wait, &TWaitForm::cancelRequested, this, &TIntake::cancel);
+    }
+    return m_wait;
 }
 
 TIntake::~TIntake()
@@ -32,6 +38,7 @@ void TIntake::cancel()
 
 bool TIntake::start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse)
 {
+    waitForm();
     if (m_thread) {
         // The previous run was cancelled and still finishes its file in hand.
         m_cancelled = true;
@@ -44,7 +51,7 @@ bool TIntake::start(QStringList &pendingFolders, QStringList &pendingFiles, bool
 
     m_cancelled = false;
     m_thread = new CThread(std::move(pendingFolders), std::move(pendingFiles), recurse,
-                           m_cancelled, m_wait);
+                           m_cancelled, m_wait, this);
     pendingFolders.clear();
     pendingFiles.clear();
     connect(m_thread, &CThread::fileStarted, m_wait, &TWaitForm::setFileName, Qt::QueuedConnection);
@@ -66,7 +73,8 @@ void TIntake::onWorkerFinished()
     const TFileInfoList results = thread->takeResults();
     const QStringList unreached = thread->unreachedFiles();
     thread->deleteLater();
-    m_wait->finish();
+    if (m_wait)
+        m_wait->finish();
     emit terminated(results, unreached);
 }
 

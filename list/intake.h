@@ -37,7 +37,8 @@ public:
     bool IntakeCancelled() const { return m_cancelled.load(); }
     void cancel();
 
-    TWaitForm *waitForm() const { return m_wait; }
+    // The wait dialog, made on first use (a child of the owner window).
+    TWaitForm *waitForm();
     // The last worker started (null once it has reported).
     CThread *mythread() const { return m_thread; }
 
@@ -56,7 +57,7 @@ private:
     void onWorkerFinished();
 
     QWidget *m_owner;
-    TWaitForm *m_wait;
+    QPointer<TWaitForm> m_wait;
     CThread *m_thread = nullptr;
     std::atomic_bool m_cancelled{false};
 };

@@ -48,6 +48,15 @@ TFileInfo BuildFileInfo(const QString &path, const TFFGetInfo &probe)
     return r;
 }
 
+// A row's path is a full one, also for names given relative to the working
+// folder (command line): it stays valid and is one identity per file.
+static QString fullPath(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 CThread::CThread(QStringList pendingFolders, QStringList pendingFiles, bool recurse,
                  std::atomic_bool &cancelled, QObject *gui, QObject *parent)
     : QThread(parent), m_pendingFolders(std::move(pendingFolders)),
@@ -98,11 +107,11 @@ void CThread::run()
         m_names.clear();
         m_visitedFolders.clear();
         for (const QString &folder : std::as_const(m_pendingFolders))
-            ScanFolder(folder, m_recurse);
+            ScanFolder(fullPath(folder), m_recurse);
         m_pendingFolders.clear();
 
         while (!m_pendingFiles.isEmpty() && !cancelled()) {
-            const QString path = m_pendingFiles.first();
+            const QString path = fullPath(m_pendingFiles.first());
             // One bad file never stops the run: its entry is dropped quietly.
             try {
                 if (IsVideoFile(path))

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "resources/iconcollection.h"
@@ -79,10 +80,21 @@ void TWaitForm::finish()
 
 void TWaitForm::showEvent(QShowEvent *event)
 {
-    // Centred on the main window.
+    // Centred on the main window. At start-up the command line's files are
+    // taken in before the window is first shown (it then appears centred on
+    // the screen), so a hidden owner means the middle of its screen.
     if (QWidget *owner = parentWidget()) {
-        const QRect frame = owner->window()->frameGeometry();
-        move(frame.center() - rect().center());
+        const QWidget *window = owner->window();
+        QRect area;
+        if (window->isVisible())
+            area = window->frameGeometry();
+        else if (const QScreen *screen = window->screen())
+            area = screen->availableGeometry();
+        if (area.isValid()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(area.center());
+            move(frame.topLeft());
+        }
     }
     QDialog::showEvent(event);
 }

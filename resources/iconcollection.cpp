@@ -66,10 +66,10 @@ const Entry kNode[NodeIconCount] = {
     {"nd10_subtitles", nullptr},
 };
 
-// Off by default: the desktop themes' legacy action and media pictures come
-// in other styles and sizes than the program's own (tiny glyphs in a 32 px
-// toolbar, pale media buttons), so mixing them makes the window look patchy.
-std::atomic<bool> g_useTheme{false};
+// The desktop's theme comes first so the program matches the user's desktop;
+// a bare X server or a theme without the name falls back to our own SVGs.
+// Tests switch it off to get the same pictures on every machine.
+std::atomic<bool> g_useTheme{true};
 
 void ensureResources()
 {

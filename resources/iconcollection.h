@@ -4,8 +4,7 @@
 // toolbars, dialogs) and the row collection used by the conversion list.
 // Every position has the program's own SVG, so the program looks complete on
 // any desktop and on a bare machine alike; positions with a matching
-// freedesktop name can take the desktop theme's picture instead when theme
-// icons are switched on.
+// freedesktop name take the desktop theme's picture when the theme has it.
 
 #include <QColor>
 #include <QIcon>
@@ -64,7 +63,7 @@ enum NodeIcon : int {
 };
 
 // Whether the desktop's icon theme may supply pictures where it has a
-// matching name (default false: the program's own pictures everywhere).
+// matching name (default true; tests switch it off for stable pictures).
 void setUseThemeIcons(bool use);
 bool useThemeIcons();
 

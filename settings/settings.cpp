@@ -102,6 +102,17 @@ Tsettingsform::Tsettingsform(const QString &vnumber, QWidget *openFolderButton,
     }
     askoverwrite = makeBox("askoverwrite", QStringLiteral("Prompt before overwriting existing files"));
     CheckUpdates = makeBox("CheckUpdates", QStringLiteral("Check for Updates at Startup"));
+    // Texts for the title bar's help button.
+    samefolder->setWhatsThis(QStringLiteral(
+        "Writes each audio file beside its video instead of into the output folder."));
+    openfolder->setWhatsThis(QStringLiteral(
+        "Shows the output folder in the file manager when a conversion ends."));
+    recurse->setWhatsThis(QStringLiteral(
+        "Add Folder also adds the videos of all sub-folders."));
+    askoverwrite->setWhatsThis(QStringLiteral(
+        "Asks before an existing audio file is replaced; otherwise it is overwritten."));
+    CheckUpdates->setWhatsThis(QStringLiteral(
+        "Looks for a newer version of the program when it starts."));
     gl->addStretch(1);
     Notebook1->addWidget(generalPage);
 

@@ -606,13 +606,14 @@ void TestMainform::settingsWindowNonModal()
     QVERIFY(!QApplication::activeModalWidget());
     // A second time only brings the same window forward.
     w.SettingsAction->trigger();
-    QCOMPARE(w.findChildren<QDialog *>().size(), 1);
+    QCOMPARE(w.findChildren<Tsettingsform *>().size(), 1);
     QVERIFY(w.settingsform->isVisible());
 }
 
 void TestMainform::iconCollections()
 {
-    QVERIFY(!QsIcons::useThemeIcons());
+    QVERIFY(QsIcons::useThemeIcons());
+    QsIcons::setUseThemeIcons(false);
     for (int i = 0; i < QsIcons::ToolBarIconCount; ++i) {
         const QIcon icon = QsIcons::AppIcon(i);
         QVERIFY2(!icon.isNull(), qPrintable(QString::number(i)));
@@ -636,7 +637,6 @@ void TestMainform::iconCollections()
     QsIcons::setUseThemeIcons(true);
     QVERIFY(!QsIcons::AppIcon(QsIcons::tiPlay).isNull());
     QVERIFY(!QsIcons::AppIcon(QsIcons::tiFacebook).isNull());
-    QsIcons::setUseThemeIcons(false);
 }
 
 QS_TEST_MAIN(TestMainform)

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
@@ -32,7 +34,24 @@ void TestMainWindowShot::initTestCase()
 
 void TestMainWindowShot::designSizeShot()
 {
-    Tmainform w({});
+    // A few videos on the command line so the list shows rows.
+    const QStringList videos{
+        QsTest::media(QStringLiteral("Mountain Trail.mkv"),
+                      {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=3", "-f", "lavfi",
+                       "-i", "sine=frequency=440:duration=3", "-c:v", "libx264", "-c:a", "aac",
+                       "-shortest"}),
+        QsTest::media(QStringLiteral("Birthday Party.avi"),
+                      {"-f", "lavfi", "-i", "smptebars=size=480x270:rate=25:duration=4", "-f",
+                       "lavfi", "-i", "sine=frequency=220:duration=4", "-c:v", "mpeg4", "-c:a",
+                       "libmp3lame", "-shortest"}),
+        QsTest::media(QStringLiteral("Concert.mov"),
+                      {"-f", "lavfi", "-i", "mandelbrot=size=320x240:rate=25", "-f", "lavfi",
+                       "-i", "sine=frequency=330:duration=2", "-t", "2", "-c:v", "libx264",
+                       "-c:a", "aac", "-shortest"}),
+    };
+    for (const QString &v : videos)
+        QVERIFY2(!v.isEmpty(), "ffmpeg could not make a fixture");
+    Tmainform w(videos);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::qWait(200);
@@ -58,6 +77,14 @@ void TestMainWindowShot::designSizeShot()
         ++checked;
     }
     QCOMPARE(checked, 8);
+
+    // The File menu with its 16-pixel icons.
+    QMenu *file = w.menuBar()->actions().first()->menu();
+    file->popup(w.mapToGlobal(QPoint(0, w.menuBar()->height())));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    QVERIFY(file->grab().save(QDir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()))
+                                  .filePath(QStringLiteral("file-menu.png"))));
+    file->hide();
 
     // Footer controls do not overlap one another.
     const QList<QWidget *> footer{w.ProgressBar, w.OutFormatLabel, w.formatbox, w.editpreset,

@@ -166,6 +166,16 @@ void TestPipeConvert::chunkHandler_data()
         << QList<int>{};
     QTest::newRow("cut before the colon")
         << QByteArrayList{"  Duration", ": 00:01:23.45, start: 0.0\n"} << 83.0 << QList<int>{};
+    QTest::newRow("cut inside the word")
+        << QByteArrayList{"Input #0, from 'file:/x.mkv':\n  Dura", "tion: 00:01:23.45, start: 0.0\n",
+                          stats("00:00:41.50")}
+        << 83.0 << QList<int>{49};
+    QTest::newRow("cut after its first letter")
+        << QByteArrayList{"  D", "uration: 00:01:23.45, start: 0.0\n"} << 83.0 << QList<int>{};
+    QTest::newRow("word begun but not the marker")
+        << QByteArrayList{"  Dura", "bility: 5\n", "  Duration: 00:00:08.00, start: 0.0\n",
+                          stats("00:00:01.00")}
+        << 8.0 << QList<int>{12};
     QTest::newRow("progress 41.5 of 83") << QByteArrayList{dur83, stats("00:00:41.50")} << 83.0
                                          << QList<int>{49};
     QTest::newRow("halves to even, down") << QByteArrayList{dur8, stats("00:00:01.00")} << 8.0

@@ -83,6 +83,7 @@ private slots:
     void runSuspended();
     void waitOnExitOption();
     void childDiesWithParent();
+    void executeAgainCollectsEarlierChild();
 };
 
 void TestProcess::emptyCommandLine()
@@ -531,6 +532,22 @@ void TestProcess::childDiesWithParent()
     ::kill(parent, SIGKILL);
     ::waitpid(parent, nullptr, 0);
     QTRY_VERIFY_WITH_TIMEOUT(goneOrZombie(child), 5000);
+}
+
+void TestProcess::executeAgainCollectsEarlierChild()
+{
+    // Running the same component again must not leave the first child, which
+    // ended unobserved, behind as a zombie.
+    TProcess p;
+    p.SetCommandLine(QStringLiteral("true"));
+    p.Execute();
+    const pid_t first = p.ProcessID();
+    QTRY_COMPARE_WITH_TIMEOUT(procState(first), 'Z', 5000);
+    p.Execute();
+    QVERIFY(p.ProcessID() != first);
+    QTRY_COMPARE_WITH_TIMEOUT(procState(first), char(0), 5000);
+    QVERIFY(p.WaitOnExit());
+    QCOMPARE(p.ExitStatus(), 0);
 }
 
 QS_TEST_GUILESS_MAIN(TestProcess)

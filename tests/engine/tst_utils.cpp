@@ -106,6 +106,8 @@ void TestUtils::sizeToText_data()
     QTest::newRow("1025") << qint64(1025) << "1 KB";
     QTest::newRow("1536") << qint64(1536) << "1.5 KB";
     QTest::newRow("two decimals") << qint64(1024 + 256 + 10) << "1.26 KB";
+    QTest::newRow("half rounds away from zero") << qint64(1152) << "1.13 KB";
+    QTest::newRow("half rounds away, MB") << qint64(1048576 + 655360) << "1.63 MB";
     QTest::newRow("1048576 stays KB") << qint64(1048576) << "1024 KB";
     QTest::newRow("3.25 MB") << qint64(1048576 * 3 + 262144) << "3.25 MB";
     QTest::newRow("1073741824 stays MB") << qint64(1073741824) << "1024 MB";
@@ -132,9 +134,15 @@ void TestUtils::sizeToTextUsesLocaleSeparator()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString kb = SizeToText(1536);
     const QString gb = SizeToText(Q_INT64_C(1099511627776) + Q_INT64_C(1073741824) / 4);
+    // Only the separator follows the locale: digits and sign stay ASCII.
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const QString arabic = SizeToText(1536);
+    const QString arabicBytes = SizeToText(-1);
     QLocale::setDefault(saved);
     QCOMPARE(kb, QStringLiteral("1,5 KB"));
     QCOMPARE(gb, QStringLiteral("1024,25 GB"));
+    QCOMPARE(arabic, QStringLiteral("1\u066b5 KB"));
+    QCOMPARE(arabicBytes, QStringLiteral("-1 bytes"));
 }
 
 void TestUtils::stripExtension_data()

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -240,6 +241,8 @@ private slots:
         QCOMPARE(r.audioindex, 1);
         QCOMPARE(model.row(0).audioactiveframe, false);
         QCOMPARE(model.row(0).thumb.size(), QSize(120, 75));
+        QVERIFY(model.row(0).image.isNull()); // kept once, as the pixmap
+        QVERIFY(!r.image.isNull());
         model.setAudioIndex(0, 5); // beyond the tracks: ignored
         QCOMPARE(model.audioIndex(0), 1);
     }
@@ -316,6 +319,25 @@ private slots:
         QCOMPARE(m_list->firstSelectedRow(), 0);
     }
 
+    // A press selects its row; Ctrl adds rows and takes them out again.
+    void pressSelects()
+    {
+        for (const char *n : {"a", "b", "c"})
+            m_list->fileModel()->AppendRow(record(QString::fromLatin1(n)));
+        auto caption = [&](int r) {
+            return m_list->getrect(m_list->fileModel()->index(r, 0), loCaption, false).center();
+        };
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, caption(0));
+        QCOMPARE(m_list->selectedRowNumbers(), QList<int>{0});
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, Qt::ControlModifier, caption(2));
+        QCOMPARE(m_list->selectedRowNumbers(), (QList<int>{0, 2}));
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, Qt::ControlModifier, caption(0));
+        QCOMPARE(m_list->selectedRowNumbers(), QList<int>{2});
+        // A press beside the rows keeps the selection.
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, QPoint(10, 400));
+        QCOMPARE(m_list->selectedRowNumbers(), QList<int>{2});
+    }
+
     void deleteIconRemovesRow_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");
@@ -353,6 +375,12 @@ private slots:
         QTRY_VERIFY(!m_list->fileModel()->row(0).audioactiveframe);
         shot = m_list->viewport()->grab().toImage();
         QCOMPARE(shot.pixelColor(a.left() - 3, a.center().y()), TRowDelegate::frameColor());
+        // Leaving the list takes the frame away too.
+        QTest::mouseMove(m_list->viewport(), a.center());
+        QTRY_VERIFY(m_list->fileModel()->row(0).audioactiveframe);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(m_list->viewport(), &leave);
+        QVERIFY(!m_list->fileModel()->row(0).audioactiveframe);
     }
 
     void doubleClickPlaysOrShowsProperties()
@@ -425,8 +453,11 @@ private slots:
         const QString f1 = place(video(), dir.path(), QStringLiteral("files/one.mkv"));
         const QString f2 = place(video(), dir.path(), QStringLiteral("files/two.mkv"));
         const QString inFolder = place(video(), dir.path(), QStringLiteral("folder/in.mkv"));
-        const TFileInfoList got = runIntake({dir.path() + QStringLiteral("/folder")},
-                                            {f2, f1, f2, inFolder}, false);
+        // A name relative to the working folder becomes the full path.
+        const QString relative = QDir::current().relativeFilePath(f1);
+        QVERIFY(QDir::isRelativePath(relative));
+        const TFileInfoList got = runIntake({dir.path() + QStringLiteral("/folder/")},
+                                            {f2, relative, f2, inFolder, f1}, false);
         QCOMPARE(fileNames(got), (QStringList{inFolder, f2, f1}));
 
         m_list->fileModel()->AppendRows(got);
@@ -472,6 +503,36 @@ private slots:
         QCOMPARE(fileNames(results) + unreached, files);
         for (const TFileInfo &r : results)
             QCOMPARE(r.status, QStringLiteral("Ready!"));
+    }
+
+    // The wait dialog sits in the middle of the main window; before the
+    // window is first shown (command line at start-up) in the middle of the
+    // screen, where the window will appear.
+    void waitDialogCentred_data()
+    {
+        QTest::addColumn<bool>("ownerShown");
+        QTest::newRow("owner shown") << true;
+        QTest::newRow("owner not shown yet") << false;
+    }
+
+    void waitDialogCentred()
+    {
+        QFETCH(bool, ownerShown);
+        QWidget owner;
+        owner.setGeometry(20, 30, 500, 400);
+        if (ownerShown) {
+            owner.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        }
+        TWaitForm wait(&owner);
+        wait.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wait));
+        const QPoint want = ownerShown ? owner.frameGeometry().center()
+                                       : owner.screen()->availableGeometry().center();
+        const QPoint off = wait.frameGeometry().center() - want;
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1,%2").arg(off.x()).arg(off.y())));
+        QCOMPARE(wait.size(), QSize(314, 134));
+        QCOMPARE(wait.windowTitle(), QStringLiteral("  Adding Video Files..."));
     }
 
     // A new run asked for while a cancelled one still finishes waits for it.

@@ -7,12 +7,15 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 #include "app/mainform.h"
@@ -57,6 +60,24 @@ void drop(Tmainform &w, const QStringList &paths)
     delete mime;
 }
 
+// Runs `answer` on the next file dialog once it is up (it is modal, so the
+// caller is blocked in its exec()).
+void onFileDialog(std::function<void(QFileDialog *)> answer, int attempts = 500)
+{
+    QTimer::singleShot(10, [answer, attempts] {
+        QFileDialog *dlg = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+                dlg = d;
+        if (!dlg) {
+            if (attempts > 0)
+                onFileDialog(answer, attempts - 1);
+            return;
+        }
+        answer(dlg);
+    });
+}
+
 } // namespace
 
 class TestListApp : public QObject
@@ -65,10 +86,30 @@ class TestListApp : public QObject
 
     QString video() { return QsTest::videoWithAudio(1.0, QStringLiteral("mkv")); }
 
-private slots:
-    void initTestCase() { QVERIFY(!video().isEmpty()); }
+    QStringList m_unexpectedBoxes;
+    QTimer m_boxWatch;
 
-    void init() { Settings.recurse = false; }
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!video().isEmpty());
+        // No message box belongs in these runs; close one so nothing hangs.
+        connect(&m_boxWatch, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                m_unexpectedBoxes << box->text();
+                box->reject();
+            }
+        });
+        m_boxWatch.start(100);
+    }
+
+    void init()
+    {
+        Settings.recurse = false;
+        m_unexpectedBoxes.clear();
+    }
+
+    void cleanup() { QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(u'|'))); }
 
     // The command line's entries are taken in before the window shows:
     // folders first, then the files in the order given.
@@ -163,14 +204,14 @@ private slots:
         QTemporaryDir dir;
         const QString a = place(video(), dir.path(), QStringLiteral("one.mkv"));
         const QString b = place(video(), dir.path(), QStringLiteral("two.mkv"));
+        Tmainform w({}); // loads the stored settings
         Settings.recent = dir.path() + QLatin1Char('/');
-        Tmainform w({});
         QString startedIn;
-        QTimer::singleShot(0, this, [&] {
-            auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dlg);
+        onFileDialog([&](QFileDialog *dlg) {
             startedIn = dlg->directory().absolutePath();
-            dlg->selectFile(QStringLiteral("\"one.mkv\" \"two.mkv\""));
+            auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("\"%1\" \"%2\"").arg(a, b));
             QMetaObject::invokeMethod(dlg, "accept");
         });
         w.AddFileAction->trigger();
@@ -186,15 +227,18 @@ private slots:
         QTemporaryDir dir;
         const QString in = place(video(), dir.path(), QStringLiteral("sub/in.mkv"));
         Tmainform w({});
-        QTimer::singleShot(0, this, [&] {
-            auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dlg);
-            QCOMPARE(dlg->windowTitle(), QStringLiteral("Select Directory"));
-            dlg->setDirectory(dir.path());
-            dlg->selectFile(QStringLiteral("sub"));
+        QString title;
+        onFileDialog([&](QFileDialog *dlg) {
+            title = dlg->windowTitle();
+            // Typed as an absolute name: the dialog's folder model fills in
+            // the background, so a selection in its view could come too late.
+            auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(dir.path() + QStringLiteral("/sub"));
             QMetaObject::invokeMethod(dlg, "accept");
         });
         w.AddFolderAction->trigger();
+        QCOMPARE(title, QStringLiteral("Select Directory"));
         QTRY_COMPARE(listed(w), QStringList{in});
         QCOMPARE(QDir(Settings.recent).absolutePath(), QDir(dir.path() + QStringLiteral("/sub")).absolutePath());
     }

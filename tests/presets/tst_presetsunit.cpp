@@ -26,6 +26,8 @@ private slots:
     void initTestCase() { BuildTables(); }
 
     void tablesHoldTheirRows();
+    void codecRowsInFull_data();
+    void codecRowsInFull();
     void tablesAreBuiltOnceAndNeverMove();
     void findById_data();
     void findById();
@@ -87,6 +89,39 @@ void TestPresetsUnit::tablesHoldTheirRows()
     };
     for (int i = 0; i < expected.size(); ++i)
         QVERIFY2(PresetTable.at(i) == expected.at(i), qPrintable(PresetTable.at(i).caption));
+}
+
+void TestPresetsUnit::codecRowsInFull_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("fields");
+    const QString pcmRates = "96000,88200,64000,48000,44100,32000,22050,16000,11025,8000";
+    // shortname, longname, codecname, samplingrates, bitrates, channels,
+    // defaultsr, defaultbr, defaultch
+    QTest::newRow("MP3") << 0
+        << QStringList{"MP3", "MPEG audio layer 3", "libmp3lame", "48000,44100,32000,22050,16000,11025,8000",
+                       "320,256,224,192,160,128,112,96,80,64,56,48,40,32", "stereo,mono", "44100", "128",
+                       "stereo"};
+    QTest::newRow("PCM 16-bit") << 1
+        << QStringList{"PCM 16-bit", "PCM signed 16-bit", "pcm_s16le", pcmRates, "auto", "5.1,stereo,mono",
+                       "44100", "auto", "stereo"};
+    QTest::newRow("PCM 24-bit") << 2
+        << QStringList{"PCM 24-bit", "PCM signed 24-bit", "pcm_s24le", pcmRates, "auto", "5.1,stereo,mono",
+                       "44100", "auto", "stereo"};
+    QTest::newRow("PCM 8-bit") << 3
+        << QStringList{"PCM 8-bit", "PCM unsigned 8-bit", "pcm_u8", pcmRates, "auto", "stereo,mono", "11025",
+                       "auto", "mono"};
+}
+
+void TestPresetsUnit::codecRowsInFull()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, fields);
+    const TAudioCodec &c = CodecTable.at(row);
+    QCOMPARE(c.ID, row);
+    const QStringList got{c.shortname, c.longname, c.codecname, c.samplingrates, c.bitrates,
+                          c.channels, c.defaultsr, c.defaultbr, c.defaultch};
+    QCOMPARE(got, fields);
 }
 
 void TestPresetsUnit::tablesAreBuiltOnceAndNeverMove()
