@@ -14,6 +14,10 @@
 #include <exception>
 #include <mutex>
 
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 struct TConvertLink
 {
     std::mutex mutex;
@@ -70,6 +74,29 @@ bool digitsOnly(const QByteArray &text)
     }
     return true;
 }
+
+// A descriptor that becomes readable when the process has ended (Linux 5.3
+// and later); -1 where the system has none.
+struct ExitDescriptor
+{
+    int fd = -1;
+    explicit ExitDescriptor(pid_t pid)
+    {
+#ifdef SYS_pidfd_open
+        if (pid > 0)
+            fd = int(::syscall(SYS_pidfd_open, pid, 0));
+#else
+        Q_UNUSED(pid);
+#endif
+    }
+    ExitDescriptor(const ExitDescriptor &) = delete;
+    ExitDescriptor &operator=(const ExitDescriptor &) = delete;
+    ~ExitDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 } // namespace
 
@@ -296,6 +323,7 @@ void TConvertThread::run()
             bool terminated = false;
 
             int idleMs = 1;
+            const ExitDescriptor exitFd(process.ProcessID());
             while (process.Running()) {
                 if (!endOfData && out->WaitForData(PollMs)) {
                     const qint64 n = out->Read(buffer, sizeof buffer);
@@ -306,10 +334,17 @@ void TConvertThread::run()
                         endOfData = true;
                     }
                 } else if (endOfData) {
-                    // Output closed, the encoder is on its way out: look
-                    // again soon, then less often should it linger.
-                    QThread::msleep(idleMs);
-                    idleMs = qMin(idleMs * 2, 50);
+                    // Output closed, the encoder is on its way out: wake the
+                    // moment it has ended (the next job waits for this), or
+                    // without a process descriptor look again soon, then
+                    // less often should it linger.
+                    if (exitFd.fd >= 0) {
+                        pollfd p{exitFd.fd, POLLIN, 0};
+                        ::poll(&p, 1, PollMs);
+                    } else {
+                        QThread::msleep(idleMs);
+                        idleMs = qMin(idleMs * 2, 50);
+                    }
                 }
                 if (cancelRequested() && !terminated) {
                     process.Terminate(0, CancelGraceMs);

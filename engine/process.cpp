@@ -11,6 +11,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -107,6 +110,111 @@ void writeAll(int fd, const void *data, size_t size)
 {
     writeAll(reportFd, &error, sizeof error);
     ::_exit(127);
+}
+
+// What the child needs between its creation and exec, prepared beforehand.
+struct ChildSetup
+{
+    pid_t parent = 0;
+    bool noConsole = false, newGroup = false, suspended = false, idle = false, usePipes = false;
+    int report = -1, childIn = -1, childOut = -1, childErr = -1;
+    const char *workDir = nullptr;
+    const char *program = nullptr;
+    char *const *argv = nullptr;
+    char *const *envp = nullptr;
+};
+
+// The child's side up to exec. Only plain system calls: it runs either in a
+// forked copy of a threaded program or on the parent's memory (vfork-like).
+[[noreturn]] void childMain(const ChildSetup &c)
+{
+    // Die with the thread that started us; if the parent is already gone,
+    // the signal would never come.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != c.parent)
+        ::_exit(127);
+
+    // Handlers of the parent must never run here (on shared memory they
+    // would act on the parent's state); exec resets them anyway. The usual
+    // termination signals start at their defaults, also when ignored.
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) {
+        struct sigaction current {};
+        if (::sigaction(sig, nullptr, &current) == 0 && current.sa_handler != SIG_DFL
+            && current.sa_handler != SIG_IGN)
+            ::sigaction(sig, &dfl, nullptr);
+    }
+    for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGCHLD})
+        ::sigaction(sig, &dfl, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+
+    if (c.noConsole)
+        ::setsid();
+    else if (c.newGroup)
+        ::setpgid(0, 0);
+    if (c.idle)
+        ::setpriority(PRIO_PROCESS, 0, 19);
+
+    if (c.usePipes) {
+        // Move the ends above 2 first so no dup2 overwrites another one.
+        const int a = ::fcntl(c.childIn, F_DUPFD_CLOEXEC, 3);
+        const int b = ::fcntl(c.childOut, F_DUPFD_CLOEXEC, 3);
+        const int e = ::fcntl(c.childErr, F_DUPFD_CLOEXEC, 3);
+        if (a < 0 || b < 0 || e < 0 || ::dup2(a, 0) < 0 || ::dup2(b, 1) < 0 || ::dup2(e, 2) < 0)
+            childFail(c.report, errno);
+    }
+    // Anything another thread opened without close-on-exec stays here.
+    ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+
+    if (c.workDir && ::chdir(c.workDir) != 0)
+        childFail(c.report, errno);
+    if (c.suspended)
+        ::raise(SIGSTOP);
+    ::execve(c.program, c.argv, c.envp);
+    childFail(c.report, errno);
+}
+
+int childEntry(void *arg)
+{
+    childMain(*static_cast<const ChildSetup *>(arg));
+}
+
+// Starts the child. Without a suspended start, the child runs on the
+// parent's memory until exec (the calling thread waits meanwhile), which
+// spares copying the page tables of a large program for every job; other
+// threads go on. A suspended start stops before exec and needs a real copy.
+pid_t spawnChild(const ChildSetup &setup)
+{
+    if (setup.suspended) {
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            childMain(setup);
+        return pid;
+    }
+
+    constexpr size_t StackSize = 256 * 1024;
+    void *stack = ::mmap(nullptr, StackSize, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED) {
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            childMain(setup);
+        return pid;
+    }
+    // No signal may reach a handler in the child before it has reset them.
+    sigset_t all, previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = ::clone(childEntry, static_cast<char *>(stack) + StackSize,
+                              CLONE_VM | CLONE_VFORK | SIGCHLD, const_cast<ChildSetup *>(&setup));
+    const int cloneError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    ::munmap(stack, StackSize);
+    errno = cloneError;
+    return pid;
 }
 
 } // namespace
@@ -341,56 +449,23 @@ void TProcess::Execute()
         if (!makePipe(reportRead, reportWrite))
             throw failure(errno);
 
-        const pid_t parent = ::getpid();
-        const bool noConsole = bool(FProcessOptions & poNoConsole);
-        const bool newGroup = bool(FProcessOptions & poNewProcessGroup);
-        const bool suspended = bool(FProcessOptions & poRunSuspended);
-        const bool idle = FProcessPriority == ppIdle;
-        const int report = reportWrite.fd;
-        const int childIn = inRead.fd, childOut = outWrite.fd;
-        const int childErr = merge ? outWrite.fd : errWrite.fd;
+        ChildSetup setup;
+        setup.parent = ::getpid();
+        setup.noConsole = bool(FProcessOptions & poNoConsole);
+        setup.newGroup = bool(FProcessOptions & poNewProcessGroup);
+        setup.suspended = bool(FProcessOptions & poRunSuspended);
+        setup.idle = FProcessPriority == ppIdle;
+        setup.usePipes = usePipes;
+        setup.report = reportWrite.fd;
+        setup.childIn = inRead.fd;
+        setup.childOut = outWrite.fd;
+        setup.childErr = merge ? outWrite.fd : errWrite.fd;
+        setup.workDir = workDir.empty() ? nullptr : workDir.c_str();
+        setup.program = program.c_str();
+        setup.argv = argv.data();
+        setup.envp = childEnv;
 
-        pid = ::fork();
-        if (pid == 0) {
-            // Child. Die with the thread that started us; if the parent is
-            // already gone, the signal would never come.
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent)
-                ::_exit(127);
-
-            sigset_t none;
-            sigemptyset(&none);
-            ::sigprocmask(SIG_SETMASK, &none, nullptr);
-            struct sigaction dfl {};
-            dfl.sa_handler = SIG_DFL;
-            for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGCHLD})
-                ::sigaction(sig, &dfl, nullptr);
-
-            if (noConsole)
-                ::setsid();
-            else if (newGroup)
-                ::setpgid(0, 0);
-            if (idle)
-                ::setpriority(PRIO_PROCESS, 0, 19);
-
-            if (usePipes) {
-                // Move the ends above 2 first so no dup2 overwrites another one.
-                const int a = ::fcntl(childIn, F_DUPFD_CLOEXEC, 3);
-                const int b = ::fcntl(childOut, F_DUPFD_CLOEXEC, 3);
-                const int c = ::fcntl(childErr, F_DUPFD_CLOEXEC, 3);
-                if (a < 0 || b < 0 || c < 0 || ::dup2(a, 0) < 0 || ::dup2(b, 1) < 0 || ::dup2(c, 2) < 0)
-                    childFail(report, errno);
-            }
-            // Anything another thread opened without close-on-exec stays here.
-            ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
-
-            if (!workDir.empty() && ::chdir(workDir.c_str()) != 0)
-                childFail(report, errno);
-            if (suspended)
-                ::raise(SIGSTOP);
-            ::execve(program.c_str(), argv.data(), childEnv);
-            childFail(report, errno);
-        }
+        pid = spawnChild(setup);
         if (pid < 0) {
             error = errno;
         } else {

@@ -79,6 +79,8 @@ private slots:
     void writeToGoneReader();
     void environmentAndDirectory();
     void noDescriptorLeaks();
+    void childStartsClean_data();
+    void childStartsClean();
     void argumentsStayWhole();
     void runSuspended();
     void waitOnExitOption();
@@ -456,6 +458,76 @@ void TestProcess::noDescriptorLeaks()
     ::close(stray[1]);
     QCOMPARE(fds, QByteArray("0 1 2"));
     QVERIFY(stray[0] > 2 && stray[1] > 2);
+}
+
+void TestProcess::childStartsClean_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::newRow("own session") << int(poUsePipes | poStderrToOutPut | poNoConsole);
+    QTest::newRow("new group, idle") << int(poUsePipes | poStderrToOutPut | poNewProcessGroup);
+    QTest::newRow("suspended") << int(poUsePipes | poStderrToOutPut | poNoConsole | poRunSuspended);
+}
+
+void TestProcess::childStartsClean()
+{
+    // Whatever the starting thread blocks or ignores, the child starts with
+    // no blocked signals, the usual termination signals at their defaults,
+    // in its own session or group as asked, and at the asked priority.
+    QFETCH(int, options);
+    const TProcessOptions opts = TProcessOptions::fromInt(options);
+    sigset_t block, previous;
+    sigemptyset(&block);
+    sigaddset(&block, SIGUSR1);
+    sigaddset(&block, SIGTERM);
+    QCOMPARE(::pthread_sigmask(SIG_BLOCK, &block, &previous), 0);
+    struct sigaction ignore {}, oldPipe {}, oldHup {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &oldPipe);
+    ::sigaction(SIGHUP, &ignore, &oldHup);
+
+    TProcess p;
+    p.SetApplicationName(QStringLiteral("/bin/cat"));
+    p.SetParameters({QStringLiteral("/proc/self/status"), QStringLiteral("/proc/self/stat")});
+    p.SetOptions(opts);
+    if (!(opts & poNoConsole))
+        p.SetPriority(ppIdle);
+    p.Execute();
+
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    ::sigaction(SIGPIPE, &oldPipe, nullptr);
+    ::sigaction(SIGHUP, &oldHup, nullptr);
+
+    if (opts & poRunSuspended) {
+        QTRY_COMPARE(procState(pid_t(p.ProcessID())), 'T');
+        p.Resume();
+    }
+    const QByteArray out = readAll(p.Output());
+    QVERIFY(p.WaitOnExit());
+    QCOMPARE(p.ExitStatus(), 0);
+
+    auto field = [&out](const char *name) {
+        for (const QByteArray &line : out.split('\n'))
+            if (line.startsWith(name))
+                return line.mid(qstrlen(name)).trimmed();
+        return QByteArray();
+    };
+    QCOMPARE(field("SigBlk:"), QByteArray("0000000000000000"));
+    const qulonglong ignored = field("SigIgn:").toULongLong(nullptr, 16);
+    QCOMPARE(ignored & (1ULL << (SIGPIPE - 1)), 0ULL);
+    QCOMPARE(ignored & (1ULL << (SIGHUP - 1)), 0ULL);
+
+    // /proc/self/stat: pid (comm) state ppid pgrp session ... nice is field 19.
+    const QByteArray stat = out.mid(out.lastIndexOf(')') + 2);
+    const QList<QByteArray> f = stat.split(' ');
+    QVERIFY(f.size() > 17);
+    const qint64 pid = p.ProcessID();
+    QCOMPARE(f.at(1).toLongLong(), qint64(::getpid()));
+    if (opts & poNoConsole) {
+        QCOMPARE(f.at(3).toLongLong(), pid); // session leader
+    } else {
+        QCOMPARE(f.at(2).toLongLong(), pid); // own group
+        QCOMPARE(f.at(16).toInt(), 19);      // nice
+    }
 }
 
 void TestProcess::argumentsStayWhole()
