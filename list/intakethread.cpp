@@ -7,7 +7,11 @@
 #include <QSemaphore>
 #include <QWidget>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <QHash>
 
 #include "engine/utils.h"
 #include "probe/ffinfo.h"
@@ -99,6 +103,16 @@ void CThread::synchronize(std::function<void()> fn)
             return;
 }
 
+struct CThread::Candidate
+{
+    enum Outcome { Waiting, NoRow, Row, Failed, Later };
+    QString path;
+    bool fromFolder = false; // a failure shows a message, one of the given files' does not
+    qsizetype sameAs = -1;   // an earlier candidate with the same path
+    Outcome outcome = Waiting;
+    TFileInfo record;
+};
+
 void CThread::run()
 {
     FException = nullptr;
@@ -106,24 +120,179 @@ void CThread::run()
         m_results.clear();
         m_names.clear();
         m_visitedFolders.clear();
+        // The walk is quick next to the probes: list every file first, then
+        // probe several at once while the rows keep the listed order.
+        std::vector<Candidate> candidates;
+        m_scan = &candidates;
         for (const QString &folder : std::as_const(m_pendingFolders))
             ScanFolder(fullPath(folder), m_recurse);
+        m_scan = nullptr;
         m_pendingFolders.clear();
 
-        while (!m_pendingFiles.isEmpty() && !cancelled()) {
-            const QString path = fullPath(m_pendingFiles.first());
-            // One bad file never stops the run: its entry is dropped quietly.
-            try {
-                if (IsVideoFile(path))
-                    addfile(path);
-            } catch (...) {
-            }
-            m_pendingFiles.removeFirst();
+        const qsizetype firstGiven = qsizetype(candidates.size());
+        for (const QString &file : std::as_const(m_pendingFiles)) {
+            Candidate c;
+            c.path = fullPath(file);
+            candidates.push_back(std::move(c));
         }
+        QHash<QString, qsizetype> firstOf;
+        for (qsizetype i = 0; i < qsizetype(candidates.size()); ++i) {
+            const auto found = firstOf.constFind(candidates[i].path);
+            if (found != firstOf.constEnd())
+                candidates[i].sameAs = *found;
+            else
+                firstOf.insert(candidates[i].path, i);
+        }
+
+        const qsizetype reached = processCandidates(candidates);
+        // Given files not reached (after a cancel) wait for the next run.
+        m_pendingFiles.remove(0, qBound(qsizetype(0), reached - firstGiven, m_pendingFiles.size()));
     } catch (...) {
+        m_scan = nullptr;
         FException = std::current_exception();
         HandleException();
     }
+}
+
+void CThread::probeCandidate(Candidate &c)
+{
+    if (c.sameAs >= 0) {
+        // Decided when its turn comes, by what became of the earlier one.
+        c.outcome = Candidate::Later;
+        return;
+    }
+    try {
+        // Given files may be anything; folder entries were matched by name.
+        if (!c.fromFolder && !IsVideoFile(c.path)) {
+            c.outcome = Candidate::NoRow;
+            return;
+        }
+        // Regular files only: a pipe or device with a video name would block the probe.
+        const QFileInfo info(c.path);
+        if (!info.isFile()) {
+            c.outcome = Candidate::NoRow;
+            return;
+        }
+        emit fileStarted(info.fileName());
+        {
+            // Each probe and thumbnailer belongs to the thread that made it.
+            TFFGetInfo probe;
+            if (!probe.GetInfo(c.path)) {
+                c.outcome = Candidate::NoRow;
+                return;
+            }
+            c.record = BuildFileInfo(c.path, probe);
+        }
+        c.record.image = MakeThumbnail(c.path);
+        c.outcome = Candidate::Row;
+    } catch (...) {
+        c.outcome = Candidate::Failed;
+    }
+}
+
+void CThread::takeCandidate(Candidate &c)
+{
+    if (m_names.contains(c.path))
+        return;
+    if (c.outcome == Candidate::Later) {
+        // The earlier one with this path gave no row: look again, as a
+        // file met twice is.
+        c.sameAs = -1;
+        probeCandidate(c);
+    }
+    if (c.outcome == Candidate::Row) {
+        m_names.insert(c.path);
+        m_results.append(std::move(c.record));
+    } else if (c.outcome == Candidate::Failed && c.fromFolder) {
+        const QString path = c.path;
+        synchronize([path] {
+            QMessageBox::critical(nullptr, QStringLiteral("Error!"),
+                                  QStringLiteral("Could not add file: ") + path);
+        });
+    }
+}
+
+qsizetype CThread::processCandidates(std::vector<Candidate> &candidates)
+{
+    const qsizetype count = qsizetype(candidates.size());
+    if (count == 0)
+        return 0;
+    const int poolSize = int(qMin<qsizetype>(qMax(2, QThread::idealThreadCount()), count));
+
+    // Workers take the next file in order and stop taking at a cancel; every
+    // file taken is finished, so the finished ones are always the first ones.
+    std::atomic<qsizetype> next{0};
+    std::atomic_bool stop{false}; // this side gave up (an error while taking rows)
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<char> done(size_t(count), 0);
+    int running = 0;
+
+    auto work = [&] {
+        for (;;) {
+            if (cancelled() || stop)
+                break;
+            const qsizetype i = next.fetch_add(1);
+            if (i >= count)
+                break;
+            probeCandidate(candidates[size_t(i)]);
+            {
+                std::lock_guard lock(mutex);
+                done[size_t(i)] = 1;
+            }
+            changed.notify_all();
+        }
+        {
+            std::lock_guard lock(mutex);
+            --running;
+        }
+        changed.notify_all();
+    };
+
+    struct Pool
+    {
+        std::vector<std::thread> threads;
+        std::atomic_bool &stop;
+        ~Pool()
+        {
+            // Never leave with a worker still running, whatever happened.
+            if (std::uncaught_exceptions() > 0)
+                stop = true;
+            for (std::thread &t : threads)
+                t.join();
+        }
+    } pool{{}, stop};
+    pool.threads.reserve(size_t(poolSize));
+    for (int t = 0; t < poolSize; ++t) {
+        {
+            std::lock_guard lock(mutex);
+            ++running;
+        }
+        try {
+            pool.threads.emplace_back(work);
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            --running;
+            break;
+        }
+    }
+    if (pool.threads.empty()) {
+        // No thread to be had: do the work here.
+        ++running;
+        work();
+    }
+
+    // Take the rows in order as they are ready.
+    qsizetype taken = 0;
+    for (; taken < count; ++taken) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return done[size_t(taken)] || running == 0; });
+        if (!done[size_t(taken)])
+            break; // never taken: the run was cancelled
+        lock.unlock();
+        takeCandidate(candidates[size_t(taken)]);
+    }
+    return taken;
 }
 
 void CThread::HandleException()
@@ -170,37 +339,12 @@ void CThread::ScanFolder(const QString &folder, bool recurse)
         if (entry.isDir()) {
             if (recurse)
                 ScanFolder(path, recurse);
-        } else if (IsVideoFile(entry.fileName())) {
-            try {
-                addfile(path);
-            } catch (...) {
-                synchronize([path] {
-                    QMessageBox::critical(nullptr, QStringLiteral("Error!"),
-                                          QStringLiteral("Could not add file: ") + path);
-                });
-            }
+        } else if (IsVideoFile(entry.fileName()) && m_scan) {
+            Candidate c;
+            c.path = path;
+            c.fromFolder = true;
+            m_scan->push_back(std::move(c));
         }
     }
 }
 
-void CThread::addfile(const QString &path)
-{
-    if (m_names.contains(path))
-        return;
-    // Regular files only: a pipe or device with a video name would block the probe.
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return;
-    emit fileStarted(info.fileName());
-
-    TFileInfo record;
-    {
-        TFFGetInfo probe;
-        if (!probe.GetInfo(path))
-            return;
-        record = BuildFileInfo(path, probe);
-    }
-    record.image = MakeThumbnail(path);
-    m_names.insert(path);
-    m_results.append(std::move(record));
-}

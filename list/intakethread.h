@@ -7,6 +7,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <vector>
 
 #include "list/fileinfo.h"
 
@@ -48,8 +49,15 @@ protected:
     virtual void HandleException();
 
 private:
+    // One file to look at, in the order its row would take.
+    struct Candidate;
+
     void ScanFolder(const QString &folder, bool recurse);
-    void addfile(const QString &path);
+    // Probes the candidates on a small pool of threads and takes their rows
+    // in the candidates' order. Returns how many were reached.
+    qsizetype processCandidates(std::vector<Candidate> &candidates);
+    void probeCandidate(Candidate &c);
+    void takeCandidate(Candidate &c);
     bool cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
     // Runs `fn` on the GUI thread and waits for it, unless abandoned.
     void synchronize(std::function<void()> fn);
@@ -63,5 +71,6 @@ private:
     TFileInfoList m_results;
     QSet<QString> m_names;         // paths already in m_results
     QSet<QString> m_visitedFolders; // canonical folders walked in this run
+    std::vector<Candidate> *m_scan = nullptr; // where ScanFolder lists the files found
     std::exception_ptr FException;
 };

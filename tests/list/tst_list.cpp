@@ -523,6 +523,48 @@ private slots:
         QCOMPARE(m_list->fileModel()->count(), 3);
     }
 
+    // Files are probed several at a time, yet the rows keep the walk's order
+    // (by name, depth-first), then the given files' order, whichever probe
+    // ends first; files that give no row leave no gap.
+    void manyFilesKeepTheirOrder()
+    {
+        QTemporaryDir dir;
+        const QStringList sources{QsTest::videoWithAudio(3.0, QStringLiteral("mkv")), video(),
+                                  QsTest::audioOnly(1.0), QsTest::videoOnly(2.0)};
+        // Every third file in a sub-folder (which sorts after the "clip" names);
+        // every seventh is no video at all. Created in reverse so that the
+        // disk's order is not the names' order.
+        QStringList top, sub;
+        for (int i = 35; i >= 0; --i) {
+            const QString name = QStringLiteral("clip%1.mkv").arg(i, 2, 10, QLatin1Char('0'));
+            const QString relative = i % 3 == 0 ? QStringLiteral("sub/") + name : name;
+            QString path;
+            if (i % 7 == 5) {
+                path = place(sources.first(), dir.path(), relative);
+                QFile bad(path);
+                QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                bad.write("not a video");
+                continue;
+            }
+            path = place(sources.at(i % sources.size()), dir.path(), relative);
+            QVERIFY(!path.isEmpty());
+            (i % 3 == 0 ? sub : top).prepend(path);
+        }
+        // Then the given files, in the order given (not by name).
+        QTemporaryDir other;
+        QStringList given;
+        for (int i = 0; i < 8; ++i)
+            given << place(sources.at((i + 1) % sources.size()), other.path(),
+                           QStringLiteral("given%1.mkv").arg(7 - i));
+
+        QStringList unreached;
+        const TFileInfoList got = runIntake({dir.path()}, given, true, &unreached);
+        QCOMPARE(fileNames(got), top + sub + given);
+        QVERIFY(unreached.isEmpty());
+        for (const TFileInfo &r : got)
+            QCOMPARE(r.title, QFileInfo(r.filename).completeBaseName());
+    }
+
     // Cancel closes the dialog at once; what was built is kept, the rest of
     // the pending files is handed back for the next run.
     void cancelKeepsFinishedRows()
