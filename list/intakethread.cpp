@@ -218,6 +218,9 @@ qsizetype CThread::processCandidates(std::vector<Candidate> &candidates)
     if (count == 0)
         return 0;
     const int poolSize = int(qMin<qsizetype>(qMax(2, QThread::idealThreadCount()), count));
+    // An idle probe held for the run keeps FFmpeg's network layer up, which
+    // the probes would otherwise start and end once per file.
+    const TFFGetInfo keepNetworkUp;
 
     // Workers take the next file in order and stop taking at a cancel; every
     // file taken is finished, so the finished ones are always the first ones.
