@@ -217,7 +217,8 @@ qsizetype CThread::processCandidates(std::vector<Candidate> &candidates)
     const qsizetype count = qsizetype(candidates.size());
     if (count == 0)
         return 0;
-    const int poolSize = int(qMin<qsizetype>(qMax(2, QThread::idealThreadCount()), count));
+    // A few at a time: more would only make the disk seek between files.
+    const int poolSize = int(qMin<qsizetype>(qBound(2, QThread::idealThreadCount(), 8), count));
     // An idle probe held for the run keeps FFmpeg's network layer up, which
     // the probes would otherwise start and end once per file.
     const TFFGetInfo keepNetworkUp;
