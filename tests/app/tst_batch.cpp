@@ -720,12 +720,16 @@ void TestBatch::convert()
     QVERIFY(!figures.isEmpty());
     QCOMPARE(figures.constLast().second, 0);
     const int bounds[4] = {0, 33, 67, 100};
+    QSet<int> rowsSeen;
     for (const auto &[row, value] : std::as_const(figures)) {
         if (row < 0)
             continue;
+        rowsSeen.insert(row);
         QVERIFY2(value >= bounds[row] && value <= bounds[row + 1],
                  qPrintable(QStringLiteral("row %1 shows %2").arg(row).arg(value)));
     }
+    // Every row read "Processing..." while its job moved the bar.
+    QCOMPARE(rowsSeen, (QSet<int>{0, 1, 2}));
 }
 
 void TestBatch::sameFolderWithMissingOutputFolder()
