@@ -694,6 +694,14 @@ void TestBatch::convert()
         figures << qMakePair(row, v);
     });
 
+    // The statuses each row went through.
+    QHash<int, QStringList> trail;
+    connect(m, &QAbstractItemModel::dataChanged, w.get(), [&](const QModelIndex &from, const QModelIndex &to) {
+        for (int r = from.row(); r <= to.row(); ++r)
+            if (trail.value(r).value(trail.value(r).size() - 1) != m->status(r))
+                trail[r] << m->status(r);
+    });
+
     DialogDriver driver;
     QVERIFY(runBatch(*w, driver));
 
@@ -732,16 +740,15 @@ void TestBatch::convert()
     QVERIFY(!figures.isEmpty());
     QCOMPARE(figures.constLast().second, 0);
     const int bounds[4] = {0, 33, 67, 100};
-    QSet<int> rowsSeen;
     for (const auto &[row, value] : std::as_const(figures)) {
         if (row < 0)
             continue;
-        rowsSeen.insert(row);
         QVERIFY2(value >= bounds[row] && value <= bounds[row + 1],
                  qPrintable(QStringLiteral("row %1 shows %2").arg(row).arg(value)));
     }
-    // Every row read "Processing..." while its job moved the bar.
-    QCOMPARE(rowsSeen, (QSet<int>{0, 1, 2}));
+    // Every row read "Processing..." while its job ran, then "Done!".
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(trail.value(r), (QStringList{"Processing...", "Done!"}));
 }
 
 void TestBatch::sameFolderWithMissingOutputFolder()
