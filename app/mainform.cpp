@@ -44,6 +44,7 @@ namespace {
 // Design size of the client area below the menu bar.
 constexpr int kDesignWidth = 914;
 constexpr int kDesignHeight = 530;
+constexpr int kToolBarHeight = 52;
 constexpr int kSidebarWidth = 319;
 constexpr int kBottomHeight = 115;
 const QColor kWindowColor(249, 249, 249);
@@ -281,7 +282,9 @@ void Tmainform::buildLayout()
     ToolBar1->toggleViewAction()->setVisible(false);
     ToolBar1->setIconSize(QSize(32, 32));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBar1->setFixedHeight(52 + 2);
+    // 52 high, top line included: toolbar, side panel (363) and bottom
+    // panel (115) share the 530 pixels below the menu bar.
+    ToolBar1->setFixedHeight(kToolBarHeight);
     ToolBar1->setStyleSheet(QStringLiteral(
         "QToolBar#ToolBar1 { background: rgb(249,249,249); border: none;"
         " border-top: 1px solid rgb(214,214,214); spacing: 0px; padding: 0px 2px; }"

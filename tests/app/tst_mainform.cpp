@@ -84,6 +84,8 @@ private slots:
     void actions_data();
     void actions();
     void menus();
+    void keyboard_data();
+    void keyboard();
     void enableControls();
     void placeholders();
 
@@ -220,6 +222,7 @@ void TestMainform::designSize()
     QCOMPARE(w.height() - w.menuBar()->sizeHint().height(), 530);
     QCOMPARE(w.PanelSidebar->width(), 319);
     QCOMPARE(w.PanelBottom->height(), 115);
+    QCOMPARE(w.ToolBar1->height(), 52);
     QCOMPARE(w.palette().color(QPalette::Window), QColor(249, 249, 249));
     QCOMPARE(w.ToolBar1->iconSize(), QSize(32, 32));
     QCOMPARE(w.ToolBar1->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
@@ -236,6 +239,11 @@ void TestMainform::designSize()
     // at their distance from the right edge.
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Toolbar, side panel and bottom panel share the 530 pixels below the
+    // menu bar: 52 + 363 + 115.
+    QCOMPARE(w.ToolBar1->height(), 52);
+    QCOMPARE(w.PanelSidebar->height(), 363);
+    QCOMPARE(w.PanelMain->height(), 363);
     const int progress = w.ProgressBar->width(), path = w.pathedit->width();
     const int fromRight = w.PanelBottom->width() - w.openfolder->x();
     const int formatX = w.formatbox->x(), labelX = w.OutPathLabel->x();
@@ -364,6 +372,69 @@ void TestMainform::menus()
     QCOMPARE(w.ToolBar2->actions(), (QList<QAction *>{w.PBackwardAction, w.PPlayAction,
                                                       w.PPauseAction, w.PStopAction,
                                                       w.PForwardAction}));
+}
+
+void TestMainform::keyboard_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("inPathBox"); // focus in the output-folder box, else the list
+    QTest::addColumn<QString>("action"); // the action run; empty for none
+
+    auto row = [](const char *name, const char *keys, bool inPathBox, const char *action) {
+        QTest::newRow(name) << QKeySequence(QLatin1String(keys)) << inPathBox
+                            << QString::fromLatin1(action);
+    };
+    row("Ctrl+A", "Ctrl+A", false, "AddFileAction");
+    row("Ctrl+F", "Ctrl+F", false, "AddFolderAction");
+    row("Del", "Del", false, "RemoveAction");
+    row("Ctrl+P", "Ctrl+P", false, "PropertiesAction");
+    row("F5", "F5", false, "ConvertAction");
+    row("F8 while idle", "F8", false, "");
+    row("Ctrl+S", "Ctrl+S", false, "SettingsAction");
+    row("F1", "F1", false, "HelpAction");
+    row("Alt+F4", "Alt+F4", false, "FileExitAction");
+    // Editing keys stay with the output-folder box; the others still work.
+    row("Del in the folder box", "Del", true, "");
+    row("Ctrl+A in the folder box", "Ctrl+A", true, "");
+    row("F5 in the folder box", "F5", true, "ConvertAction");
+}
+
+void TestMainform::keyboard()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, inPathBox);
+    QFETCH(QString, action);
+
+    Tmainform w({});
+    auto *view = new QWidget;
+    view->setFocusPolicy(Qt::StrongFocus);
+    w.setListView(view);
+    w.pathedit->setEnabled(true);
+    w.pathedit->setText(QStringLiteral("/music/out"));
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // Count the runs instead of running the handlers.
+    QMap<QString, int> runs;
+    for (QAction *a : w.allActions()) {
+        QObject::disconnect(a, &QAction::triggered, &w, nullptr);
+        QObject::connect(a, &QAction::triggered, &w, [&runs, a] { ++runs[a->objectName()]; });
+    }
+    QWidget *target = inPathBox ? static_cast<QWidget *>(w.pathedit) : view;
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    if (inPathBox)
+        w.pathedit->setCursorPosition(0);
+
+    QTest::keySequence(target, keys);
+    if (action.isEmpty())
+        QVERIFY2(runs.isEmpty(), qPrintable(runs.keys().join(u',')));
+    else
+        QCOMPARE(runs, (QMap<QString, int>{{action, 1}}));
+    if (inPathBox && keys == QKeySequence(QKeySequence::Delete))
+        QCOMPARE(w.pathedit->text(), QStringLiteral("music/out"));
+    if (inPathBox && keys == QKeySequence(QStringLiteral("Ctrl+A")))
+        QCOMPARE(w.pathedit->selectedText(), QStringLiteral("/music/out"));
 }
 
 void TestMainform::enableControls()
