@@ -475,9 +475,11 @@ void Tmainform::buildLayout()
     pathButton->setObjectName(QStringLiteral("pathButton"));
     pathButton->setToolTip(QStringLiteral("Select Output Folder"));
     connect(pathButton, &QAction::triggered, this, [this] { selectpathClick(); });
-    // A folder typed into the box is the output folder from then on.
-    connect(pathedit, &QLineEdit::editingFinished, this,
-            [this] { Settings.output = pathedit->text(); });
+    // A folder typed into the box is the output folder from then on. Taken
+    // at every edit: Convert from the toolbar or F5 leaves the focus in the
+    // box, so waiting for the edit to finish would convert into the old one.
+    connect(pathedit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { Settings.output = text; });
     keeper->add(pathedit, QRect(104, 80, 577, 21), AnchorKeeper::Stretch);
 
     openfolder = new QPushButton(OpenFolderAction->text(), PanelBottom);

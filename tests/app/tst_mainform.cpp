@@ -3,6 +3,7 @@
 
 #include "app/mainform.h"
 #include "app/utils.h"
+#include "settings/config.h"
 #include "settings/settings.h"
 #include "resources/iconcollection.h"
 #include "testsupport.h"
@@ -431,8 +432,11 @@ void TestMainform::keyboard()
         QVERIFY2(runs.isEmpty(), qPrintable(runs.keys().join(u',')));
     else
         QCOMPARE(runs, (QMap<QString, int>{{action, 1}}));
-    if (inPathBox && keys == QKeySequence(QKeySequence::Delete))
+    if (inPathBox && keys == QKeySequence(QKeySequence::Delete)) {
         QCOMPARE(w.pathedit->text(), QStringLiteral("music/out"));
+        // The typed folder is the output folder at once, focus still in the box.
+        QCOMPARE(Settings.output, QStringLiteral("music/out"));
+    }
     if (inPathBox && keys == QKeySequence(QStringLiteral("Ctrl+A")))
         QCOMPARE(w.pathedit->selectedText(), QStringLiteral("/music/out"));
 }
