@@ -439,9 +439,12 @@ void Tmainform::buildLayout()
     formatbox->setFrameShape(QFrame::Box);
     formatbox->setStyleSheet(QStringLiteral(
         "QLabel#formatbox { background: palette(base); border: 1px solid rgb(171,173,179);"
-        " padding-left: 4px; padding-right: 20px; }"
+        " padding-left: 0px; padding-right: 20px; }"
         "QLabel#formatbox:disabled { background: rgb(240,240,240); color: rgb(140,140,140); }"));
     formatbox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The caption's leading blank is its inset: no padding or frame indent
+    // on top, so the text lines up with the folder box's text below.
+    formatbox->setIndent(0);
     formatbox->setCursor(Qt::PointingHandCursor);
     formatbox->installEventFilter(this);
     keeper->add(formatbox, QRect(104, 48, 577, 21), AnchorKeeper::Stretch);
