@@ -205,6 +205,11 @@ void TestSettingsform::pages()
     QVERIFY(!f.NavTreeView1->topLevelItem(1)->icon(0).isNull());
     QCOMPARE(f.Notebook1->currentIndex(), 0);
     QCOMPARE(f.Notebook1->currentWidget()->objectName(), QStringLiteral("general"));
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.NavTreeView1->visualItemRect(f.NavTreeView1->topLevelItem(0)).height(), 20);
+    QCOMPARE(f.NavTreeView1->indentation(), 18);
+    QCOMPARE(f.Notebook1->size(), QSize(313, 241));
     f.NavTreeView1->setCurrentItem(f.NavTreeView1->topLevelItem(1));
     QCOMPARE(f.Notebook1->currentWidget()->objectName(), QStringLiteral("about"));
     f.NavTreeView1->setCurrentItem(f.NavTreeView1->topLevelItem(0));
