@@ -706,12 +706,18 @@ void Tmainform::showEvent(QShowEvent *event)
     if (event->spontaneous() || m_shown)
         return;
     m_shown = true;
-    // Centred on the screen at the first show.
+    // Centred on the screen at the first show. A size stored on a larger
+    // screen is cut down to this one first, and the title bar never ends up
+    // above or left of the screen, where it could not be grabbed.
     if (QScreen *screen = this->screen()) {
         const QRect avail = screen->availableGeometry();
+        const QSize frameExtra = frameGeometry().size() - size();
+        const QSize fit = size().boundedTo(avail.size() - frameExtra).expandedTo(minimumSize());
+        if (fit != size())
+            resize(fit);
         QRect frame = frameGeometry();
         frame.moveCenter(avail.center());
-        move(frame.topLeft());
+        move(qMax(frame.left(), avail.left()), qMax(frame.top(), avail.top()));
     }
     if (m_listView)
         m_listView->setFocus();

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -55,6 +56,9 @@ void TestMainWindowShot::designSizeShot()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::qWait(200);
+    // Centred on the screen at the first show.
+    const QPoint off = w.frameGeometry().center() - w.screen()->availableGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
     const QImage shot = w.grab().toImage();
     const QString out = QDir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()))
                             .filePath(QStringLiteral("mainwindow.png"));

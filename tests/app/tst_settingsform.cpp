@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -47,6 +48,7 @@ private slots:
 
     void windowSizeFromSettings_data();
     void windowSizeFromSettings();
+    void storedSizeFitsScreen();
     void closeWritesSettings();
     void endApplicationSavesNothing();
     void startupCheck_data();
@@ -318,6 +320,23 @@ void TestSettingsform::windowSizeFromSettings()
     QCOMPARE(w.pathedit->text(), out);
     QCOMPARE(w.formatbox->text(), FormatBoxCaption(Settings.preset));
     QVERIFY(!w.formatbox->text().trimmed().isEmpty());
+}
+
+void TestSettingsform::storedSizeFitsScreen()
+{
+    // A size stored on a larger screen: the window fits this one and its
+    // title bar stays on it.
+    store(QStringLiteral("width"), 4000);
+    store(QStringLiteral("height"), 3000);
+    Tmainform w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect avail = w.screen()->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    QVERIFY2(frame.left() >= avail.left() && frame.top() >= avail.top(),
+             qPrintable(QStringLiteral("%1,%2").arg(frame.left()).arg(frame.top())));
+    QCOMPARE(w.height(), qMax(avail.height() - (frame.height() - w.height()), w.minimumHeight()));
+    QCOMPARE(w.width(), qMax(avail.width() - (frame.width() - w.width()), w.minimumWidth()));
 }
 
 void TestSettingsform::closeWritesSettings()
