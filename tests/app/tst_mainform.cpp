@@ -104,6 +104,7 @@ private slots:
 
     void settingsWindowNonModal();
     void iconCollections();
+    void themeIconsFillTheirSize();
 
 private:
     QString m_dir;
@@ -712,6 +713,45 @@ void TestMainform::iconCollections()
     QsIcons::setUseThemeIcons(true);
     QVERIFY(!QsIcons::AppIcon(QsIcons::tiPlay).isNull());
     QVERIFY(!QsIcons::AppIcon(QsIcons::tiFacebook).isNull());
+}
+
+void TestMainform::themeIconsFillTheirSize()
+{
+    // A desktop theme with "process-stop" (Stop) at 16 and 24 pixels only.
+    const QDir root(QsTest::scratchDir());
+    QVERIFY(root.mkpath(QStringLiteral("QsTestTheme/16x16/actions")));
+    QVERIFY(root.mkpath(QStringLiteral("QsTestTheme/24x24/actions")));
+    {
+        QFile index(root.filePath(QStringLiteral("QsTestTheme/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=QsTestTheme\nDirectories=16x16/actions,24x24/actions\n\n"
+                    "[16x16/actions]\nSize=16\nType=Fixed\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
+    }
+    for (int size : {16, 24}) {
+        QImage img(size, size, QImage::Format_ARGB32);
+        img.fill(QColor(1, 2, 3));
+        QVERIFY(img.save(root.filePath(
+            QStringLiteral("QsTestTheme/%1x%1/actions/process-stop.png").arg(size))));
+    }
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({root.absolutePath()});
+    QIcon::setThemeName(QStringLiteral("QsTestTheme"));
+    QsIcons::setUseThemeIcons(true);
+
+    const QIcon stop = QsIcons::AppIcon(QsIcons::tiStop);
+    // Menus (16) take the theme's picture.
+    QCOMPARE(stop.pixmap(16, 16).toImage().convertToFormat(QImage::Format_RGB32).pixel(8, 8),
+             QColor(1, 2, 3).rgb());
+    // The 32-pixel toolbar slot is filled whole, by the program's own picture,
+    // so the button's caption stays level with its neighbours'.
+    QCOMPARE(stop.actualSize(QSize(32, 32)), QSize(32, 32));
+    const QImage big = stop.pixmap(32, 32).toImage();
+    QCOMPARE(big.size(), QSize(32, 32));
+    QCOMPARE(big, QsIcons::OwnAppIcon(QsIcons::tiStop).pixmap(32, 32).toImage());
+
+    QIcon::setThemeName(oldTheme);
+    QIcon::setThemeSearchPaths(oldPaths);
 }
 
 QS_TEST_MAIN(TestMainform)
