@@ -408,9 +408,8 @@ void TestMainform::keyboard()
     QFETCH(QString, action);
 
     Tmainform w({});
-    auto *view = new QWidget;
-    view->setFocusPolicy(Qt::StrongFocus);
-    w.setListView(view);
+    QWidget *view = w.listView(); // the conversion list made at start-up
+    QVERIFY(view);
     w.pathedit->setEnabled(true);
     w.pathedit->setText(QStringLiteral("/music/out"));
     w.show();
