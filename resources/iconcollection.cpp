@@ -110,7 +110,9 @@ public:
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        return choose(size, mode, state).pixmap(size, scale, mode, state);
+        // `size` is in device pixels here; the chosen icon wants the logical one.
+        const QSize logical = scale > 0 ? (QSizeF(size) / scale).toSize() : size;
+        return choose(size, mode, state).pixmap(logical, scale, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {

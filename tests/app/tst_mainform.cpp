@@ -748,6 +748,12 @@ void TestMainform::themeIconsFillTheirSize()
     const QImage big = stop.pixmap(32, 32).toImage();
     QCOMPARE(big.size(), QSize(32, 32));
     QCOMPARE(big, QsIcons::OwnAppIcon(QsIcons::tiStop).pixmap(32, 32).toImage());
+    // Same on a high-density screen: twice the pixels, same logical size.
+    for (int logical : {16, 32}) {
+        const QPixmap hi = stop.pixmap(QSize(logical, logical), 2.0);
+        QCOMPARE(hi.size(), QSize(2 * logical, 2 * logical));
+        QCOMPARE(hi.deviceIndependentSize(), QSizeF(logical, logical));
+    }
 
     QIcon::setThemeName(oldTheme);
     QIcon::setThemeSearchPaths(oldPaths);
