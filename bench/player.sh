@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${QS_BUILD_DIR:-build}
-RUNS=${RUNS:-3}
+RUNS=${RUNS:-5}
 
 if [ -z "${QS_BENCH_IN_XVFB:-}" ]; then
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then

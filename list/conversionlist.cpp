@@ -88,6 +88,11 @@ void TConversionList::applyColors()
     // Row texts keep their own colours on a selected row.
     pal.setColor(QPalette::Active, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::WindowText));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Inactive, QPalette::WindowText));
+    // While a batch runs the list is disabled, yet its rows are what the user
+    // watches: they keep their colours, a selected row the unfocused ones.
+    pal.setColor(QPalette::Disabled, QPalette::Highlight, unfocused);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, pal.color(QPalette::Active, QPalette::WindowText));
+    pal.setColor(QPalette::Disabled, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::WindowText));
     setPalette(pal);
 }
 
@@ -96,6 +101,9 @@ void TConversionList::changeEvent(QEvent *event)
     QTreeView::changeEvent(event);
     if (event->type() == QEvent::StyleChange)
         applyColors();
+    // A disabled list gets no more pointer moves: take the hover frame away.
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        clearHoverFrame();
 }
 
 void TConversionList::setNodeHeight(int h)
@@ -158,6 +166,12 @@ void TConversionList::mousePressEvent(QMouseEvent *event)
         return;
     }
     QTreeView::mousePressEvent(event);
+    // QTreeView hands a double-click on another row than the one first
+    // pressed (the row below a deleted one slides under the pointer) back
+    // here: that is the second click of a double-click, not a new press on
+    // the delete icon or the selector.
+    if (event->type() == QEvent::MouseButtonDblClick)
+        return;
     VSTMouseDown(pos, event->modifiers());
 }
 

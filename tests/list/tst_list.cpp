@@ -252,7 +252,10 @@ private slots:
         TFileInfo withAudio = record(QStringLiteral("Clip"));
         TFileInfo noAudio = record(QStringLiteral("Mute"), {});
         TFileInfo noVideo = record(QStringLiteral("Sound"), {QStringLiteral("mp3 stereo")}, false);
-        for (const TFileInfo &r : {withAudio, noAudio, noVideo})
+        // A video whose thumbnail failed, named only by its extension (".avi").
+        TFileInfo noThumb = record(QString());
+        noThumb.image = QImage();
+        for (const TFileInfo &r : {withAudio, noAudio, noVideo, noThumb})
             m_list->fileModel()->AppendRow(r);
         m_list->clearSelection();
         const QImage shot = m_list->viewport()->grab().toImage();
@@ -263,7 +266,13 @@ private slots:
         // Thumbnail copied as it is; the no-video picture otherwise.
         const QRect thumb = rowRect(0, loImage);
         QCOMPARE(shot.pixelColor(thumb.left() + 2, thumb.top() + 2), QColor(10, 200, 30));
-        QVERIFY(shot.pixelColor(rowRect(2, loImage).topLeft() + QPoint(2, 2)) != QColor(10, 200, 30));
+        const QColor noVideoPixel = shot.pixelColor(rowRect(2, loImage).topLeft() + QPoint(2, 2));
+        QVERIFY(noVideoPixel != QColor(10, 200, 30));
+        QCOMPARE(shot.pixelColor(rowRect(3, loImage).topLeft() + QPoint(2, 2)), noVideoPixel);
+        // No title, no caption: the caption line stays background.
+        const QRect noCap = rowRect(3, loCaption);
+        for (int x = noCap.left(); x < noCap.left() + 60; ++x)
+            QCOMPARE(shot.pixelColor(x, noCap.top() + noCap.height() / 2), QColor(245, 250, 252));
         // Maroon title.
         bool maroon = false;
         const QRect cap = rowRect(0, loCaption);
@@ -276,6 +285,32 @@ private slots:
         QCOMPARE(shot.pixelColor(a0.left(), a0.center().y()), TRowDelegate::frameColor());
         const QRect a1 = rowRect(1, loAudio).adjusted(-3, -3, 3, 3);
         QVERIFY(shot.pixelColor(a1.left(), a1.center().y()) != TRowDelegate::frameColor());
+    }
+
+    // During a batch the list is disabled: a selected row keeps the
+    // unfocused selection colour and every status stays in the window-text
+    // colour, not greyed out.
+    void disabledListKeepsItsColours()
+    {
+        for (const char *n : {"a", "b"})
+            m_list->fileModel()->AppendRow(record(QString::fromLatin1(n)));
+        m_list->fileModel()->setStatus(0, QStringLiteral("Processing..."));
+        m_list->fileModel()->setStatus(1, QStringLiteral("Processing..."));
+        m_list->selectionModel()->select(m_list->fileModel()->index(1, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_list->setEnabled(false);
+        const QImage shot = m_list->viewport()->grab().toImage();
+        const QColor text = m_list->palette().color(QPalette::Active, QPalette::WindowText);
+        for (int r = 0; r < 2; ++r) {
+            const QRect cell = m_list->visualRect(m_list->fileModel()->index(r, TFileListModel::ColProgress));
+            if (r == 1)
+                QCOMPARE(shot.pixelColor(cell.topLeft() + QPoint(3, 3)), QColor(210, 220, 230));
+            int darkest = 255;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    darkest = std::min(darkest, shot.pixelColor(x, y).lightness());
+            QVERIFY2(darkest <= text.lightness() + 40, qPrintable(QString::number(darkest)));
+        }
     }
 
     // A press on the selector opens the row's tracks under it; choosing the
@@ -362,6 +397,21 @@ private slots:
         QCOMPARE(m_list->firstSelectedRow(), 0);
     }
 
+    // A quick double-click on the delete icon removes that one row: the
+    // second press of the double-click is not a second delete.
+    void doubleClickOnDeleteIconRemovesOneRow()
+    {
+        for (const char *n : {"a", "b", "c"})
+            m_list->fileModel()->AppendRow(record(QString::fromLatin1(n)));
+        const QRect d = m_list->getrect(m_list->fileModel()->index(0, 0), loDelete, false);
+        // Through the window, so that the events come as the platform sends
+        // them: press, release, double-click, release.
+        QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {},
+                           m_list->viewport()->mapTo(m_window, d.center()));
+        QCOMPARE(m_list->fileModel()->count(), 2);
+        QCOMPARE(m_list->fileModel()->fileName(0), record(QStringLiteral("b")).filename);
+    }
+
     void hoverFrameFollowsPointer()
     {
         m_list->fileModel()->AppendRow(record(QStringLiteral("a")));
@@ -381,6 +431,11 @@ private slots:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(m_list->viewport(), &leave);
         QVERIFY(!m_list->fileModel()->row(0).audioactiveframe);
+        // So does disabling the list (a batch starts under the pointer).
+        QTest::mouseMove(m_list->viewport(), a.center() + QPoint(1, 0));
+        QTRY_VERIFY(m_list->fileModel()->row(0).audioactiveframe);
+        m_list->setEnabled(false);
+        QVERIFY(!m_list->fileModel()->row(0).audioactiveframe);
     }
 
     void doubleClickPlaysOrShowsProperties()
@@ -389,12 +444,15 @@ private slots:
         QSignalSpy play(m_list, &TConversionList::playRequested);
         QSignalSpy props(m_list, &TConversionList::propertiesRequested);
         const QModelIndex row = m_list->fileModel()->index(0, 0);
-        QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {},
-                           m_list->getrect(row, loPlay, false).center());
+        // Through the window: press, release, double-click, release.
+        auto dclick = [&](TLayoutObject lo) {
+            QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {},
+                               m_list->viewport()->mapTo(m_window, m_list->getrect(row, lo, false).center()));
+        };
+        dclick(loPlay);
         QCOMPARE(play.size(), 1);
         QCOMPARE(props.size(), 0);
-        QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {},
-                           m_list->getrect(row, loCaption, false).center());
+        dclick(loCaption);
         QCOMPARE(play.size(), 1);
         QCOMPARE(props.size(), 1);
     }
@@ -567,6 +625,7 @@ private slots:
         const QString quoted = place(video(), root, QStringLiteral("it's \"quoted\" ünï 映画.mkv"));
         const QString audioOnly = place(QsTest::audioOnly(1.0), root, QStringLiteral("sound.mkv"));
         const QString silent = place(QsTest::videoOnly(1.0), root, QStringLiteral("silent.mkv"));
+        const QString onlyExtension = place(video(), root, QStringLiteral(".avi"));
         auto write = [&](const QString &name, const QByteArray &bytes) {
             QFile f(root + QLatin1Char('/') + name);
             f.open(QIODevice::WriteOnly);
@@ -616,6 +675,11 @@ private slots:
         QCOMPARE(a.vformat, QStringLiteral("No video"));
         QCOMPARE(a.resolution, QString());
         QCOMPARE(a.audio.size(), 1);
+
+        // A name that is only an extension: a row with an empty title.
+        const TFileInfo e = byName.value(QStringLiteral(".avi"));
+        QCOMPARE(e.filename, onlyExtension);
+        QCOMPARE(e.title, QString());
 
         const TFileInfo s = byName.value(QStringLiteral("silent.mkv"));
         QCOMPARE(s.filename, silent);
