@@ -827,6 +827,9 @@ void TestBatch::overwrite_data()
     QTest::newRow("mixed answers") << true << QStringList{"new", "yes", "no"} << QStringList{"other.mp3"} << 3 << 1
                                    << QStringList{D, D, S} << QStringList{"0", "1", "0"}
                                    << QStringList{"other.mp3"} << false;
+    QTest::newRow("new name with a dot gets the extension")
+        << true << QStringList{"new", "no", "no"} << QStringList{"Live 12.05"} << 3 << 1
+        << QStringList{D, S, S} << QStringList{"0", "0", "0"} << QStringList{"Live 12.05.mp3"} << false;
     QTest::newRow("new name over an existing file")
         << true << QStringList{"new", "no", "no"} << QStringList{"taken.mp3"} << 3 << 1
         << QStringList{D, S, S} << QStringList{"0", "0", "0"} << QStringList{"taken.mp3"} << false;
