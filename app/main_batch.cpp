@@ -322,7 +322,19 @@ QString Tmainform::askNewOutputName(const QString &folder)
     dialog.setDefaultSuffix(format.extension.mid(1));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return absolute(dialog.selectedFiles().constFirst());
+    QString chosen = absolute(dialog.selectedFiles().constFirst());
+    // The dialog adds the suffix only to names without any dot ("Live 12.05"
+    // keeps ".05"), and ffmpeg picks the output type by the extension.
+    if (!chosen.endsWith(format.extension, Qt::CaseInsensitive)) {
+        chosen += format.extension;
+        if (QFileInfo::exists(chosen)
+            && QMessageBox::question(this, dialog.windowTitle(),
+                                     QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                         .arg(QFileInfo(chosen).fileName()))
+                   != QMessageBox::Yes)
+            return {};
+    }
+    return chosen;
 }
 
 // ---------------------------------------------------------------------------

@@ -44,6 +44,7 @@ namespace {
 // Design size of the client area below the menu bar.
 constexpr int kDesignWidth = 914;
 constexpr int kDesignHeight = 530;
+constexpr int kToolBarHeight = 52;
 constexpr int kSidebarWidth = 319;
 constexpr int kBottomHeight = 115;
 const QColor kWindowColor(249, 249, 249);
@@ -281,7 +282,9 @@ void Tmainform::buildLayout()
     ToolBar1->toggleViewAction()->setVisible(false);
     ToolBar1->setIconSize(QSize(32, 32));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBar1->setFixedHeight(52 + 2);
+    // 52 high, top line included: toolbar, side panel (363) and bottom
+    // panel (115) share the 530 pixels below the menu bar.
+    ToolBar1->setFixedHeight(kToolBarHeight);
     ToolBar1->setStyleSheet(QStringLiteral(
         "QToolBar#ToolBar1 { background: rgb(249,249,249); border: none;"
         " border-top: 1px solid rgb(214,214,214); spacing: 0px; padding: 0px 2px; }"
@@ -436,9 +439,12 @@ void Tmainform::buildLayout()
     formatbox->setFrameShape(QFrame::Box);
     formatbox->setStyleSheet(QStringLiteral(
         "QLabel#formatbox { background: palette(base); border: 1px solid rgb(171,173,179);"
-        " padding-left: 4px; padding-right: 20px; }"
+        " padding-left: 0px; padding-right: 20px; }"
         "QLabel#formatbox:disabled { background: rgb(240,240,240); color: rgb(140,140,140); }"));
     formatbox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The caption's leading blank is its inset: no padding or frame indent
+    // on top, so the text lines up with the folder box's text below.
+    formatbox->setIndent(0);
     formatbox->setCursor(Qt::PointingHandCursor);
     formatbox->installEventFilter(this);
     keeper->add(formatbox, QRect(104, 48, 577, 21), AnchorKeeper::Stretch);
@@ -472,9 +478,11 @@ void Tmainform::buildLayout()
     pathButton->setObjectName(QStringLiteral("pathButton"));
     pathButton->setToolTip(QStringLiteral("Select Output Folder"));
     connect(pathButton, &QAction::triggered, this, [this] { selectpathClick(); });
-    // A folder typed into the box is the output folder from then on.
-    connect(pathedit, &QLineEdit::editingFinished, this,
-            [this] { Settings.output = pathedit->text(); });
+    // A folder typed into the box is the output folder from then on. Taken
+    // at every edit: Convert from the toolbar or F5 leaves the focus in the
+    // box, so waiting for the edit to finish would convert into the old one.
+    connect(pathedit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { Settings.output = text; });
     keeper->add(pathedit, QRect(104, 80, 577, 21), AnchorKeeper::Stretch);
 
     openfolder = new QPushButton(OpenFolderAction->text(), PanelBottom);
@@ -698,12 +706,18 @@ void Tmainform::showEvent(QShowEvent *event)
     if (event->spontaneous() || m_shown)
         return;
     m_shown = true;
-    // Centred on the screen at the first show.
+    // Centred on the screen at the first show. A size stored on a larger
+    // screen is cut down to this one first, and the title bar never ends up
+    // above or left of the screen, where it could not be grabbed.
     if (QScreen *screen = this->screen()) {
         const QRect avail = screen->availableGeometry();
+        const QSize frameExtra = frameGeometry().size() - size();
+        const QSize fit = size().boundedTo(avail.size() - frameExtra).expandedTo(minimumSize());
+        if (fit != size())
+            resize(fit);
         QRect frame = frameGeometry();
         frame.moveCenter(avail.center());
-        move(frame.topLeft());
+        move(qMax(frame.left(), avail.left()), qMax(frame.top(), avail.top()));
     }
     if (m_listView)
         m_listView->setFocus();

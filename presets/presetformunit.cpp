@@ -134,7 +134,6 @@ TPresetForm::TPresetForm(TPreset &preset, QWidget *parent)
     FormatTreeView->setStyleSheet(QStringLiteral(
         "QTreeView { background: rgb(249,249,249); border: none;"
         " border-right: 1px solid rgb(218,218,218); outline: 0; }"
-        "QTreeView::item { padding: 2px 2px; }"
         "QTreeView::item:hover { background: rgb(229,243,255); }"
         "QTreeView::item:selected { background: rgb(183,222,255); color: black; }"));
 

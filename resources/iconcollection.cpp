@@ -1,6 +1,8 @@
 #include "resources/iconcollection.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPalette>
 #include <atomic>
 
@@ -88,13 +90,61 @@ QIcon ownIcon(const char *file)
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(file)));
 }
 
+// The theme's picture at every size the theme has it that large, our own
+// picture where the theme only has a smaller one. A theme picture smaller
+// than its slot would shrink a toolbar button's icon and lift its caption
+// above its neighbours' (many themes stop at 24 pixels for these names).
+class ThemeFirstEngine : public QIconEngine
+{
+public:
+    ThemeFirstEngine(const QIcon &theme, const QIcon &own) : m_theme(theme), m_own(own) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        choose(rect.size(), mode, state).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return choose(size, mode, state).pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        // `size` is in device pixels here; the chosen icon wants the logical one.
+        const QSize logical = scale > 0 ? (QSizeF(size) / scale).toSize() : size;
+        return choose(size, mode, state).pixmap(logical, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return choose(size, mode, state).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_own.availableSizes(mode, state);
+    }
+    QString iconName() override { return m_theme.name(); }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("QsThemeFirst"); }
+    QIconEngine *clone() const override { return new ThemeFirstEngine(m_theme, m_own); }
+
+private:
+    const QIcon &choose(const QSize &size, QIcon::Mode mode, QIcon::State state) const
+    {
+        const QSize has = m_theme.actualSize(size, mode, state);
+        return has.width() >= size.width() || has.height() >= size.height() ? m_theme : m_own;
+    }
+
+    QIcon m_theme;
+    QIcon m_own;
+};
+
 QIcon pick(const Entry &e)
 {
     const QIcon own = ownIcon(e.file);
     if (e.theme && g_useTheme.load()) {
         const QString name = QLatin1String(e.theme);
         if (QIcon::hasThemeIcon(name))
-            return QIcon::fromTheme(name, own);
+            return QIcon(new ThemeFirstEngine(QIcon::fromTheme(name), own));
     }
     return own;
 }

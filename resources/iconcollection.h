@@ -4,7 +4,8 @@
 // toolbars, dialogs) and the row collection used by the conversion list.
 // Every position has the program's own SVG, so the program looks complete on
 // any desktop and on a bare machine alike; positions with a matching
-// freedesktop name take the desktop theme's picture when the theme has it.
+// freedesktop name take the desktop theme's picture when the theme has it at
+// the size asked for (own picture where the theme's would be smaller).
 
 #include <QColor>
 #include <QIcon>

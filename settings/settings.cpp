@@ -59,7 +59,8 @@ Tsettingsform::Tsettingsform(const QString &vnumber, QWidget *openFolderButton,
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setGeometry(145, 8, 329, 257);
     auto *panelLayout = new QVBoxLayout(Panel1);
-    panelLayout->setContentsMargins(8, 8, 8, 8);
+    // The page book is 313 x 241 inside the panel's 1-pixel edge.
+    panelLayout->setContentsMargins(7, 7, 7, 7);
     Notebook1 = new QStackedWidget(Panel1);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     panelLayout->addWidget(Notebook1);

@@ -31,6 +31,12 @@ foreach(line "Exec=free-quillstone %F" "Icon=free-quillstone" "video/x-matroska"
     message(FATAL_ERROR "desktop entry lacks ${line}")
   endif()
 endforeach()
+# Claiming folders would make the desktop open every folder with the program
+# (its own Open Folder included) instead of the file manager.
+string(FIND "${desktop}" "inode/directory" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "desktop entry claims folders (inode/directory)")
+endif()
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   execute_process(COMMAND ${APPSTREAMCLI} validate --no-net

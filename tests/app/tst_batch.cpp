@@ -186,6 +186,10 @@ public:
     int saveDialogs = 0;         // new-name dialogs shown
     int replaceConfirmations = 0; // "replace?" prompts of the save dialog
     QStringList saveFilters;
+    QStringList saveStarts;      // folder each new-name dialog opened on
+    QStringList saveSuffixes;    // its default suffix
+    QStringList folderTitles;    // caption of each folder chooser
+    QStringList folderStarts;    // folder each folder chooser opened on
     QStringList questionTexts;   // informative text of each question
 
     bool sawBox(const QString &title) const
@@ -198,6 +202,10 @@ public:
         questions = saveDialogs = replaceConfirmations = 0;
         questionTexts.clear();
         saveFilters.clear();
+        saveStarts.clear();
+        saveSuffixes.clear();
+        folderTitles.clear();
+        folderStarts.clear();
     }
 
 private:
@@ -250,6 +258,8 @@ private:
             if (fd->acceptMode() == QFileDialog::AcceptSave) {
                 ++saveDialogs;
                 saveFilters << fd->nameFilters().join(QLatin1Char(';'));
+                saveStarts << fd->directory().absolutePath();
+                saveSuffixes << fd->defaultSuffix();
                 const QString name = saveNames.isEmpty() ? QString() : saveNames.takeFirst();
                 if (name.isEmpty()) {
                     fd->reject();
@@ -263,6 +273,8 @@ private:
                 static_cast<QDialog *>(fd)->accept();
                 return;
             }
+            folderTitles << fd->windowTitle();
+            folderStarts << fd->directory().absolutePath();
             if (folderPick.isEmpty()) {
                 fd->reject();
                 return;
@@ -682,6 +694,14 @@ void TestBatch::convert()
         figures << qMakePair(row, v);
     });
 
+    // The statuses each row went through.
+    QHash<int, QStringList> trail;
+    connect(m, &QAbstractItemModel::dataChanged, w.get(), [&](const QModelIndex &from, const QModelIndex &to) {
+        for (int r = from.row(); r <= to.row(); ++r)
+            if (trail.value(r).value(trail.value(r).size() - 1) != m->status(r))
+                trail[r] << m->status(r);
+    });
+
     DialogDriver driver;
     QVERIFY(runBatch(*w, driver));
 
@@ -726,6 +746,9 @@ void TestBatch::convert()
         QVERIFY2(value >= bounds[row] && value <= bounds[row + 1],
                  qPrintable(QStringLiteral("row %1 shows %2").arg(row).arg(value)));
     }
+    // Every row read "Processing..." while its job ran, then "Done!".
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(trail.value(r), (QStringList{"Processing...", "Done!"}));
 }
 
 void TestBatch::sameFolderWithMissingOutputFolder()
@@ -804,6 +827,9 @@ void TestBatch::overwrite_data()
     QTest::newRow("mixed answers") << true << QStringList{"new", "yes", "no"} << QStringList{"other.mp3"} << 3 << 1
                                    << QStringList{D, D, S} << QStringList{"0", "1", "0"}
                                    << QStringList{"other.mp3"} << false;
+    QTest::newRow("new name with a dot gets the extension")
+        << true << QStringList{"new", "no", "no"} << QStringList{"Live 12.05"} << 3 << 1
+        << QStringList{D, S, S} << QStringList{"0", "0", "0"} << QStringList{"Live 12.05.mp3"} << false;
     QTest::newRow("new name over an existing file")
         << true << QStringList{"new", "no", "no"} << QStringList{"taken.mp3"} << 3 << 1
         << QStringList{D, S, S} << QStringList{"0", "0", "0"} << QStringList{"taken.mp3"} << false;
@@ -865,6 +891,9 @@ void TestBatch::overwrite()
         QCOMPARE(driver.replaceConfirmations, 1);
     for (const QString &f : std::as_const(driver.saveFilters))
         QVERIFY2(f.contains(QStringLiteral("*.mp3")), qPrintable(f));
+    // The new-name dialog opens on the row's output folder, adding ".mp3".
+    QCOMPARE(driver.saveStarts, QStringList(saveDialogs, m_out));
+    QCOMPARE(driver.saveSuffixes, QStringList(saveDialogs, QStringLiteral("mp3")));
     QVERIFY(partFilesIn(m_out).isEmpty());
     // The tick never outlives its batch.
     QVERIFY(!w->TaskDialog1Check->isChecked());
@@ -1130,6 +1159,8 @@ void TestBatch::outputFolderChooser()
     w->selectpathClick();
     QCOMPARE(Settings.output, m_in);
     QCOMPARE(w->pathedit->text(), m_in);
+    QCOMPARE(driver.folderTitles, QStringList{QStringLiteral("Select Directory")});
+    QCOMPARE(driver.folderStarts, QStringList{m_out}); // starts at the output folder
 
     // Cancelled: nothing changes.
     driver.folderPick.clear();

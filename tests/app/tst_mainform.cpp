@@ -3,6 +3,7 @@
 
 #include "app/mainform.h"
 #include "app/utils.h"
+#include "settings/config.h"
 #include "settings/settings.h"
 #include "resources/iconcollection.h"
 #include "testsupport.h"
@@ -84,6 +85,8 @@ private slots:
     void actions_data();
     void actions();
     void menus();
+    void keyboard_data();
+    void keyboard();
     void enableControls();
     void placeholders();
 
@@ -101,6 +104,7 @@ private slots:
 
     void settingsWindowNonModal();
     void iconCollections();
+    void themeIconsFillTheirSize();
 
 private:
     QString m_dir;
@@ -220,6 +224,7 @@ void TestMainform::designSize()
     QCOMPARE(w.height() - w.menuBar()->sizeHint().height(), 530);
     QCOMPARE(w.PanelSidebar->width(), 319);
     QCOMPARE(w.PanelBottom->height(), 115);
+    QCOMPARE(w.ToolBar1->height(), 52);
     QCOMPARE(w.palette().color(QPalette::Window), QColor(249, 249, 249));
     QCOMPARE(w.ToolBar1->iconSize(), QSize(32, 32));
     QCOMPARE(w.ToolBar1->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
@@ -236,6 +241,11 @@ void TestMainform::designSize()
     // at their distance from the right edge.
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Toolbar, side panel and bottom panel share the 530 pixels below the
+    // menu bar: 52 + 363 + 115.
+    QCOMPARE(w.ToolBar1->height(), 52);
+    QCOMPARE(w.PanelSidebar->height(), 363);
+    QCOMPARE(w.PanelMain->height(), 363);
     const int progress = w.ProgressBar->width(), path = w.pathedit->width();
     const int fromRight = w.PanelBottom->width() - w.openfolder->x();
     const int formatX = w.formatbox->x(), labelX = w.OutPathLabel->x();
@@ -364,6 +374,71 @@ void TestMainform::menus()
     QCOMPARE(w.ToolBar2->actions(), (QList<QAction *>{w.PBackwardAction, w.PPlayAction,
                                                       w.PPauseAction, w.PStopAction,
                                                       w.PForwardAction}));
+}
+
+void TestMainform::keyboard_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("inPathBox"); // focus in the output-folder box, else the list
+    QTest::addColumn<QString>("action"); // the action run; empty for none
+
+    auto row = [](const char *name, const char *keys, bool inPathBox, const char *action) {
+        QTest::newRow(name) << QKeySequence(QLatin1String(keys)) << inPathBox
+                            << QString::fromLatin1(action);
+    };
+    row("Ctrl+A", "Ctrl+A", false, "AddFileAction");
+    row("Ctrl+F", "Ctrl+F", false, "AddFolderAction");
+    row("Del", "Del", false, "RemoveAction");
+    row("Ctrl+P", "Ctrl+P", false, "PropertiesAction");
+    row("F5", "F5", false, "ConvertAction");
+    row("F8 while idle", "F8", false, "");
+    row("Ctrl+S", "Ctrl+S", false, "SettingsAction");
+    row("F1", "F1", false, "HelpAction");
+    row("Alt+F4", "Alt+F4", false, "FileExitAction");
+    // Editing keys stay with the output-folder box; the others still work.
+    row("Del in the folder box", "Del", true, "");
+    row("Ctrl+A in the folder box", "Ctrl+A", true, "");
+    row("F5 in the folder box", "F5", true, "ConvertAction");
+}
+
+void TestMainform::keyboard()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, inPathBox);
+    QFETCH(QString, action);
+
+    Tmainform w({});
+    QWidget *view = w.listView(); // the conversion list made at start-up
+    QVERIFY(view);
+    w.pathedit->setEnabled(true);
+    w.pathedit->setText(QStringLiteral("/music/out"));
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // Count the runs instead of running the handlers.
+    QMap<QString, int> runs;
+    for (QAction *a : w.allActions()) {
+        QObject::disconnect(a, &QAction::triggered, &w, nullptr);
+        QObject::connect(a, &QAction::triggered, &w, [&runs, a] { ++runs[a->objectName()]; });
+    }
+    QWidget *target = inPathBox ? static_cast<QWidget *>(w.pathedit) : view;
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    if (inPathBox)
+        w.pathedit->setCursorPosition(0);
+
+    QTest::keySequence(target, keys);
+    if (action.isEmpty())
+        QVERIFY2(runs.isEmpty(), qPrintable(runs.keys().join(u',')));
+    else
+        QCOMPARE(runs, (QMap<QString, int>{{action, 1}}));
+    if (inPathBox && keys == QKeySequence(QKeySequence::Delete)) {
+        QCOMPARE(w.pathedit->text(), QStringLiteral("music/out"));
+        // The typed folder is the output folder at once, focus still in the box.
+        QCOMPARE(Settings.output, QStringLiteral("music/out"));
+    }
+    if (inPathBox && keys == QKeySequence(QStringLiteral("Ctrl+A")))
+        QCOMPARE(w.pathedit->selectedText(), QStringLiteral("/music/out"));
 }
 
 void TestMainform::enableControls()
@@ -637,6 +712,51 @@ void TestMainform::iconCollections()
     QsIcons::setUseThemeIcons(true);
     QVERIFY(!QsIcons::AppIcon(QsIcons::tiPlay).isNull());
     QVERIFY(!QsIcons::AppIcon(QsIcons::tiFacebook).isNull());
+}
+
+void TestMainform::themeIconsFillTheirSize()
+{
+    // A desktop theme with "process-stop" (Stop) at 16 and 24 pixels only.
+    const QDir root(QsTest::scratchDir());
+    QVERIFY(root.mkpath(QStringLiteral("QsTestTheme/16x16/actions")));
+    QVERIFY(root.mkpath(QStringLiteral("QsTestTheme/24x24/actions")));
+    {
+        QFile index(root.filePath(QStringLiteral("QsTestTheme/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=QsTestTheme\nDirectories=16x16/actions,24x24/actions\n\n"
+                    "[16x16/actions]\nSize=16\nType=Fixed\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
+    }
+    for (int size : {16, 24}) {
+        QImage img(size, size, QImage::Format_ARGB32);
+        img.fill(QColor(1, 2, 3));
+        QVERIFY(img.save(root.filePath(
+            QStringLiteral("QsTestTheme/%1x%1/actions/process-stop.png").arg(size))));
+    }
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({root.absolutePath()});
+    QIcon::setThemeName(QStringLiteral("QsTestTheme"));
+    QsIcons::setUseThemeIcons(true);
+
+    const QIcon stop = QsIcons::AppIcon(QsIcons::tiStop);
+    // Menus (16) take the theme's picture.
+    QCOMPARE(stop.pixmap(16, 16).toImage().convertToFormat(QImage::Format_RGB32).pixel(8, 8),
+             QColor(1, 2, 3).rgb());
+    // The 32-pixel toolbar slot is filled whole, by the program's own picture,
+    // so the button's caption stays level with its neighbours'.
+    QCOMPARE(stop.actualSize(QSize(32, 32)), QSize(32, 32));
+    const QImage big = stop.pixmap(32, 32).toImage();
+    QCOMPARE(big.size(), QSize(32, 32));
+    QCOMPARE(big, QsIcons::OwnAppIcon(QsIcons::tiStop).pixmap(32, 32).toImage());
+    // Same on a high-density screen: twice the pixels, same logical size.
+    for (int logical : {16, 32}) {
+        const QPixmap hi = stop.pixmap(QSize(logical, logical), 2.0);
+        QCOMPARE(hi.size(), QSize(2 * logical, 2 * logical));
+        QCOMPARE(hi.deviceIndependentSize(), QSizeF(logical, logical));
+    }
+
+    QIcon::setThemeName(oldTheme);
+    QIcon::setThemeSearchPaths(oldPaths);
 }
 
 QS_TEST_MAIN(TestMainform)

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -55,6 +56,9 @@ void TestMainWindowShot::designSizeShot()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::qWait(200);
+    // Centred on the screen at the first show.
+    const QPoint off = w.frameGeometry().center() - w.screen()->availableGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
     const QImage shot = w.grab().toImage();
     const QString out = QDir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()))
                             .filePath(QStringLiteral("mainwindow.png"));
@@ -85,6 +89,22 @@ void TestMainWindowShot::designSizeShot()
     QVERIFY(file->grab().save(QDir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()))
                                   .filePath(QStringLiteral("file-menu.png"))));
     file->hide();
+
+    // The format panel's text starts where the folder box's text starts
+    // (give or take the blank its caption begins with).
+    auto textLeft = [](QWidget *box) {
+        const QImage img = box->grab().toImage();
+        for (int x = 3; x < img.width() / 2; ++x)
+            for (int y = 3; y < img.height() - 3; ++y)
+                if (qGray(img.pixel(x, y)) < 128)
+                    return x;
+        return -1;
+    };
+    const int formatText = textLeft(w.formatbox), folderText = textLeft(w.pathedit);
+    QVERIFY(formatText > 0 && folderText > 0);
+    const int blank = w.formatbox->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    QVERIFY2(qAbs(formatText - folderText) <= blank + 1,
+             qPrintable(QStringLiteral("%1 / %2").arg(formatText).arg(folderText)));
 
     // Footer controls do not overlap one another.
     const QList<QWidget *> footer{w.ProgressBar, w.OutFormatLabel, w.formatbox, w.editpreset,

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -47,6 +48,7 @@ private slots:
 
     void windowSizeFromSettings_data();
     void windowSizeFromSettings();
+    void storedSizeFitsScreen();
     void closeWritesSettings();
     void endApplicationSavesNothing();
     void startupCheck_data();
@@ -205,6 +207,11 @@ void TestSettingsform::pages()
     QVERIFY(!f.NavTreeView1->topLevelItem(1)->icon(0).isNull());
     QCOMPARE(f.Notebook1->currentIndex(), 0);
     QCOMPARE(f.Notebook1->currentWidget()->objectName(), QStringLiteral("general"));
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.NavTreeView1->visualItemRect(f.NavTreeView1->topLevelItem(0)).height(), 20);
+    QCOMPARE(f.NavTreeView1->indentation(), 18);
+    QCOMPARE(f.Notebook1->size(), QSize(313, 241));
     f.NavTreeView1->setCurrentItem(f.NavTreeView1->topLevelItem(1));
     QCOMPARE(f.Notebook1->currentWidget()->objectName(), QStringLiteral("about"));
     f.NavTreeView1->setCurrentItem(f.NavTreeView1->topLevelItem(0));
@@ -313,6 +320,23 @@ void TestSettingsform::windowSizeFromSettings()
     QCOMPARE(w.pathedit->text(), out);
     QCOMPARE(w.formatbox->text(), FormatBoxCaption(Settings.preset));
     QVERIFY(!w.formatbox->text().trimmed().isEmpty());
+}
+
+void TestSettingsform::storedSizeFitsScreen()
+{
+    // A size stored on a larger screen: the window fits this one and its
+    // title bar stays on it.
+    store(QStringLiteral("width"), 4000);
+    store(QStringLiteral("height"), 3000);
+    Tmainform w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect avail = w.screen()->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    QVERIFY2(frame.left() >= avail.left() && frame.top() >= avail.top(),
+             qPrintable(QStringLiteral("%1,%2").arg(frame.left()).arg(frame.top())));
+    QCOMPARE(w.height(), qMax(avail.height() - (frame.height() - w.height()), w.minimumHeight()));
+    QCOMPARE(w.width(), qMax(avail.width() - (frame.width() - w.width()), w.minimumWidth()));
 }
 
 void TestSettingsform::closeWritesSettings()

@@ -184,6 +184,7 @@ private slots:
     void escapeCloses();
     void keyboardChoosesToo();
     void presetRowsAreDrawnWithHighlight();
+    void selectedFormatRowKeepsItsPlace();
 
     // encoder options dialog
     void dialogLayout();
@@ -552,6 +553,43 @@ void TestPresetForms::presetRowsAreDrawnWithHighlight()
     for (int y = plainRow.top(); y < plainRow.bottom(); ++y)
         for (int x = plainRow.left(); x < plainRow.left() + 11; ++x)
             QCOMPARE(pixel(QPoint(x, y)), QColor(Qt::white));
+}
+
+void TestPresetForms::selectedFormatRowKeepsItsPlace()
+{
+    // Selecting a format only changes its row's background: icon and text
+    // stay where they are, so the list does not jitter under the mouse.
+    TPresetForm *chooser = m_host->chooser;
+    clickAt(m_host->formatbox, QPoint(5, 5));
+    QTRY_VERIFY(chooser->DroppedDown());
+    QTreeWidget *tree = chooser->FormatTreeView;
+    QTreeWidgetItem *mp3 = tree->topLevelItem(0);
+
+    // Bounding box of the dark pixels (icon outline and text) of a row.
+    auto inkBox = [&] {
+        const QRect row = tree->visualItemRect(mp3);
+        const QImage image = tree->viewport()->grab(row).toImage();
+        const qreal dpr = image.devicePixelRatio();
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 100)
+                    box |= QRect(QPoint(qRound(x / dpr), qRound(y / dpr)), QSize(1, 1));
+        return box;
+    };
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QVERIFY(!mp3->isSelected());
+    const QRect plain = inkBox();
+    tree->setCurrentItem(mp3);
+    QVERIFY(mp3->isSelected());
+    const QRect selected = inkBox();
+    QVERIFY(plain.isValid());
+    QVERIFY2(qAbs(selected.left() - plain.left()) <= 1 && qAbs(selected.top() - plain.top()) <= 1
+                 && qAbs(selected.right() - plain.right()) <= 1,
+             qPrintable(QStringLiteral("plain %1,%2-%3 selected %4,%5-%6")
+                            .arg(plain.left()).arg(plain.top()).arg(plain.right())
+                            .arg(selected.left()).arg(selected.top()).arg(selected.right())));
+    QVERIFY(m_preset == firstStart());
 }
 
 // ---------------------------------------------------------------------------
