@@ -2,7 +2,8 @@
 
 // TProcess: describes, starts, watches and ends one child process.
 //
-// The child is started from an argument vector with fork/exec; no shell ever
+// The child is started from an argument vector (a vfork-like clone, or fork
+// for a suspended start, then exec); no shell ever
 // sees the command. What runs:
 //   - ApplicationName set: that program; its arguments are Parameters, or, when
 //     Parameters is empty and CommandLine is set, CommandLine split into words
