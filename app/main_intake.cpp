@@ -87,6 +87,7 @@ void Tmainform::processfolder()
     // Shows the wait dialog until the run ends or Cancel is pressed. A run
     // still finishing after a Cancel is waited for first; the worker owns
     // copies of the pending lists, so new entries never meet a running walk.
+    Intake->setUnattended(automate);
     if (!Intake->start(PendingFolders, PendingFiles, Settings.recurse))
         Busy = Intake->isRunning();
 }

@@ -52,6 +52,7 @@ bool TIntake::start(QStringList &pendingFolders, QStringList &pendingFiles, bool
     m_cancelled = false;
     m_thread = new CThread(std::move(pendingFolders), std::move(pendingFiles), recurse,
                            m_cancelled, m_wait, this);
+    m_thread->setUnattended(m_unattended);
     pendingFolders.clear();
     pendingFiles.clear();
     connect(m_thread, &CThread::fileStarted, m_wait, &TWaitForm::setFileName, Qt::QueuedConnection);

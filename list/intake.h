@@ -37,6 +37,10 @@ public:
     bool IntakeCancelled() const { return m_cancelled.load(); }
     void cancel();
 
+    // Unattended runs (the automatic mode) report errors on stderr instead
+    // of message boxes nobody would answer.
+    void setUnattended(bool on) { m_unattended = on; }
+
     // The wait dialog, made on first use (a child of the owner window).
     TWaitForm *waitForm();
     // The last worker started (null once it has reported).
@@ -60,4 +64,5 @@ private:
     QPointer<TWaitForm> m_wait;
     CThread *m_thread = nullptr;
     std::atomic_bool m_cancelled{false};
+    bool m_unattended = false;
 };

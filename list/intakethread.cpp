@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <condition_variable>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -205,6 +206,10 @@ void CThread::takeCandidate(Candidate &c)
         m_results.append(std::move(c.record));
     } else if (c.outcome == Candidate::Failed && c.fromFolder) {
         const QString path = c.path;
+        if (m_unattended) {
+            reportUnattended(QStringLiteral("Could not add file: ") + path);
+            return;
+        }
         synchronize([path] {
             QMessageBox::critical(nullptr, QStringLiteral("Error!"),
                                   QStringLiteral("Could not add file: ") + path);
@@ -299,6 +304,11 @@ qsizetype CThread::processCandidates(std::vector<Candidate> &candidates)
     return taken;
 }
 
+void CThread::reportUnattended(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 void CThread::HandleException()
 {
     QString message;
@@ -308,6 +318,11 @@ void CThread::HandleException()
         message = QString::fromLocal8Bit(e.what());
     } catch (...) {
         message = tr("An unexpected error stopped adding files.");
+    }
+    if (m_unattended) {
+        reportUnattended(message);
+        FException = nullptr;
+        return;
     }
     synchronize([message] {
         if (QWidget *grabber = QWidget::mouseGrabber())

@@ -40,6 +40,10 @@ public:
     // and cannot serve calls any more). Implies a cancel.
     void abandon();
 
+    // Errors go to stderr instead of message boxes (nobody answers them in
+    // the automatic mode). Set before start().
+    void setUnattended(bool on) { m_unattended = on; }
+
 signals:
     // The file being probed, for the wait dialog's label (queued, never waits).
     void fileStarted(const QString &name);
@@ -52,6 +56,7 @@ private:
     // One file to look at, in the order its row would take.
     struct Candidate;
 
+    static void reportUnattended(const QString &message);
     void ScanFolder(const QString &folder, bool recurse);
     // Probes the candidates on a small pool of threads and takes their rows
     // in the candidates' order. Returns how many were reached.
@@ -67,10 +72,13 @@ private:
     const bool m_recurse;
     std::atomic_bool &m_cancelled;
     std::atomic_bool m_abandoned{false};
+    bool m_unattended = false;
     QObject *m_gui; // outlives the worker (its owner joins the thread first)
     TFileInfoList m_results;
     QSet<QString> m_names;         // paths already in m_results
     QSet<QString> m_visitedFolders; // canonical folders walked in this run
     std::vector<Candidate> *m_scan = nullptr; // where ScanFolder lists the files found
-    std::exception_ptr FException;
+
+protected:
+    std::exception_ptr FException; // what stopped the run, for HandleException
 };

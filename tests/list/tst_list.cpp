@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <stdexcept>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -742,6 +744,40 @@ private slots:
         m_list->fileModel()->AppendRows(got);
         QCOMPARE(m_list->fileModel()->count(), got.size());
         QVERIFY(!m_list->viewport()->grab().isNull());
+    }
+
+    // A run that stops on an error tells the user in a box, except in the
+    // automatic mode, where nobody would answer it: there it goes to stderr.
+    void runErrorReport_data()
+    {
+        QTest::addColumn<bool>("unattended");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("attended: a box") << false << 1;
+        QTest::newRow("unattended: no box") << true << 0;
+    }
+    void runErrorReport()
+    {
+        QFETCH(bool, unattended);
+        QFETCH(int, boxes);
+        class FailingRun : public CThread
+        {
+        public:
+            using CThread::CThread;
+            void run() override
+            {
+                FException = std::make_exception_ptr(std::runtime_error("disk on fire"));
+                HandleException();
+            }
+        };
+        std::atomic_bool cancelled{false};
+        FailingRun thread({}, {}, false, cancelled, m_window);
+        thread.setUnattended(unattended);
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 10000);
+        QCOMPARE(m_unexpectedBoxes.size(), boxes);
+        if (boxes)
+            QCOMPARE(m_unexpectedBoxes.constFirst(), QStringLiteral("disk on fire"));
+        m_unexpectedBoxes.clear();
     }
 };
 
