@@ -10,10 +10,8 @@ runs="${RUNS:-5}"
 files="${FILES:-20}"
 
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --target free-quillstone >/dev/null
+# Installs what is missing (packages, bc) and builds.
+QS_BUILD_DIR="$build" "$here/scripts/setup.sh" >/dev/null
 prog="$build/free-quillstone"
 ffmpeg_bin="$(command -v ffmpeg)"
 

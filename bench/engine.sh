@@ -8,10 +8,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${QS_BUILD_DIR:-build}
 RUNS=${RUNS:-5}
 
-if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  ./scripts/setup.sh >/dev/null
-fi
-cmake "$BUILD_DIR" >/dev/null
+QS_BUILD_DIR="$BUILD_DIR" ./scripts/setup.sh >/dev/null
 cmake --build "$BUILD_DIR" --target bench_engine >/dev/null
 BENCH="$BUILD_DIR/bench/bench_engine"
 FFMPEG=$(command -v ffmpeg)

@@ -11,7 +11,7 @@ BUILD_DIR=${QS_BUILD_DIR:-build}
 RUNS=${RUNS:-5}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$here}
 
-[ -f "$BUILD_DIR/build.ninja" ] || cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+QS_BUILD_DIR="$BUILD_DIR" ./scripts/setup.sh >/dev/null
 cmake --build "$BUILD_DIR" --target qs_bench_intake >/dev/null
 bench="$BUILD_DIR/bench/qs_bench_intake"
 
