@@ -2,6 +2,7 @@
 // against a loopback HTTP server started by the test.
 
 #include "testsupport.h"
+#include "loopbackserver.h"
 
 #include "update/checkpad2.h"
 #include "update/updatesite.h"
@@ -22,80 +23,6 @@
 #include <utility>
 
 namespace {
-
-// A minimal HTTP/1.1 server on 127.0.0.1: answers every GET with `status` and
-// `body`, or never answers when `silent` is set. Records what it was asked.
-class LoopbackServer : public QTcpServer
-{
-public:
-    int status = 200;
-    QByteArray body;
-    bool silent = false;
-    QStringList targets;   // request targets (path and query) in order
-    QStringList userAgents;
-    QStringList *log = nullptr;
-
-    LoopbackServer()
-    {
-        QVERIFY(listen(QHostAddress::LocalHost));
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = nextPendingConnection()) {
-                s->setParent(this);
-                connect(s, &QTcpSocket::readyRead, s, [this, s] { serve(s); });
-            }
-        });
-    }
-
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
-
-private:
-    void serve(QTcpSocket *s)
-    {
-        QByteArray &buf = pending[s];
-        buf += s->readAll();
-        const qsizetype end = buf.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        const QList<QByteArray> lines = buf.left(end).split('\n');
-        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-        targets << QString::fromLatin1(requestLine.value(1));
-        for (const QByteArray &l : lines) {
-            if (l.toLower().startsWith("user-agent:"))
-                userAgents << QString::fromLatin1(l.mid(11).trimmed());
-        }
-        if (log)
-            *log << QStringLiteral("request");
-        pending.remove(s);
-        if (silent) {
-            held << s;
-            return;
-        }
-        answer(s);
-    }
-
-    void answer(QTcpSocket *s)
-    {
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + " Whatever\r\n"
-                           "Content-Type: text/plain\r\nContent-Length: "
-                           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n"
-                           + body;
-        s->write(reply);
-        s->flush();
-        s->disconnectFromHost();
-    }
-    QHash<QTcpSocket *, QByteArray> pending;
-
-public:
-    // Answers the requests held back so far, without serving events.
-    void answerHeld()
-    {
-        for (QTcpSocket *s : std::exchange(held, {}))
-            answer(s);
-    }
-
-private:
-    QList<QTcpSocket *> held;
-};
 
 // Lets the tests give the checker an own version of their choosing.
 class TestCheck : public TVersionCheck

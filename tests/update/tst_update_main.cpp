@@ -3,6 +3,7 @@
 // a loopback HTTP server started by the test.
 
 #include "testsupport.h"
+#include "loopbackserver.h"
 
 #include "app/mainform.h"
 #include "settings/config.h"
@@ -22,53 +23,21 @@
 
 namespace {
 
-class LoopbackServer : public QTcpServer
+// The shared loopback server, announced to the main window as the update
+// site through the user's configuration.
+class SiteServer : public LoopbackServer
 {
 public:
-    QByteArray body;
-    bool silent = false;
-    QStringList targets;
-    QStringList *log = nullptr;
-
-    LoopbackServer()
+    SiteServer()
     {
-        QVERIFY(listen(QHostAddress::LocalHost));
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = nextPendingConnection()) {
-                s->setParent(this);
-                connect(s, &QTcpSocket::readyRead, s, [this, s] { serve(s); });
-            }
-        });
-        // The main window finds the site through the user's configuration.
         QSettings settings(QStringLiteral("Velmora"), QStringLiteral("brantik"));
-        settings.setValue(QStringLiteral("Update/site"),
-                          QStringLiteral("http://127.0.0.1:%1").arg(serverPort()));
+        settings.setValue(QStringLiteral("Update/site"), base());
     }
-    ~LoopbackServer() override
+    ~SiteServer() override
     {
         QSettings(QStringLiteral("Velmora"), QStringLiteral("brantik"))
             .remove(QStringLiteral("Update"));
     }
-
-private:
-    void serve(QTcpSocket *s)
-    {
-        QByteArray &buf = pending[s];
-        buf += s->readAll();
-        const qsizetype end = buf.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        targets << QString::fromLatin1(buf.left(buf.indexOf('\r')).split(' ').value(1));
-        if (log)
-            *log << QStringLiteral("request");
-        pending.remove(s);
-        if (silent)
-            return;
-        s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
-                 + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        s->disconnectFromHost();
-    }
-    QHash<QTcpSocket *, QByteArray> pending;
 };
 
 // Notes and answers every modal message box that shows up.
@@ -123,7 +92,7 @@ private slots:
 
 void tst_UpdateMain::checkerAndCaption()
 {
-    LoopbackServer server;
+    SiteServer server;
     Tmainform w({});
     QVERIFY(w.upd);
     QCOMPARE(w.upd->parent(), &w);
@@ -158,7 +127,7 @@ void tst_UpdateMain::startupRule()
     QFETCH(QStringList, arguments);
     QFETCH(bool, checks);
 
-    LoopbackServer server;
+    SiteServer server;
     server.body = kNewer;
     DialogWatcher watcher;
     Tmainform w(arguments);
@@ -186,7 +155,7 @@ void tst_UpdateMain::startupRule()
 
 void tst_UpdateMain::manualCheckWithoutStartupCheck()
 {
-    LoopbackServer server;
+    SiteServer server;
     DialogWatcher watcher;
     Tmainform w({});
     server.body = w.upd->FileVersion().toUtf8() + "\r\n";
@@ -201,7 +170,7 @@ void tst_UpdateMain::manualCheckWithoutStartupCheck()
 
 void tst_UpdateMain::manualCheckAfterStartupCheckIsSilent()
 {
-    LoopbackServer server;
+    SiteServer server;
     DialogWatcher watcher;
     Tmainform w({});
     server.body = w.upd->FileVersion().toUtf8();
@@ -216,7 +185,7 @@ void tst_UpdateMain::manualCheckAfterStartupCheckIsSilent()
 
 void tst_UpdateMain::twoQuickClicks()
 {
-    LoopbackServer server;
+    SiteServer server;
     server.body = kNewer;
     QStringList log;
     server.log = &log;
@@ -235,7 +204,7 @@ void tst_UpdateMain::twoQuickClicks()
 
 void tst_UpdateMain::closeWhileCheckRuns()
 {
-    LoopbackServer server;
+    SiteServer server;
     server.silent = true; // the check stays under way
     DialogWatcher watcher;
     Settings.checkupdates = true;
