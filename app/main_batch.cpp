@@ -53,6 +53,12 @@ QString absolute(const QString &path)
 void MainWindow::setupBatch()
 {
     conversionJob = new ConversionJob(this);
+    connect(conversionJob, &ConversionJob::statusChanged, this,
+            [this](JobStatus status, int minimum, int maximum, int current) {
+                jobProgress(status, minimum, maximum, current);
+            });
+    connect(conversionJob, &ConversionJob::finished, this,
+            [this](ConversionResult result) { jobFinished(result); });
 
     overwriteQuestion = new QMessageBox(this);
     overwriteQuestion->setObjectName(QStringLiteral("overwriteQuestion"));
@@ -115,11 +121,6 @@ void MainWindow::convert()
 
     stopPlayback();
     busy = true;
-    conversionJob->onStatus = [this](ConversionJob *, JobStatus status, int amin, int amax, int acur) {
-        jobProgress(status, amin, amax, acur);
-    };
-    conversionJob->onFinished = [this](ConversionJob *, ConversionResult result) { jobFinished(result); };
-    conversionJob->onError = nullptr;
 
     enableControls(false);
 
@@ -148,7 +149,7 @@ void MainWindow::nextBatchRow()
         convertRow(m_batchRow);
         --m_batchDepth;
         if (!m_batchRowEnded)
-            return; // a job runs; its end comes back through DoOnConvertFinished
+            return; // a job runs; its end comes back through jobFinished
     }
 }
 

@@ -100,10 +100,10 @@ public:
     bool isTerminated() const { return m_terminated; }
     int exitCode() const { return m_exitCode; }
 
-    // Puts the conversion list's view into PanelMain (filling it).
+    // Puts the conversion list's view into listPanel (filling it).
     void setListView(QWidget *view);
     QWidget *listView() const { return m_listView; }
-    // Puts the preview player into PanelSidebar: top-left corner, the
+    // Puts the preview player into sidePanel: top-left corner, the
     // panel's width, 200 high, stretching with the panel.
     void setPlayerWidget(QWidget *player);
 
@@ -193,7 +193,7 @@ public:
     IntakeWorker *intakeWorker = nullptr;
     WaitDialog *waitDialog = nullptr;
     void setupIntake();     // start-up: list view, wait dialog
-    void startIntake();   // hands PendingFiles/PendingFolders to the intake
+    void startIntake();   // hands pendingFiles/pendingFolders to the intake
     void intakeFinished();     // the intake worker has ended
     void addFiles();
     void addFolder();
@@ -202,12 +202,12 @@ public:
     void showProperties();
 
     // ---- list and intake: rows, intake runs, properties (main_intake.cpp) --
-    // The conversion list `VST` and its rows. The batch driver and the player
-    // use ListModel(): count(), fileName(r), audioIndex(r), status(r) and
+    // The conversion list `conversionList` and its rows. The batch driver and the player
+    // use listModel(): count(), fileName(r), audioIndex(r), status(r) and
     // setStatus(r, text), which repaints the row.
     ConversionList *conversionList = nullptr;
     ConversionListModel *listModel() const;
-    IntakeRunner *intakeRunner = nullptr;          // runs IntakeWorker behind WaitForm
+    IntakeRunner *intakeRunner = nullptr;          // runs IntakeWorker behind waitDialog
     MediaEntryList intakeResults;        // records of the last intake run
     QStringList unreachedFiles;         // pending files the last run left
     FileProperties::PropertiesWindow *propertiesWindow = nullptr; // "File Properties", made on first use
@@ -253,7 +253,7 @@ public:
 
     // ---- transport (main_transport.cpp) ------------------------------------
     PlayerControl *player = nullptr;
-    void setupPlayer();     // start-up: the preview player in PanelSidebar
+    void setupPlayer();     // start-up: the preview player in sidePanel
     void selectPrevious();
     void play();
     void pause();
@@ -262,7 +262,7 @@ public:
     void refreshPlayPosition();
     void sliderPressed();
     void sliderReleased();
-    // The player's OnEof: resets the time label and slider.
+    // The player's endOfFile: resets the time label and slider.
     void onPlaybackEnd();
     // The first selected row's file and audio track; false when none.
     bool transportSelectedRow(QString &filename, int &audioindex) const;
@@ -303,8 +303,8 @@ private:
     Batch::PartFileHolder m_batchPart; // its temporary file while the job writes
     QString m_batchLastFolder;    // folder of the last output written
     int m_batchFailed = 0;
-    int m_batchDepth = 0;         // inside ConvertItem (rows ending at once)
-    bool m_batchRowEnded = false; // the row of ConvertItem ended without a job
+    int m_batchDepth = 0;         // inside convertRow (rows ending at once)
+    bool m_batchRowEnded = false; // the row of convertRow ended without a job
 
     QWidget *m_listView = nullptr;
     QVBoxLayout *m_mainLayout = nullptr;

@@ -32,19 +32,19 @@ int main(int argc, char *argv[])
     ConversionResult result = ConversionError;
     int progress = -1;
     int updates = 0;
-    conv.onStatus = [&](ConversionJob *, JobStatus, int, int, int cur) {
+    QObject::connect(&conv, &ConversionJob::statusChanged, [&](JobStatus, int, int, int cur) {
         progress = cur;
         ++updates;
-    };
-    conv.onFinished = [&](ConversionJob *, ConversionResult r) {
+    });
+    QObject::connect(&conv, &ConversionJob::finished, [&](ConversionResult r) {
         result = r;
         app.quit();
-    };
+    });
 
     const double selfBefore = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer wall;
     wall.start();
-    conv.start(a[2], a[3], a[1], ConvertProfile(0, a[4]));
+    conv.start(a[2], a[3], a[1], convertProfile(0, a[4]));
     app.exec();
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const double selfCpu = cpuSeconds(RUSAGE_SELF) - selfBefore;

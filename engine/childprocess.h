@@ -5,26 +5,26 @@
 // The child is started from an argument vector (a vfork-like clone, or fork
 // for a suspended start, then exec); no shell ever
 // sees the command. What runs:
-//   - ApplicationName set: that program; its arguments are Parameters, or, when
-//     Parameters is empty and CommandLine is set, CommandLine split into words
+//   - applicationName set: that program; its arguments are Parameters, or, when
+//     Parameters is empty and commandLine is set, commandLine split into words
 //     (double quotes group words; the first word is the program's own name).
-//   - ApplicationName empty: CommandLine split into words (first word = program,
+//   - applicationName empty: commandLine split into words (first word = program,
 //     looked up on PATH when it holds no '/'), followed by Parameters.
-// Prefer ApplicationName + Parameters: file names then reach the child intact.
+// Prefer applicationName + Parameters: file names then reach the child intact.
 //
 // With ProcessUsePipes the child's standard input, output and error are pipes to
-// the parent (Input, Output, Stderr); ProcessStderrToOutput sends standard error
+// the parent (Input, Output, errorOutput); ProcessStderrToOutput sends standard error
 // into the output pipe. Without ProcessUsePipes the child shares the parent's.
 // Every descriptor the parent opens is close-on-exec, so nothing but the three
 // standard ones reaches the child. The child is killed when the thread that
 // started it ends (PR_SET_PDEATHSIG), so it never outlives a parent that dies.
 //
 // Linux has no consoles, windows or priority classes: the window and console
-// properties, ShowWindow, StartupOptions, FillAttribute, ConsoleTitle, Desktop
+// properties, showWindow, StartupOptions, fillAttribute, consoleTitle, Desktop
 // and the debug options are stored without effect. ProcessNoConsole starts the child
 // in a new session without a controlling terminal, ProcessNewGroup in a new
 // process group, PriorityIdle at the lowest scheduling priority. Handle and
-// ProcessHandle give the process id; ThreadID and ThreadHandle stay 0.
+// processHandle give the process id; threadId and threadHandle stay 0.
 
 #include "pipestream.h"
 
@@ -99,7 +99,7 @@ public:
     // Continue / stop the child; return the previous suspend count.
     virtual int resume();
     virtual int suspend();
-    // Ends a running child; afterwards ExitStatus reads exitCode. With
+    // Ends a running child; afterwards exitStatus reads exitCode. With
     // graceMs > 0 the child first gets SIGTERM and that long to finish its
     // files, then SIGKILL. Returns false when the child had already ended.
     virtual bool terminate(qint32 exitCode, int graceMs = 0);

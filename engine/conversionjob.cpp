@@ -120,7 +120,7 @@ QStringList convertProfile(int audioIndex, const QStringList &audioArgs)
     return profile;
 }
 
-QStringList ConvertProfile(int audioIndex, const QString &audioArgs)
+QStringList convertProfile(int audioIndex, const QString &audioArgs)
 {
     return convertProfile(audioIndex, QProcess::splitCommand(audioArgs));
 }
@@ -130,23 +130,24 @@ QString encoderFileArgument(const QString &path)
     return QStringLiteral("file:") + path;
 }
 
-QStringList convertArguments(const QString &InFile, const QString &OutFile, const QStringList &Profile)
+QStringList convertArguments(const QString &inFile, const QString &outFile, const QStringList &profile)
 {
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-i"),
-                     encoderFileArgument(InFile)};
-    args << Profile << encoderFileArgument(OutFile);
+                     encoderFileArgument(inFile)};
+    args << profile << encoderFileArgument(outFile);
     return args;
 }
 
 // ---------------------------------------------------------------------------
 
-ConversionWorker::ConversionWorker(const QString &InFile, const QString &OutFile, const QString &FFmpegPath,
-                               const QStringList &Profile, QObject *parent)
+ConversionWorker::ConversionWorker(const QString &inFile, const QString &outFile,
+                                   const QString &ffmpegPath, const QStringList &profile,
+                                   QObject *parent)
     : QThread(parent)
-    , m_inFile(InFile)
-    , m_outFile(OutFile)
-    , m_ffmpegPath(FFmpegPath)
-    , m_profile(Profile)
+    , m_inFile(inFile)
+    , m_outFile(outFile)
+    , m_ffmpegPath(ffmpegPath)
+    , m_profile(profile)
 {
     connect(this, &QThread::finished, this, [this] {
         if (m_freeOnTerminate)
@@ -291,8 +292,7 @@ void ConversionWorker::handleChunk(QByteArrayView piece)
     m_min = 0;
     m_max = 100;
     m_cur = roundHalfEven(double(seconds) * 100.0 / m_duration);
-    if (onProgress)
-        synchronize([this] { onProgress(this, m_min, m_max, m_cur); });
+    synchronize([this] { emit progressChanged(m_min, m_max, m_cur); });
 }
 
 void ConversionWorker::run()
@@ -378,10 +378,9 @@ void ConversionWorker::run()
         m_status = ConversionError;
     }
 
-    if (!error.isEmpty() && onError)
-        synchronize([this, &error] { onError(this, error); });
-    if (onFinished)
-        synchronize([this] { onFinished(this, m_status); });
+    if (!error.isEmpty())
+        synchronize([this, &error] { emit startFailed(error); });
+    synchronize([this] { emit jobFinished(m_status); });
 }
 
 // ---------------------------------------------------------------------------
@@ -412,19 +411,26 @@ ConversionJob::~ConversionJob()
     // The finished workers free themselves through their deferred deletion.
 }
 
-void ConversionJob::start(const QString &InFile, const QString &OutFile, const QString &FFmpegPath,
-                             const QStringList &Profile)
+void ConversionJob::start(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
+                          const QStringList &profile)
 {
     m_errorMessage.clear();
     m_workerFinished = false;
 
-    auto *worker = new ConversionWorker(InFile, OutFile, FFmpegPath, Profile);
+    auto *worker = new ConversionWorker(inFile, outFile, ffmpegPath, profile);
     worker->m_receiver = this;
     worker->m_link = m_link;
-    worker->onStart = [this](ConversionWorker *s) { workerStarted(s); };
-    worker->onProgress = [this](ConversionWorker *s, int a, int b, int c) { workerProgress(s, a, b, c); };
-    worker->onFinished = [this](ConversionWorker *s, ConversionResult r) { workerFinished(s, r); };
-    worker->onError = [this](ConversionWorker *s, const QString &m) { workerError(s, m); };
+    // The worker emits on this thread while it waits, so direct connections
+    // run the handlers before the worker goes on.
+    connect(worker, &ConversionWorker::progressChanged, this,
+            [this, worker](int minimum, int maximum, int current) {
+                workerProgress(worker, minimum, maximum, current);
+            }, Qt::DirectConnection);
+    connect(worker, &ConversionWorker::startFailed, this,
+            [this](const QString &message) { m_errorMessage = message; }, Qt::DirectConnection);
+    connect(worker, &ConversionWorker::jobFinished, this,
+            [this, worker](ConversionResult result) { workerFinished(worker, result); },
+            Qt::DirectConnection);
 
     m_workers.removeIf([](const QPointer<ConversionWorker> &w) { return w.isNull(); });
     m_workers.append(worker);
@@ -438,38 +444,22 @@ void ConversionJob::cancel()
         m_worker->requestInterruption();
 }
 
-void ConversionJob::workerStarted(ConversionWorker *)
+void ConversionJob::workerProgress(ConversionWorker *, int minimum, int maximum, int current)
 {
-    m_status = JobDownStart;
-    if (onStatus)
-        onStatus(this, JobDownStart, 0, 0, 0);
-}
-
-void ConversionJob::workerProgress(ConversionWorker *, int AMin, int AMax, int ACur)
-{
-    m_min = AMin;
-    m_max = AMax;
-    m_cur = ACur;
+    m_min = minimum;
+    m_max = maximum;
+    m_cur = current;
     m_status = JobProgress;
-    if (onStatus)
-        onStatus(this, JobProgress, AMin, AMax, ACur);
+    emit statusChanged(JobProgress, minimum, maximum, current);
 }
 
-void ConversionJob::workerError(ConversionWorker *, const QString &msg)
-{
-    m_errorMessage = msg;
-}
-
-void ConversionJob::workerFinished(ConversionWorker *Sender, ConversionResult AResult)
+void ConversionJob::workerFinished(ConversionWorker *worker, ConversionResult result)
 {
     // An earlier job ending late must not mark the current one as finished.
-    if (Sender == m_worker)
+    if (worker == m_worker)
         m_workerFinished = true;
-    m_result = AResult;
-    // The handler may start the next job or even free this object: nothing
-    // of it is touched after the call.
-    if (AResult == ConversionError && onError)
-        onError(this, AResult);
-    else if (onFinished)
-        onFinished(this, AResult);
+    m_result = result;
+    // A receiver may start the next job or even delete this object (with
+    // deleteLater): nothing of it is touched after the signal.
+    emit finished(result);
 }

@@ -6,12 +6,12 @@
 // Typical use from the batch driver (GUI thread):
 //
 //     Converter = new ConversionJob(this);
-//     Converter->OnStatus = [this](ConversionJob *, JobStatus, int, int, int cur) { ... };
-//     Converter->OnFinished = [this](ConversionJob *, ConversionResult r) { ... next row ... };
+//     Converter->statusChanged = [this](ConversionJob *, JobStatus, int, int, int cur) { ... };
+//     Converter->finished = [this](ConversionJob *, ConversionResult r) { ... next row ... };
 //     ...
-//     const QString encoder = EncoderPath();          // may be empty: the job then fails
-//     Converter->DoConvert(inputPath, outputPath, encoder,
-//                          ConvertProfile(row.audioindex, BuildAudioArgs(Settings.preset)));
+//     const QString encoder = encoderPath();          // may be empty: the job then fails
+//     Converter->start(inputPath, outputPath, encoder,
+//                          convertProfile(row.audioindex, buildAudioArgs(Settings.preset)));
 //
 // The encoder is started from an argument vector, never through a shell:
 //     <encoder> -nostdin -y -i file:<input> <profile...> file:<output>
@@ -21,7 +21,7 @@
 // another output. The profile holds options only, never a file name.
 //
 // Notifications run on the GUI thread (the thread that owns the ConversionJob)
-// while the worker waits for them to return; OnFinished may call DoConvert
+// while the worker waits for them to return; finished may call start
 // again at once. Cancel asks the worker to end the encoder; the job then
 // reports ConversionOk (the caller tells a cancel apart by its own state). Destroying a
 // ConversionJob cancels a running job and waits for it; no notification is
@@ -52,48 +52,40 @@ enum ConversionResult { ConversionOk, ConversionError, ConversionSkipped };
 class ConversionWorker;
 class ConversionJob;
 
-using WorkerProgressHandler = std::function<void(ConversionWorker *Sender, int AMin, int AMax, int ACur)>;
-using JobFinishedHandler = std::function<void(ConversionJob *Sender, ConversionResult AResult)>;
-using JobStatusHandler = std::function<void(ConversionJob *Sender, JobStatus ThreadStatus,
-                                            int AMin, int AMax, int ACur)>;
-using WorkerStartHandler = std::function<void(ConversionWorker *Sender)>;
-using WorkerErrorHandler = std::function<void(ConversionWorker *Sender, const QString &msg)>;
-using WorkerFinishedHandler = std::function<void(ConversionWorker *Sender, ConversionResult AResult)>;
-
 // The encoder beside the program when present and executable, else the one
 // on PATH, else an empty string.
 QString encoderPath();
 
 // The per-item options: "-map_metadata 0:g -id3v2_version 3 -map 0:a:<index>
 // -vn" followed by the audio options. The text form splits the audio options
-// (e.g. BuildAudioArgs' "-acodec libmp3lame -ar 44100 -ac 2 -b:a 320k") at
+// (e.g. buildAudioArgs' "-acodec libmp3lame -ar 44100 -ac 2 -b:a 320k") at
 // blanks, honouring double quotes; it must not hold file names.
 QStringList convertProfile(int audioIndex, const QStringList &audioArgs);
-QStringList ConvertProfile(int audioIndex, const QString &audioArgs);
+QStringList convertProfile(int audioIndex, const QString &audioArgs);
 
 // A path as one encoder argument that can only mean that local file.
 QString encoderFileArgument(const QString &path);
 
 // The encoder's arguments after its own name, as the job passes them.
-QStringList convertArguments(const QString &InFile, const QString &OutFile, const QStringList &Profile);
+QStringList convertArguments(const QString &inFile, const QString &outFile, const QStringList &profile);
 
 // Shared between a ConversionJob and its workers; lets the owner go away while
 // a worker waits for the GUI thread.
 struct ConversionLink;
 
-// Worker of one job. Made by ConversionJob::DoConvert; frees itself after its
-// run (FreeOnTerminate). Can be made directly to feed the chunk handler.
+// Worker of one job. Made by ConversionJob::start; frees itself after its
+// run (freeOnTerminate). Can be made directly to feed the chunk handler.
 class ConversionWorker : public QThread
 {
     Q_OBJECT
 
 public:
-    ConversionWorker(const QString &InFile, const QString &OutFile, const QString &FFmpegPath,
-                   const QStringList &Profile, QObject *parent = nullptr);
+    ConversionWorker(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
+                     const QStringList &profile, QObject *parent = nullptr);
     ~ConversionWorker() override;
 
-    // Parses one piece of the encoder's output: reads the duration, sends
-    // progress through OnProgress. Runs on the worker during a job.
+    // Parses one piece of the encoder's output: reads the duration, reports
+    // progress through progressChanged. Runs on the worker during a job.
     void handleChunk(QByteArrayView piece);
 
     // Duration of the input in whole seconds, 0 until read.
@@ -113,12 +105,13 @@ public:
     // The command for display and messages (quoted); never executed as text.
     QString commandLineText() const;
 
-    // Called on the GUI thread of the receiver set by ConversionJob (directly
-    // when there is none, as for a thread made by hand).
-    WorkerStartHandler onStart;
-    WorkerProgressHandler onProgress;
-    WorkerFinishedHandler onFinished;
-    WorkerErrorHandler onError;
+signals:
+    // Emitted on the thread of the receiver set by ConversionJob while the
+    // worker waits (directly on the calling thread for a worker made by hand).
+    void progressChanged(int minimum, int maximum, int current);
+    // The encoder could not be started; `message` says why.
+    void startFailed(const QString &message);
+    void jobFinished(ConversionResult result);
 
 protected:
     void run() override;
@@ -155,12 +148,12 @@ public:
     // Cancels a running job and waits for its worker.
     ~ConversionJob() override;
 
-    // Starts a job and returns at once. OutFile is the output path, passed to
-    // the encoder as the last argument; Profile holds the options between the
-    // input and the output (see ConvertProfile). An empty or missing
-    // FFmpegPath ends the job with ConversionError.
-    void start(const QString &InFile, const QString &OutFile, const QString &FFmpegPath,
-                   const QStringList &Profile);
+    // Starts a job and returns at once. `outFile` is the output path, passed
+    // to the encoder as the last argument; `profile` holds the options between
+    // the input and the output (see convertProfile). An empty or missing
+    // `ffmpegPath` ends the job with ConversionError.
+    void start(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
+               const QStringList &profile);
     // Asks the running job to end the encoder; nothing when no job runs.
     void cancel();
 
@@ -170,18 +163,16 @@ public:
     JobStatus status() const { return m_status; }
     ConversionWorker *worker() const { return m_worker.data(); }
 
-    // Receives a ConversionError result when assigned.
-    JobFinishedHandler onError;
-    // Receives every other result (and ConversionError when OnError is not assigned).
-    JobFinishedHandler onFinished;
-    // Receives progress (JobProgress, 0, 100, percent).
-    JobStatusHandler onStatus;
+signals:
+    // Progress of the running job: (JobProgress, 0, 100, percent).
+    void statusChanged(JobStatus status, int minimum, int maximum, int current);
+    // The job has ended. A receiver may start the next job or delete this
+    // object with deleteLater().
+    void finished(ConversionResult result);
 
 private:
-    void workerStarted(ConversionWorker *Sender);
-    void workerProgress(ConversionWorker *Sender, int AMin, int AMax, int ACur);
-    void workerFinished(ConversionWorker *Sender, ConversionResult AResult);
-    void workerError(ConversionWorker *Sender, const QString &msg);
+    void workerProgress(ConversionWorker *worker, int minimum, int maximum, int current);
+    void workerFinished(ConversionWorker *worker, ConversionResult result);
 
     JobStatus m_status = JobInit;
     int m_min = 0;

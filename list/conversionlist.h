@@ -9,7 +9,7 @@
 class QMenu;
 class RowDelegate;
 
-// The conversion list `VST`: a flat, three-column list of video files with
+// The conversion list `conversionList`: a flat, three-column list of video files with
 // owner-drawn rows and a hidden header. Row geometry comes from getrect,
 // which painting and the mouse handlers share.
 class ConversionList : public QTreeView

@@ -77,8 +77,8 @@ private:
     MediaEntryList m_results;
     QSet<QString> m_names;         // paths already in m_results
     QSet<QString> m_visitedFolders; // canonical folders walked in this run
-    std::vector<Candidate> *m_scan = nullptr; // where ScanFolder lists the files found
+    std::vector<Candidate> *m_scan = nullptr; // where scanFolder lists the files found
 
 protected:
-    std::exception_ptr m_exception; // what stopped the run, for HandleException
+    std::exception_ptr m_exception; // what stopped the run, for handleException
 };

@@ -4,7 +4,7 @@
 
 class ConversionList;
 
-// Paints the cells of a list row (`VSTDrawNode`) from the row's record alone:
+// Paints the cells of a list row (`paintRow`) from the row's record alone:
 // no file or media access while painting. Every area comes from the list's
 // getrect, the same rectangles the mouse handlers test against.
 class RowDelegate : public QStyledItemDelegate

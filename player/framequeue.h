@@ -28,8 +28,8 @@ private:
 
 struct FrameQueueSlot
 {
-    // Written with release after FFrame is stored, read with acquire before
-    // FFrame is used, so the frame is visible whenever the flag is.
+    // Written with release after frame is stored, read with acquire before
+    // frame is used, so the frame is visible whenever the flag is.
     std::atomic<bool> valid{false};
     AVFrame *frame = nullptr;
 };

@@ -63,7 +63,7 @@ public:
 
     // Opens Url and starts playback. AudioStreamIndex: -1 for the best audio
     // stream, else the n-th audio stream of the file (audio streams only,
-    // from 0). False on failure with LastErrorString set.
+    // from 0). False on failure with lastErrorString set.
     virtual bool play(int AudioStreamIndex = -1);
     virtual void pause();
     virtual void resume();
@@ -170,7 +170,7 @@ private:
     QString backgroundPath() const;
     int64_t startTimeOrZero() const;
 
-    // Display timer (a GUI-thread timer; FTimerId is its id, 0 when idle).
+    // Display timer (a GUI-thread timer; m_timerId is its id, 0 when idle).
     QTimer m_timer;
     int m_timerId = 0;
     std::atomic<bool> m_timerWanted{false};

@@ -6,10 +6,10 @@
 // the matching built-in preset or "Custom".
 //
 // In the main window:
-//   PresetEditorForm = new EncoderOptionsDialog(Settings.preset, this);
-//   ...PresetEditorActionExecute:
-//   if (PresetEditorForm->Execute())
-//       formatbox->setText(FormatBoxCaption(Settings.preset));
+//   encoderOptionsDialog = new EncoderOptionsDialog(Settings.preset, this);
+//   ...showEncoderOptions:
+//   if (encoderOptionsDialog->execute())
+//       formatbox->setText(formatBoxCaption(Settings.preset));
 
 #include <QDialog>
 
@@ -35,7 +35,7 @@ public:
     // Writes the lists' current choice into `preset` and names it.
     void applyTo(Preset &preset) const;
 
-    // Fields: the codec selected in CodecBox, its position when the dialog
+    // Fields: the codec selected in codecBox, its position when the dialog
     // opened, its ID, and the current preset's format.
     AudioCodec codec;
     qint32 codecNumber = 0;

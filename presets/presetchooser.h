@@ -5,10 +5,10 @@
 // it into the preset it edits (the settings' current preset) and reports it.
 //
 // Wiring in the main window:
-//   PresetForm = new PresetChooser(Settings.preset, this);
-//   connect(PresetForm, &PresetChooser::OnPresetChanged, this,
-//           [this] { formatbox->setText(FormatBoxCaption(Settings.preset)); });
-//   ...on a mouse press on formatbox: PresetForm->DropDownAbove(formatbox);
+//   presetChooser = new PresetChooser(Settings.preset, this);
+//   connect(presetChooser, &PresetChooser::presetChanged, this,
+//           [this] { formatbox->setText(formatBoxCaption(Settings.preset)); });
+//   ...on a mouse press on formatbox: presetChooser->dropDownAbove(formatbox);
 
 #include <QIcon>
 #include <QStyledItemDelegate>
@@ -19,7 +19,7 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Icons of the chooser's lists: formats by FormatTable row (0 MP3, 1 WAV),
+// Icons of the chooser's lists: formats by formatTable row (0 MP3, 1 WAV),
 // presets by Preset::imageindex (0 hi-fi, 1 CD, 2 portable player, 3 radio,
 // 4 speech). The desktop theme's icon when it has one, else our own.
 QIcon formatIcon(int index);
@@ -44,7 +44,7 @@ class PresetChooser : public PopupFrame
 {
     Q_OBJECT
 public:
-    // Role of a preset node's PresetTable row number.
+    // Role of a preset node's presetTable row number.
     static constexpr int PresetRowRole = Qt::UserRole + 1;
 
     // `preset` is the current preset the chooser edits; it must outlive the
@@ -55,7 +55,7 @@ public:
     QTreeWidget *presetTree = nullptr;
 
 signals:
-    // The current preset has been replaced by a chosen PresetTable row.
+    // The current preset has been replaced by a chosen presetTable row.
     void presetChanged(const Preset &preset);
 
 protected:

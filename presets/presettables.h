@@ -24,7 +24,7 @@ struct AudioCodec
     QString defaultChannels;     // descriptive only
 };
 
-// Points at one row of CodecTable; valid from BuildTables until shutdown.
+// Points at one row of codecTable; valid from buildTables until shutdown.
 using AudioCodecPtr = const AudioCodec *;
 
 // One output format.
@@ -53,13 +53,13 @@ struct Preset
     friend bool operator==(const Preset &, const Preset &) = default;
 };
 
-// The built-in tables. Empty until BuildTables runs, read-only afterwards and
+// The built-in tables. Empty until buildTables runs, read-only afterwards and
 // never reallocated, because AudioFormat rows and the chooser point into them.
 extern const QList<AudioCodec> &codecTable;
 extern const QList<AudioFormat> &formatTable;
 extern const QList<Preset> &presetTable;
 
-// Fills CodecTable, FormatTable and PresetTable. Only the first call does
+// Fills codecTable, formatTable and presetTable. Only the first call does
 // anything, so pointers handed out earlier stay valid.
 void buildTables();
 
@@ -67,12 +67,12 @@ void buildTables();
 qint32 findCodec(qint32 id);
 qint32 findFormat(qint32 id);
 
-// Copies of the rows FindCodec/FindFormat give. A AudioFormat copy still points
-// into CodecTable. Both build the tables on first use.
+// Copies of the rows findCodec/findFormat give. A AudioFormat copy still points
+// into codecTable. Both build the tables on first use.
 AudioCodec codecById(qint32 id);
 AudioFormat formatById(qint32 id);
 
-// The name a combination is known under: the first PresetTable row with the
+// The name a combination is known under: the first presetTable row with the
 // same format, codec, rate, bitrate and channels, else "Custom".
 QString presetCaption(const Preset &preset);
 

@@ -153,8 +153,8 @@ bool MediaProbe::fail(const QString &text)
     return false;
 }
 
-// Allocates the scratch decoder context for FStream and copies the stream's
-// parameters into it; on failure FLastErrorString holds the reason.
+// Allocates the scratch decoder context for m_stream and copies the stream's
+// parameters into it; on failure m_lastErrorString holds the reason.
 bool MediaProbe::openCodecContext(const char *what, const QString &allocFailure)
 {
     m_codecCtx.reset(avcodec_alloc_context3(nullptr));

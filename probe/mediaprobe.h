@@ -84,8 +84,8 @@ QString languageName(const QString &tag);
 } // namespace FFInfo
 
 // Reads the container and stream headers of one media file with the FFmpeg
-// libraries. One probe per file: construct, GetInfo once, read, destroy.
-// Failures are reported by GetInfo's result and LastErrorString(), which
+// libraries. One probe per file: construct, probe once, read, destroy.
+// Failures are reported by probe's result and lastErrorString(), which
 // quotes the failing FFmpeg function with its error code.
 class MediaProbe
 {

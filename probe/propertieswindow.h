@@ -15,7 +15,7 @@ namespace FileProperties {
 
 // Item data role holding a group's identifier, on the group's header item and
 // on each of its rows: 0 for the video stream, 1 + i for audio stream i,
-// AudioStreamsCount + 1 + j for subtitle stream j.
+// audioStreamCount + 1 + j for subtitle stream j.
 inline constexpr int GroupIdRole = Qt::UserRole + 1;
 
 // The modeless "File Properties" window: one collapsible group per stream of

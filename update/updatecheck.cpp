@@ -283,7 +283,7 @@ bool UpdateCheck::waitForWorker()
 void UpdateCheck::execute()
 {
     if (m_reporting) {
-        // Asked from inside a report (e.g. from OnGetURL): that worker cannot
+        // Asked from inside a report (e.g. from versionFetched): that worker cannot
         // end before the report returns, so start the next check afterwards.
         QTimer::singleShot(0, this, &UpdateCheck::execute);
         return;
@@ -354,12 +354,11 @@ void UpdateCheck::checkVersion(const QString &v)
 {
     if (!m_versionInfoPresent)
         return;
+    // A receiver may delete the checker.
     QPointer<UpdateCheck> self(this);
-    if (m_onGetUrl) {
-        m_onGetUrl(this, v, m_downloadUrl);
-        if (!self)
-            return;
-    }
+    emit versionFetched(v, m_downloadUrl);
+    if (!self)
+        return;
 
     bool valid = false;
     const bool newer = isNewerVersion(v.trimmed(), m_fileVersion, &valid);

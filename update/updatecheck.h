@@ -12,11 +12,6 @@
 
 class UpdateCheck;
 
-// Raised before the comparison with the published version just fetched and
-// the current download address.
-using VersionFetchedHandler =
-    std::function<void(QObject *Sender, QString CurrentVersion, QString DownloadURL)>;
-
 // Worker of one check: fetches the published version text and hands the
 // result to its owner on the GUI thread. Freed by its owner, never by itself.
 class VersionDownload : public QThread
@@ -100,8 +95,6 @@ public:
     void setDownloadDialog(bool v) { m_downloadDialog = v; }
     bool noUpdatesDialog() const { return m_noUpdatesDialog; }
     void setNoUpdatesDialog(bool v) { m_noUpdatesDialog = v; }
-    VersionFetchedHandler onGetUrl() const { return m_onGetUrl; }
-    void setOnGetUrl(VersionFetchedHandler v) { m_onGetUrl = std::move(v); }
     int timeout() const { return m_timeoutMs; }
     void setTimeout(int ms) { m_timeoutMs = ms; }
 
@@ -111,6 +104,9 @@ public:
     QString productDescription() const { return m_productDescription; }
 
 signals:
+    // The published version has been fetched; emitted before it is compared
+    // with the own one, with the current download address.
+    void versionFetched(const QString &publishedVersion, const QString &downloadUrl);
     // Emitted on the GUI thread after each check's result has been handled
     // (dialogs closed). Lets callers and tests follow a background check.
     void checkFinished();
@@ -126,7 +122,6 @@ protected:
     bool m_failureDialog = false;
     QString m_versionFileUrl;
     QString m_siteName;
-    VersionFetchedHandler m_onGetUrl;
     bool m_downloadDialog = true;
     bool m_noUpdatesDialog = true;
     bool m_versionInfoPresent = false;

@@ -61,25 +61,21 @@ struct Recorder
 {
     QList<int> progress;
     QList<ConversionResult> finished;
-    QList<ConversionResult> errors;
     bool wrongThread = false;
 
-    void attach(ConversionJob &c, bool withOnError)
+    void attach(ConversionJob &c)
     {
-        c.onStatus = [this](ConversionJob *, JobStatus s, int mn, int mx, int cur) {
+        QObject::connect(&c, &ConversionJob::statusChanged, [this](JobStatus s, int mn, int mx, int cur) {
             wrongThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
             if (s == JobProgress && mn == 0 && mx == 100)
                 progress << cur;
-        };
-        c.onFinished = [this](ConversionJob *, ConversionResult r) {
+        });
+        QObject::connect(&c, &ConversionJob::finished, [this](ConversionResult r) {
             wrongThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
             finished << r;
-        };
-        if (withOnError) {
-            c.onError = [this](ConversionJob *, ConversionResult r) { errors << r; };
-        }
+        });
     }
-    int results() const { return int(finished.size() + errors.size()); }
+    int results() const { return int(finished.size()); }
 };
 
 // Child processes of this test program that run the encoder.
@@ -110,7 +106,7 @@ QString mp3Args()
 
 } // namespace
 
-class TestPipeConvert : public QObject
+class TestConversionJob : public QObject
 {
     Q_OBJECT
 
@@ -139,7 +135,7 @@ private:
     QString m_input;
 };
 
-void TestPipeConvert::initTestCase()
+void TestConversionJob::initTestCase()
 {
     m_ffmpeg = QsTest::ffmpegPath();
     QVERIFY(!m_ffmpeg.isEmpty());
@@ -147,7 +143,7 @@ void TestPipeConvert::initTestCase()
     QVERIFY(!m_input.isEmpty());
 }
 
-void TestPipeConvert::chunkHandler_data()
+void TestConversionJob::chunkHandler_data()
 {
     QTest::addColumn<QByteArrayList>("pieces");
     QTest::addColumn<double>("duration");
@@ -215,7 +211,7 @@ void TestPipeConvert::chunkHandler_data()
                                    << 36000.0 << QList<int>{50};
 }
 
-void TestPipeConvert::chunkHandler()
+void TestConversionJob::chunkHandler()
 {
     QFETCH(QByteArrayList, pieces);
     QFETCH(double, duration);
@@ -224,23 +220,23 @@ void TestPipeConvert::chunkHandler()
     ConversionWorker job(QStringLiteral("in"), QStringLiteral("out"), QStringLiteral("ffmpeg"), {});
     job.setFreeOnTerminate(false);
     QList<int> got;
-    job.onProgress = [&got](ConversionWorker *, int mn, int mx, int cur) {
+    QObject::connect(&job, &ConversionWorker::progressChanged, [&got](int mn, int mx, int cur) {
         QCOMPARE(mn, 0);
         QCOMPARE(mx, 100);
         got << cur;
-    };
+    });
     for (const QByteArray &p : pieces)
         job.handleChunk(p);
     QCOMPARE(job.duration(), duration);
     QCOMPARE(got, progress);
 }
 
-void TestPipeConvert::carryOverIsBounded()
+void TestConversionJob::carryOverIsBounded()
 {
     ConversionWorker job(QStringLiteral("in"), QStringLiteral("out"), QStringLiteral("ffmpeg"), {});
     job.setFreeOnTerminate(false);
     int sent = 0;
-    job.onProgress = [&sent](ConversionWorker *, int, int, int) { ++sent; };
+    QObject::connect(&job, &ConversionWorker::progressChanged, [&sent] { ++sent; });
 
     // A "Duration" that never completes (here inside a file name) must
     // neither grow the carried text without end nor block later progress.
@@ -258,9 +254,9 @@ void TestPipeConvert::carryOverIsBounded()
     QCOMPARE(sent, 1);
 }
 
-void TestPipeConvert::profileAndArguments()
+void TestConversionJob::profileAndArguments()
 {
-    const QStringList profile = ConvertProfile(2, mp3Args());
+    const QStringList profile = convertProfile(2, mp3Args());
     QCOMPARE(profile, (QStringList{"-map_metadata", "0:g", "-id3v2_version", "3", "-map", "0:a:2", "-vn",
                                    "-acodec", "libmp3lame", "-ar", "44100", "-ac", "2", "-b:a", "320k"}));
     QCOMPARE(convertProfile(0, QStringList{"-acodec", "pcm_s24le"}),
@@ -280,7 +276,7 @@ void TestPipeConvert::profileAndArguments()
     QVERIFY(job.commandLineText().endsWith(QStringLiteral("\"file:/o/x y.mp3\"")));
 }
 
-void TestPipeConvert::encoderPath()
+void TestConversionJob::encoderPath()
 {
     // Nothing beside the test program: the one on PATH.
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/ffmpeg");
@@ -301,7 +297,7 @@ void TestPipeConvert::encoderPath()
     QCOMPARE(found, beside);
 }
 
-void TestPipeConvert::convertsForReal_data()
+void TestConversionJob::convertsForReal_data()
 {
     QTest::addColumn<QString>("audioArgs");
     QTest::addColumn<QString>("ext");
@@ -317,7 +313,7 @@ void TestPipeConvert::convertsForReal_data()
                                 << 11025 << 1 << 0;
 }
 
-void TestPipeConvert::convertsForReal()
+void TestConversionJob::convertsForReal()
 {
     QFETCH(QString, audioArgs);
     QFETCH(QString, ext);
@@ -330,7 +326,7 @@ void TestPipeConvert::convertsForReal()
     QFile::remove(out);
     ConversionJob conv;
     Recorder rec;
-    rec.attach(conv, true);
+    rec.attach(conv);
     // Only the first "time=" of a piece counts and times are whole seconds,
     // so the stats lines must come apart as they do for clips of some
     // length: a clip converted flat out prints them all in one burst. A 20 s
@@ -370,7 +366,7 @@ void TestPipeConvert::convertsForReal()
     QVERIFY(qAbs(f.seconds - 20.0) < 0.5);
 }
 
-void TestPipeConvert::hostileNames_data()
+void TestConversionJob::hostileNames_data()
 {
     QTest::addColumn<QString>("base");
     QTest::addColumn<bool>("relative");
@@ -385,7 +381,7 @@ void TestPipeConvert::hostileNames_data()
     QTest::newRow("semicolon and redirection") << QStringLiteral("a; rm -rf b > c & d") << false;
 }
 
-void TestPipeConvert::hostileNames()
+void TestConversionJob::hostileNames()
 {
     QFETCH(QString, base);
     QFETCH(bool, relative);
@@ -402,10 +398,10 @@ void TestPipeConvert::hostileNames()
     QDir::setCurrent(dir);
     ConversionJob conv;
     Recorder rec;
-    rec.attach(conv, false);
+    rec.attach(conv);
     conv.start(relative ? inName : dir + QLatin1Char('/') + inName,
                    relative ? outName : dir + QLatin1Char('/') + outName, m_ffmpeg,
-                   ConvertProfile(0, mp3Args()));
+                   convertProfile(0, mp3Args()));
     QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 60000);
     QDir::setCurrent(savedCwd);
 
@@ -422,34 +418,26 @@ void TestPipeConvert::hostileNames()
     QCOMPARE(int(f.codec), int(AV_CODEC_ID_MP3));
 }
 
-void TestPipeConvert::missingEncoder_data()
+void TestConversionJob::missingEncoder_data()
 {
     QTest::addColumn<QString>("encoder");
-    QTest::addColumn<bool>("withOnError");
 
-    QTest::newRow("empty path, OnError") << QString() << true;
-    QTest::newRow("empty path, OnFinished") << QString() << false;
-    QTest::newRow("missing file, OnError") << QStringLiteral("/nonexistent/ffmpeg") << true;
-    QTest::newRow("missing file, OnFinished") << QStringLiteral("/nonexistent/ffmpeg") << false;
+    QTest::newRow("empty path") << QString();
+    QTest::newRow("missing file") << QStringLiteral("/nonexistent/ffmpeg");
+    QTest::newRow("not executable") << QStringLiteral("/etc/hostname");
 }
 
-void TestPipeConvert::missingEncoder()
+void TestConversionJob::missingEncoder()
 {
     QFETCH(QString, encoder);
-    QFETCH(bool, withOnError);
 
     ConversionJob conv;
     Recorder rec;
-    rec.attach(conv, withOnError);
+    rec.attach(conv);
     conv.start(m_input, QsTest::scratchDir() + QStringLiteral("/never.mp3"), encoder,
-                   ConvertProfile(0, mp3Args()));
+                   convertProfile(0, mp3Args()));
     QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 10000);
-    if (withOnError) {
-        QCOMPARE(rec.errors, QList<ConversionResult>{ConversionError});
-        QVERIFY(rec.finished.isEmpty());
-    } else {
-        QCOMPARE(rec.finished, QList<ConversionResult>{ConversionError});
-    }
+    QCOMPARE(rec.finished, QList<ConversionResult>{ConversionError});
     QVERIFY(rec.progress.isEmpty());
     QCOMPARE(conv.result(), ConversionError);
     QVERIFY(!conv.isRunning());
@@ -460,7 +448,7 @@ void TestPipeConvert::missingEncoder()
     conv.cancel();
 }
 
-void TestPipeConvert::exitCodes_data()
+void TestConversionJob::exitCodes_data()
 {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<ConversionResult>("expected");
@@ -474,7 +462,7 @@ void TestPipeConvert::exitCodes_data()
     QTest::newRow("silent exit 0") << QByteArray("exit 0") << ConversionOk;
 }
 
-void TestPipeConvert::exitCodes()
+void TestConversionJob::exitCodes()
 {
     QFETCH(QByteArray, script);
     QFETCH(ConversionResult, expected);
@@ -490,13 +478,13 @@ void TestPipeConvert::exitCodes()
 
     ConversionJob conv;
     Recorder rec;
-    rec.attach(conv, false);
+    rec.attach(conv);
     conv.start(QStringLiteral("in.mkv"), QStringLiteral("out.mp3"), path, {});
     QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 10000);
     QCOMPARE(rec.finished, QList<ConversionResult>{expected});
 }
 
-void TestPipeConvert::cancelEndsChild()
+void TestConversionJob::cancelEndsChild()
 {
     const QString input = QsTest::videoWithAudio(20.0);
     QVERIFY(!input.isEmpty());
@@ -504,7 +492,7 @@ void TestPipeConvert::cancelEndsChild()
 
     ConversionJob conv;
     Recorder rec;
-    rec.attach(conv, true);
+    rec.attach(conv);
     // The realtime filter makes the encoder take the clip's own 20 seconds.
     conv.start(input, out, m_ffmpeg,
                    convertProfile(0, QStringList{"-af", "arealtime"} << QProcess::splitCommand(mp3Args())));
@@ -529,24 +517,24 @@ void TestPipeConvert::cancelEndsChild()
     conv.cancel();
 }
 
-void TestPipeConvert::nextJobFromOnFinished()
+void TestConversionJob::nextJobFromOnFinished()
 {
     const QString out1 = QsTest::scratchDir() + QStringLiteral("/chain1.mp3");
     const QString out2 = QsTest::scratchDir() + QStringLiteral("/chain2.wav");
     ConversionJob conv;
     QList<ConversionResult> results;
     ConversionWorker *first = nullptr;
-    conv.onFinished = [&](ConversionJob *sender, ConversionResult r) {
+    QObject::connect(&conv, &ConversionJob::finished, [&](ConversionResult r) {
         results << r;
         if (results.size() == 1) {
-            QVERIFY(!sender->isRunning());
-            first = sender->worker();
-            sender->start(m_input, out2, m_ffmpeg, ConvertProfile(0, QStringLiteral("-acodec pcm_s16le")));
-            QVERIFY(sender->isRunning());
-            QVERIFY(sender->worker() != first);
+            QVERIFY(!conv.isRunning());
+            first = conv.worker();
+            conv.start(m_input, out2, m_ffmpeg, convertProfile(0, QStringLiteral("-acodec pcm_s16le")));
+            QVERIFY(conv.isRunning());
+            QVERIFY(conv.worker() != first);
         }
-    };
-    conv.start(m_input, out1, m_ffmpeg, ConvertProfile(0, mp3Args()));
+    });
+    conv.start(m_input, out1, m_ffmpeg, convertProfile(0, mp3Args()));
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 60000);
     QCOMPARE(results, (QList<ConversionResult>{ConversionOk, ConversionOk}));
     QVERIFY(!conv.isRunning());
@@ -556,20 +544,20 @@ void TestPipeConvert::nextJobFromOnFinished()
     QTRY_VERIFY_WITH_TIMEOUT(conv.worker() == nullptr, 5000);
 }
 
-void TestPipeConvert::destroyWhileRunning_data()
+void TestConversionJob::destroyWhileRunning_data()
 {
     QTest::addColumn<bool>("guiBusy");
     QTest::newRow("worker reading") << false;
     QTest::newRow("worker waiting for the GUI thread") << true;
 }
 
-void TestPipeConvert::destroyWhileRunning()
+void TestConversionJob::destroyWhileRunning()
 {
     QFETCH(bool, guiBusy);
     const QString input = QsTest::videoWithAudio(20.0);
     Recorder rec;
     auto conv = std::make_unique<ConversionJob>();
-    rec.attach(*conv, true);
+    rec.attach(*conv);
     conv->start(input, QsTest::scratchDir() + QStringLiteral("/destroyed.mp3"), m_ffmpeg,
                     convertProfile(0, QStringList{"-af", "arealtime"} << QProcess::splitCommand(mp3Args())));
     QTRY_VERIFY_WITH_TIMEOUT(!rec.progress.isEmpty(), 20000);
@@ -590,5 +578,5 @@ void TestPipeConvert::destroyWhileRunning()
     QCOMPARE(rec.results(), 0);
 }
 
-QS_TEST_GUILESS_MAIN(TestPipeConvert)
+QS_TEST_GUILESS_MAIN(TestConversionJob)
 #include "tst_conversionjob.moc"

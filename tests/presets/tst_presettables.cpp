@@ -133,7 +133,7 @@ void TestPresetsUnit::tablesAreBuiltOnceAndNeverMove()
     QCOMPARE(presetTable.size(), 7);
     QCOMPARE(codecTable.constData(), codecs);
     QCOMPARE(presetTable.constData(), presets);
-    // A copy handed out by GetFormat still points into the one CodecTable.
+    // A copy handed out by formatById still points into the one codecTable.
     QCOMPARE(formatById(1).audioCodecs.at(2), &codecTable.at(3));
 }
 

@@ -227,8 +227,7 @@ void TestUpdate::replyText()
     check.setOwn(QStringLiteral("3.3.0.0"));
     check.setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     QStringList reported;
-    check.setOnGetUrl([&](QObject *sender, QString current, QString download) {
-        QCOMPARE(sender, &check);
+    QObject::connect(&check, &UpdateCheck::versionFetched, [&](const QString &current, const QString &download) {
         QCOMPARE(download, check.downloadUrl());
         reported << current;
     });
@@ -413,7 +412,7 @@ void TestUpdate::noDialogWithoutVersionRecord()
     check.setOwn(QStringLiteral("0.0.0.0"), false);
     check.setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     bool asked = false;
-    check.setOnGetUrl([&](QObject *, QString, QString) { asked = true; });
+    QObject::connect(&check, &UpdateCheck::versionFetched, [&] { asked = true; });
     DialogWatcher watcher;
     QSignalSpy done(&check, &UpdateCheck::checkFinished);
     check.execute();
