@@ -25,7 +25,7 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
     const VideoStreamInfo &v = probe.videoStream();
     const int audioCount = probe.audioStreamCount();
     r.videoFormat = v.codec;
-    r.format = audioCount > 0 ? v.codec + QLatin1Char('/') + probe.audioStreamCopy(0).codec
+    r.format = audioCount > 0 ? v.codec + QLatin1Char('/') + probe.audioStream(0).codec
                               : v.codec + QStringLiteral("/No audio");
     // Whole milliseconds, no fraction; the full 64-bit value so that very
     // long recordings do not wrap.
@@ -38,7 +38,7 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
     if (v.width != 0 && v.height != 0)
         r.resolution = QStringLiteral("%1x%2").arg(v.width).arg(v.height);
     for (int i = 0; i < audioCount; ++i) {
-        const AudioStreamInfo a = probe.audioStreamCopy(i);
+        const AudioStreamInfo a = probe.audioStream(i);
         // "<language> <codec> <channels>", leaving out what the file does not state.
         QStringList parts;
         for (const QString &s : {a.language, a.codec, a.channelLayoutName})
@@ -47,7 +47,7 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
         r.audioTracks << parts.join(QLatin1Char(' '));
     }
     for (int i = 0; i < probe.subtitleStreamCount(); ++i) {
-        const SubtitleStreamInfo t = probe.subtitleStreamCopy(i);
+        const SubtitleStreamInfo t = probe.subtitleStream(i);
         r.subtitles << t.title + t.language;
     }
     r.audioIndex = 0;

@@ -102,8 +102,6 @@ public:
     // Copies of one entry, indexed from 0; callers stay below the count.
     AudioStreamInfo audioStream(int32_t stream) const;
     SubtitleStreamInfo subtitleStream(int32_t stream) const;
-    AudioStreamInfo audioStreamCopy(int32_t stream) const { return audioStream(stream); }
-    SubtitleStreamInfo subtitleStreamCopy(int32_t stream) const { return subtitleStream(stream); }
 
     const VideoStreamInfo &videoStream() const { return m_videoInfo; }
     int32_t videoStreamIndex() const { return m_videoStreamIndex; }

@@ -138,8 +138,8 @@ QStringList audioIndices(const MediaProbe &p, QStringList *langs)
 {
     QStringList out;
     for (int i = 0; i < p.audioStreamCount(); ++i) {
-        out << QString::number(p.audioStreamCopy(i).streamIndex);
-        langs->append(p.audioStreamCopy(i).language);
+        out << QString::number(p.audioStream(i).streamIndex);
+        langs->append(p.audioStream(i).language);
     }
     return out;
 }
@@ -372,7 +372,7 @@ void TestProbe::probe()
     QCOMPARE(langs, audioLang);
     QStringList texts;
     for (int i = 0; i < p.subtitleStreamCount(); ++i)
-        texts << QString::number(p.subtitleStreamCopy(i).streamIndex);
+        texts << QString::number(p.subtitleStream(i).streamIndex);
     QCOMPARE(texts, text);
 
     const qint64 ms = p.duration();
