@@ -1,0 +1,302 @@
+#include "outputcheck.h"
+
+#include "ffmpeglogsilencer.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+}
+
+namespace {
+
+struct FormatCloser
+{
+    void operator()(AVFormatContext *ctx) const { avformat_close_input(&ctx); }
+};
+using FormatContext = std::unique_ptr<AVFormatContext, FormatCloser>;
+
+struct PacketFreer
+{
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+using Packet = std::unique_ptr<AVPacket, PacketFreer>;
+
+FormatContext openMedia(const QString &path)
+{
+    // An absolute path never reads as a protocol ("concat:", "http:"...).
+    const QByteArray name = QFileInfo(path).absoluteFilePath().toUtf8();
+    // Only lengths are read: no codec guessing from the first packets, which
+    // costs a WAV reader several milliseconds per file.
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "max_probe_packets", "1", 0);
+    AVFormatContext *ctx = nullptr;
+    const int err = avformat_open_input(&ctx, name.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (err < 0)
+        return {};
+    return FormatContext(ctx);
+}
+
+bool isAudio(const AVStream *st)
+{
+    return st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO;
+}
+
+int audioStreamCount(const AVFormatContext *ctx)
+{
+    return int(std::count_if(ctx->streams, ctx->streams + ctx->nb_streams, isAudio));
+}
+
+// Container index of the n-th audio stream, -1 when there is none.
+int nthAudioStream(const AVFormatContext *ctx, int n)
+{
+    if (n < 0)
+        return -1;
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        if (isAudio(ctx->streams[i]) && n-- == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+bool known(int64_t ts)
+{
+    return ts != AV_NOPTS_VALUE;
+}
+
+double toSeconds(int64_t ts, AVRational timeBase)
+{
+    return double(ts) * av_q2d(timeBase);
+}
+
+// "HH:MM:SS.nnnnnnnnn", as Matroska writers keep a track's length in its
+// DURATION tag; -1 when absent or unreadable.
+double durationTagSeconds(const AVStream *st)
+{
+    const AVDictionaryEntry *tag = av_dict_get(st->metadata, "DURATION", nullptr, 0);
+    if (!tag || !tag->value)
+        return -1;
+    const QList<QByteArray> parts = QByteArray(tag->value).split(':');
+    if (parts.size() != 3)
+        return -1;
+    bool okH = false, okM = false, okS = false;
+    const double s = parts[0].toDouble(&okH) * 3600.0 + parts[1].toDouble(&okM) * 60.0
+                     + parts[2].toDouble(&okS);
+    return okH && okM && okS && s > 0 ? s : -1;
+}
+
+// The track's own stored length, -1 when the container keeps none for it.
+double storedSeconds(const AVStream *st)
+{
+    if (known(st->duration) && st->duration > 0)
+        return toSeconds(st->duration, st->time_base);
+    return durationTagSeconds(st);
+}
+
+// What the headers promise for the stream, -1 when they say nothing.
+double claimedSeconds(const AVFormatContext *ctx, const AVStream *st)
+{
+    double s = storedSeconds(st);
+    if (known(ctx->duration) && ctx->duration > 0)
+        s = std::max(s, double(ctx->duration) / AV_TIME_BASE);
+    return s;
+}
+
+// Containers whose packets carry absolute timestamps, so that reading can
+// begin at any byte position.
+bool resumesAnywhere(const AVFormatContext *ctx)
+{
+    const char *name = ctx->iformat ? ctx->iformat->name : nullptr;
+    if (!name)
+        return false;
+    const QByteArray n(name);
+    return n == "matroska,webm" || n == "mpegts" || n == "mpeg";
+}
+
+// First timestamp and the end of the last packet of one stream.
+struct Span
+{
+    int64_t first = AV_NOPTS_VALUE;
+    int64_t end = AV_NOPTS_VALUE;
+    bool any() const { return known(end); }
+};
+
+// Reads packets to the end of the file (or the first read error).
+Span readToEnd(AVFormatContext *ctx, int index, AVPacket *pkt, bool stopAtFirst = false)
+{
+    Span span;
+    while (av_read_frame(ctx, pkt) >= 0) {
+        if (pkt->stream_index == index) {
+            const int64_t ts = known(pkt->pts) ? pkt->pts : pkt->dts;
+            if (known(ts)) {
+                if (!known(span.first) || ts < span.first)
+                    span.first = ts;
+                const int64_t end = ts + std::max<int64_t>(pkt->duration, 0);
+                if (!known(span.end) || end > span.end)
+                    span.end = end;
+            }
+        }
+        av_packet_unref(pkt);
+        if (stopAtFirst && span.any())
+            break;
+    }
+    return span;
+}
+
+void keepOnly(AVFormatContext *ctx, int index)
+{
+    for (unsigned i = 0; i < ctx->nb_streams; ++i)
+        ctx->streams[i]->discard = int(i) == index ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+}
+
+// Length of the stream from its packets: the end of its last packet, found by
+// reading only the last seconds (or megabytes) of the file where the
+// container allows, else the whole file. Trusts no header: a file cut short
+// promises more than it holds. -1 when it has no packets.
+double measuredSeconds(const QString &path, FormatContext &ctx, int index)
+{
+    const Packet pkt(av_packet_alloc());
+    if (!pkt)
+        return -1;
+    keepOnly(ctx.get(), index);
+    const AVStream *st = ctx->streams[index];
+    const AVRational tb = st->time_base;
+    // Without a sample rate the reader cannot time the packets between
+    // timestamps (AAC in MPEG-TS): let the library learn it from this stream.
+    if (st->codecpar->sample_rate <= 0)
+        avformat_find_stream_info(ctx.get(), nullptr);
+
+    int64_t start = st->start_time;
+    if (!known(start))
+        start = readToEnd(ctx.get(), index, pkt.get(), true).first;
+    if (!known(start))
+        return -1;
+
+    const bool seekable = ctx->pb && (ctx->pb->seekable & AVIO_SEEKABLE_NORMAL);
+    const double claimed = claimedSeconds(ctx.get(), st);
+    if (seekable && claimed > 0) {
+        // Near the promised end first; further back when the stream has
+        // nothing there (a track that ends early, a file cut short).
+        for (const double back : {10.0, 60.0, 600.0}) {
+            if (claimed <= back)
+                break;
+            const int64_t target = av_rescale_q(start, tb, AV_TIME_BASE_Q)
+                                   + int64_t((claimed - back) * AV_TIME_BASE);
+            if (av_seek_frame(ctx.get(), -1, target, AVSEEK_FLAG_BACKWARD) < 0)
+                break;
+            const Span tail = readToEnd(ctx.get(), index, pkt.get());
+            if (tail.any())
+                return toSeconds(tail.end - start, tb);
+        }
+    }
+    if (seekable && resumesAnywhere(ctx.get())) {
+        const int64_t size = avio_size(ctx->pb);
+        for (int64_t back = int64_t(4) << 20; back < size; back *= 8) {
+            if (av_seek_frame(ctx.get(), -1, size - back, AVSEEK_FLAG_BYTE) < 0)
+                break;
+            const Span tail = readToEnd(ctx.get(), index, pkt.get());
+            if (tail.any())
+                return toSeconds(tail.end - start, tb);
+        }
+    }
+
+    // The whole file, from a fresh start.
+    ctx = openMedia(path);
+    if (!ctx || index >= int(ctx->nb_streams))
+        return -1;
+    keepOnly(ctx.get(), index);
+    if (ctx->streams[index]->codecpar->sample_rate <= 0)
+        avformat_find_stream_info(ctx.get(), nullptr);
+    const Span all = readToEnd(ctx.get(), index, pkt.get());
+    if (!all.any())
+        return -1;
+    return toSeconds(all.end - std::min(start, all.first), tb);
+}
+
+QString secondsText(double s)
+{
+    return QString::number(s, 'f', 1);
+}
+
+} // namespace
+
+double audioTrackSeconds(const QString &source, int audioTrack)
+{
+    FFmpegLogSilencer quiet;
+    FormatContext ctx = openMedia(source);
+    if (!ctx)
+        return -1;
+    int index = nthAudioStream(ctx.get(), audioTrack);
+    if (index < 0) {
+        // Some containers announce streams only as they are read.
+        if (avformat_find_stream_info(ctx.get(), nullptr) < 0)
+            return -1;
+        index = nthAudioStream(ctx.get(), audioTrack);
+        if (index < 0)
+            return -1;
+    } else {
+        // Without the library's estimates, a duration here is the track's own.
+        const double own = storedSeconds(ctx->streams[index]);
+        if (own > 0)
+            return own;
+    }
+    return measuredSeconds(source, ctx, index);
+}
+
+OutputCheck checkOutput(const QString &output, const QString &expectedCodec, double expectedSeconds)
+{
+    FFmpegLogSilencer quiet;
+    OutputCheck check;
+    check.expectedSeconds = expectedSeconds;
+
+    FormatContext ctx = openMedia(output);
+    if (!ctx) {
+        check.reason = QStringLiteral("cannot read the output");
+        return check;
+    }
+    int count = audioStreamCount(ctx.get());
+    int index = nthAudioStream(ctx.get(), 0);
+    if (count == 0 || ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_NONE) {
+        avformat_find_stream_info(ctx.get(), nullptr);
+        count = audioStreamCount(ctx.get());
+        index = nthAudioStream(ctx.get(), 0);
+    }
+    if (count == 0) {
+        check.reason = QStringLiteral("no audio stream in the output");
+        return check;
+    }
+    if (count > 1) {
+        check.reason = QStringLiteral("the output holds %1 audio streams").arg(count);
+        return check;
+    }
+
+    const QString codec = QString::fromUtf8(avcodec_get_name(ctx->streams[index]->codecpar->codec_id));
+    if (!expectedCodec.isEmpty() && codec.compare(expectedCodec, Qt::CaseInsensitive) != 0) {
+        check.reason = QStringLiteral("output is %1, expected %2").arg(codec, expectedCodec);
+        return check;
+    }
+
+    const double seconds = measuredSeconds(output, ctx, index);
+    check.outputSeconds = std::max(seconds, 0.0);
+    if (expectedSeconds > 0) {
+        const double tolerance = std::max(0.5, expectedSeconds / 100.0);
+        if (check.outputSeconds < expectedSeconds - tolerance) {
+            check.incomplete = true;
+            check.reason = QStringLiteral("output %1 s of %2 s")
+                               .arg(secondsText(check.outputSeconds), secondsText(expectedSeconds));
+            return check;
+        }
+    } else if (seconds <= 0) {
+        check.incomplete = true;
+        check.reason = QStringLiteral("no audio in the output");
+        return check;
+    }
+    check.ok = true;
+    return check;
+}
