@@ -1,17 +1,25 @@
 #pragma once
 
 // One conversion job: runs the encoder (ffmpeg) on one input file, turns its
-// diagnostic output into a percentage and ends with a result.
+// diagnostic output into a percentage and ends with an outcome.
 //
 // Typical use from the batch driver (GUI thread):
 //
-//     Converter = new ConversionJob(this);
-//     Converter->statusChanged = [this](ConversionJob *, JobStatus, int, int, int cur) { ... };
-//     Converter->finished = [this](ConversionJob *, ConversionResult r) { ... next row ... };
-//     ...
-//     const QString encoder = encoderPath();          // may be empty: the job then fails
-//     Converter->start(inputPath, outputPath, encoder,
-//                          convertProfile(row.audioindex, buildAudioArgs(Settings.preset)));
+//     auto *job = new ConversionJob(this);
+//     connect(job, &ConversionJob::statusChanged, this, [](JobStatus, int, int, int percent) { ... });
+//     connect(job, &ConversionJob::finished, this, [job](ConversionResult) {
+//         const ConversionOutcome o = job->outcome();   // result, reason, incomplete
+//         ... next row ...
+//     });
+//     ConversionRequest r;
+//     r.input = inputPath;
+//     r.output = temporaryPath;                        // its extension picks the muxer
+//     r.encoder = encoderPath();                       // may be empty: the job then fails
+//     r.options = convertProfile(row.audioindex, buildAudioArgs(Settings.preset));
+//     r.title = ...; r.cover = ...; r.normalizeLoudness = ...; r.verify = ...;
+//     job->start(r);
+//
+// The older start(input, output, encoder, profile) is the one-step request.
 //
 // The encoder is started from an argument vector, never through a shell:
 //     <encoder> -nostdin -y -i file:<input> <profile...> file:<output>
@@ -19,6 +27,10 @@
 // "file:" so that no name (a leading '-', "pipe:", "http:", quotes, blanks,
 // newlines, "$()", any characters) can become an option, a protocol or
 // another output. The profile holds options only, never a file name.
+//
+// A job succeeds only when the encoder exits with 0 and printed no write
+// error (ffmpeg 5.1 exits 0 when its disk fills while it closes the file),
+// and the request's verify finds nothing wrong with the output.
 //
 // Notifications run on the GUI thread (the thread that owns the ConversionJob)
 // while the worker waits for them to return; finished may call start
@@ -30,27 +42,17 @@
 //
 // All members of ConversionJob are for the thread that owns it.
 
-#include <QByteArray>
-#include <QByteArrayView>
+#include "conversionrequest.h"
+#include "conversionworker.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
-#include <atomic>
-#include <functional>
 #include <memory>
-
-enum JobStatus {
-    JobInit, JobStatusChange, JobFinished, JobError, JobDownStart, JobDownEnd, JobProgress, JobDebug
-};
-
-enum ConversionResult { ConversionOk, ConversionError, ConversionSkipped };
-
-class ConversionWorker;
-class ConversionJob;
+#include <optional>
 
 // The encoder beside the program when present and executable, else the one
 // on PATH, else an empty string.
@@ -69,75 +71,16 @@ QString encoderFileArgument(const QString &path);
 // The encoder's arguments after its own name, as the job passes them.
 QStringList convertArguments(const QString &inFile, const QString &outFile, const QStringList &profile);
 
-// Shared between a ConversionJob and its workers; lets the owner go away while
-// a worker waits for the GUI thread.
-struct ConversionLink;
+// The encode step of a request: the input, the cover picture (`coverJpeg`, an
+// attached picture) or the ffmetadata file carrying it (`coverMetadata`, for
+// Ogg), the options, the gain, the title, the output. Without cover, gain and
+// title it equals convertArguments.
+QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg = QString(),
+                            const QString &coverMetadata = QString(),
+                            std::optional<double> gainDb = std::nullopt);
 
-// Worker of one job. Made by ConversionJob::start; frees itself after its
-// run (freeOnTerminate). Can be made directly to feed the chunk handler.
-class ConversionWorker : public QThread
-{
-    Q_OBJECT
-
-public:
-    ConversionWorker(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
-                     const QStringList &profile, QObject *parent = nullptr);
-    ~ConversionWorker() override;
-
-    // Parses one piece of the encoder's output: reads the duration, reports
-    // progress through progressChanged. Runs on the worker during a job.
-    void handleChunk(QByteArrayView piece);
-
-    // Duration of the input in whole seconds, 0 until read.
-    double duration() const { return m_duration; }
-    // Text carried over while a cut duration line waits for its end.
-    QByteArray carriedText() const { return m_carried; }
-    // Bound of the carried text.
-    static constexpr qsizetype MaxBuf = 64 * 1024;
-
-    bool freeOnTerminate() const { return m_freeOnTerminate; }
-    void setFreeOnTerminate(bool value) { m_freeOnTerminate = value; }
-
-    QString inFile() const { return m_inFile; }
-    QString outFile() const { return m_outFile; }
-    QString ffmpegPath() const { return m_ffmpegPath; }
-    QStringList profile() const { return m_profile; }
-    // The command for display and messages (quoted); never executed as text.
-    QString commandLineText() const;
-
-signals:
-    // Emitted on the thread of the receiver set by ConversionJob while the
-    // worker waits (directly on the calling thread for a worker made by hand).
-    void progressChanged(int minimum, int maximum, int current);
-    // The encoder could not be started; `message` says why.
-    void startFailed(const QString &message);
-    void jobFinished(ConversionResult result);
-
-protected:
-    void run() override;
-
-private:
-    friend class ConversionJob;
-    // Runs fn on the receiver's thread and waits; returns at once when the
-    // owner is being destroyed.
-    void synchronize(const std::function<void()> &fn);
-    bool cancelRequested() const;
-
-    QByteArray m_carried;
-    QString m_inFile;
-    QString m_outFile;
-    QString m_ffmpegPath;
-    QStringList m_profile;
-    ConversionResult m_status = ConversionError;
-    int m_min = 0;
-    int m_max = 100;
-    int m_cur = 0;
-    double m_duration = 0;
-    bool m_freeOnTerminate = true;
-
-    QObject *m_receiver = nullptr;
-    std::shared_ptr<ConversionLink> m_link;
-};
+// The loudness measure pass of a request (its output goes nowhere).
+QStringList measureArguments(const ConversionRequest &request);
 
 class ConversionJob : public QObject
 {
@@ -154,12 +97,18 @@ public:
     // `ffmpegPath` ends the job with ConversionError.
     void start(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
                const QStringList &profile);
+    // Starts the steps of `request` (see ConversionWorker) and returns at once.
+    void start(const ConversionRequest &request);
     // Asks the running job to end the encoder; nothing when no job runs.
     void cancel();
 
     bool isRunning() const { return !m_workerFinished; }
     QString errorMessage() const { return m_errorMessage; }
     ConversionResult result() const { return m_result; }
+    // How the last job ended; valid in and after finished.
+    ConversionOutcome outcome() const { return m_outcome; }
+    // Why the last job failed; empty on success (and after a cancel).
+    QString failureReason() const { return m_outcome.reason; }
     JobStatus status() const { return m_status; }
     ConversionWorker *worker() const { return m_worker.data(); }
 
@@ -180,6 +129,7 @@ private:
     int m_cur = 0;
     bool m_workerFinished = true;
     ConversionResult m_result = ConversionOk;
+    ConversionOutcome m_outcome;
     QString m_errorMessage;
     QPointer<ConversionWorker> m_worker;
     QList<QPointer<ConversionWorker>> m_workers;

@@ -1,0 +1,63 @@
+#pragma once
+
+// What one conversion job is asked to do, and how it ended.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+enum JobStatus {
+    JobInit, JobStatusChange, JobFinished, JobError, JobDownStart, JobDownEnd, JobProgress, JobDebug
+};
+
+enum ConversionResult { ConversionOk, ConversionError, ConversionSkipped };
+
+// One job in up to three encoder runs: the cover frame, the loudness measure,
+// the encode. Each file name is passed as one whole "file:" argument, never
+// through a shell.
+struct ConversionRequest
+{
+    QString input;
+    // The (temporary) output path; its extension picks the muxer.
+    QString output;
+    // The encoder program (ffmpeg), see encoderPath(); empty fails the job.
+    QString encoder;
+    // Options between the input(s) and the output: -map 0:a:N, -vn, codec
+    // options... (see convertProfile). Never file names.
+    QStringList options;
+    // -metadata title=<title> when not empty.
+    QString title;
+
+    enum class Cover {
+        None,
+        AttachedPicture,    // MP3, M4A, FLAC: the JPEG as a second input, an attached picture
+        VorbisComment,      // Opus, Ogg Vorbis: a METADATA_BLOCK_PICTURE comment
+    };
+    Cover cover = Cover::None;
+    // Position of the cover frame (10 % in is a good choice); -1: the first frame.
+    qint64 coverAtMs = -1;
+
+    // EBU R128 to -16 LUFS with one linear gain, true peak at most -1 dBTP.
+    bool normalizeLoudness = false;
+    // Filters before the meter, so that the measure sees what the encode
+    // gets, e.g. {"aresample=44100", "aformat=channel_layouts=stereo"}.
+    QStringList loudnessPrefilter;
+    // The track the measure pass reads (-map 0:a:N).
+    int audioTrack = 0;
+
+    // Runs on the job's worker thread after a clean encode; returns an empty
+    // text when the output is fine, else why not. May be empty.
+    std::function<QString(const QString &output)> verify;
+};
+
+struct ConversionOutcome
+{
+    ConversionResult result = ConversionError;
+    // Why the job failed: the encoder's last error line, "disk full", the
+    // verify text, or why the encoder could not start. Empty on success.
+    QString reason;
+    // The encode ran cleanly but verify found the output wanting (cut short);
+    // what to do with the file is the caller's choice.
+    bool incomplete = false;
+};

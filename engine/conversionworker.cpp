@@ -1,0 +1,506 @@
+#include "conversionworker.h"
+
+#include "childprocess.h"
+#include "conversionjob.h"
+#include "coverpicture.h"
+#include "loudnessmeasure.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <climits>
+#include <cmath>
+#include <exception>
+
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// How long the encoder gets to close its output file after a cancel before it
+// is killed; SIGTERM lets it finish the file header.
+constexpr int CancelGraceMs = 400;
+// Upper bound of one wait for output; lets the worker see a cancel request
+// while the encoder is silent.
+constexpr int PollMs = 100;
+// Share of the progress bar for the loudness measure when it runs; decoding
+// alone is quicker than decoding and encoding.
+constexpr int MeasureSharePercent = 30;
+
+int roundHalfEven(double x)
+{
+    if (!(x < double(INT_MAX)))
+        return INT_MAX;
+    if (!(x > double(INT_MIN)))
+        return INT_MIN;
+    double whole = std::floor(x);
+    const double rest = x - whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0))
+        whole += 1.0;
+    return int(whole);
+}
+
+int toIntOrZero(const QByteArray &text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+// The longest ending of `text` that begins the word "Duration" (at most
+// seven bytes), or nothing.
+QByteArray markerStartAtEnd(const QByteArray &text)
+{
+    static constexpr QByteArrayView marker("Duration");
+    for (qsizetype n = qMin(marker.size() - 1, text.size()); n > 0; --n) {
+        if (QByteArrayView(text).last(n) == marker.first(n))
+            return text.right(n);
+    }
+    return QByteArray();
+}
+
+bool digitsOnly(const QByteArray &text)
+{
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// A descriptor that becomes readable when the process has ended (Linux 5.3
+// and later); -1 where the system has none.
+struct ExitDescriptor
+{
+    int fd = -1;
+    explicit ExitDescriptor(pid_t pid)
+    {
+#ifdef SYS_pidfd_open
+        if (pid > 0)
+            fd = int(::syscall(SYS_pidfd_open, pid, 0));
+#else
+        Q_UNUSED(pid);
+#endif
+    }
+    ExitDescriptor(const ExitDescriptor &) = delete;
+    ExitDescriptor &operator=(const ExitDescriptor &) = delete;
+    ~ExitDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+ConversionRequest oneStepRequest(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
+                                 const QStringList &profile)
+{
+    ConversionRequest request;
+    request.input = inFile;
+    request.output = outFile;
+    request.encoder = ffmpegPath;
+    request.options = profile;
+    return request;
+}
+
+// Failures of the encode that a cover can cause: a muxer that takes no
+// picture stream, or none of this kind.
+bool coverRejected(const EncoderLog &log)
+{
+    static const char *const markers[] = {
+        "Could not write header", "Error initializing output stream", "Unsupported codec",
+        "not currently supported in container", "Could not find tag for codec",
+    };
+    const QStringList lines = log.lines();
+    for (const QString &line : lines) {
+        for (const char *m : markers) {
+            if (line.contains(QLatin1String(m)))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+ConversionWorker::ConversionWorker(const QString &inFile, const QString &outFile,
+                                   const QString &ffmpegPath, const QStringList &profile,
+                                   QObject *parent)
+    : ConversionWorker(oneStepRequest(inFile, outFile, ffmpegPath, profile), parent)
+{
+}
+
+ConversionWorker::ConversionWorker(const ConversionRequest &request, QObject *parent)
+    : QThread(parent)
+    , m_request(request)
+{
+    connect(this, &QThread::finished, this, [this] {
+        if (m_freeOnTerminate)
+            deleteLater();
+    });
+}
+
+ConversionWorker::~ConversionWorker()
+{
+    requestInterruption();
+    wait();
+}
+
+QString ConversionWorker::commandLineText() const
+{
+    return ChildProcess::quoteArguments(QStringList{m_request.encoder} << encodeArguments(m_request));
+}
+
+bool ConversionWorker::cancelRequested() const
+{
+    return isInterruptionRequested();
+}
+
+void ConversionWorker::synchronize(const std::function<void()> &fn)
+{
+    if (!m_link || !m_receiver) {
+        fn();
+        return;
+    }
+    const std::shared_ptr<ConversionLink> link = m_link;
+    std::unique_lock lock(link->mutex);
+    if (link->ownerGone)
+        return;
+    if (m_receiver->thread() == QThread::currentThread()) {
+        lock.unlock();
+        fn();
+        return;
+    }
+    // Posted while the lock is held: the owner cannot begin to go away
+    // between the check above and the post.
+    auto done = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        m_receiver,
+        [link, done, fn] {
+            fn();
+            {
+                std::lock_guard guard(link->mutex);
+                *done = true;
+            }
+            link->cv.notify_all();
+        },
+        Qt::QueuedConnection);
+    link->cv.wait(lock, [&] { return *done || link->ownerGone; });
+}
+
+void ConversionWorker::handleChunk(QByteArrayView piece)
+{
+    QByteArray text;
+    if (!m_carried.isEmpty()) {
+        text = m_carried;
+        text.append(piece);
+    } else {
+        text = piece.toByteArray();
+    }
+
+    const qsizetype durationAt = text.indexOf("Duration");
+    if (durationAt >= 0) {
+        QByteArray value;
+        bool lineComplete = false;
+        const qsizetype label = text.indexOf("Duration:");
+        if (label >= 0) {
+            const qsizetype start = label + 9;
+            const qsizetype comma = text.indexOf(',', start);
+            if (comma >= 0) {
+                lineComplete = true;
+                value = text.mid(start, comma - start).trimmed();
+            }
+        }
+        const qsizetype dot = value.indexOf('.');
+        value = dot >= 0 ? value.left(dot).trimmed() : QByteArray();
+
+        if (!value.isEmpty() && m_keepDuration && m_duration > 0) {
+            // A later input's duration (the cover picture's) is not the job's.
+            m_carried.clear();
+            return;
+        }
+        if (!value.isEmpty()) {
+            m_carried.clear();
+            // hh:mm:ss; fewer parts are read from the right (seconds last).
+            const QList<QByteArray> parts = value.split(':');
+            int h = 0, m = 0, s = 0;
+            if (parts.size() >= 3) {
+                h = toIntOrZero(parts[0]);
+                m = toIntOrZero(parts[1]);
+                s = toIntOrZero(parts[2]);
+            } else if (parts.size() == 2) {
+                m = toIntOrZero(parts[0]);
+                s = toIntOrZero(parts[1]);
+            } else {
+                s = toIntOrZero(parts[0]);
+            }
+            m_duration = double(h) * 3600.0 + double(m) * 60.0 + double(s);
+            // A piece with the duration gives no progress.
+            return;
+        }
+        if (lineComplete) {
+            // The line has ended without a readable value ("N/A"): the
+            // duration stays unknown and there is nothing to wait for.
+            m_carried.clear();
+        } else {
+            // Cut by a read boundary: keep it for the next piece. Nothing
+            // before the marker can matter; a line that never completes
+            // within the bound is given up.
+            m_carried = text.mid(durationAt);
+            if (m_carried.size() > MaxBuf)
+                m_carried.clear();
+        }
+    } else {
+        // A read can also cut the marker itself ("...  Dura" | "tion: 00:01:23.45,"):
+        // while no duration is known, keep such an ending for the next piece.
+        m_carried = m_duration > 0 ? QByteArray() : markerStartAtEnd(text);
+    }
+
+    if (text.isEmpty())
+        return;
+    const qsizetype timeAt = text.indexOf("time=");
+    if (timeAt < 0)
+        return;
+    const qsizetype bitrateAt = text.indexOf("bitrate=");
+    if (bitrateAt <= timeAt)
+        return;
+
+    const QByteArray value = text.mid(timeAt + 5, bitrateAt - timeAt - 5).trimmed().left(8);
+    int seconds = 0;
+    if (value.size() == 8) {
+        const QList<QByteArray> parts = value.split(':');
+        if (parts.size() == 3) {
+            const int h = digitsOnly(parts[0]) ? toIntOrZero(parts[0]) : 0;
+            const int m = digitsOnly(parts[1]) ? toIntOrZero(parts[1]) : 0;
+            const int s = digitsOnly(parts[2]) ? toIntOrZero(parts[2]) : 0;
+            seconds = h * 3600 + m * 60 + s;
+        }
+    }
+    // Without a known duration there is no percentage to give.
+    if (seconds <= 0 || !(m_duration > 0))
+        return;
+    if (m_stepSpan <= 0)
+        return;
+    m_min = 0;
+    m_max = 100;
+    if (m_stepBase == 0 && m_stepSpan == 100) {
+        m_cur = roundHalfEven(double(seconds) * 100.0 / m_duration);
+    } else {
+        // One step of several: its share of the whole, never past its end.
+        const int share = roundHalfEven(double(seconds) * double(m_stepSpan) / m_duration);
+        m_cur = m_stepBase + qBound(0, share, m_stepSpan);
+    }
+    synchronize([this] { emit progressChanged(m_min, m_max, m_cur); });
+}
+
+ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments, int progressFrom,
+                                                   int progressSpan)
+{
+    StepRun step;
+    m_log.clear();
+    m_carried.clear();
+    m_duration = 0;
+    m_keepDuration = true;
+    m_stepBase = progressFrom;
+    m_stepSpan = progressSpan;
+
+    ChildProcess process;
+    process.setApplicationName(m_request.encoder);
+    process.setParameters(arguments);
+    process.setOptions(ProcessUsePipes | ProcessStderrToOutput | ProcessNoConsole);
+    try {
+        process.execute();
+    } catch (const std::exception &e) {
+        step.startError = QString::fromLocal8Bit(e.what());
+        return step;
+    }
+    step.started = true;
+
+    // The encoder must never wait for keyboard input.
+    process.closeInput();
+    PipeReader *out = process.output();
+    char buffer[2048];
+    QByteArray lastPiece;
+    bool endOfData = false;
+    bool terminated = false;
+    const auto take = [&](qint64 n) {
+        lastPiece = QByteArray(buffer, n);
+        m_log.append(lastPiece);
+        handleChunk(lastPiece);
+    };
+
+    int idleMs = 1;
+    const ExitDescriptor exitFd(process.processId());
+    while (process.isRunning()) {
+        if (!endOfData && out->waitForData(PollMs)) {
+            const qint64 n = out->read(buffer, sizeof buffer);
+            if (n > 0)
+                take(n);
+            else
+                endOfData = true;
+        } else if (endOfData) {
+            // Output closed, the encoder is on its way out: wake the
+            // moment it has ended (the next job waits for this), or
+            // without a process descriptor look again soon, then
+            // less often should it linger.
+            if (exitFd.fd >= 0) {
+                pollfd p{exitFd.fd, POLLIN, 0};
+                ::poll(&p, 1, PollMs);
+            } else {
+                QThread::msleep(idleMs);
+                idleMs = qMin(idleMs * 2, 50);
+            }
+        }
+        if (cancelRequested() && !terminated) {
+            process.terminate(0, CancelGraceMs);
+            terminated = true;
+        }
+    }
+
+    // Whatever the encoder wrote last. End of data means every writer
+    // has closed, so all of it is in; no fixed pause is needed. A
+    // descendant that kept the pipe open must not hold the job: give
+    // up after a quiet second, nor one that keeps writing for long.
+    QElapsedTimer draining;
+    draining.start();
+    while (!endOfData && draining.elapsed() < 5000 && out->waitForData(1000)) {
+        const qint64 n = out->read(buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        take(n);
+    }
+    m_log.finish();
+
+    step.cancelled = terminated;
+    step.exitCode = process.exitStatus();
+    step.exitedCleanly = step.exitCode == 0 || lastPiece.contains("output buffer too small");
+    return step;
+}
+
+QString ConversionWorker::extractCover(const QString &folder, QString &startError)
+{
+    const QString jpeg = folder + QStringLiteral("/cover.jpg");
+    // Past the end of the video (or on a source whose picture is an attached
+    // cover) a seek gives no frame and no error: then try the first frame.
+    QList<qint64> positions{m_request.coverAtMs};
+    if (m_request.coverAtMs >= 0)
+        positions << -1;
+    for (const qint64 at : std::as_const(positions)) {
+        QFile::remove(jpeg);
+        const StepRun step = runStep(CoverPicture::extractArguments(m_request.input, jpeg, at), 0, 0);
+        if (!step.started) {
+            startError = step.startError;
+            return {};
+        }
+        if (step.cancelled || cancelRequested())
+            return {};
+        // No video stream at all: nothing to retry.
+        if (!step.exitedCleanly)
+            break;
+        if (QFileInfo(jpeg).size() > 0)
+            return jpeg;
+    }
+    QFile::remove(jpeg);
+    return {};
+}
+
+std::optional<double> ConversionWorker::measureLoudness(StepRun &step)
+{
+    step = runStep(measureArguments(m_request), 0, MeasureSharePercent);
+    if (!step.started || step.cancelled || !step.exitedCleanly)
+        return std::nullopt;
+    return LoudnessMeasure::fromLines(m_log.lines()).gainDb();
+}
+
+ConversionOutcome ConversionWorker::runSteps()
+{
+    const ConversionOutcome cancelled{ConversionOk, QString(), false};
+    const auto notStarted = [this](const QString &why) {
+        synchronize([this, &why] { emit startFailed(why); });
+        return ConversionOutcome{ConversionError, why, false};
+    };
+
+    // Private scratch files of the steps; removed with this object, however
+    // the run ends.
+    std::unique_ptr<QTemporaryDir> scratch;
+    QString coverJpeg;
+    QString coverMetadata;
+    if (m_request.cover != ConversionRequest::Cover::None) {
+        scratch = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/free-quillstone-XXXXXX"));
+        if (scratch->isValid()) {
+            QString startError;
+            coverJpeg = extractCover(scratch->path(), startError);
+            if (!startError.isEmpty())
+                return notStarted(startError);
+            if (cancelRequested())
+                return cancelled;
+            if (!coverJpeg.isEmpty() && m_request.cover == ConversionRequest::Cover::VorbisComment) {
+                QFile jpeg(coverJpeg);
+                const QByteArray text = jpeg.open(QIODevice::ReadOnly)
+                                            ? CoverPicture::vorbisCommentMetadata(jpeg.readAll())
+                                            : QByteArray();
+                QFile metadata(scratch->path() + QStringLiteral("/cover.txt"));
+                if (!text.isEmpty() && metadata.open(QIODevice::WriteOnly) && metadata.write(text) == text.size())
+                    coverMetadata = metadata.fileName();
+                coverJpeg.clear();
+            }
+        }
+    }
+
+    std::optional<double> gain;
+    const bool measure = m_request.normalizeLoudness;
+    if (measure) {
+        StepRun step;
+        gain = measureLoudness(step);
+        if (!step.started)
+            return notStarted(step.startError);
+        if (step.cancelled || cancelRequested())
+            return cancelled;
+        // A track that cannot be measured is encoded as it is; a real
+        // problem with it shows in the encode.
+    }
+
+    const int from = measure ? MeasureSharePercent : 0;
+    StepRun step = runStep(encodeArguments(m_request, coverJpeg, coverMetadata, gain), from, 100 - from);
+    const bool withCover = !coverJpeg.isEmpty() || !coverMetadata.isEmpty();
+    if (step.started && !step.cancelled && !step.exitedCleanly && withCover && !m_log.hasWriteError()
+        && coverRejected(m_log)) {
+        // A cover never costs the audio.
+        step = runStep(encodeArguments(m_request, QString(), QString(), gain), from, 100 - from);
+    }
+    if (!step.started)
+        return notStarted(step.startError);
+    if (step.cancelled || cancelRequested())
+        return cancelled;
+    if (!step.exitedCleanly || m_log.hasWriteError()) {
+        QString why = m_log.failureReason();
+        if (why.isEmpty())
+            why = QStringLiteral("ffmpeg ended with exit code %1").arg(step.exitCode);
+        return {ConversionError, why, false};
+    }
+
+    if (m_request.verify) {
+        const QString why = m_request.verify(m_request.output);
+        if (!why.isEmpty())
+            return {ConversionError, why, true};
+    }
+    return {ConversionOk, QString(), false};
+}
+
+void ConversionWorker::run()
+{
+    try {
+        m_outcome = runSteps();
+    } catch (const std::exception &e) {
+        const QString why = QString::fromLocal8Bit(e.what());
+        m_outcome = {ConversionError, why, false};
+        synchronize([this, &why] { emit startFailed(why); });
+    } catch (...) {
+        m_outcome = {ConversionError, QStringLiteral("unexpected failure"), false};
+    }
+    m_status = m_outcome.result;
+    synchronize([this] { emit jobFinished(m_status); });
+}

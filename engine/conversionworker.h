@@ -1,0 +1,130 @@
+#pragma once
+
+// The thread of one conversion job (see ConversionJob): runs the encoder once
+// per step of its request, follows its output and ends with an outcome.
+//
+// Steps, in order, each skipped when the request does not ask for it:
+//   cover    one frame into a JPEG in a private temporary folder; a failure
+//            only drops the cover (no video, a frame past the end...)
+//   measure  the loudness of the track (progress 0-30 %)
+//   encode   the conversion itself (30-100 %, or 0-100 % alone)
+//   verify   the request's own check of the finished output
+// The temporary folder goes with the run, whatever way it ends. A cancel ends
+// the running encoder (SIGTERM, then SIGKILL) and skips the rest.
+
+#include "conversionrequest.h"
+#include "encoderlog.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+// Shared between a ConversionJob and its workers; lets the owner go away while
+// a worker waits for the GUI thread.
+struct ConversionLink
+{
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool ownerGone = false;
+};
+
+// Worker of one job. Made by ConversionJob::start; frees itself after its
+// run (freeOnTerminate). Can be made directly to feed the chunk handler.
+class ConversionWorker : public QThread
+{
+    Q_OBJECT
+
+public:
+    // A one-step job: <ffmpegPath> -nostdin -y -i file:<inFile> <profile...> file:<outFile>.
+    ConversionWorker(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
+                     const QStringList &profile, QObject *parent = nullptr);
+    explicit ConversionWorker(const ConversionRequest &request, QObject *parent = nullptr);
+    ~ConversionWorker() override;
+
+    // Parses one piece of the encoder's output: reads the duration, reports
+    // progress through progressChanged. Runs on the worker during a job.
+    void handleChunk(QByteArrayView piece);
+
+    // Duration of the input in whole seconds, 0 until read.
+    double duration() const { return m_duration; }
+    // Text carried over while a cut duration line waits for its end.
+    QByteArray carriedText() const { return m_carried; }
+    // Bound of the carried text.
+    static constexpr qsizetype MaxBuf = 64 * 1024;
+
+    bool freeOnTerminate() const { return m_freeOnTerminate; }
+    void setFreeOnTerminate(bool value) { m_freeOnTerminate = value; }
+
+    QString inFile() const { return m_request.input; }
+    QString outFile() const { return m_request.output; }
+    QString ffmpegPath() const { return m_request.encoder; }
+    QStringList profile() const { return m_request.options; }
+    // The encode step's command for display and messages (quoted); never
+    // executed as text.
+    QString commandLineText() const;
+
+    // How the run ended; valid once jobFinished has been emitted.
+    ConversionOutcome outcome() const { return m_outcome; }
+
+signals:
+    // Emitted on the thread of the receiver set by ConversionJob while the
+    // worker waits (directly on the calling thread for a worker made by hand).
+    void progressChanged(int minimum, int maximum, int current);
+    // The encoder could not be started; `message` says why.
+    void startFailed(const QString &message);
+    void jobFinished(ConversionResult result);
+
+protected:
+    void run() override;
+
+private:
+    friend class ConversionJob;
+
+    struct StepRun
+    {
+        bool started = false;
+        bool cancelled = false;
+        bool exitedCleanly = false;    // exit code 0 (or the tolerated "output buffer too small")
+        int exitCode = -1;
+        QString startError;
+    };
+
+    // Runs fn on the receiver's thread and waits; returns at once when the
+    // owner is being destroyed.
+    void synchronize(const std::function<void()> &fn);
+    bool cancelRequested() const;
+
+    ConversionOutcome runSteps();
+    // One encoder run; its progress covers [progressFrom, progressFrom + progressSpan].
+    StepRun runStep(const QStringList &arguments, int progressFrom, int progressSpan);
+    QString extractCover(const QString &folder, QString &startError);
+    std::optional<double> measureLoudness(StepRun &step);
+
+    ConversionRequest m_request;
+    EncoderLog m_log;
+    ConversionOutcome m_outcome;
+    QByteArray m_carried;
+    ConversionResult m_status = ConversionError;
+    int m_min = 0;
+    int m_max = 100;
+    int m_cur = 0;
+    double m_duration = 0;
+    // Progress range of the running step.
+    int m_stepBase = 0;
+    int m_stepSpan = 100;
+    // Within a step the first input's duration counts, not a cover's.
+    bool m_keepDuration = false;
+    bool m_freeOnTerminate = true;
+
+    QObject *m_receiver = nullptr;
+    std::shared_ptr<ConversionLink> m_link;
+};
