@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Conversion engine benchmark: a 60 s 1080p H.264 + AAC clip converted to
-# MP3 320k by the raw encoder and through TPipeConvert with the same
-# arguments, alternating. Prints the median wall-time ratio (job / raw) and
-# the job's own CPU time against the encoder's.
+# MP3 320k by the raw encoder and through ConversionJob with the same
+# arguments, alternating. Prints the median wall-time ratio (job / raw), the
+# job's own CPU time against the encoder's, and what checking the finished
+# output (source track length + output length and codec) costs per job.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${QS_BUILD_DIR:-build}
@@ -34,6 +35,8 @@ now() { date +%s.%N; }
 ratios=()
 job_cpu=()
 enc_cpu=()
+checks=()
+check_shares=()
 for i in $(seq 1 "$RUNS"); do
   t0=$(now)
   # Same argument vector as the job builds (see ConvertArguments).
@@ -53,6 +56,11 @@ for i in $(seq 1 "$RUNS"); do
   ratios+=("$ratio")
   job_cpu+=("$jc")
   enc_cpu+=("$ec")
+  check_line=$("$BENCH" --check "$INPUT" "$OUT_JOB" mp3) || { echo "output check failed: $check_line" >&2; exit 1; }
+  ck=$(sed -E 's/.*check=([0-9.]+).*/\1/' <<<"$check_line")
+  checks+=("$ck")
+  check_shares+=("$(awk -v c="$ck" -v j="$job" 'BEGIN {print 100 * c / j}')")
+  printf '        output check %s\n' "$check_line"
 done
 
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
@@ -60,4 +68,6 @@ mjc=$(median "${job_cpu[@]}")
 mec=$(median "${enc_cpu[@]}")
 share=$(awk -v j="$mjc" -v e="$mec" 'BEGIN {print 100 * j / e}')
 printf 'job own CPU per job (median): %.4f s; encoder CPU: %.3f s; share %.3f %% (goal < 1 %%)\n' "$mjc" "$mec" "$share"
+printf 'output check per job (median): %.2f ms, %.3f %% of the job (goal < 5 %%)\n' \
+  "$(awk -v c="$(median "${checks[@]}")" 'BEGIN {print 1000 * c}')" "$(median "${check_shares[@]}")"
 printf 'engine: ratio %.4f (goal <= 1.02)\n' "$(median "${ratios[@]}")"
