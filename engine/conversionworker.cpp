@@ -217,7 +217,7 @@ void ConversionWorker::handleChunk(QByteArrayView piece)
         const qsizetype dot = value.indexOf('.');
         value = dot >= 0 ? value.left(dot).trimmed() : QByteArray();
 
-        if (!value.isEmpty() && m_keepDuration && m_duration > 0) {
+        if (!value.isEmpty() && m_duration > 0) {
             // A later input's duration (the cover picture's) is not the job's.
             m_carried.clear();
             return;
@@ -303,7 +303,6 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     m_log.clear();
     m_carried.clear();
     m_duration = 0;
-    m_keepDuration = true;
     m_stepBase = progressFrom;
     m_stepSpan = progressSpan;
 

@@ -50,8 +50,9 @@ public:
     explicit ConversionWorker(const ConversionRequest &request, QObject *parent = nullptr);
     ~ConversionWorker() override;
 
-    // Parses one piece of the encoder's output: reads the duration, reports
-    // progress through progressChanged. Runs on the worker during a job.
+    // Parses one piece of the encoder's output: reads the duration (the first
+    // input's; a cover picture's later one does not count), reports progress
+    // through progressChanged. Runs on the worker during a job.
     void handleChunk(QByteArrayView piece);
 
     // Duration of the input in whole seconds, 0 until read.
@@ -121,8 +122,6 @@ private:
     // Progress range of the running step.
     int m_stepBase = 0;
     int m_stepSpan = 100;
-    // Within a step the first input's duration counts, not a cover's.
-    bool m_keepDuration = false;
     bool m_freeOnTerminate = true;
 
     QObject *m_receiver = nullptr;

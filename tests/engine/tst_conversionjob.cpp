@@ -207,6 +207,10 @@ void TestConversionJob::chunkHandler_data()
     QTest::newRow("one-part duration") << QByteArrayList{"  Duration: 83.45, start: 0.0\n"} << 83.0 << QList<int>{};
     QTest::newRow("garbage parts read 0") << QByteArrayList{"  Duration: xx:01:yy.45, start: 0.0\n"} << 60.0
                                           << QList<int>{};
+    QTest::newRow("a second input's duration does not count")
+        << QByteArrayList{dur83, "Input #1, image2, from 'file:/t/cover.jpg':\n  Duration: 00:00:00.04, start: 0.0\n",
+                          stats("00:00:41.50")}
+        << 83.0 << QList<int>{49};
     QTest::newRow("long duration") << QByteArrayList{"  Duration: 10:00:00.00, start: 0.0\n", stats("05:00:00.00")}
                                    << 36000.0 << QList<int>{50};
 }

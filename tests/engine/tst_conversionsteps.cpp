@@ -551,8 +551,10 @@ void TestConversionSteps::cancelEachStep()
     QCOMPARE(coverTaken, marker != QLatin1String("image2"));
     if (marker == QLatin1String("ebur128"))
         QVERIFY(std::all_of(progress.cbegin(), progress.cend(), [](int p) { return p <= 30; }));
+    // The encode's share follows the measure's; the cover input's own
+    // duration (0.04 s) must not take the place of the clip's.
     if (encoded)
-        QVERIFY(!progress.isEmpty() && progress.last() >= 30);
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last() > 30, 10000);
 
     QElapsedTimer t;
     t.start();
