@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "resources/iconcollection.h"
 
 int main(int argc, char *argv[])
@@ -10,9 +10,9 @@ int main(int argc, char *argv[])
     // message boxes.
     QApplication::setApplicationName(QStringLiteral("Free Quillstone"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.FreeQuillstone"));
-    QApplication::setWindowIcon(QsIcons::ProgramIcon());
+    QApplication::setWindowIcon(QsIcons::programIcon());
 
-    Tmainform w(QApplication::arguments().mid(1));
+    MainWindow w(QApplication::arguments().mid(1));
     // The automatic mode may end the program while the window is being
     // built (nothing to convert): then it is never shown.
     if (w.isTerminated())

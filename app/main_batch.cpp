@@ -2,16 +2,16 @@
 // settles outputs that already exist, drives the overall progress bar and
 // ends the batch; also Stop, the output-folder box and the preset commands.
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 
 #include "app/batchlogic.h"
-#include "engine/pipeconvert.h"
+#include "engine/conversionjob.h"
 #include "list/conversionlist.h"
-#include "list/intake.h"
-#include "presets/formatsettings.h"
-#include "presets/presetformunit.h"
-#include "presets/presetsunit.h"
-#include "settings/config.h"
+#include "list/intakerunner.h"
+#include "presets/encoderoptionsdialog.h"
+#include "presets/presetchooser.h"
+#include "presets/presettables.h"
+#include "settings/settings.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -50,48 +50,48 @@ QString absolute(const QString &path)
 
 } // namespace
 
-void Tmainform::setupBatch()
+void MainWindow::setupBatch()
 {
-    Converter = new TPipeConvert(this);
+    conversionJob = new ConversionJob(this);
 
-    TaskDialog1 = new QMessageBox(this);
-    TaskDialog1->setObjectName(QStringLiteral("TaskDialog1"));
-    TaskDialog1->setIcon(QMessageBox::Warning);
-    TaskDialog1->setWindowTitle(QStringLiteral("Output file already exists"));
-    TaskDialog1->setText(QStringLiteral("Output file already exists. Would you like to overwrite it?"));
-    QPushButton *yes = TaskDialog1->addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
-    QPushButton *no = TaskDialog1->addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    QPushButton *rename = TaskDialog1->addButton(QStringLiteral("Enter new name"), QMessageBox::ActionRole);
+    overwriteQuestion = new QMessageBox(this);
+    overwriteQuestion->setObjectName(QStringLiteral("overwriteQuestion"));
+    overwriteQuestion->setIcon(QMessageBox::Warning);
+    overwriteQuestion->setWindowTitle(QStringLiteral("Output file already exists"));
+    overwriteQuestion->setText(QStringLiteral("Output file already exists. Would you like to overwrite it?"));
+    QPushButton *yes = overwriteQuestion->addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
+    QPushButton *no = overwriteQuestion->addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton *rename = overwriteQuestion->addButton(QStringLiteral("Enter new name"), QMessageBox::ActionRole);
     yes->setObjectName(QStringLiteral("yesButton"));
     no->setObjectName(QStringLiteral("noButton"));
     rename->setObjectName(QStringLiteral("newNameButton"));
-    TaskDialog1->setDefaultButton(yes);
+    overwriteQuestion->setDefaultButton(yes);
     // Closing the question without an answer must never replace the file.
-    TaskDialog1->setEscapeButton(no);
-    TaskDialog1Check = new QCheckBox(QStringLiteral("Apply action to the all files"), TaskDialog1);
-    TaskDialog1->setCheckBox(TaskDialog1Check);
+    overwriteQuestion->setEscapeButton(no);
+    overwriteApplyToAll = new QCheckBox(QStringLiteral("Apply action to the all files"), overwriteQuestion);
+    overwriteQuestion->setCheckBox(overwriteApplyToAll);
 
-    PresetForm = new TPresetForm(Settings.preset, this);
-    PresetForm->setObjectName(QStringLiteral("PresetForm"));
-    connect(PresetForm, &TPresetForm::OnPresetChanged, this, [this] { updateFormatBox(); });
-    PresetEditorForm = new TPresetEditorForm(Settings.preset, this);
-    PresetEditorForm->setObjectName(QStringLiteral("PresetEditorForm"));
+    presetChooser = new PresetChooser(appSettings.preset, this);
+    presetChooser->setObjectName(QStringLiteral("presetChooser"));
+    connect(presetChooser, &PresetChooser::presetChanged, this, [this] { updateFormatBox(); });
+    encoderOptionsDialog = new EncoderOptionsDialog(appSettings.preset, this);
+    encoderOptionsDialog->setObjectName(QStringLiteral("encoderOptionsDialog"));
 }
 
 // ---------------------------------------------------------------------------
 // Start and end of a batch
 
-void Tmainform::ConvertActionExecute()
+void MainWindow::convert()
 {
-    const int rows = VST ? VST->fileModel()->count() : 0;
+    const int rows = conversionList ? conversionList->fileModel()->count() : 0;
 
-    if (!Settings.samefolder && !QFileInfo(Settings.output).isDir()) {
+    if (!appSettings.sameFolder && !QFileInfo(appSettings.outputFolder).isDir()) {
         const QString text = QStringLiteral("Output folder does not exists! Please select another folder.");
-        if (automate) {
+        if (automatic) {
             // Unattended: report and end, nothing was converted.
             std::fprintf(stderr, "%s\n", qPrintable(text));
             close();
-            EndApplication(2);
+            endApplication(2);
             return;
         }
         QMessageBox::critical(nullptr, QStringLiteral("Error!"), text);
@@ -102,26 +102,26 @@ void Tmainform::ConvertActionExecute()
                              QStringLiteral("Conversion list is empty. Please add files before start conversion."));
         return;
     }
-    if (Busy) {
+    if (busy) {
         QMessageBox::warning(this, QStringLiteral("Operation in progress"),
                              QStringLiteral("Conversion already started"));
         return;
     }
-    StopRequested = false;
+    stopRequested = false;
     m_batchDone = 0;
     m_itemWeight = 1.0 / rows;
     m_batchFailed = 0;
     m_batchLastFolder.clear();
 
-    PStopActionExecute();
-    Busy = true;
-    Converter->OnStatus = [this](TPipeConvert *, TPortalStatus status, int amin, int amax, int acur) {
-        DoOnConvertStatus(status, amin, amax, acur);
+    stopPlayback();
+    busy = true;
+    conversionJob->onStatus = [this](ConversionJob *, JobStatus status, int amin, int amax, int acur) {
+        jobProgress(status, amin, amax, acur);
     };
-    Converter->OnFinished = [this](TPipeConvert *, TConvertResult result) { DoOnConvertFinished(result); };
-    Converter->OnError = nullptr;
+    conversionJob->onFinished = [this](ConversionJob *, ConversionResult result) { jobFinished(result); };
+    conversionJob->onError = nullptr;
 
-    enablecontrols(false);
+    enableControls(false);
 
     m_batchRow = -1;
     nextBatchRow();
@@ -130,11 +130,11 @@ void Tmainform::ConvertActionExecute()
 // Moves on to the next row. Rows that end without a job (skipped, or failed
 // before the encoder could start) are handled in this loop rather than by
 // recursion, so a long run of them never deepens the stack.
-void Tmainform::nextBatchRow()
+void MainWindow::nextBatchRow()
 {
-    TConversionList *list = VST;
+    ConversionList *list = conversionList;
     for (;;) {
-        if (StopRequested) {
+        if (stopRequested) {
             endBatch(true);
             return;
         }
@@ -145,33 +145,33 @@ void Tmainform::nextBatchRow()
         }
         m_batchRowEnded = false;
         ++m_batchDepth;
-        ConvertItem(m_batchRow);
+        convertRow(m_batchRow);
         --m_batchDepth;
         if (!m_batchRowEnded)
             return; // a job runs; its end comes back through DoOnConvertFinished
     }
 }
 
-void Tmainform::endBatch(bool interrupted)
+void MainWindow::endBatch(bool interrupted)
 {
-    Busy = false;
-    ProgressBar->setValue(0);
-    TaskDialog1Check->setChecked(false);
+    busy = false;
+    progressBar->setValue(0);
+    overwriteApplyToAll->setChecked(false);
     m_batchRow = -1;
 
-    if (!interrupted && Settings.openfolder) {
-        const QString folder = Settings.samefolder ? m_batchLastFolder : Settings.output;
+    if (!interrupted && appSettings.openFolder) {
+        const QString folder = appSettings.sameFolder ? m_batchLastFolder : appSettings.outputFolder;
         if (!folder.isEmpty())
             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     }
 
-    if (automate) {
+    if (automatic) {
         // Nobody watches an automatic run: no closing box; the exit code
         // tells whether every row was converted or skipped.
-        enablecontrols(true);
+        enableControls(true);
         const int code = (interrupted || m_batchFailed > 0) ? 2 : 0;
         close();
-        EndApplication(code);
+        endApplication(code);
         return;
     }
 
@@ -181,42 +181,42 @@ void Tmainform::endBatch(bool interrupted)
     else
         QMessageBox::information(nullptr, QStringLiteral("Finished"),
                                  QStringLiteral("Conversion process completed"));
-    enablecontrols(true);
+    enableControls(true);
 }
 
 // ---------------------------------------------------------------------------
 // One row
 
-void Tmainform::ConvertItem(int row)
+void MainWindow::convertRow(int row)
 {
-    TFileListModel *model = VST->fileModel();
+    ConversionListModel *model = conversionList->fileModel();
     const QString input = model->fileName(row);
     const int audioindex = model->audioIndex(row);
-    const TFormat format = GetFormat(Settings.preset.formatID);
+    const AudioFormat format = formatById(appSettings.preset.formatId);
 
-    QString target = absolute(Batch::outputPathFor(input, Settings.output, Settings.samefolder,
+    QString target = absolute(Batch::outputPathFor(input, appSettings.outputFolder, appSettings.sameFolder,
                                                    format.extension));
     const QFileInfo existing(target);
     Batch::OverwriteStep step = Batch::overwriteStep(existing.exists() || existing.isSymLink(),
-                                                     Settings.askoverwrite,
-                                                     TaskDialog1Check->isChecked(), dialogoption);
+                                                     appSettings.askOverwrite,
+                                                     overwriteApplyToAll->isChecked(), overwriteChoice);
     if (step == Batch::OverwriteStep::AskQuestion) {
         const int answer = askOverwrite(target);
-        dialogoption = Batch::dialogOptionForAnswer(answer, dialogoption);
+        overwriteChoice = Batch::dialogOptionForAnswer(answer, overwriteChoice);
         step = Batch::stepForAnswer(answer);
     }
     if (step == Batch::OverwriteStep::AskNewName) {
-        target = askNewOutputName(Batch::outputFolderFor(input, Settings.output, Settings.samefolder));
+        target = askNewOutputName(Batch::outputFolderFor(input, appSettings.outputFolder, appSettings.sameFolder));
         step = target.isEmpty() ? Batch::OverwriteStep::Skip : Batch::OverwriteStep::Proceed;
     }
     if (step == Batch::OverwriteStep::Skip) {
-        DoOnConvertFinished(cSkipped);
+        jobFinished(ConversionSkipped);
         return;
     }
 
     // Never let the output land on the file being read.
     if (Batch::sameExistingFile(input, target)) {
-        DoOnConvertFinished(cError);
+        jobFinished(ConversionError);
         return;
     }
 
@@ -224,7 +224,7 @@ void Tmainform::ConvertItem(int row)
     // any file it replaces) is touched only when the job has succeeded.
     const QString part = Batch::createPartFile(target);
     if (part.isEmpty()) {
-        DoOnConvertFinished(cError);
+        jobFinished(ConversionError);
         return;
     }
     m_batchTarget = target;
@@ -232,16 +232,16 @@ void Tmainform::ConvertItem(int row)
 
     model->setStatus(row, QStringLiteral("Processing..."));
 
-    const QStringList profile = ConvertProfile(audioindex, BuildAudioArgList(Settings.preset));
-    Converter->DoConvert(input, part, EncoderPath(), profile);
+    const QStringList profile = convertProfile(audioindex, buildAudioArgList(appSettings.preset));
+    conversionJob->start(input, part, encoderPath(), profile);
 }
 
-void Tmainform::DoOnConvertStatus(int, int, int, int ACur)
+void MainWindow::jobProgress(int, int, int, int ACur)
 {
-    ProgressBar->setValue(Batch::progressPosition(ACur, m_itemWeight, m_batchDone));
+    progressBar->setValue(Batch::progressPosition(ACur, m_itemWeight, m_batchDone));
 }
 
-void Tmainform::DoOnConvertFinished(int result)
+void MainWindow::jobFinished(int result)
 {
     // No current row: no batch runs (a stray notification), nothing to do.
     if (m_batchRow < 0)
@@ -254,19 +254,19 @@ void Tmainform::DoOnConvertFinished(int result)
     nextBatchRow();
 }
 
-void Tmainform::finishBatchRow(int result)
+void MainWindow::finishBatchRow(int result)
 {
-    TConversionList *list = VST;
-    TFileListModel *model = list->fileModel();
+    ConversionList *list = conversionList;
+    ConversionListModel *model = list->fileModel();
     const int row = m_batchRow;
 
     QString status;
     if (!m_batchPart.isEmpty()) {
         // A job ran for this row.
-        if (StopRequested) {
+        if (stopRequested) {
             Batch::discardPartFile(m_batchPart.path());
             status = QStringLiteral("Stopped");
-        } else if (result == cOk && QFileInfo(m_batchPart.path()).size() > 0
+        } else if (result == ConversionOk && QFileInfo(m_batchPart.path()).size() > 0
                    && Batch::commitPartFile(m_batchPart.path(), m_batchTarget)) {
             status = QStringLiteral("Done!");
             m_batchLastFolder = QFileInfo(m_batchTarget).absolutePath();
@@ -275,8 +275,8 @@ void Tmainform::finishBatchRow(int result)
             status = QStringLiteral("Failed");
         }
     } else {
-        status = result == cSkipped ? QStringLiteral("Skipped")
-                 : result == cOk    ? QStringLiteral("Done!")
+        status = result == ConversionSkipped ? QStringLiteral("Skipped")
+                 : result == ConversionOk    ? QStringLiteral("Done!")
                                     : QStringLiteral("Failed");
     }
     if (status == QLatin1String("Failed"))
@@ -292,13 +292,13 @@ void Tmainform::finishBatchRow(int result)
 // ---------------------------------------------------------------------------
 // Questions about an existing output
 
-int Tmainform::askOverwrite(const QString &target)
+int MainWindow::askOverwrite(const QString &target)
 {
-    TaskDialog1->setInformativeText(
+    overwriteQuestion->setInformativeText(
         QStringLiteral("%1\n\nYou can change the default action in program settings.")
             .arg(QDir::toNativeSeparators(target)));
-    TaskDialog1->exec();
-    const QAbstractButton *clicked = TaskDialog1->clickedButton();
+    overwriteQuestion->exec();
+    const QAbstractButton *clicked = overwriteQuestion->clickedButton();
     if (!clicked)
         return 0;
     const QString name = clicked->objectName();
@@ -311,11 +311,11 @@ int Tmainform::askOverwrite(const QString &target)
     return 0;
 }
 
-QString Tmainform::askNewOutputName(const QString &folder)
+QString MainWindow::askNewOutputName(const QString &folder)
 {
-    const TFormat format = GetFormat(Settings.preset.formatID);
+    const AudioFormat format = formatById(appSettings.preset.formatId);
     QFileDialog dialog(this, QStringLiteral("Enter new name"), folder);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setObjectName(QStringLiteral("newNameDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(qtFilter(format.filter));
@@ -340,40 +340,40 @@ QString Tmainform::askNewOutputName(const QString &folder)
 // ---------------------------------------------------------------------------
 // Stop, output folder, presets
 
-void Tmainform::StopConvertActionExecute()
+void MainWindow::stopConversion()
 {
-    Converter->Cancel();
-    StopRequested = true;
-    if (Intake)
-        Intake->cancel();
+    conversionJob->cancel();
+    stopRequested = true;
+    if (intakeRunner)
+        intakeRunner->cancel();
 }
 
-void Tmainform::selectpathClick()
+void MainWindow::chooseOutputFolder()
 {
     const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("Select Directory"),
-                                                          Settings.output, QFileDialog::ShowDirsOnly);
+                                                          appSettings.outputFolder, QFileDialog::ShowDirsOnly);
     if (dir.isEmpty())
         return;
-    Settings.output = dir;
-    pathedit->setText(dir);
+    appSettings.outputFolder = dir;
+    outputFolderEdit->setText(dir);
 }
 
-void Tmainform::OpenFolderActionExecute()
+void MainWindow::openOutputFolder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(pathedit->text()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(outputFolderEdit->text()));
 }
 
-void Tmainform::PresetEditorActionExecute()
+void MainWindow::showEncoderOptions()
 {
-    if (PresetEditorForm->Execute())
+    if (encoderOptionsDialog->execute())
         updateFormatBox();
 }
 
-void Tmainform::formatboxMouseDown()
+void MainWindow::showPresetChooser()
 {
     // Opens just above the panel, as wide as it; a press while it is open
     // leaves it as it is.
-    if (PresetForm->DroppedDown())
+    if (presetChooser->isDroppedDown())
         return;
-    PresetForm->DropDownAbove(formatbox);
+    presetChooser->dropDownAbove(formatBox);
 }

@@ -1,7 +1,7 @@
 // The conversion list in the main window: taking files and folders in
 // (Add Video, Add Folder, drops, the command line), Remove, Clear All, the
 // properties command and the list's mouse commands.
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -15,14 +15,15 @@
 
 #include <algorithm>
 
-#include "engine/utils.h"
+#include "engine/videofiles.h"
+#include "engine/displaytext.h"
 #include "list/conversionlist.h"
-#include "list/filelistmodel.h"
-#include "list/intake.h"
-#include "list/intakethread.h"
-#include "list/waitunit.h"
-#include "probe/FileProperties.h"
-#include "settings/config.h"
+#include "list/conversionlistmodel.h"
+#include "list/intakerunner.h"
+#include "list/intakeworker.h"
+#include "list/waitdialog.h"
+#include "probe/propertieswindow.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -40,135 +41,135 @@ QStringList droppedPaths(const QMimeData *mime)
 
 } // namespace
 
-void Tmainform::setupIntake()
+void MainWindow::setupIntake()
 {
-    VST = new TConversionList(PanelMain);
-    VST->setAudioPopupMenu(AudioPopupMenu);
-    VST->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(VST, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        MainPopupMenu->popup(VST->viewport()->mapToGlobal(pos));
+    conversionList = new ConversionList(listPanel);
+    conversionList->setAudioPopupMenu(audioMenu);
+    conversionList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(conversionList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        listContextMenu->popup(conversionList->viewport()->mapToGlobal(pos));
     });
-    connect(VST, &TConversionList::playRequested, this, [this] { PPlayActionExecute(); });
-    connect(VST, &TConversionList::propertiesRequested, this, [this] { PropertiesActionExecute(); });
-    setListView(VST);
+    connect(conversionList, &ConversionList::playRequested, this, [this] { play(); });
+    connect(conversionList, &ConversionList::propertiesRequested, this, [this] { showProperties(); });
+    setListView(conversionList);
 
     // The wait dialog is made with the first run.
-    Intake = new TIntake(this);
-    connect(Intake, &TIntake::runStarted, this, [this] {
-        Busy = true;
-        WaitForm = Intake->waitForm();
-        mythread = Intake->mythread();
+    intakeRunner = new IntakeRunner(this);
+    connect(intakeRunner, &IntakeRunner::runStarted, this, [this] {
+        busy = true;
+        waitDialog = intakeRunner->waitForm();
+        intakeWorker = intakeRunner->worker();
     });
-    connect(Intake, &TIntake::terminated, this,
-            [this](const TFileInfoList &results, const QStringList &unreached) {
-                IntakeResults = results;
-                UnreachedFiles = unreached;
-                onterminate();
+    connect(intakeRunner, &IntakeRunner::terminated, this,
+            [this](const MediaEntryList &results, const QStringList &unreached) {
+                intakeResults = results;
+                unreachedFiles = unreached;
+                intakeFinished();
             });
 }
 
-TFileListModel *Tmainform::ListModel() const
+ConversionListModel *MainWindow::listModel() const
 {
-    return VST ? VST->fileModel() : nullptr;
+    return conversionList ? conversionList->fileModel() : nullptr;
 }
 
-bool Tmainform::AppendRow(const TFileInfo &record)
+bool MainWindow::appendRow(const MediaEntry &record)
 {
-    return VST->fileModel()->AppendRow(record);
+    return conversionList->fileModel()->appendRow(record);
 }
 
-void Tmainform::processfolder()
+void MainWindow::startIntake()
 {
-    if (PendingFolders.isEmpty() && PendingFiles.isEmpty()) {
-        AutomateAfterIntake();
+    if (pendingFolders.isEmpty() && pendingFiles.isEmpty()) {
+        automateAfterIntake();
         return;
     }
-    Busy = true;
+    busy = true;
     // Shows the wait dialog until the run ends or Cancel is pressed. A run
     // still finishing after a Cancel is waited for first; the worker owns
     // copies of the pending lists, so new entries never meet a running walk.
-    Intake->setUnattended(automate);
-    if (!Intake->start(PendingFolders, PendingFiles, Settings.recurse))
-        Busy = Intake->isRunning();
+    intakeRunner->setUnattended(automatic);
+    if (!intakeRunner->start(pendingFolders, pendingFiles, appSettings.recurse))
+        busy = intakeRunner->isRunning();
 }
 
-void Tmainform::onterminate()
+void MainWindow::intakeFinished()
 {
     // Entries a cancelled run did not reach wait for the next run, in front
     // of anything added meanwhile. Folders added meanwhile stay pending too:
     // the run's own folders were handed over when it started.
-    PendingFiles = UnreachedFiles + PendingFiles;
-    UnreachedFiles.clear();
-    mythread = nullptr;
-    Busy = false;
-    if (WaitForm)
-        WaitForm->finish();
+    pendingFiles = unreachedFiles + pendingFiles;
+    unreachedFiles.clear();
+    intakeWorker = nullptr;
+    busy = false;
+    if (waitDialog)
+        waitDialog->finish();
 
-    VST->setUpdatesEnabled(false);
-    VST->fileModel()->AppendRows(IntakeResults);
-    VST->setUpdatesEnabled(true);
-    if (VST->fileModel()->count() > 0 && !VST->selectionModel()->hasSelection())
-        VST->setCurrentIndex(VST->fileModel()->index(0, 0));
+    conversionList->setUpdatesEnabled(false);
+    conversionList->fileModel()->appendRows(intakeResults);
+    conversionList->setUpdatesEnabled(true);
+    if (conversionList->fileModel()->count() > 0 && !conversionList->selectionModel()->hasSelection())
+        conversionList->setCurrentIndex(conversionList->fileModel()->index(0, 0));
 
-    AutomateAfterIntake();
+    automateAfterIntake();
 }
 
-void Tmainform::AutomateAfterIntake()
+void MainWindow::automateAfterIntake()
 {
-    if (!automate)
+    if (!automatic)
         return;
-    if (VST->fileModel()->count() > 0) {
+    if (conversionList->fileModel()->count() > 0) {
         // Start the batch from the event loop, with the window up.
-        QTimer::singleShot(0, this, [this] { ConvertActionExecute(); });
+        QTimer::singleShot(0, this, [this] { convert(); });
     } else {
-        EndApplication(1);
+        endApplication(1);
     }
 }
 
-void Tmainform::AddFileActionExecute()
+void MainWindow::addFiles()
 {
-    PendingFiles.clear();
+    pendingFiles.clear();
     QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setObjectName(QStringLiteral("addVideoDialog"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilter(OpenDialogFilter);
+    dialog.setNameFilter(openDialogFilter);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    if (!Settings.recent.isEmpty())
-        dialog.setDirectory(Settings.recent);
+    if (!appSettings.recentFolder.isEmpty())
+        dialog.setDirectory(appSettings.recentFolder);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
         return;
-    Settings.recent = QFileInfo(chosen.first()).absolutePath() + QLatin1Char('/');
+    appSettings.recentFolder = QFileInfo(chosen.first()).absolutePath() + QLatin1Char('/');
     for (const QString &path : chosen) {
         // The video test comes later, in the worker.
-        PendingFiles << path;
+        pendingFiles << path;
         if (QFileInfo(path).isDir())
-            PendingFolders << path;
+            pendingFolders << path;
     }
-    processfolder();
+    startIntake();
 }
 
-void Tmainform::AddFolderActionExecute()
+void MainWindow::addFolder()
 {
     QFileDialog dialog(this, QStringLiteral("Select Directory"));
-    dialog.setObjectName(QStringLiteral("FolderDialog"));
+    dialog.setObjectName(QStringLiteral("folderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    if (QFileInfo(Settings.recent).isDir())
-        dialog.setDirectory(Settings.recent);
+    if (QFileInfo(appSettings.recentFolder).isDir())
+        dialog.setDirectory(appSettings.recentFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString folder = dialog.selectedFiles().first();
-    Settings.recent = folder;
-    PendingFolders << folder;
-    processfolder();
+    appSettings.recentFolder = folder;
+    pendingFolders << folder;
+    startIntake();
 }
 
-void Tmainform::RemoveActionExecute()
+void MainWindow::removeSelected()
 {
-    const QList<int> rows = VST->selectedRowNumbers();
+    const QList<int> rows = conversionList->selectedRowNumbers();
     // From the bottom, one call per run of adjacent rows.
     int i = int(rows.size()) - 1;
     while (i >= 0) {
@@ -176,56 +177,56 @@ void Tmainform::RemoveActionExecute()
         int j = i - 1;
         while (j >= 0 && rows.at(j) == first - 1)
             first = rows.at(j--);
-        VST->fileModel()->removeRows(first, rows.at(i) - first + 1);
+        conversionList->fileModel()->removeRows(first, rows.at(i) - first + 1);
         i = j;
     }
 }
 
-void Tmainform::ClearActionExecute()
+void MainWindow::clearList()
 {
-    VST->fileModel()->clear();
+    conversionList->fileModel()->clear();
 }
 
-void Tmainform::PropertiesActionExecute()
+void MainWindow::showProperties()
 {
-    const int row = VST->firstSelectedRow();
+    const int row = conversionList->firstSelectedRow();
     if (row < 0)
         return;
-    if (!FileInfo)
-        FileInfo = new FileProperties::TFileInfo(this);
-    FileInfo->setfilename(VST->fileModel()->fileName(row));
-    FileInfo->present();
+    if (!propertiesWindow)
+        propertiesWindow = new FileProperties::PropertiesWindow(this);
+    propertiesWindow->setFileName(conversionList->fileModel()->fileName(row));
+    propertiesWindow->present();
 }
 
-void Tmainform::WMDropFiles(const QStringList &paths)
+void MainWindow::dropPaths(const QStringList &paths)
 {
     for (const QString &path : paths) {
-        if (IsVideoFile(path))
-            PendingFiles << path;
+        if (isVideoFile(path))
+            pendingFiles << path;
         if (QFileInfo(path).isDir())
-            PendingFolders << path;
+            pendingFolders << path;
     }
-    processfolder();
+    startIntake();
 }
 
-void Tmainform::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     // Files and folders are welcome unless a batch runs (its commands are off).
-    if (AddFileAction->isEnabled() && !droppedPaths(event->mimeData()).isEmpty())
+    if (addFileAction->isEnabled() && !droppedPaths(event->mimeData()).isEmpty())
         event->acceptProposedAction();
     else
         QMainWindow::dragEnterEvent(event);
 }
 
-void Tmainform::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     const QStringList paths = droppedPaths(event->mimeData());
-    if (!AddFileAction->isEnabled() || paths.isEmpty()) {
+    if (!addFileAction->isEnabled() || paths.isEmpty()) {
         QMainWindow::dropEvent(event);
         return;
     }
     event->acceptProposedAction();
     // The intake runs behind a modal dialog: start it after the drop has
     // been answered, so the file manager is not kept waiting.
-    QTimer::singleShot(0, this, [this, paths] { WMDropFiles(paths); });
+    QTimer::singleShot(0, this, [this, paths] { dropPaths(paths); });
 }

@@ -2,11 +2,12 @@
 // five transport commands, the 50 ms refresh of the time label and the seek
 // slider, the end of playback and the seek by slider.
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 
-#include "engine/utils.h"
+#include "engine/videofiles.h"
+#include "engine/displaytext.h"
 #include "list/conversionlist.h"
-#include "player/uexplayer.h"
+#include "player/playercontrol.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -20,7 +21,7 @@ namespace {
 
 // A click anywhere on the slider puts the thumb there and starts a drag, so
 // the press and release handlers see every click, not only those on the thumb.
-class TClickToPositionStyle : public QProxyStyle
+class ClickToPositionStyle : public QProxyStyle
 {
 public:
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -34,138 +35,138 @@ public:
 
 QString timeText(qint64 position, qint64 duration)
 {
-    return FormatDuration(false, position) + QStringLiteral(" / ") + FormatDuration(false, duration);
+    return formatDuration(false, position) + QStringLiteral(" / ") + formatDuration(false, duration);
 }
 
 } // namespace
 
-void Tmainform::setupPlayer()
+void MainWindow::setupPlayer()
 {
-    FPlayer = new TEXPlayerControl(PanelSidebar);
-    FPlayer->setObjectName(QStringLiteral("FPlayer"));
-    FPlayer->OnEof = [this](QObject *sender, bool &handled) { onPlaybackEnd(sender, handled); };
+    player = new PlayerControl(sidePanel);
+    player->setObjectName(QStringLiteral("player"));
+    connect(player, &PlayerControl::endOfFile, this, [this] { onPlaybackEnd(); });
     // The mouse pointer is hidden over the picture.
-    FPlayer->setCursor(Qt::BlankCursor);
-    setPlayerWidget(FPlayer);
+    player->setCursor(Qt::BlankCursor);
+    setPlayerWidget(player);
 
-    auto *style = new TClickToPositionStyle;
-    style->setParent(GPSlider1);
-    GPSlider1->setStyle(style);
-    GPSlider1->setToolTip(QString());
+    auto *style = new ClickToPositionStyle;
+    style->setParent(positionSlider);
+    positionSlider->setStyle(style);
+    positionSlider->setToolTip(QString());
 }
 
-bool Tmainform::transportSelectedRow(QString &filename, int &audioindex) const
+bool MainWindow::transportSelectedRow(QString &filename, int &audioindex) const
 {
     // The first selected row in list order is the one commands act on.
-    const int row = VST ? VST->firstSelectedRow() : -1;
+    const int row = conversionList ? conversionList->firstSelectedRow() : -1;
     if (row < 0)
         return false;
-    filename = VST->fileModel()->fileName(row);
-    audioindex = VST->fileModel()->audioIndex(row);
+    filename = conversionList->fileModel()->fileName(row);
+    audioindex = conversionList->fileModel()->audioIndex(row);
     return true;
 }
 
-void Tmainform::transportSelectNeighbour(int step)
+void MainWindow::transportSelectNeighbour(int step)
 {
-    const int row = VST ? VST->firstSelectedRow() : -1;
+    const int row = conversionList ? conversionList->firstSelectedRow() : -1;
     if (row < 0)
         return;
     const int target = row + step;
-    if (target < 0 || target >= VST->fileModel()->count())
+    if (target < 0 || target >= conversionList->fileModel()->count())
         return;
-    const QModelIndex index = VST->fileModel()->index(target, 0);
-    VST->selectionModel()->setCurrentIndex(
+    const QModelIndex index = conversionList->fileModel()->index(target, 0);
+    conversionList->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    VST->scrollTo(index);
+    conversionList->scrollTo(index);
 }
 
-void Tmainform::PPlayActionExecute()
+void MainWindow::play()
 {
     QString path;
     int track = -1;
-    if (!FPlayer || !transportSelectedRow(path, track))
+    if (!player || !transportSelectedRow(path, track))
         return;
     // Play while paused carries on with the paused file, whichever row is
     // selected now.
-    if (FPlayer->Pausing()) {
-        FPlayer->Resume();
+    if (player->isPaused()) {
+        player->resume();
         return;
     }
-    if (FPlayer->Playing())
-        FPlayer->Stop();
-    FPlayer->SetUrl(path);
+    if (player->isPlaying())
+        player->stop();
+    player->setUrl(path);
     // A failed start is not reported: the time label and slider stay put.
-    FPlayer->Play(track);
-    PlayTimer->start();
+    player->play(track);
+    playTimer->start();
 }
 
-void Tmainform::PPauseActionExecute()
+void MainWindow::pause()
 {
-    if (!FPlayer)
+    if (!player)
         return;
-    if (FPlayer->Pausing())
-        FPlayer->Resume();
-    else if (FPlayer->Playing())
-        FPlayer->Pause();
+    if (player->isPaused())
+        player->resume();
+    else if (player->isPlaying())
+        player->pause();
 }
 
-void Tmainform::PStopActionExecute()
+void MainWindow::stopPlayback()
 {
-    if (!FPlayer)
+    if (!player)
         return;
-    FPlayer->Stop();
-    PlayTimer->stop();
-    TimeLabel->setText(QStringLiteral("00:00:00 / ") + FormatDuration(false, FPlayer->Duration()));
+    player->stop();
+    playTimer->stop();
+    timeLabel->setText(QStringLiteral("00:00:00 / ") + formatDuration(false, player->duration()));
     setSliderPosition(0);
 }
 
-void Tmainform::PForwardActionExecute()
+void MainWindow::selectNext()
 {
     transportSelectNeighbour(1);
 }
 
-void Tmainform::PBackwardActionExecute()
+void MainWindow::selectPrevious()
 {
     transportSelectNeighbour(-1);
 }
 
-void Tmainform::PlayTimerTimer()
+void MainWindow::refreshPlayPosition()
 {
-    if (!FPlayer)
+    if (!player)
         return;
-    const qint64 p = FPlayer->Position();
+    const qint64 p = player->position();
     if (p <= 0)
         return;
-    const qint64 duration = FPlayer->Duration();
+    const qint64 duration = player->duration();
     if (duration > 0)
         setSliderPosition(double(p) * 100.0 / double(duration));
-    TimeLabel->setText(timeText(p, duration));
+    timeLabel->setText(timeText(p, duration));
 }
 
-void Tmainform::onPlaybackEnd(QObject *, bool &)
+void MainWindow::onPlaybackEnd()
 {
-    // `handled` stays false: the player stops itself afterwards.
-    PlayTimer->stop();
-    TimeLabel->setText(QStringLiteral("00:00:00 / ") + FormatDuration(false, FPlayer->Duration()));
+    // The player stops itself afterwards.
+    playTimer->stop();
+    timeLabel->setText(QStringLiteral("00:00:00 / ") + formatDuration(false, player->duration()));
     setSliderPosition(0);
 }
 
-void Tmainform::GPSlider1MouseDown()
+void MainWindow::sliderPressed()
 {
     // The timer must not move the thumb under the mouse.
-    if (FPlayer && FPlayer->Playing())
-        PlayTimer->stop();
+    if (player && player->isPlaying())
+        playTimer->stop();
 }
 
-void Tmainform::Slider1MouseUp()
+void MainWindow::sliderReleased()
 {
     // The thumb already stands where the mouse let go.
-    if (!FPlayer || !FPlayer->Playing())
+    if (!player || !player->isPlaying())
         return;
-    FPlayer->Pause();
+    player->pause();
     // Rounded to nearest, halves to even.
-    const qint64 ms = std::llrint(double(FPlayer->Duration()) * sliderPosition() / 100.0);
-    FPlayer->Seek(ms);
-    FPlayer->Resume();
-    PlayTimer->start();
+    const qint64 ms = std::llrint(double(player->duration()) * sliderPosition() / 100.0);
+    player->seek(ms);
+    player->resume();
+    playTimer->start();
 }

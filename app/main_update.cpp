@@ -1,45 +1,45 @@
 // The main window's use of the update check: the checker `upd`, the check at
 // first show and the "Check Updates" command.
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 
-#include "settings/config.h"
-#include "update/checkpad2.h"
+#include "settings/settings.h"
+#include "update/updatecheck.h"
 #include "update/updatesite.h"
 
-void Tmainform::setupUpdateCheck()
+void MainWindow::setupUpdateCheck()
 {
     // Where to ask comes from the built-in defaults unless the user's
     // configuration or the environment points elsewhere.
-    const TUpdateSite site = TUpdateSite::Load();
-    upd = new TVersionCheck(this);
-    upd->setURLCurrVerFile(site.VersionFileURL());
-    upd->setDownloadURL(site.DownloadURL);
-    upd->setSiteName(site.SiteName);
-    upd->setFailureDlg(false);
-    upd->setDownloadDlg(true);
+    const UpdateSite site = UpdateSite::load();
+    updateCheck = new UpdateCheck(this);
+    updateCheck->setVersionFileUrl(site.versionFileUrl());
+    updateCheck->setDownloadUrl(site.downloadUrl);
+    updateCheck->setSiteName(site.siteName);
+    updateCheck->setFailureDialog(false);
+    updateCheck->setDownloadDialog(true);
 }
 
-void Tmainform::StartupUpdateCheck()
+void MainWindow::startupUpdateCheck()
 {
     // Only when the user allows it and the program was started without a
     // command line; this check speaks only when a newer version exists, and
     // the "latest version" box stays off for the rest of the run.
-    if (!upd || !Settings.checkupdates || !Arguments.isEmpty())
+    if (!updateCheck || !appSettings.checkUpdates || !arguments.isEmpty())
         return;
-    upd->setNoUpdatesDlg(false);
-    upd->Execute();
+    updateCheck->setNoUpdatesDialog(false);
+    updateCheck->execute();
 }
 
-void Tmainform::UpdatesActionExecute()
+void MainWindow::checkForUpdates()
 {
-    if (upd)
-        upd->Execute();
+    if (updateCheck)
+        updateCheck->execute();
 }
 
-void Tmainform::FreeUpdateCheck()
+void MainWindow::freeUpdateCheck()
 {
     // Waits for a running check; its result is dropped with the window.
-    delete upd;
-    upd = nullptr;
+    delete updateCheck;
+    updateCheck = nullptr;
 }

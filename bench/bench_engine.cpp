@@ -1,9 +1,9 @@
-// Runs one conversion job through TPipeConvert and reports its wall time and
+// Runs one conversion job through ConversionJob and reports its wall time and
 // the CPU time of this process during the job next to that of the encoder.
 //
 // usage: bench_engine <ffmpeg> <input> <output> <audio options>
 
-#include "engine/pipeconvert.h"
+#include "engine/conversionjob.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,15 +28,15 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    TPipeConvert conv;
-    TConvertResult result = cError;
+    ConversionJob conv;
+    ConversionResult result = ConversionError;
     int progress = -1;
     int updates = 0;
-    conv.OnStatus = [&](TPipeConvert *, TPortalStatus, int, int, int cur) {
+    conv.onStatus = [&](ConversionJob *, JobStatus, int, int, int cur) {
         progress = cur;
         ++updates;
     };
-    conv.OnFinished = [&](TPipeConvert *, TConvertResult r) {
+    conv.onFinished = [&](ConversionJob *, ConversionResult r) {
         result = r;
         app.quit();
     };
@@ -44,13 +44,13 @@ int main(int argc, char *argv[])
     const double selfBefore = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer wall;
     wall.start();
-    conv.DoConvert(a[2], a[3], a[1], ConvertProfile(0, a[4]));
+    conv.start(a[2], a[3], a[1], ConvertProfile(0, a[4]));
     app.exec();
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const double selfCpu = cpuSeconds(RUSAGE_SELF) - selfBefore;
     const double childCpu = cpuSeconds(RUSAGE_CHILDREN);
 
     std::printf("result=%s progress=%d updates=%d wall=%.3f job_cpu=%.4f encoder_cpu=%.3f\n",
-                result == cOk ? "ok" : "error", progress, updates, seconds, selfCpu, childCpu);
-    return result == cOk ? 0 : 1;
+                result == ConversionOk ? "ok" : "error", progress, updates, seconds, selfCpu, childCpu);
+    return result == ConversionOk ? 0 : 1;
 }

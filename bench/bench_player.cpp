@@ -4,7 +4,7 @@
 //
 // usage: bench_player <file>
 
-#include "player/uexplayer.h"
+#include "player/playercontrol.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -22,37 +22,37 @@ int main(int argc, char *argv[])
     }
     QWidget host;
     host.resize(319, 200);
-    auto *player = new TEXPlayerControl(&host);
+    auto *player = new PlayerControl(&host);
     player->setGeometry(0, 0, 319, 200);
     host.show();
 
     std::vector<long long> offsets;
     long long duration = -1;
     int rc = 1;
-    player->OnEof = [&](QObject *, bool &) {
+    QObject::connect(player, &PlayerControl::endOfFile, [&] {
         rc = 0;
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    };
+    });
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {
-        const long long v = player->Position();
-        const long long a = player->AudioPosition();
+        const long long v = player->position();
+        const long long a = player->audioPosition();
         if (v >= 0 && a >= 0)
             offsets.push_back(v - a);
     });
     // Start once the first paint has bound SDL to the widget.
     QTimer starter;
     QObject::connect(&starter, &QTimer::timeout, [&] {
-        if (!player->Renderer())
+        if (!player->renderer())
             return;
         starter.stop();
-        player->SetUrl(QString::fromLocal8Bit(argv[1]));
-        if (!player->Play()) {
-            std::fprintf(stderr, "play failed: %s\n", qPrintable(player->LastErrorString()));
+        player->setUrl(QString::fromLocal8Bit(argv[1]));
+        if (!player->play()) {
+            std::fprintf(stderr, "play failed: %s\n", qPrintable(player->lastErrorString()));
             app.exit(1);
             return;
         }
-        duration = player->Duration();
+        duration = player->duration();
         sampler.start(100);
     });
     starter.start(10);

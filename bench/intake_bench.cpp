@@ -17,17 +17,17 @@
 #include <vector>
 
 #include "list/conversionlist.h"
-#include "list/intakethread.h"
+#include "list/intakeworker.h"
 
 static int runIntake(const QStringList &files)
 {
     std::atomic_bool cancelled{false};
-    CThread worker({}, files, false, cancelled, nullptr);
+    IntakeWorker worker({}, files, false, cancelled, nullptr);
     worker.start();
     worker.wait();
-    const TFileInfoList rows = worker.IntakeResults();
+    const MediaEntryList rows = worker.results();
     int thumbs = 0;
-    for (const TFileInfo &r : rows)
+    for (const MediaEntry &r : rows)
         thumbs += r.image.isNull() ? 0 : 1;
     std::printf("rows %lld thumbnails %d\n", static_cast<long long>(rows.size()), thumbs);
     return rows.size() == files.size() ? 0 : 1;
@@ -35,28 +35,28 @@ static int runIntake(const QStringList &files)
 
 static int runPaint(int rows, int width, int height, const QString &saveAs)
 {
-    TConversionList list;
+    ConversionList list;
     list.resize(width, height);
-    TFileInfoList records;
+    MediaEntryList records;
     records.reserve(rows);
     QImage thumb(120, 75, QImage::Format_RGB888);
     thumb.fill(QColor(40, 90, 160));
     for (int i = 0; i < rows; ++i) {
-        TFileInfo r;
-        r.filename = QStringLiteral("/media/videos/clip %1.mkv").arg(i);
+        MediaEntry r;
+        r.fileName = QStringLiteral("/media/videos/clip %1.mkv").arg(i);
         r.title = QStringLiteral("clip %1").arg(i);
-        r.vformat = QStringLiteral("h264");
+        r.videoFormat = QStringLiteral("h264");
         r.format = QStringLiteral("h264/aac");
         r.resolution = QStringLiteral("1920x1080");
         r.duration = QStringLiteral("00:42:17");
-        r.filesize = 1234567890LL + i;
+        r.fileSize = 1234567890LL + i;
         r.status = QStringLiteral("Ready!");
-        r.hasvideo = (i % 7) != 0;
-        r.audio = QStringList{QStringLiteral("English aac stereo"), QStringLiteral("German ac3 5.1(side)")};
+        r.hasVideo = (i % 7) != 0;
+        r.audioTracks = QStringList{QStringLiteral("English aac stereo"), QStringLiteral("German ac3 5.1(side)")};
         r.image = thumb;
         records.append(r);
     }
-    list.fileModel()->AppendRows(records);
+    list.fileModel()->appendRows(records);
     list.show();
     QApplication::processEvents();
 

@@ -10,11 +10,11 @@
 #include "list/rowdelegate.h"
 #include "list/rowicons.h"
 
-TConversionList::TConversionList(QWidget *parent)
-    : QTreeView(parent), m_model(new TFileListModel(this)), m_delegate(new TRowDelegate(this)),
-      AudioPopupMenu(new QMenu(this))
+ConversionList::ConversionList(QWidget *parent)
+    : QTreeView(parent), m_model(new ConversionListModel(this)), m_delegate(new RowDelegate(this)),
+      m_audioMenu(new QMenu(this))
 {
-    setObjectName(QStringLiteral("VST"));
+    setObjectName(QStringLiteral("conversionList"));
     setModel(m_model);
     setItemDelegate(m_delegate);
 
@@ -33,7 +33,7 @@ TConversionList::TConversionList(QWidget *parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setToolTip(tr("Conversion List"));
-    AudioPopupMenu->setObjectName(QStringLiteral("AudioPopupMenu"));
+    m_audioMenu->setObjectName(QStringLiteral("audioMenu"));
 
     QFont f = font();
     f.setFamilies({QStringLiteral("Tahoma"), f.family()});
@@ -44,12 +44,12 @@ TConversionList::TConversionList(QWidget *parent)
     QHeaderView *h = header();
     h->setStretchLastSection(false);
     h->setMinimumSectionSize(16);
-    h->resizeSection(TFileListModel::ColVideo, 461);
-    h->resizeSection(TFileListModel::ColProgress, 90);
-    h->resizeSection(TFileListModel::ColActions, 40);
-    h->setSectionResizeMode(TFileListModel::ColVideo, QHeaderView::Stretch);
-    h->setSectionResizeMode(TFileListModel::ColProgress, QHeaderView::Fixed);
-    h->setSectionResizeMode(TFileListModel::ColActions, QHeaderView::Fixed);
+    h->resizeSection(ConversionListModel::ColVideo, 461);
+    h->resizeSection(ConversionListModel::ColProgress, 90);
+    h->resizeSection(ConversionListModel::ColActions, 40);
+    h->setSectionResizeMode(ConversionListModel::ColVideo, QHeaderView::Stretch);
+    h->setSectionResizeMode(ConversionListModel::ColProgress, QHeaderView::Fixed);
+    h->setSectionResizeMode(ConversionListModel::ColActions, QHeaderView::Fixed);
     h->setSectionsMovable(true);
     h->setFixedHeight(23);
     h->hide();
@@ -67,15 +67,15 @@ TConversionList::TConversionList(QWidget *parent)
     });
 }
 
-TConversionList::~TConversionList() = default;
+ConversionList::~ConversionList() = default;
 
-void TConversionList::setAudioPopupMenu(QMenu *menu)
+void ConversionList::setAudioPopupMenu(QMenu *menu)
 {
     if (menu)
-        AudioPopupMenu = menu;
+        m_audioMenu = menu;
 }
 
-void TConversionList::applyColors()
+void ConversionList::applyColors()
 {
     QPalette pal = palette();
     const QColor background(245, 250, 252);
@@ -96,7 +96,7 @@ void TConversionList::applyColors()
     setPalette(pal);
 }
 
-void TConversionList::changeEvent(QEvent *event)
+void ConversionList::changeEvent(QEvent *event)
 {
     QTreeView::changeEvent(event);
     if (event->type() == QEvent::StyleChange)
@@ -106,7 +106,7 @@ void TConversionList::changeEvent(QEvent *event)
         clearHoverFrame();
 }
 
-void TConversionList::setNodeHeight(int h)
+void ConversionList::setNodeHeight(int h)
 {
     if (h == m_nodeHeight || h <= 0)
         return;
@@ -115,30 +115,30 @@ void TConversionList::setNodeHeight(int h)
     doItemsLayout();
 }
 
-QRect TConversionList::getrect(const QModelIndex &node, TLayoutObject lo, bool ispaint,
+QRect ConversionList::areaRect(const QModelIndex &node, RowArea lo, bool ispaint,
                                const QRect &r) const
 {
     if (!node.isValid())
         return r;
-    TRowGeometry g;
+    RowGeometry g;
     g.rowHeight = m_nodeHeight;
-    g.icon16 = TRowIcons::iconSize();
-    g.icon32 = TRowIcons::overlaySize();
-    g.videoCell = visualRect(node.siblingAtColumn(TFileListModel::ColVideo));
-    g.actionsCell = visualRect(node.siblingAtColumn(TFileListModel::ColActions));
+    g.icon16 = RowIcons::iconSize();
+    g.icon32 = RowIcons::overlaySize();
+    g.videoCell = visualRect(node.siblingAtColumn(ConversionListModel::ColVideo));
+    g.actionsCell = visualRect(node.siblingAtColumn(ConversionListModel::ColActions));
     if (ispaint) {
-        g.videoCell = RowRelative(g.videoCell);
-        g.actionsCell = RowRelative(g.actionsCell);
+        g.videoCell = rowRelative(g.videoCell);
+        g.actionsCell = rowRelative(g.actionsCell);
     }
-    return LayoutRect(g, lo, r);
+    return layoutRect(g, lo, r);
 }
 
-QList<int> TConversionList::selectedRowNumbers() const
+QList<int> ConversionList::selectedRowNumbers() const
 {
     QList<int> rows;
     if (!selectionModel())
         return rows;
-    const QModelIndexList sel = selectionModel()->selectedRows(TFileListModel::ColVideo);
+    const QModelIndexList sel = selectionModel()->selectedRows(ConversionListModel::ColVideo);
     rows.reserve(sel.size());
     for (const QModelIndex &i : sel)
         rows.append(i.row());
@@ -146,18 +146,18 @@ QList<int> TConversionList::selectedRowNumbers() const
     return rows;
 }
 
-int TConversionList::firstSelectedRow() const
+int ConversionList::firstSelectedRow() const
 {
     const QList<int> rows = selectedRowNumbers();
     return rows.isEmpty() ? -1 : rows.first();
 }
 
-QRect TConversionList::audioHitRect(const QModelIndex &node) const
+QRect ConversionList::audioHitRect(const QModelIndex &node) const
 {
-    return getrect(node, loAudio, false).adjusted(-3, -3, 3, 3);
+    return areaRect(node, AreaAudio, false).adjusted(-3, -3, 3, 3);
 }
 
-void TConversionList::mousePressEvent(QMouseEvent *event)
+void ConversionList::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     if (!indexAt(pos).isValid()) {
@@ -172,13 +172,13 @@ void TConversionList::mousePressEvent(QMouseEvent *event)
     // the delete icon or the selector.
     if (event->type() == QEvent::MouseButtonDblClick)
         return;
-    VSTMouseDown(pos, event->modifiers());
+    handleMousePress(pos, event->modifiers());
 }
 
-void TConversionList::VSTMouseDown(const QPoint &pos, Qt::KeyboardModifiers modifiers)
+void ConversionList::handleMousePress(const QPoint &pos, Qt::KeyboardModifiers modifiers)
 {
-    const QPersistentModelIndex node = indexAt(pos).siblingAtColumn(TFileListModel::ColVideo);
-    const TFileInfo *rec = m_model->record(node);
+    const QPersistentModelIndex node = indexAt(pos).siblingAtColumn(ConversionListModel::ColVideo);
+    const MediaEntry *rec = m_model->record(node);
     if (!rec)
         return;
     // The pressed row is selected; a Ctrl- or Shift-press keeps the view's
@@ -187,44 +187,44 @@ void TConversionList::VSTMouseDown(const QPoint &pos, Qt::KeyboardModifiers modi
         && !selectionModel()->isRowSelected(node.row(), QModelIndex()))
         selectionModel()->select(node, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
-    if (!rec->audio.isEmpty()) {
+    if (!rec->audioTracks.isEmpty()) {
         const QRect a = audioHitRect(node);
         if (a.contains(pos)) {
-            AudioPopupMenu->clear();
-            for (int i = 0; i < rec->audio.size(); ++i) {
-                QAction *item = AudioPopupMenu->addAction(rec->audio.at(i));
+            m_audioMenu->clear();
+            for (int i = 0; i < rec->audioTracks.size(); ++i) {
+                QAction *item = m_audioMenu->addAction(rec->audioTracks.at(i));
                 item->setData(i);
-                connect(item, &QAction::triggered, this, [this, item] { PopMenuClick(item); });
+                connect(item, &QAction::triggered, this, [this, item] { audioMenuTriggered(item); });
             }
             const QPoint at = viewport()->mapToGlobal(QPoint(a.left(), a.top() + a.height()));
-            AudioMenuNode = node;
-            AudioPopupMenu->exec(at);
+            m_audioMenuRow = node;
+            m_audioMenu->exec(at);
             return;
         }
     }
     // The menu may have run the event loop: look the row up again.
-    if (node.isValid() && getrect(node, loDelete, false).contains(pos))
+    if (node.isValid() && areaRect(node, AreaDelete, false).contains(pos))
         m_model->removeRows(node.row(), 1);
 }
 
-void TConversionList::PopMenuClick(QAction *item)
+void ConversionList::audioMenuTriggered(QAction *item)
 {
-    if (!AudioMenuNode.isValid())
+    if (!m_audioMenuRow.isValid())
         return;
-    m_model->setAudioIndex(AudioMenuNode.row(), item->data().toInt());
+    m_model->setAudioIndex(m_audioMenuRow.row(), item->data().toInt());
 }
 
-void TConversionList::mouseMoveEvent(QMouseEvent *event)
+void ConversionList::mouseMoveEvent(QMouseEvent *event)
 {
     QTreeView::mouseMoveEvent(event);
-    VSTMouseMove(event->position().toPoint());
+    handleMouseMove(event->position().toPoint());
 }
 
-void TConversionList::VSTMouseMove(const QPoint &pos)
+void ConversionList::handleMouseMove(const QPoint &pos)
 {
-    const QModelIndex node = indexAt(pos).siblingAtColumn(TFileListModel::ColVideo);
-    const TFileInfo *rec = m_model->record(node);
-    const bool inside = rec && !rec->audio.isEmpty() && audioHitRect(node).contains(pos);
+    const QModelIndex node = indexAt(pos).siblingAtColumn(ConversionListModel::ColVideo);
+    const MediaEntry *rec = m_model->record(node);
+    const bool inside = rec && !rec->audioTracks.isEmpty() && audioHitRect(node).contains(pos);
     if (!inside) {
         clearHoverFrame();
         return;
@@ -235,38 +235,38 @@ void TConversionList::VSTMouseMove(const QPoint &pos)
     m_model->setAudioActiveFrame(node.row(), true);
 }
 
-void TConversionList::clearHoverFrame()
+void ConversionList::clearHoverFrame()
 {
     if (m_hoverNode.isValid())
         m_model->setAudioActiveFrame(m_hoverNode.row(), false);
     m_hoverNode = QPersistentModelIndex();
 }
 
-bool TConversionList::viewportEvent(QEvent *event)
+bool ConversionList::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::Leave)
         clearHoverFrame();
     return QTreeView::viewportEvent(event);
 }
 
-void TConversionList::mouseDoubleClickEvent(QMouseEvent *event)
+void ConversionList::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTreeView::mouseDoubleClickEvent(event);
-    VSTDblClick(event->position().toPoint());
+    handleDoubleClick(event->position().toPoint());
 }
 
-void TConversionList::VSTDblClick(const QPoint &pos)
+void ConversionList::handleDoubleClick(const QPoint &pos)
 {
     const int r = firstSelectedRow();
     if (r < 0)
         return;
-    if (getrect(m_model->index(r, 0), loImage, false).contains(pos))
+    if (areaRect(m_model->index(r, 0), AreaImage, false).contains(pos))
         emit playRequested();
     else
         emit propertiesRequested();
 }
 
-void TConversionList::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+void ConversionList::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
     QTreeView::drawRow(painter, option, index);

@@ -3,26 +3,26 @@
 #include <QPersistentModelIndex>
 #include <QTreeView>
 
-#include "list/filelistmodel.h"
-#include "list/layout.h"
+#include "list/conversionlistmodel.h"
+#include "list/rowgeometry.h"
 
 class QMenu;
-class TRowDelegate;
+class RowDelegate;
 
 // The conversion list `VST`: a flat, three-column list of video files with
 // owner-drawn rows and a hidden header. Row geometry comes from getrect,
 // which painting and the mouse handlers share.
-class TConversionList : public QTreeView
+class ConversionList : public QTreeView
 {
     Q_OBJECT
 public:
     static constexpr int DefaultNodeHeight = 90;
     static constexpr int TextMargin = 4;
 
-    explicit TConversionList(QWidget *parent = nullptr);
-    ~TConversionList() override;
+    explicit ConversionList(QWidget *parent = nullptr);
+    ~ConversionList() override;
 
-    TFileListModel *fileModel() const { return m_model; }
+    ConversionListModel *fileModel() const { return m_model; }
 
     // Row height used by the layout (90 unless changed, e.g. by tests).
     int nodeHeight() const { return m_nodeHeight; }
@@ -32,7 +32,7 @@ public:
     // rectangle is relative to the row (its top is 0); otherwise it is in
     // viewport coordinates for hit tests. Areas without a rectangle return
     // `r` unchanged.
-    QRect getrect(const QModelIndex &node, TLayoutObject lo, bool ispaint,
+    QRect areaRect(const QModelIndex &node, RowArea lo, bool ispaint,
                   const QRect &r = QRect()) const;
 
     // Rows selected, in list order; the first is the one commands act on.
@@ -40,7 +40,7 @@ public:
     int firstSelectedRow() const; // -1 when none
 
     // The audio menu of the last press on a selector (rebuilt at each press).
-    QMenu *audioPopupMenu() const { return AudioPopupMenu; }
+    QMenu *audioPopupMenu() const { return m_audioMenu; }
     // Uses the owner's menu instead of the list's own (it is rebuilt at
     // every opening, so sharing it is safe).
     void setAudioPopupMenu(QMenu *menu);
@@ -61,18 +61,18 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void VSTMouseDown(const QPoint &pos, Qt::KeyboardModifiers modifiers);
-    void VSTMouseMove(const QPoint &pos);
-    void VSTDblClick(const QPoint &pos);
-    void PopMenuClick(QAction *item);
+    void handleMousePress(const QPoint &pos, Qt::KeyboardModifiers modifiers);
+    void handleMouseMove(const QPoint &pos);
+    void handleDoubleClick(const QPoint &pos);
+    void audioMenuTriggered(QAction *item);
     QRect audioHitRect(const QModelIndex &node) const;
     void clearHoverFrame();
     void applyColors();
 
-    TFileListModel *m_model;
-    TRowDelegate *m_delegate;
-    QMenu *AudioPopupMenu;
-    QPersistentModelIndex AudioMenuNode;
+    ConversionListModel *m_model;
+    RowDelegate *m_delegate;
+    QMenu *m_audioMenu;
+    QPersistentModelIndex m_audioMenuRow;
     QPersistentModelIndex m_hoverNode; // row whose selector frame is shown
     int m_nodeHeight = DefaultNodeHeight;
 };

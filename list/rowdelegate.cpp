@@ -3,20 +3,21 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "engine/utils.h"
+#include "engine/videofiles.h"
+#include "engine/displaytext.h"
 #include "list/conversionlist.h"
 #include "list/rowicons.h"
 #include "resources/iconcollection.h"
 
-TRowDelegate::TRowDelegate(TConversionList *list) : QStyledItemDelegate(list), m_list(list) {}
+RowDelegate::RowDelegate(ConversionList *list) : QStyledItemDelegate(list), m_list(list) {}
 
-QSize TRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize RowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     Q_UNUSED(index);
     return QSize(option.rect.width(), m_list->nodeHeight());
 }
 
-void TRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const
 {
     // Background and selection as the style draws them; no focus rectangle,
@@ -32,15 +33,15 @@ void TRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
 
     painter->save();
-    VSTDrawNode(painter, opt, index);
+    paintRow(painter, opt, index);
     painter->restore();
 }
 
-void TRowDelegate::VSTDrawNode(QPainter *p, const QStyleOptionViewItem &option,
+void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {
-    const auto *model = qobject_cast<const TFileListModel *>(index.model());
-    const TFileInfo *rec = model ? model->record(index) : nullptr;
+    const auto *model = qobject_cast<const ConversionListModel *>(index.model());
+    const MediaEntry *rec = model ? model->record(index) : nullptr;
     if (!rec)
         return;
 
@@ -53,23 +54,23 @@ void TRowDelegate::VSTDrawNode(QPainter *p, const QStyleOptionViewItem &option,
 
     // Status rectangle: the cell less the text margins, right and bottom
     // edges one pixel in.
-    const QRect S = option.rect.adjusted(TConversionList::TextMargin, 0,
-                                         -TConversionList::TextMargin - 1, -1);
+    const QRect S = option.rect.adjusted(ConversionList::TextMargin, 0,
+                                         -ConversionList::TextMargin - 1, -1);
 
     // getrect with the painting flag is row-relative; move to the row's top.
     p->translate(0, option.rect.top());
     const int top = option.rect.top();
-    const QSize i16 = TRowIcons::iconSize();
+    const QSize i16 = RowIcons::iconSize();
 
     switch (index.column()) {
-    case TFileListModel::ColProgress:
+    case ConversionListModel::ColProgress:
         p->drawText(S.translated(0, -top), Qt::AlignCenter | Qt::TextSingleLine, rec->status);
         return;
-    case TFileListModel::ColActions:
-        p->drawPixmap(m_list->getrect(index, loDelete, true).topLeft(),
-                      TRowIcons::row(QsIcons::niDelete, dpr));
+    case ConversionListModel::ColActions:
+        p->drawPixmap(m_list->areaRect(index, AreaDelete, true).topLeft(),
+                      RowIcons::row(QsIcons::niDelete, dpr));
         return;
-    case TFileListModel::ColVideo:
+    case ConversionListModel::ColVideo:
         break;
     default:
         return;
@@ -79,12 +80,12 @@ void TRowDelegate::VSTDrawNode(QPainter *p, const QStyleOptionViewItem &option,
     p->setClipRect(option.rect.translated(0, -top), Qt::IntersectClip);
 
     // Thumbnail, or the no-video picture, at its own size.
-    const QRect image = m_list->getrect(index, loImage, true);
-    if (rec->hasvideo && !rec->thumb.isNull())
+    const QRect image = m_list->areaRect(index, AreaImage, true);
+    if (rec->hasVideo && !rec->thumb.isNull())
         p->drawPixmap(image.topLeft(), rec->thumb);
     else
-        p->drawPixmap(image.topLeft(), TRowIcons::noVideo(dpr));
-    p->drawPixmap(m_list->getrect(index, loPlay, true).topLeft(), TRowIcons::play(dpr));
+        p->drawPixmap(image.topLeft(), RowIcons::noVideo(dpr));
+    p->drawPixmap(m_list->areaRect(index, AreaPlay, true).topLeft(), RowIcons::play(dpr));
 
     const int lineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     if (!rec->title.isEmpty()) {
@@ -92,39 +93,39 @@ void TRowDelegate::VSTDrawNode(QPainter *p, const QStyleOptionViewItem &option,
         bold.setBold(true);
         p->setFont(bold);
         p->setPen(captionColor());
-        p->drawText(m_list->getrect(index, loCaption, true), lineFlags, rec->title);
+        p->drawText(m_list->areaRect(index, AreaCaption, true), lineFlags, rec->title);
     }
     p->setFont(font);
     p->setPen(detailColor());
 
-    auto detail = [&](TLayoutObject lo, int icon, const QString &text) {
-        QRect r = m_list->getrect(index, lo, true);
-        p->drawPixmap(r.topLeft(), TRowIcons::row(icon, dpr));
+    auto detail = [&](RowArea lo, int icon, const QString &text) {
+        QRect r = m_list->areaRect(index, lo, true);
+        p->drawPixmap(r.topLeft(), RowIcons::row(icon, dpr));
         r.setLeft(r.left() + i16.width() + 5);
         p->drawText(r, lineFlags, text);
     };
-    detail(loVideo, QsIcons::niFilm,
-           rec->resolution.isEmpty() ? rec->vformat
-                                     : rec->resolution + QLatin1Char(' ') + rec->vformat);
-    detail(loFileSize, QsIcons::niZipFolder, SizeToText(rec->filesize));
-    detail(loDuration, QsIcons::niClock, rec->duration);
+    detail(AreaVideo, QsIcons::niFilm,
+           rec->resolution.isEmpty() ? rec->videoFormat
+                                     : rec->resolution + QLatin1Char(' ') + rec->videoFormat);
+    detail(AreaFileSize, QsIcons::niZipFolder, sizeToText(rec->fileSize));
+    detail(AreaDuration, QsIcons::niClock, rec->duration);
 
-    if (!rec->audio.isEmpty()) {
-        QRect a = m_list->getrect(index, loAudio, true);
+    if (!rec->audioTracks.isEmpty()) {
+        QRect a = m_list->areaRect(index, AreaAudio, true);
         const QRect frame = a.adjusted(-3, -3, 3, 3);
         p->setBrush(Qt::NoBrush);
         // The hover state shows a grey frame in place of the usual one.
-        p->setPen(rec->audioactiveframe ? detailColor() : frameColor());
+        p->setPen(rec->audioFrameShown ? detailColor() : frameColor());
         p->drawRect(frame.adjusted(0, 0, -1, -1));
         p->setPen(detailColor());
         const int right = a.left() + a.width();
-        p->drawPixmap(a.topLeft(), TRowIcons::row(QsIcons::niSpeaker, dpr));
+        p->drawPixmap(a.topLeft(), RowIcons::row(QsIcons::niSpeaker, dpr));
         p->drawPixmap(QPoint(right - i16.width(), a.top()),
-                      TRowIcons::row(QsIcons::niDropDown, dpr));
+                      RowIcons::row(QsIcons::niDropDown, dpr));
         a.setLeft(a.left() + i16.width() + 5);
         // Keep the text clear of the drop-down mark.
         a.setRight(right - i16.width() - 2);
-        const int i = qBound(0, int(rec->audioindex), int(rec->audio.size()) - 1);
-        p->drawText(a, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, rec->audio.at(i));
+        const int i = qBound(0, int(rec->audioIndex), int(rec->audioTracks.size()) - 1);
+        p->drawText(a, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, rec->audioTracks.at(i));
     }
 }

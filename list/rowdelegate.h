@@ -2,16 +2,16 @@
 
 #include <QStyledItemDelegate>
 
-class TConversionList;
+class ConversionList;
 
 // Paints the cells of a list row (`VSTDrawNode`) from the row's record alone:
 // no file or media access while painting. Every area comes from the list's
 // getrect, the same rectangles the mouse handlers test against.
-class TRowDelegate : public QStyledItemDelegate
+class RowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    explicit TRowDelegate(TConversionList *list);
+    explicit RowDelegate(ConversionList *list);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -23,8 +23,8 @@ public:
     static QColor frameColor() { return QColor(183, 222, 255); }
 
 private:
-    void VSTDrawNode(QPainter *painter, const QStyleOptionViewItem &option,
+    void paintRow(QPainter *painter, const QStyleOptionViewItem &option,
                      const QModelIndex &index) const;
 
-    TConversionList *m_list;
+    ConversionList *m_list;
 };

@@ -34,7 +34,7 @@ QHash<quint64, QPixmap> &cache()
 
 QPixmap makeNoVideo(qreal dpr)
 {
-    const QSize size = TRowIcons::noVideoSize();
+    const QSize size = RowIcons::noVideoSize();
     QPixmap pm(size * dpr);
     pm.setDevicePixelRatio(dpr);
     pm.fill(QColor(224, 229, 233));
@@ -44,7 +44,7 @@ QPixmap makeNoVideo(qreal dpr)
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     // The film picture in the middle, larger than a row icon.
     const int side = 32;
-    const QPixmap film = QsIcons::IconPixmap(QsIcons::NodeIcon(QsIcons::niFilm), side, dpr);
+    const QPixmap film = QsIcons::iconPixmap(QsIcons::NodeIcon(QsIcons::niFilm), side, dpr);
     p.setOpacity(0.55);
     p.drawPixmap(QPoint((size.width() - side) / 2, (size.height() - side) / 2), film);
     return pm;
@@ -52,28 +52,28 @@ QPixmap makeNoVideo(qreal dpr)
 
 } // namespace
 
-const QPixmap &TRowIcons::row(int position, qreal dpr)
+const QPixmap &RowIcons::row(int position, qreal dpr)
 {
     auto &c = cache();
     const quint64 k = key(kRow, position, dpr);
     auto it = c.find(k);
     if (it == c.end())
-        it = c.insert(k, QsIcons::IconPixmap(QsIcons::NodeIcon(position), iconSize().width(), dpr));
+        it = c.insert(k, QsIcons::iconPixmap(QsIcons::NodeIcon(position), iconSize().width(), dpr));
     return *it;
 }
 
-const QPixmap &TRowIcons::play(qreal dpr)
+const QPixmap &RowIcons::play(qreal dpr)
 {
     auto &c = cache();
     const quint64 k = key(kPlay, 0, dpr);
     auto it = c.find(k);
     if (it == c.end())
-        it = c.insert(k, QsIcons::IconPixmap(QsIcons::AppIcon(QsIcons::tiPlayOverlay),
+        it = c.insert(k, QsIcons::iconPixmap(QsIcons::appIcon(QsIcons::tiPlayOverlay),
                                              overlaySize().width(), dpr));
     return *it;
 }
 
-const QPixmap &TRowIcons::noVideo(qreal dpr)
+const QPixmap &RowIcons::noVideo(qreal dpr)
 {
     auto &c = cache();
     const quint64 k = key(kNoVideo, 0, dpr);

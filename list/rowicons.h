@@ -7,7 +7,7 @@
 // play overlay (32x32) and the no-video picture (100x62). Rendered from the
 // vector icons once per device pixel ratio and kept, so painting a row only
 // blits ready pixmaps. GUI thread only.
-class TRowIcons
+class RowIcons
 {
 public:
     static QSize iconSize() { return {16, 16}; }

@@ -1,7 +1,7 @@
 // The player's read-and-decode worker: demuxes the open file, decodes the two
 // selected streams and feeds the frame queues, throttled by their capacity.
 
-#include "uexplayer.h"
+#include "playercontrol.h"
 
 extern "C" {
 #include <libavutil/hwcontext.h>
@@ -10,28 +10,28 @@ extern "C" {
 
 #include <chrono>
 
-TReadThread::TReadThread(TCustomEXPlayerControl *parent)
-    : FHWFrame(av_frame_alloc()), FParent(parent)
+ReadThread::ReadThread(PlayerControl *parent)
+    : m_hwFrame(av_frame_alloc()), m_player(parent)
 {
     // The body starts only now that every field is set.
     m_thread = std::thread([this] {
-        Execute();
+        run();
         m_finished = true;
     });
 }
 
-TReadThread::~TReadThread()
+ReadThread::~ReadThread()
 {
     m_terminated = true;
     if (m_thread.joinable())
         m_thread.join();
-    av_frame_free(&fr);
-    av_frame_free(&FHWFrame);
+    av_frame_free(&m_frame);
+    av_frame_free(&m_hwFrame);
 }
 
-void TReadThread::Execute()
+void ReadThread::run()
 {
-    TCustomEXPlayerControl *p = FParent;
+    PlayerControl *p = m_player;
     QsPlayer::PacketPtr packet(av_packet_alloc());
     if (!packet)
         return;
@@ -39,109 +39,109 @@ void TReadThread::Execute()
     // Without pictures every decoded audio frame may be queued at once; with
     // pictures audio waits for the first accepted video frame, so the sound
     // does not run ahead of a picture that has not arrived yet.
-    m_audioGate = p->FVideoStreamIndex < 0;
+    m_audioGate = p->m_videoStreamIndex < 0;
 
-    while (p->FPlaying.load() && !m_terminated.load()) {
-        if (p->FReadThreadSleep.load() || p->FEof.load()) {
-            p->FReadThreadSleeping = true;
+    while (p->m_playing.load() && !m_terminated.load()) {
+        if (p->m_readThreadSleep.load() || p->m_eof.load()) {
+            p->m_readThreadSleeping = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             continue;
         }
-        if (p->FDelayAudioQueueing.load()) {
-            if (p->FVideoStreamIndex >= 0)
+        if (p->m_delayAudioQueueing.load()) {
+            if (p->m_videoStreamIndex >= 0)
                 m_audioGate = false;
-            p->FDelayAudioQueueing = false;
+            p->m_delayAudioQueueing = false;
         }
-        rc = av_read_frame(p->FFormatCtx.get(), pkt);
-        if (rc < 0) {
+        m_result = av_read_frame(p->m_formatCtx.get(), pkt);
+        if (m_result < 0) {
             av_packet_unref(pkt);
-            if (rc == AVERROR_EOF) {
+            if (m_result == AVERROR_EOF) {
                 // A seek aimed at (or past) the last frame never sees a frame
                 // beyond its target: end the catch-up here, so the display and
                 // the sound device run again and report the end of the file.
-                if (p->Ficeseek.load()) {
-                    p->FSeeking = false;
-                    p->Ficeseek = false;
-                    p->StartTimer();
-                    if (p->m_audioDeviceOpen && (!p->FPausing.load() || p->FVideoShowNextFrame.load()))
+                if (p->m_seekCatchingUp.load()) {
+                    p->m_seeking = false;
+                    p->m_seekCatchingUp = false;
+                    p->startDisplayTimer();
+                    if (p->m_audioDeviceOpen && (!p->m_paused.load() || p->m_videoShowNextFrame.load()))
                         SDL_PauseAudio(0);
                 }
-                p->FEof = true;
+                p->m_eof = true;
                 continue;
             }
             break;
         }
-        if (p->FAudioStreamIndex >= 0 && pkt->stream_index == p->FAudioStreamIndex)
-            DecodePacket(p->FAudioCtx.get(), p->FAudioQueue.get(), pkt, false);
-        else if (p->FVideoStreamIndex >= 0 && pkt->stream_index == p->FVideoStreamIndex)
-            DecodePacket(p->FVideoCtx.get(), p->FVideoQueue.get(), pkt, true);
+        if (p->m_audioStreamIndex >= 0 && pkt->stream_index == p->m_audioStreamIndex)
+            decodePacket(p->m_audioCtx.get(), p->m_audioQueue.get(), pkt, false);
+        else if (p->m_videoStreamIndex >= 0 && pkt->stream_index == p->m_videoStreamIndex)
+            decodePacket(p->m_videoCtx.get(), p->m_videoQueue.get(), pkt, true);
         av_packet_unref(pkt);
     }
 }
 
-void TReadThread::DecodePacket(AVCodecContext *ctx, TEXPlayerQueue *queue, AVPacket *pkt, bool video)
+void ReadThread::decodePacket(AVCodecContext *ctx, FrameQueue *queue, AVPacket *pkt, bool video)
 {
-    TCustomEXPlayerControl *p = FParent;
+    PlayerControl *p = m_player;
     if (avcodec_send_packet(ctx, pkt) < 0)
         return;
 
-    const bool audioOnly = !video && p->FVideoStreamIndex < 0;
-    const AVStream *stream = p->FFormatCtx->streams[pkt->stream_index];
-    const double timeBase = video ? p->FVideoTimeBase : p->FAudioTimeBase;
+    const bool audioOnly = !video && p->m_videoStreamIndex < 0;
+    const AVStream *stream = p->m_formatCtx->streams[pkt->stream_index];
+    const double timeBase = video ? p->m_videoTimeBase : p->m_audioTimeBase;
     // Running timestamp for audio frames that come without one: it starts
     // from the packet's own timestamp, or else carries on from the last frame.
     if (audioOnly && pkt->pts != AV_NOPTS_VALUE)
         m_runningPts = pkt->pts;
 
     for (;;) {
-        if (p->FReadThreadSleep.load())
+        if (p->m_readThreadSleep.load())
             return;
-        fr = av_frame_alloc();
-        if (!fr)
+        m_frame = av_frame_alloc();
+        if (!m_frame)
             return;
-        if (avcodec_receive_frame(ctx, fr) != 0) {
-            av_frame_free(&fr);
+        if (avcodec_receive_frame(ctx, m_frame) != 0) {
+            av_frame_free(&m_frame);
             return;
         }
-        int64_t ts = fr->best_effort_timestamp;
+        int64_t ts = m_frame->best_effort_timestamp;
 
         if (audioOnly) {
-            if (fr->pts == AV_NOPTS_VALUE) {
+            if (m_frame->pts == AV_NOPTS_VALUE) {
                 // nb_samples counts samples; the timestamp counts stream ticks.
-                const int rate = fr->sample_rate > 0 ? fr->sample_rate : ctx->sample_rate;
-                const int64_t step = rate > 0 ? av_rescale_q(fr->nb_samples, AVRational{1, rate}, stream->time_base)
-                                              : fr->nb_samples;
-                fr->pts = m_runningPts + step;
-                fr->best_effort_timestamp = fr->pts;
-                ts = fr->pts;
+                const int rate = m_frame->sample_rate > 0 ? m_frame->sample_rate : ctx->sample_rate;
+                const int64_t step = rate > 0 ? av_rescale_q(m_frame->nb_samples, AVRational{1, rate}, stream->time_base)
+                                              : m_frame->nb_samples;
+                m_frame->pts = m_runningPts + step;
+                m_frame->best_effort_timestamp = m_frame->pts;
+                ts = m_frame->pts;
             }
-            m_runningPts = fr->pts;
+            m_runningPts = m_frame->pts;
         }
 
-        if (p->Ficeseek.load()) {
-            if (p->Ficeposition.load() >= p->Ficeposition2.load()) {
-                p->FSeeking = true;
-                p->StopTimer();
+        if (p->m_seekCatchingUp.load()) {
+            if (p->m_seekTargetMs.load() >= p->m_seekReachedMs.load()) {
+                p->m_seeking = true;
+                p->stopDisplayTimer();
                 if (SDL_GetAudioStatus() == SDL_AUDIO_PLAYING)
                     SDL_PauseAudio(1);
-                if (fr->pts > 0 && fr->pts != AV_NOPTS_VALUE)
-                    p->Ficeposition2 = int64_t(double(fr->pts) * timeBase * 1000.0);
+                if (m_frame->pts > 0 && m_frame->pts != AV_NOPTS_VALUE)
+                    p->m_seekReachedMs = int64_t(double(m_frame->pts) * timeBase * 1000.0);
             } else {
-                p->FAudioBufSize = 0;
-                p->FAudioBufIndex = 0;
-                p->FSeeking = false;
-                p->StartTimer();
+                p->m_audioBufSize = 0;
+                p->m_audioBufIndex = 0;
+                p->m_seeking = false;
+                p->startDisplayTimer();
                 // A paused file without pictures stays silent after a seek.
-                if (p->m_audioDeviceOpen && (!p->FPausing.load() || p->FVideoShowNextFrame.load()))
+                if (p->m_audioDeviceOpen && (!p->m_paused.load() || p->m_videoShowNextFrame.load()))
                     SDL_PauseAudio(0);
-                p->Ficeseek = false;
+                p->m_seekCatchingUp = false;
             }
         }
 
         bool accepted;
-        if (p->FReadThreadSleep.load())
+        if (p->m_readThreadSleep.load())
             accepted = false;
-        else if (ts < 0 && p->FVideoStreamIndex >= 0)
+        else if (ts < 0 && p->m_videoStreamIndex >= 0)
             accepted = false;
         else if (video) {
             accepted = true;
@@ -149,37 +149,37 @@ void TReadThread::DecodePacket(AVCodecContext *ctx, TEXPlayerQueue *queue, AVPac
         } else
             accepted = m_audioGate;
         if (!accepted) {
-            av_frame_free(&fr);
+            av_frame_free(&m_frame);
             continue;
         }
 
         // Pictures decoded on the GPU are copied to system memory, keeping
         // the decoder's timestamps and properties.
-        if (video && fr->hw_frames_ctx && FHWFrame) {
-            const int r = av_hwframe_transfer_data(FHWFrame, fr, 0);
+        if (video && m_frame->hw_frames_ctx && m_hwFrame) {
+            const int r = av_hwframe_transfer_data(m_hwFrame, m_frame, 0);
             if (r != 0) {
-                av_frame_free(&fr);
-                av_frame_unref(FHWFrame);
+                av_frame_free(&m_frame);
+                av_frame_unref(m_hwFrame);
                 char text[64] = {};
                 av_strerror(r, text, sizeof text);
-                p->SetLastErrorString(QString::fromUtf8(text));
+                p->setLastErrorString(QString::fromUtf8(text));
                 return;
             }
-            av_frame_copy_props(FHWFrame, fr);
-            av_frame_unref(fr);
-            av_frame_move_ref(fr, FHWFrame);
-            av_frame_unref(FHWFrame);
+            av_frame_copy_props(m_hwFrame, m_frame);
+            av_frame_unref(m_frame);
+            av_frame_move_ref(m_frame, m_hwFrame);
+            av_frame_unref(m_hwFrame);
         }
 
-        if (p->Ficeseek.load()) {
-            av_frame_free(&fr);
+        if (p->m_seekCatchingUp.load()) {
+            av_frame_free(&m_frame);
             continue;
         }
-        if (queue->Put(fr, true)) {
-            fr = nullptr; // the queue owns it now
+        if (queue->put(m_frame, true)) {
+            m_frame = nullptr; // the queue owns it now
             continue;
         }
-        av_frame_free(&fr);
+        av_frame_free(&m_frame);
         return;
     }
 }

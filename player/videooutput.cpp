@@ -2,7 +2,7 @@
 // display timer, the choice of the frame that is due, scaling into a texture
 // of exactly the displayed size, and the idle picture.
 
-#include "uexplayer.h"
+#include "playercontrol.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,17 +19,17 @@ extern "C" {
 
 #include <cmath>
 
-int TCustomEXPlayerControl::pixelWidth() const
+int PlayerControl::pixelWidth() const
 {
     return int(std::lround(width() * devicePixelRatioF()));
 }
 
-int TCustomEXPlayerControl::pixelHeight() const
+int PlayerControl::pixelHeight() const
 {
     return int(std::lround(height() * devicePixelRatioF()));
 }
 
-QString TCustomEXPlayerControl::backgroundPath() const
+QString PlayerControl::backgroundPath() const
 {
     // The current folder first (where the picture has always been looked
     // for), then the program's own folder, where the installation puts it.
@@ -42,99 +42,99 @@ QString TCustomEXPlayerControl::backgroundPath() const
     return QString();
 }
 
-void TCustomEXPlayerControl::CreateSDLWindow()
+void PlayerControl::createSdlWindow()
 {
-    if (FWindow || !sdlOutput())
+    if (m_window || !sdlOutput())
         return;
-    FWindow.reset(SDL_CreateWindowFrom(reinterpret_cast<void *>(winId())));
-    if (!FWindow) {
-        SetLastErrorString(QStringLiteral("SDL_CreateWindowFrom-Error: %1").arg(QString::fromUtf8(SDL_GetError())));
-        DestroySDLWindow();
+    m_window.reset(SDL_CreateWindowFrom(reinterpret_cast<void *>(winId())));
+    if (!m_window) {
+        setLastErrorString(QStringLiteral("SDL_CreateWindowFrom-Error: %1").arg(QString::fromUtf8(SDL_GetError())));
+        destroySdlWindow();
         return;
     }
     // SDL never learns the widget's size by itself.
-    SDL_SetWindowSize(FWindow.get(), pixelWidth(), pixelHeight());
-    FRenderer.reset(SDL_CreateRenderer(FWindow.get(), -1, GetRendererFlags()));
-    if (!FRenderer) {
-        SetLastErrorString(QStringLiteral("SDL_CreateRenderer: %1").arg(QString::fromUtf8(SDL_GetError())));
-        DestroySDLWindow();
+    SDL_SetWindowSize(m_window.get(), pixelWidth(), pixelHeight());
+    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, rendererFlags()));
+    if (!m_renderer) {
+        setLastErrorString(QStringLiteral("SDL_CreateRenderer: %1").arg(QString::fromUtf8(SDL_GetError())));
+        destroySdlWindow();
         return;
     }
-    if (SDL_SetRenderDrawColor(FRenderer.get(), 26, 33, 44, 255) < 0) {
-        SetLastErrorString(QStringLiteral("SDL_SetRenderDrawColor: %1").arg(QString::fromUtf8(SDL_GetError())));
-        DestroySDLWindow();
+    if (SDL_SetRenderDrawColor(m_renderer.get(), 26, 33, 44, 255) < 0) {
+        setLastErrorString(QStringLiteral("SDL_SetRenderDrawColor: %1").arg(QString::fromUtf8(SDL_GetError())));
+        destroySdlWindow();
         return;
     }
     const QString bg = backgroundPath();
     if (!bg.isEmpty()) {
-        FBackground.reset(IMG_LoadTexture(FRenderer.get(), bg.toUtf8().constData()));
-        if (FBackground)
-            SDL_QueryTexture(FBackground.get(), nullptr, nullptr, &FBackWidth, &FBackHeight);
+        m_background.reset(IMG_LoadTexture(m_renderer.get(), bg.toUtf8().constData()));
+        if (m_background)
+            SDL_QueryTexture(m_background.get(), nullptr, nullptr, &m_backWidth, &m_backHeight);
     }
 }
 
-void TCustomEXPlayerControl::DestroySDLWindow()
+void PlayerControl::destroySdlWindow()
 {
     // Textures belong to the renderer, the renderer to the window.
-    FTexture.reset();
-    FTextureValid = false;
-    FBackground.reset();
-    FBackWidth = FBackHeight = 0;
-    FRenderer.reset();
-    FWindow.reset();
+    m_texture.reset();
+    m_textureValid = false;
+    m_background.reset();
+    m_backWidth = m_backHeight = 0;
+    m_renderer.reset();
+    m_window.reset();
 }
 
-uint32_t TCustomEXPlayerControl::GetRendererFlags()
+uint32_t PlayerControl::rendererFlags()
 {
     return SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
 }
 
-void TCustomEXPlayerControl::SetPixelFormat(uint32_t sdlFormat, AVPixelFormat avFormat)
+void PlayerControl::setPixelFormat(uint32_t sdlFormat, AVPixelFormat avFormat)
 {
-    FSDLPixelFormat = sdlFormat;
-    FAVPixelFormat = avFormat;
+    m_sdlPixelFormat = sdlFormat;
+    m_avPixelFormat = avFormat;
 }
 
-void TCustomEXPlayerControl::TimerTick()
+void PlayerControl::displayTimerTick()
 {
-    if (!FPlaying.load())
+    if (!m_playing.load())
         return;
-    if (FPausing.load() && !FVideoShowNextFrame.load()) {
+    if (m_paused.load() && !m_videoShowNextFrame.load()) {
         // Nothing to show until Resume; the timer has no work while paused.
-        StopTimer();
+        stopDisplayTimer();
         return;
     }
     // The frame choice runs right here, within the tick.
     if (window()->isMinimized())
-        PaintMinimized();
+        paintMinimized();
     else
-        Paint();
+        paint();
 }
 
-void TCustomEXPlayerControl::paintEvent(QPaintEvent *event)
+void PlayerControl::paintEvent(QPaintEvent *event)
 {
     if (!sdlOutput()) {
         QPainter painter(this);
         painter.fillRect(event->rect(), palette().color(QPalette::Window));
         return;
     }
-    RenderFrame(false);
+    renderFrame(false);
 }
 
-void TCustomEXPlayerControl::resizeEvent(QResizeEvent *event)
+void PlayerControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (FWindow)
-        SDL_SetWindowSize(FWindow.get(), pixelWidth(), pixelHeight());
-    Redraw();
+    if (m_window)
+        SDL_SetWindowSize(m_window.get(), pixelWidth(), pixelHeight());
+    redraw();
 }
 
-void TCustomEXPlayerControl::RenderFrame(bool minimised)
+void PlayerControl::renderFrame(bool minimised)
 {
     if (!sdlOutput())
         return;
-    CreateSDLWindow();
-    if (!FRenderer)
+    createSdlWindow();
+    if (!m_renderer)
         return;
 
     bool present = false;
@@ -142,24 +142,24 @@ void TCustomEXPlayerControl::RenderFrame(bool minimised)
     int64_t chosenTs = -1;
 
     for (;;) {
-        if (!FPlaying.load() || FSeeking.load() || !FTexture) {
-            SDL_RenderClear(FRenderer.get());
+        if (!m_playing.load() || m_seeking.load() || !m_texture) {
+            SDL_RenderClear(m_renderer.get());
             present = true;
             break;
         }
-        if (FPausing.load() && !FVideoShowNextFrame.load())
+        if (m_paused.load() && !m_videoShowNextFrame.load())
             break;
         AVFrame *peeked = nullptr;
-        if (!FVideoQueue || !FVideoQueue->Peek(peeked)) {
-            if (FEof.load()) {
+        if (!m_videoQueue || !m_videoQueue->peek(peeked)) {
+            if (m_eof.load()) {
                 av_frame_free(&chosen);
-                DoEof();
+                endOfFileReached();
                 // The end-of-file receiver may have stopped the player and
                 // freed everything drawn with; only the idle picture is left.
-                if (!FRenderer)
+                if (!m_renderer)
                     return;
-                if (!FPlaying.load()) {
-                    SDL_RenderClear(FRenderer.get());
+                if (!m_playing.load()) {
+                    SDL_RenderClear(m_renderer.get());
                     present = true;
                 }
             }
@@ -167,24 +167,24 @@ void TCustomEXPlayerControl::RenderFrame(bool minimised)
         }
         const int64_t ts = peeked->best_effort_timestamp;
         if (ts < 0) {
-            FVideoQueue->Del();
+            m_videoQueue->drop();
             av_frame_free(&peeked);
             continue;
         }
-        if (FVideoSynchPts < 0) {
-            FVideoSynchPts = ts;
-            FVideoSynchTime = av_gettime_relative();
+        if (m_videoSyncPts < 0) {
+            m_videoSyncPts = ts;
+            m_videoSyncTime = av_gettime_relative();
         }
-        const double frameTime = double(ts) * FVideoTimeBase;
-        const int64_t apts = FAudioPts.load();
+        const double frameTime = double(ts) * m_videoTimeBase;
+        const int64_t apts = m_audioPts.load();
         double clock;
-        if (FAudioStreamIndex >= 0 && apts >= 0)
-            clock = double(apts) * FAudioTimeBase;
+        if (m_audioStreamIndex >= 0 && apts >= 0)
+            clock = double(apts) * m_audioTimeBase;
         else
-            clock = double(av_gettime_relative() - FVideoSynchTime) / 1000000.0
-                    + double(FVideoSynchPts) * FVideoTimeBase;
-        if (frameTime > clock + FBadFrameTolerance) {
-            FVideoQueue->Del();
+            clock = double(av_gettime_relative() - m_videoSyncTime) / 1000000.0
+                    + double(m_videoSyncPts) * m_videoTimeBase;
+        if (frameTime > clock + m_badFrameTolerance) {
+            m_videoQueue->drop();
             av_frame_free(&peeked);
             continue;
         }
@@ -192,107 +192,107 @@ void TCustomEXPlayerControl::RenderFrame(bool minimised)
             // The reader may be stuck behind a full picture queue while the
             // sound it needs lies further on in the file: make room.
             AVFrame *audioPeek = nullptr;
-            if (FAudioQueue && !FAudioQueue->Peek(audioPeek) && FVideoQueue->full())
-                FVideoQueue->Grow();
+            if (m_audioQueue && !m_audioQueue->peek(audioPeek) && m_videoQueue->isFull())
+                m_videoQueue->grow();
             break;
         }
         // Due: a later due frame replaces an earlier one unseen.
         av_frame_free(&chosen);
-        FVideoQueue->Del();
+        m_videoQueue->drop();
         chosen = peeked;
         chosenTs = ts;
     }
 
     if (chosen) {
-        if (FVideoShowNextFrame.load()) {
-            if (FPausing.load()) {
-                StopTimer();
+        if (m_videoShowNextFrame.load()) {
+            if (m_paused.load()) {
+                stopDisplayTimer();
                 if (m_audioDeviceOpen)
                     SDL_PauseAudio(1);
             }
-            FVideoShowNextFrame = false;
+            m_videoShowNextFrame = false;
         }
-        if (!minimised && FVideoCtx) {
+        if (!minimised && m_videoCtx) {
             SDL_Rect rect{0, 0, 0, 0};
-            calcvideosize(FVideoCtx->width, FVideoCtx->height, rect);
+            calcVideoSize(m_videoCtx->width, m_videoCtx->height, rect);
             const auto fmt = AVPixelFormat(chosen->format);
-            if (rect.w != fCurrentWidth || rect.h != fCurrentHeight || fmt != fCurrentPxFmt
+            if (rect.w != m_currentWidth || rect.h != m_currentHeight || fmt != m_currentPixelFormat
                 || chosen->width != m_sourceWidth || chosen->height != m_sourceHeight) {
-                fCurrentWidth = rect.w;
-                fCurrentHeight = rect.h;
-                fCurrentPxFmt = fmt;
+                m_currentWidth = rect.w;
+                m_currentHeight = rect.h;
+                m_currentPixelFormat = fmt;
                 m_sourceWidth = chosen->width;
                 m_sourceHeight = chosen->height;
-                SetupVideoOutput();
+                setupVideoOutput();
             }
             bool shown = true;
-            if (FVideoSwsCtx && FVideoDecodeFrame)
-                sws_scale(FVideoSwsCtx.get(), chosen->data, chosen->linesize, 0, chosen->height,
-                          FVideoDecodeFrame->data, FVideoDecodeFrame->linesize);
-            if (FTexture && FVideoDecodeFrame) {
-                const AVFrame *d = FVideoDecodeFrame.get();
-                if (SDL_UpdateYUVTexture(FTexture.get(), nullptr, d->data[0], d->linesize[0],
+            if (m_videoSwsCtx && m_videoDecodeFrame)
+                sws_scale(m_videoSwsCtx.get(), chosen->data, chosen->linesize, 0, chosen->height,
+                          m_videoDecodeFrame->data, m_videoDecodeFrame->linesize);
+            if (m_texture && m_videoDecodeFrame) {
+                const AVFrame *d = m_videoDecodeFrame.get();
+                if (SDL_UpdateYUVTexture(m_texture.get(), nullptr, d->data[0], d->linesize[0],
                                          d->data[1], d->linesize[1], d->data[2], d->linesize[2]) != 0) {
-                    SetLastErrorString(QStringLiteral("SDL_UpdateYUVTexture: %1").arg(QString::fromUtf8(SDL_GetError())));
+                    setLastErrorString(QStringLiteral("SDL_UpdateYUVTexture: %1").arg(QString::fromUtf8(SDL_GetError())));
                     shown = false;
                 }
             }
             if (!shown) {
-                FVideoPts = chosenTs;
+                m_videoPts = chosenTs;
                 av_frame_free(&chosen);
                 return;
             }
-            FTextureValid = true;
-            FVideoSar = GuessSampleAspectRatio(FFormatCtx.get(), FFormatCtx->streams[FVideoStreamIndex], chosen);
-            PaintImage();
+            m_textureValid = true;
+            m_videoSar = guessSampleAspectRatio(m_formatCtx.get(), m_formatCtx->streams[m_videoStreamIndex], chosen);
+            paintImage();
             present = true;
         }
-        FVideoPts = chosenTs;
+        m_videoPts = chosenTs;
         av_frame_free(&chosen);
     } else {
-        PaintOverlays(FRenderer.get(), present);
+        paintOverlays(m_renderer.get(), present);
     }
     if (present)
-        SDL_RenderPresent(FRenderer.get());
+        SDL_RenderPresent(m_renderer.get());
 }
 
-void TCustomEXPlayerControl::SetupVideoOutput()
+void PlayerControl::setupVideoOutput()
 {
-    if (fCurrentWidth <= 0 || fCurrentHeight <= 0 || m_sourceWidth <= 0 || m_sourceHeight <= 0)
+    if (m_currentWidth <= 0 || m_currentHeight <= 0 || m_sourceWidth <= 0 || m_sourceHeight <= 0)
         return;
     // Shrinking (the usual case: a film into the side pane) averages the
     // covered source area, which is at least as smooth as bilinear filtering
     // and needs about 40 % less time; enlarging stays bilinear.
-    const int flags = fCurrentWidth < m_sourceWidth && fCurrentHeight < m_sourceHeight ? SWS_AREA
+    const int flags = m_currentWidth < m_sourceWidth && m_currentHeight < m_sourceHeight ? SWS_AREA
                                                                                        : SWS_BILINEAR;
-    FVideoSwsCtx.reset(sws_getCachedContext(FVideoSwsCtx.release(), m_sourceWidth, m_sourceHeight,
-                                            fCurrentPxFmt, fCurrentWidth, fCurrentHeight, FAVPixelFormat,
+    m_videoSwsCtx.reset(sws_getCachedContext(m_videoSwsCtx.release(), m_sourceWidth, m_sourceHeight,
+                                            m_currentPixelFormat, m_currentWidth, m_currentHeight, m_avPixelFormat,
                                             flags, nullptr, nullptr, nullptr));
-    FVideoDecodeFrame.reset(av_frame_alloc());
-    if (!FVideoDecodeFrame) {
-        SetLastErrorString(QStringLiteral("Video-decode-frame could not be allocated."));
+    m_videoDecodeFrame.reset(av_frame_alloc());
+    if (!m_videoDecodeFrame) {
+        setLastErrorString(QStringLiteral("Video-decode-frame could not be allocated."));
         return;
     }
-    FVideoDecodeFrame->width = fCurrentWidth;
-    FVideoDecodeFrame->height = fCurrentHeight;
-    FVideoDecodeFrame->format = FAVPixelFormat;
-    if (av_frame_get_buffer(FVideoDecodeFrame.get(), 0) < 0) {
-        SetLastErrorString(QStringLiteral("paint:av_frame_get_buffer"));
+    m_videoDecodeFrame->width = m_currentWidth;
+    m_videoDecodeFrame->height = m_currentHeight;
+    m_videoDecodeFrame->format = m_avPixelFormat;
+    if (av_frame_get_buffer(m_videoDecodeFrame.get(), 0) < 0) {
+        setLastErrorString(QStringLiteral("paint:av_frame_get_buffer"));
         return;
     }
-    if (FVideoDecodeFrame->buf[0])
-        memset(FVideoDecodeFrame->buf[0]->data, 0, FVideoDecodeFrame->buf[0]->size);
-    FTexture.reset();
-    FTextureValid = false;
-    if (!FRenderer)
+    if (m_videoDecodeFrame->buf[0])
+        memset(m_videoDecodeFrame->buf[0]->data, 0, m_videoDecodeFrame->buf[0]->size);
+    m_texture.reset();
+    m_textureValid = false;
+    if (!m_renderer)
         return;
-    FTexture.reset(SDL_CreateTexture(FRenderer.get(), FSDLPixelFormat, SDL_TEXTUREACCESS_STREAMING,
-                                     fCurrentWidth, fCurrentHeight));
-    if (!FTexture)
-        SetLastErrorString(QStringLiteral("SDL_CreateTexture: %1").arg(QString::fromUtf8(SDL_GetError())));
+    m_texture.reset(SDL_CreateTexture(m_renderer.get(), m_sdlPixelFormat, SDL_TEXTUREACCESS_STREAMING,
+                                     m_currentWidth, m_currentHeight));
+    if (!m_texture)
+        setLastErrorString(QStringLiteral("SDL_CreateTexture: %1").arg(QString::fromUtf8(SDL_GetError())));
 }
 
-void TCustomEXPlayerControl::FitVideoRect(int W, int H, int w, int h, AVRational sar, SDL_Rect &rect)
+void PlayerControl::fitVideoRect(int W, int H, int w, int h, AVRational sar, SDL_Rect &rect)
 {
     if (w == 0 || h == 0)
         return;
@@ -310,12 +310,12 @@ void TCustomEXPlayerControl::FitVideoRect(int W, int H, int w, int h, AVRational
     rect.y = (H - rect.h) / 2;
 }
 
-void TCustomEXPlayerControl::calcvideosize(int w, int h, SDL_Rect &rect) const
+void PlayerControl::calcVideoSize(int w, int h, SDL_Rect &rect) const
 {
-    FitVideoRect(pixelWidth(), pixelHeight(), w, h, FVideoSar, rect);
+    fitVideoRect(pixelWidth(), pixelHeight(), w, h, m_videoSar, rect);
 }
 
-AVRational TCustomEXPlayerControl::GuessSampleAspectRatio(const AVFormatContext *, const AVStream *stream,
+AVRational PlayerControl::guessSampleAspectRatio(const AVFormatContext *, const AVStream *stream,
                                                           const AVFrame *frame)
 {
     auto normalised = [](AVRational r) {
@@ -334,49 +334,49 @@ AVRational TCustomEXPlayerControl::GuessSampleAspectRatio(const AVFormatContext 
     return streamSar.num ? streamSar : frameSar;
 }
 
-void TCustomEXPlayerControl::PaintImage()
+void PlayerControl::paintImage()
 {
-    if (!FWindow || !FRenderer || !FTexture || FVideoWidth == 0 || FVideoHeight == 0)
+    if (!m_window || !m_renderer || !m_texture || m_videoWidth == 0 || m_videoHeight == 0)
         return;
     SDL_Rect rect{0, 0, 0, 0};
-    calcvideosize(FVideoWidth, FVideoHeight, rect);
-    SDL_RenderClear(FRenderer.get());
-    if (FTextureValid)
-        SDL_RenderCopy(FRenderer.get(), FTexture.get(), nullptr, &rect);
+    calcVideoSize(m_videoWidth, m_videoHeight, rect);
+    SDL_RenderClear(m_renderer.get());
+    if (m_textureValid)
+        SDL_RenderCopy(m_renderer.get(), m_texture.get(), nullptr, &rect);
 }
 
-void TCustomEXPlayerControl::PaintBackground()
+void PlayerControl::paintBackground()
 {
-    if (!FWindow || !FRenderer || !FBackground)
+    if (!m_window || !m_renderer || !m_background)
         return;
     const int W = pixelWidth();
     const int H = pixelHeight();
-    const int w = std::min(FBackWidth, W);
-    const int h = std::min(FBackHeight, H);
+    const int w = std::min(m_backWidth, W);
+    const int h = std::min(m_backHeight, H);
     const SDL_Rect rect{(W - w) / 2, (H - h) / 2, w, h};
-    SDL_RenderClear(FRenderer.get());
-    SDL_RenderCopy(FRenderer.get(), FBackground.get(), nullptr, &rect);
+    SDL_RenderClear(m_renderer.get());
+    SDL_RenderCopy(m_renderer.get(), m_background.get(), nullptr, &rect);
 }
 
-void TCustomEXPlayerControl::PaintOverlays(SDL_Renderer *renderer, bool &present)
+void PlayerControl::paintOverlays(SDL_Renderer *renderer, bool &present)
 {
-    PaintTimes(renderer, present);
+    paintTimes(renderer, present);
     // Drawing what will not be presented would only cost time: the next
     // picture clears the renderer anyway.
     if (present)
-        PaintBackground();
+        paintBackground();
 }
 
-void TCustomEXPlayerControl::PaintTimes(SDL_Renderer *, bool &)
+void PlayerControl::paintTimes(SDL_Renderer *, bool &)
 {
 }
 
-void TCustomEXPlayerControl::Redraw()
+void PlayerControl::redraw()
 {
-    if (!FRenderer)
+    if (!m_renderer)
         return;
-    PaintImage();
+    paintImage();
     bool present = true;
-    PaintOverlays(FRenderer.get(), present);
-    SDL_RenderPresent(FRenderer.get());
+    paintOverlays(m_renderer.get(), present);
+    SDL_RenderPresent(m_renderer.get());
 }

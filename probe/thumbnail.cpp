@@ -1,6 +1,6 @@
 #include "thumbnail.h"
 
-#include "ffquiet.h"
+#include "ffmpeglogsilencer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,11 +23,11 @@ struct ImageDataDeleter
 
 } // namespace
 
-QImage MakeThumbnail(const QString &path)
+QImage makeThumbnail(const QString &path)
 {
     // The library decodes with FFmpeg on this thread; keep its complaints
     // about odd files off the terminal.
-    TFFQuietScope quiet;
+    FFmpegLogSilencer quiet;
 
     std::unique_ptr<video_thumbnailer, ThumbnailerDeleter> thumbnailer(video_thumbnailer_create());
     std::unique_ptr<image_data, ImageDataDeleter> output(video_thumbnailer_create_image_data());

@@ -11,4 +11,4 @@ inline constexpr int ThumbnailHeight = 75;
 // 120×75 without keeping the aspect ratio. Returns a null (0×0) image when no
 // picture could be made. Each call uses its own thumbnailer, so calls from
 // several threads at once are safe.
-QImage MakeThumbnail(const QString &path);
+QImage makeThumbnail(const QString &path);

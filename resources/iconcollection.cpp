@@ -154,7 +154,7 @@ QIcon pick(const Entry &e)
 void setUseThemeIcons(bool use) { g_useTheme.store(use); }
 bool useThemeIcons() { return g_useTheme.load(); }
 
-QIcon AppIcon(int position)
+QIcon appIcon(int position)
 {
     if (position < 0 || position >= ToolBarIconCount)
         return {};
@@ -168,45 +168,45 @@ QIcon NodeIcon(int position)
     return pick(kNode[position]);
 }
 
-QIcon OwnAppIcon(int position)
+QIcon ownAppIcon(int position)
 {
     if (position < 0 || position >= ToolBarIconCount)
         return {};
     return ownIcon(kToolBar[position].file);
 }
 
-QIcon OwnNodeIcon(int position)
+QIcon ownNodeIcon(int position)
 {
     if (position < 0 || position >= NodeIconCount)
         return {};
     return ownIcon(kNode[position].file);
 }
 
-QString AppIconThemeName(int position)
+QString appIconThemeName(int position)
 {
     if (position < 0 || position >= ToolBarIconCount || !kToolBar[position].theme)
         return {};
     return QLatin1String(kToolBar[position].theme);
 }
 
-QString NodeIconThemeName(int position)
+QString nodeIconThemeName(int position)
 {
     if (position < 0 || position >= NodeIconCount || !kNode[position].theme)
         return {};
     return QLatin1String(kNode[position].theme);
 }
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     return ownIcon("free-quillstone");
 }
 
-QPixmap IconPixmap(const QIcon &icon, int logicalSize, qreal devicePixelRatio)
+QPixmap iconPixmap(const QIcon &icon, int logicalSize, qreal devicePixelRatio)
 {
     return icon.pixmap(QSize(logicalSize, logicalSize), devicePixelRatio);
 }
 
-QString RoundedButtonStyleSheet(const QColor &highlight)
+QString roundedButtonStyleSheet(const QColor &highlight)
 {
     const QString hl = highlight.name();
     return QStringLiteral(
@@ -221,7 +221,7 @@ QString RoundedButtonStyleSheet(const QColor &highlight)
 
 QString RoundedButtonStyleSheet()
 {
-    return RoundedButtonStyleSheet(QGuiApplication::palette().color(QPalette::Highlight));
+    return roundedButtonStyleSheet(QGuiApplication::palette().color(QPalette::Highlight));
 }
 
 } // namespace QsIcons

@@ -48,7 +48,7 @@ enum ToolBarIcon : int {
 };
 
 // Positions in the row collection (11 pictures).
-enum NodeIcon : int {
+enum nodeIcon : int {
     niDelete = 0,
     niDone = 1,
     niClock = 2,
@@ -69,26 +69,26 @@ void setUseThemeIcons(bool use);
 bool useThemeIcons();
 
 // A picture of the toolbar collection; a null icon for an unknown position.
-QIcon AppIcon(int position);
+QIcon appIcon(int position);
 // A picture of the row collection; a null icon for an unknown position.
 QIcon NodeIcon(int position);
 // Always the program's own picture of a position, never a theme's.
-QIcon OwnAppIcon(int position);
-QIcon OwnNodeIcon(int position);
+QIcon ownAppIcon(int position);
+QIcon ownNodeIcon(int position);
 // The freedesktop name tried first for a position (empty: own picture only).
-QString AppIconThemeName(int position);
-QString NodeIconThemeName(int position);
+QString appIconThemeName(int position);
+QString nodeIconThemeName(int position);
 
 // The program's own picture (window icon, about page, desktop entry).
-QIcon ProgramIcon();
+QIcon programIcon();
 
 // Renders an icon at a logical size for a device pixel ratio (DPI-aware).
-QPixmap IconPixmap(const QIcon &icon, int logicalSize, qreal devicePixelRatio = 1.0);
+QPixmap iconPixmap(const QIcon &icon, int logicalSize, qreal devicePixelRatio = 1.0);
 
 // The look of the program's rounded buttons: white, 1-pixel grey edge, edge
 // and text in the menu-highlight colour while the mouse is over them. Apply
 // with QWidget::setStyleSheet on the button (or a parent with a selector).
-QString RoundedButtonStyleSheet(const QColor &highlight);
+QString roundedButtonStyleSheet(const QColor &highlight);
 // Same, with the highlight colour of the application's palette.
 QString RoundedButtonStyleSheet();
 

@@ -1,290 +1,290 @@
 #include "settings/settings.h"
 
-#include "resources/iconcollection.h"
-#include "resources/maker.h"
-#include "settings/config.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
 
-#include <QCheckBox>
-#include <QDesktopServices>
-#include <QFrame>
-#include <QHeaderView>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QShowEvent>
-#include <QStackedWidget>
-#include <QSysInfo>
-#include <QTreeWidget>
-#include <QUrl>
-#include <QVBoxLayout>
+#include <limits>
 
-using namespace QsIcons;
+Settings appSettings;
 
 namespace {
-constexpr int kRowHeight = 20;
-}
 
-Tsettingsform::Tsettingsform(const QString &vnumber, QWidget *openFolderButton,
-                             QWidget *outputFolderBox, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowContextHelpButtonHint),
-      m_openFolderButton(openFolderButton), m_outputFolderBox(outputFolderBox)
+const char *const kOrganisation = "Velmora";
+const char *const kApplication = "brantik";
+const char *const kGroup = "Settings";
+
+// Registry value names are case-insensitive while INI keys are not: look a
+// name up among the stored keys ignoring case, preferring an exact match.
+class KeyIndex
 {
-    setObjectName(QStringLiteral("settingsform"));
-    setWindowTitle(QStringLiteral("Settings"));
-    setModal(false);
-    setFixedSize(482, 307);
-    if (parent)
-        setFont(parent->font());
-
-    NavTreeView1 = new QTreeWidget(this);
-    NavTreeView1->setObjectName(QStringLiteral("NavTreeView1"));
-    NavTreeView1->setGeometry(8, 8, 129, 257);
-    NavTreeView1->setHeaderHidden(true);
-    NavTreeView1->setRootIsDecorated(false);
-    NavTreeView1->setIndentation(18);
-    NavTreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    NavTreeView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    NavTreeView1->setIconSize(QSize(16, 16));
-    NavTreeView1->setUniformRowHeights(true);
-    auto *general = new QTreeWidgetItem(NavTreeView1, {QStringLiteral("General")});
-    general->setIcon(0, AppIcon(tiGeneral));
-    auto *about = new QTreeWidgetItem(NavTreeView1, {QStringLiteral("About")});
-    about->setIcon(0, AppIcon(tiAbout));
-
-    auto *Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setGeometry(145, 8, 329, 257);
-    auto *panelLayout = new QVBoxLayout(Panel1);
-    // The page book is 313 x 241 inside the panel's 1-pixel edge.
-    panelLayout->setContentsMargins(7, 7, 7, 7);
-    Notebook1 = new QStackedWidget(Panel1);
-    Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    panelLayout->addWidget(Notebook1);
-
-    // Page "general".
-    auto *generalPage = new QWidget(Notebook1);
-    generalPage->setObjectName(QStringLiteral("general"));
-    auto *gl = new QVBoxLayout(generalPage);
-    gl->setContentsMargins(6, 6, 6, 6);
-    gl->setSpacing(10);
-    auto makeBox = [&](const char *name, const QString &caption) {
-        auto *box = new QCheckBox(caption, generalPage);
-        box->setObjectName(QLatin1String(name));
-        gl->addWidget(box);
-        return box;
-    };
-    samefolder = makeBox("samefolder", QStringLiteral("Decode files to same folder as original file"));
-    openfolder = makeBox("openfolder", QStringLiteral("Open the output folder when finished"));
-    // A check box cannot wrap its text: the caption goes into a label beside
-    // an empty box, and a click on the label toggles the box.
+public:
+    explicit KeyIndex(const QStringList &keys)
     {
-        auto *row = new QWidget(generalPage);
-        auto *rl = new QHBoxLayout(row);
-        rl->setContentsMargins(0, 0, 0, 0);
-        rl->setSpacing(4);
-        recurse = new QCheckBox(row);
-        recurse->setObjectName(QStringLiteral("recurse"));
-        recurse->setAccessibleName(QStringLiteral(
-            "Recurse SubFolders. Converter will look into all subfolders for audio files."));
-        auto *label = new QLabel(QStringLiteral("Recurse SubFolders. Converter will look into all "
-                                                "subfolders for audio files."),
-                                 row);
-        label->setObjectName(QStringLiteral("recurseLabel"));
-        label->setWordWrap(true);
-        label->installEventFilter(this);
-        m_recurseLabel = label;
-        rl->addWidget(recurse, 0, Qt::AlignTop);
-        rl->addWidget(label, 1);
-        gl->addWidget(row);
+        for (const QString &k : keys) {
+            const QString folded = k.toCaseFolded();
+            if (!m_keys.contains(folded) || k == folded)
+                m_keys.insert(folded, k);
+        }
     }
-    askoverwrite = makeBox("askoverwrite", QStringLiteral("Prompt before overwriting existing files"));
-    CheckUpdates = makeBox("CheckUpdates", QStringLiteral("Check for Updates at Startup"));
-    // Texts for the title bar's help button.
-    samefolder->setWhatsThis(QStringLiteral(
-        "Writes each audio file beside its video instead of into the output folder."));
-    openfolder->setWhatsThis(QStringLiteral(
-        "Shows the output folder in the file manager when a conversion ends."));
-    recurse->setWhatsThis(QStringLiteral(
-        "Add Folder also adds the videos of all sub-folders."));
-    askoverwrite->setWhatsThis(QStringLiteral(
-        "Asks before an existing audio file is replaced; otherwise it is overwritten."));
-    CheckUpdates->setWhatsThis(QStringLiteral(
-        "Looks for a newer version of the program when it starts."));
-    gl->addStretch(1);
-    Notebook1->addWidget(generalPage);
 
-    // Page "about".
-    auto *aboutPage = new QWidget(Notebook1);
-    aboutPage->setObjectName(QStringLiteral("about"));
-    auto *picture = new QLabel(aboutPage);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(12, 14, 48, 48);
-    picture->setPixmap(ProgramIcon().pixmap(QSize(48, 48), devicePixelRatioF()));
-    auto *title = new QLabel(QStringLiteral("Free Quillstone"), aboutPage);
-    title->setObjectName(QStringLiteral("Label10"));
-    QFont tf = font();
-    tf.setPixelSize(16);
-    tf.setBold(true);
-    title->setFont(tf);
-    QPalette navy = title->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    title->setPalette(navy);
-    title->setGeometry(72, 16, 220, 22);
-    Label11 = new QLabel(aboutPage);
-    Label11->setObjectName(QStringLiteral("Label11"));
-    Label11->setGeometry(72, 42, 220, 16);
-
-    auto linkLabel = [&](const char *name, const QString &shown, int y) {
-        auto *l = new QLabel(aboutPage);
-        l->setObjectName(QLatin1String(name));
-        l->setText(QStringLiteral("<a href=\"#\" style=\"color:#0000ff; text-decoration:underline\">%1</a>")
-                       .arg(shown.toHtmlEscaped()));
-        l->setTextFormat(Qt::RichText);
-        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        l->setCursor(Qt::PointingHandCursor);
-        l->setGeometry(84, y, 200, 16);
-        return l;
-    };
-    auto *webCaption = new QLabel(QStringLiteral("Web-site:"), aboutPage);
-    webCaption->setGeometry(12, 96, 70, 16);
-    Label15 = linkLabel("Label15", Maker::webSite(), 96);
-    auto *mailCaption = new QLabel(QStringLiteral("E-mail:"), aboutPage);
-    mailCaption->setGeometry(12, 120, 70, 16);
-    Label17 = linkLabel("Label17", Maker::supportMail(), 120);
-    connect(Label15, &QLabel::linkActivated, this, [this] { Label15Click(); });
-    connect(Label17, &QLabel::linkActivated, this, [this] { Label17Click(); });
-    Notebook1->addWidget(aboutPage);
-
-    GPButton1 = new QPushButton(QStringLiteral("Ok"), this);
-    GPButton1->setObjectName(QStringLiteral("GPButton1"));
-    GPButton1->setGeometry(384, 273, 90, 28);
-    GPButton1->setStyleSheet(RoundedButtonStyleSheet());
-    GPButton1->setDefault(true);
-    connect(GPButton1, &QPushButton::clicked, this, [this] { iceBtn1Click(); });
-
-    connect(NavTreeView1, &QTreeWidget::currentItemChanged, this, [this] { NavTreeView1Change(); });
-    connect(samefolder, &QCheckBox::toggled, this, &Tsettingsform::samefolderClick);
-    connect(openfolder, &QCheckBox::toggled, this, &Tsettingsform::openfolderClick);
-    connect(recurse, &QCheckBox::toggled, this, &Tsettingsform::recurseClick);
-    connect(askoverwrite, &QCheckBox::toggled, this, &Tsettingsform::askoverwriteClick);
-    connect(CheckUpdates, &QCheckBox::toggled, this, &Tsettingsform::CheckUpdatesClick);
-
-    FormCreate(vnumber);
-}
-
-QString Tsettingsform::architectureText()
-{
-    return QSysInfo::buildCpuArchitecture();
-}
-
-void Tsettingsform::FormCreate(const QString &vnumber)
-{
-    // Rows of 20 pixels in the navigation tree.
-    NavTreeView1->setStyleSheet(
-        QStringLiteral("QTreeView::item { height: %1px; }").arg(kRowHeight));
-    NavTreeView1->setCurrentItem(NavTreeView1->topLevelItem(0));
-    Notebook1->setCurrentIndex(0);
-
-    // Ticking a box runs its click handler, as a click would: ticking
-    // "same folder" clears and locks "open folder" and the main window's
-    // output controls.
-    openfolder->setChecked(Settings.openfolder);
-    samefolder->setChecked(Settings.samefolder);
-    if (samefolder->isChecked()) {
-        if (m_openFolderButton)
-            m_openFolderButton->setEnabled(false);
-        if (m_outputFolderBox)
-            m_outputFolderBox->setEnabled(false);
+    // The stored key for `name`, or an empty string when none matches.
+    QString find(const QString &name) const
+    {
+        return m_keys.value(name.toCaseFolded());
     }
-    recurse->setChecked(Settings.recurse);
-    askoverwrite->setChecked(Settings.askoverwrite);
-    CheckUpdates->setChecked(Settings.checkupdates);
 
-    Label11->setText(QStringLiteral("Version ") + vnumber + QStringLiteral(" (") +
-                     architectureText() + QLatin1Char(')'));
-}
+private:
+    QHash<QString, QString> m_keys;
+};
 
-void Tsettingsform::showEvent(QShowEvent *event)
+bool isNumberType(int typeId)
 {
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    // Centred on the main window.
-    if (QWidget *owner = parentWidget()) {
-        QRect r = frameGeometry();
-        r.moveCenter(owner->frameGeometry().center());
-        move(r.topLeft());
+    switch (typeId) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
     }
 }
 
-bool Tsettingsform::eventFilter(QObject *watched, QEvent *event)
+// A string value must have been stored as text.
+bool toStringValue(const QVariant &v, QString &out)
 {
-    // A click on the wrapped caption acts like a click on its box.
-    if (watched == m_recurseLabel && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && recurse->isEnabled()) {
-        recurse->click();
+    if (v.typeId() != QMetaType::QString)
+        return false;
+    out = v.toString();
+    return true;
+}
+
+// A 32-bit number, stored as text in the INI file (or as a number by another
+// back end). Values above INT_MAX up to 0xFFFFFFFF wrap like a registry
+// DWORD read into a signed integer.
+bool toIntValue(const QVariant &v, qint32 &out)
+{
+    qint64 n = 0;
+    if (v.typeId() == QMetaType::QString) {
+        const QString text = v.toString().trimmed();
+        bool ok = false;
+        n = text.toLongLong(&ok, 10);
+        if (!ok)
+            return false;
+    } else if (isNumberType(v.typeId())) {
+        bool ok = false;
+        n = v.toLongLong(&ok);
+        if (!ok)
+            return false;
+    } else {
+        return false;
+    }
+    if (n < std::numeric_limits<qint32>::min() || n > qint64(std::numeric_limits<quint32>::max()))
+        return false;
+    out = qint32(quint32(n));
+    return true;
+}
+
+// Booleans are stored as numbers: true when not zero. The words "true" and
+// "false" that QSettings itself writes for booleans are accepted as well.
+bool toBoolValue(const QVariant &v, bool &out)
+{
+    qint32 n = 0;
+    if (toIntValue(v, n)) {
+        out = n != 0;
         return true;
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void Tsettingsform::samefolderClick(bool checked)
-{
-    if (m_openFolderButton)
-        m_openFolderButton->setEnabled(!checked);
-    if (m_outputFolderBox)
-        m_outputFolderBox->setEnabled(!checked);
-    openfolder->setEnabled(!checked);
-    Settings.samefolder = checked;
-    if (checked) {
-        openfolder->setChecked(false);
-        Settings.openfolder = false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString text = v.toString().trimmed();
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+            out = true;
+            return true;
+        }
+        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+            out = false;
+            return true;
+        }
     }
+    return false;
 }
 
-void Tsettingsform::openfolderClick(bool checked)
+class Reader
 {
-    Settings.openfolder = checked;
+public:
+    explicit Reader(QSettings &store) : m_store(store), m_index(store.childKeys()) {}
+
+    // Each returns whether the value exists with a usable type; `out` is
+    // left alone otherwise.
+    bool string(const char *name, QString &out) const
+    {
+        QVariant v;
+        return value(name, v) && toStringValue(v, out);
+    }
+    bool integer(const char *name, qint32 &out) const
+    {
+        QVariant v;
+        return value(name, v) && toIntValue(v, out);
+    }
+    bool boolean(const char *name, bool &out) const
+    {
+        QVariant v;
+        return value(name, v) && toBoolValue(v, out);
+    }
+
+private:
+    bool value(const char *name, QVariant &v) const
+    {
+        const QString key = m_index.find(QLatin1String(name));
+        if (key.isEmpty())
+            return false;
+        v = m_store.value(key);
+        return v.isValid();
+    }
+
+    QSettings &m_store;
+    KeyIndex m_index;
+};
+
+class Writer
+{
+public:
+    explicit Writer(QSettings &store) : m_store(store), m_keys(store.childKeys()) {}
+
+    void string(const char *name, const QString &value) { put(name, QVariant(value)); }
+    void integer(const char *name, qint32 value) { put(name, QVariant(value)); }
+    void boolean(const char *name, bool value) { put(name, QVariant(value ? 1 : 0)); }
+
+private:
+    // A value stored under another spelling of the same name is the same
+    // registry value: replace it rather than leave two.
+    void put(const char *name, const QVariant &value)
+    {
+        const QString wanted = QLatin1String(name);
+        for (const QString &k : std::as_const(m_keys))
+            if (k != wanted && k.compare(wanted, Qt::CaseInsensitive) == 0)
+                m_store.remove(k);
+        m_store.setValue(wanted, value);
+    }
+
+    QSettings &m_store;
+    QStringList m_keys;
+};
+
+bool isBlankOrControl(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Control || c.unicode() < 0x20;
 }
 
-void Tsettingsform::recurseClick(bool checked)
+} // namespace
+
+Preset defaultPreset()
 {
-    Settings.recurse = checked;
+    return Preset{QStringLiteral("CD Quality"), 0, 0, QStringLiteral("44100"),
+                   QStringLiteral("160"), QStringLiteral("stereo"), 1};
 }
 
-void Tsettingsform::askoverwriteClick(bool checked)
+QString applicationFolder()
 {
-    Settings.askoverwrite = checked;
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                     : QDir::currentPath();
+    return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
 }
 
-void Tsettingsform::CheckUpdatesClick(bool checked)
+QString musicFolder()
 {
-    Settings.checkupdates = checked;
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    qsizetype begin = 0;
+    qsizetype end = dir.size();
+    while (begin < end && isBlankOrControl(dir.at(begin)))
+        ++begin;
+    while (end > begin && isBlankOrControl(dir.at(end - 1)))
+        --end;
+    return dir.mid(begin, end - begin);
 }
 
-void Tsettingsform::NavTreeView1Change()
+void loadSettings(Settings &s)
 {
-    QTreeWidgetItem *item = NavTreeView1->currentItem();
-    if (!item || item->parent())
-        return; // deeper items change nothing
-    Notebook1->setCurrentIndex(NavTreeView1->indexOfTopLevelItem(item));
+    s.path = applicationFolder();
+    s.user = QStringLiteral("User");
+    s.outputFolder = musicFolder();
+    s.recentFolder = s.path;
+    s.sameFolder = false;
+    s.width = -1;
+    s.height = -1;
+    s.openFolder = false;
+    s.preset = defaultPreset();
+    s.recurse = false;
+    s.askOverwrite = true;
+    s.checkUpdates = true;
+
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                    QLatin1String(kOrganisation), QLatin1String(kApplication));
+    if (store.status() != QSettings::NoError)
+        return;
+    store.beginGroup(QLatin1String(kGroup));
+    const Reader r(store);
+
+    r.string("path", s.path);
+    r.string("user", s.user);
+    r.string("output", s.outputFolder);
+    // Without a stored "recent" the dialogs start in the stored path.
+    if (!r.string("recent", s.recentFolder))
+        s.recentFolder = s.path;
+    r.boolean("samefolder", s.sameFolder);
+    r.integer("width", s.width);
+    r.integer("height", s.height);
+    r.boolean("openfolder", s.openFolder);
+    r.string("presetname", s.preset.caption);
+    r.integer("format", s.preset.formatId);
+    r.integer("codec", s.preset.codecId);
+    r.string("samplingrate", s.preset.samplingRate);
+    r.string("bitrate", s.preset.bitrate);
+    r.string("channels", s.preset.channels);
+    r.integer("imageindex", s.preset.imageIndex);
+    r.boolean("recurse", s.recurse);
+    r.boolean("askoverwrite", s.askOverwrite);
+    r.boolean("checkupdates", s.checkUpdates);
 }
 
-void Tsettingsform::Label15Click()
+void saveSettings(const Settings &record)
 {
-    QDesktopServices::openUrl(QUrl(Maker::webSite()));
-}
+    const Settings s = record;
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                    QLatin1String(kOrganisation), QLatin1String(kApplication));
+    if (!store.isWritable())
+        return;
+    store.beginGroup(QLatin1String(kGroup));
+    Writer w(store);
 
-void Tsettingsform::Label17Click()
-{
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Maker::supportMail()));
-}
+    w.string("path", s.path);
+    w.string("user", s.user);
+    w.string("output", s.outputFolder);
+    w.string("recent", s.recentFolder);
+    w.boolean("samefolder", s.sameFolder);
+    w.integer("width", s.width);
+    w.integer("height", s.height);
+    w.boolean("openfolder", s.openFolder);
+    w.string("presetname", s.preset.caption);
+    w.integer("format", s.preset.formatId);
+    w.integer("codec", s.preset.codecId);
+    w.string("samplingrate", s.preset.samplingRate);
+    w.string("bitrate", s.preset.bitrate);
+    w.string("channels", s.preset.channels);
+    w.integer("imageindex", s.preset.imageIndex);
+    w.boolean("recurse", s.recurse);
+    w.boolean("askoverwrite", s.askOverwrite);
+    w.boolean("checkupdates", s.checkUpdates);
 
-void Tsettingsform::iceBtn1Click()
-{
-    hide();
+    store.endGroup();
+    store.sync();
 }

@@ -1,61 +1,49 @@
 #pragma once
 
-// The settings window: the five behaviour switches, written straight into
-// the settings record on every click, and an about page. Created once,
-// hidden, with the main window, and shown without being modal.
+// The user's settings record and its persistence in
+// QSettings("Velmora", "brantik"), group "Settings". Read once at start,
+// written once when the main window closes. No widgets here.
 
-#include <QDialog>
-#include <QPointer>
+#include <QString>
+#include <QtGlobal>
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QStackedWidget;
-class QTreeWidget;
+#include "presets/presettables.h"
 
-class Tsettingsform : public QDialog
+struct Settings
 {
-    Q_OBJECT
-public:
-    // `vnumber` is the program's file version; `openFolderButton` and
-    // `outputFolderBox` are the main window's controls that the
-    // "same folder" switch locks.
-    Tsettingsform(const QString &vnumber, QWidget *openFolderButton, QWidget *outputFolderBox,
-                  QWidget *parent = nullptr);
-
-    QTreeWidget *NavTreeView1 = nullptr;
-    QStackedWidget *Notebook1 = nullptr;
-    QCheckBox *samefolder = nullptr;
-    QCheckBox *openfolder = nullptr;
-    QCheckBox *recurse = nullptr;
-    QCheckBox *askoverwrite = nullptr;
-    QCheckBox *CheckUpdates = nullptr;
-    QLabel *Label11 = nullptr; // version line
-    QLabel *Label15 = nullptr; // web link
-    QLabel *Label17 = nullptr; // mail link
-    QPushButton *GPButton1 = nullptr;
-
-    // The architecture the program was built for, as shown on the about page.
-    static QString architectureText();
-
-    void samefolderClick(bool checked);
-    void openfolderClick(bool checked);
-    void recurseClick(bool checked);
-    void askoverwriteClick(bool checked);
-    void CheckUpdatesClick(bool checked);
-    void NavTreeView1Change();
-    void Label15Click();
-    void Label17Click();
-    void iceBtn1Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void FormCreate(const QString &vnumber);
-
-    QPointer<QWidget> m_openFolderButton;
-    QPointer<QWidget> m_outputFolderBox;
-    QLabel *m_recurseLabel = nullptr;
+    QString path;            // application folder at the first run; kept, not used
+    QString user;            // kept, not used
+    QString bitrate;         // neither stored nor used
+    QString outputFolder;          // output folder
+    QString recentFolder;          // folder last used in the file and folder dialogs
+    bool sameFolder = false; // write each output beside its input
+    qint32 width = -1;       // main window size at the last close; -1 = none
+    qint32 height = -1;
+    bool openFolder = false; // open the output folder when a batch finishes
+    Preset preset;          // current output format and encoder settings
+    bool recurse = false;    // include sub-folders when adding a folder
+    bool askOverwrite = true;
+    bool checkUpdates = true;
 };
+
+// The one settings record of the program.
+extern Settings appSettings;
+
+// The preset used when none is stored: "CD Quality", MP3 at 44100 Hz,
+// 160 kbit/s, stereo, CD picture. Matches none of the built-in presets.
+Preset defaultPreset();
+
+// Fills `s` with every default, then overwrites what is stored. Value names
+// are matched without regard to case; a value that cannot be read as its
+// field's type counts as missing.
+void loadSettings(Settings &s);
+
+// Writes the 18 stored values; nothing when the store is not writable.
+void saveSettings(const Settings &s);
+
+// The user's music folder (not created), trimmed; empty when the system
+// reports none.
+QString musicFolder();
+
+// The application's folder with a trailing separator (default of `path`).
+QString applicationFolder();

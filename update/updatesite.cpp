@@ -3,9 +3,9 @@
 #include <QSettings>
 #include <QUrl>
 
-const char *const TUpdateSite::DefaultSiteAddress = "https://www.velmora.example";
-const char *const TUpdateSite::DefaultVersionFilePath = "/brantik/brantik.xml";
-const char *const TUpdateSite::DefaultDownloadPath = "/brantik/download.html";
+const char *const UpdateSite::DefaultSiteAddress = "https://www.velmora.example";
+const char *const UpdateSite::DefaultVersionFilePath = "/brantik/brantik.xml";
+const char *const UpdateSite::DefaultDownloadPath = "/brantik/download.html";
 
 namespace {
 
@@ -27,27 +27,27 @@ QString withoutTrailingSlash(QString s)
 
 } // namespace
 
-QString TUpdateSite::VersionFileURL() const
+QString UpdateSite::versionFileUrl() const
 {
-    QString path = VersionFilePath;
+    QString path = versionFilePath;
     if (!path.startsWith(QLatin1Char('/')))
         path.prepend(QLatin1Char('/'));
-    return SiteAddress + path;
+    return siteAddress + path;
 }
 
-TUpdateSite TUpdateSite::Load()
+UpdateSite UpdateSite::load()
 {
     QSettings settings(QStringLiteral("Velmora"), QStringLiteral("brantik"));
     settings.beginGroup(QStringLiteral("Update"));
 
-    TUpdateSite site;
-    site.SiteAddress = withoutTrailingSlash(
+    UpdateSite site;
+    site.siteAddress = withoutTrailingSlash(
         pick(settings, "site", "QS_UPDATE_SITE", QString::fromLatin1(DefaultSiteAddress)));
-    site.VersionFilePath = pick(settings, "versionfile", "QS_UPDATE_VERSIONFILE",
+    site.versionFilePath = pick(settings, "versionfile", "QS_UPDATE_VERSIONFILE",
                                 QString::fromLatin1(DefaultVersionFilePath));
-    site.DownloadURL = pick(settings, "download", "QS_UPDATE_DOWNLOAD",
-                            site.SiteAddress + QString::fromLatin1(DefaultDownloadPath));
-    site.SiteName = pick(settings, "sitename", "QS_UPDATE_SITENAME",
-                         QUrl(site.SiteAddress).host());
+    site.downloadUrl = pick(settings, "download", "QS_UPDATE_DOWNLOAD",
+                            site.siteAddress + QString::fromLatin1(DefaultDownloadPath));
+    site.siteName = pick(settings, "sitename", "QS_UPDATE_SITENAME",
+                         QUrl(site.siteAddress).host());
     return site;
 }

@@ -8,22 +8,22 @@
 
 #include <QString>
 
-struct TUpdateSite
+struct UpdateSite
 {
-    QString SiteAddress;     // scheme and host of the maker's site
-    QString VersionFilePath; // path of the version-description file on it
-    QString DownloadURL;     // the installer's (download page's) address
-    QString SiteName;        // shown in the download offer
+    QString siteAddress;     // scheme and host of the maker's site
+    QString versionFilePath; // path of the version-description file on it
+    QString downloadUrl;     // the installer's (download page's) address
+    QString siteName;        // shown in the download offer
 
     // The version-description file's full address.
-    QString VersionFileURL() const;
+    QString versionFileUrl() const;
 
     // Defaults, then QSettings("Velmora", "brantik") group "Update" values
     // "site", "versionfile", "download", "sitename", then the environment
     // variables QS_UPDATE_SITE, QS_UPDATE_VERSIONFILE, QS_UPDATE_DOWNLOAD,
     // QS_UPDATE_SITENAME. Download address and site name follow the site
     // address unless set themselves.
-    static TUpdateSite Load();
+    static UpdateSite load();
 
     static const char *const DefaultSiteAddress;
     static const char *const DefaultVersionFilePath;

@@ -1,13 +1,13 @@
 #include "testsupport.h"
 
 #include "app/batchlogic.h"
-#include "app/mainform.h"
-#include "engine/pipeconvert.h"
+#include "app/mainwindow.h"
+#include "engine/conversionjob.h"
 #include "list/conversionlist.h"
-#include "presets/formatsettings.h"
-#include "presets/presetformunit.h"
-#include "presets/presetsunit.h"
-#include "settings/config.h"
+#include "presets/encoderoptionsdialog.h"
+#include "presets/presetchooser.h"
+#include "presets/presettables.h"
+#include "settings/settings.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -227,7 +227,7 @@ private:
     void answer(QWidget *w)
     {
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
-            if (box->objectName() == QLatin1String("TaskDialog1")) {
+            if (box->objectName() == QLatin1String("overwriteQuestion")) {
                 ++questions;
                 questionTexts << box->informativeText();
                 QString a = answers.isEmpty() ? QStringLiteral("yes") : answers.takeFirst();
@@ -283,13 +283,13 @@ private:
             static_cast<QDialog *>(fd)->accept();
             return;
         }
-        if (auto *editor = qobject_cast<TPresetEditorForm *>(w)) {
+        if (auto *editor = qobject_cast<EncoderOptionsDialog *>(w)) {
             if (bitratePick.isEmpty()) {
-                editor->CancelButton->click();
+                editor->cancelButton->click();
                 return;
             }
-            editor->BitrateBox->setCurrentText(bitratePick);
-            editor->OkButton->click();
+            editor->bitrateBox->setCurrentText(bitratePick);
+            editor->okButton->click();
             return;
         }
         if (auto *dlg = qobject_cast<QDialog *>(w))
@@ -310,13 +310,13 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
-TPreset presetNamed(const QString &caption)
+Preset presetNamed(const QString &caption)
 {
-    BuildTables();
-    for (const TPreset &p : PresetTable)
+    buildTables();
+    for (const Preset &p : presetTable)
         if (p.caption == caption)
             return p;
-    return DefaultPreset();
+    return defaultPreset();
 }
 
 } // namespace
@@ -368,12 +368,12 @@ private slots:
 
 private:
     // A window with rows for `inputs`; Settings point the output at `out`.
-    std::unique_ptr<Tmainform> makeWindow(const QStringList &inputs);
-    TFileListModel *model(Tmainform &w) const;
-    QStringList statuses(Tmainform &w) const;
+    std::unique_ptr<MainWindow> makeWindow(const QStringList &inputs);
+    ConversionListModel *model(MainWindow &w) const;
+    QStringList statuses(MainWindow &w) const;
     // Starts a batch and waits until its end box is answered and the
     // controls are back.
-    bool runBatch(Tmainform &w, DialogDriver &driver, int timeoutMs = 120000);
+    bool runBatch(MainWindow &w, DialogDriver &driver, int timeoutMs = 120000);
     QString copyInput(const QString &fixture, const QString &name);
 
     QString m_av;      // 2 s video with stereo 44.1 kHz sound
@@ -396,7 +396,7 @@ void TestBatch::initTestCase()
                            {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=44100:duration=900",
                             "-c:a", "mp2", "-b:a", "64k"});
     QVERIFY(!m_long.isEmpty());
-    BuildTables();
+    buildTables();
 }
 
 void TestBatch::init()
@@ -419,49 +419,49 @@ QString TestBatch::copyInput(const QString &fixture, const QString &name)
     return path;
 }
 
-std::unique_ptr<Tmainform> TestBatch::makeWindow(const QStringList &inputs)
+std::unique_ptr<MainWindow> TestBatch::makeWindow(const QStringList &inputs)
 {
-    auto w = std::make_unique<Tmainform>(QStringList());
-    Settings.output = m_out;
-    Settings.samefolder = false;
-    Settings.askoverwrite = true;
-    Settings.openfolder = false;
-    Settings.preset = presetNamed(QStringLiteral("For Mobile Devices"));
-    w->pathedit->setText(m_out);
-    TFileListModel *m = model(*w);
+    auto w = std::make_unique<MainWindow>(QStringList());
+    appSettings.outputFolder = m_out;
+    appSettings.sameFolder = false;
+    appSettings.askOverwrite = true;
+    appSettings.openFolder = false;
+    appSettings.preset = presetNamed(QStringLiteral("For Mobile Devices"));
+    w->outputFolderEdit->setText(m_out);
+    ConversionListModel *m = model(*w);
     for (const QString &path : inputs) {
-        TFileInfo info;
-        info.filename = path;
+        MediaEntry info;
+        info.fileName = path;
         info.title = QFileInfo(path).completeBaseName();
-        info.audio << QStringLiteral("Track 1");
-        info.audioindex = 0;
+        info.audioTracks << QStringLiteral("Track 1");
+        info.audioIndex = 0;
         info.status = QStringLiteral("Ready!");
-        m->AppendRow(info);
+        m->appendRow(info);
     }
     return w;
 }
 
-TFileListModel *TestBatch::model(Tmainform &w) const
+ConversionListModel *TestBatch::model(MainWindow &w) const
 {
-    return w.VST->fileModel();
+    return w.conversionList->fileModel();
 }
 
-QStringList TestBatch::statuses(Tmainform &w) const
+QStringList TestBatch::statuses(MainWindow &w) const
 {
     QStringList s;
-    TFileListModel *m = model(w);
+    ConversionListModel *m = model(w);
     for (int r = 0; r < m->count(); ++r)
         s << m->status(r);
     return s;
 }
 
-bool TestBatch::runBatch(Tmainform &w, DialogDriver &driver, int timeoutMs)
+bool TestBatch::runBatch(MainWindow &w, DialogDriver &driver, int timeoutMs)
 {
-    w.ConvertActionExecute();
+    w.convert();
     QElapsedTimer t;
     t.start();
     while (!(driver.sawBox(QStringLiteral("Finished")) || driver.sawBox(QStringLiteral("Canceled")))
-           || w.Busy || w.StopConvertAction->isEnabled()) {
+           || w.busy || w.stopConvertAction->isEnabled()) {
         if (t.elapsed() > timeoutMs)
             return false;
         QTest::qWait(20);
@@ -680,13 +680,13 @@ void TestBatch::convert()
     for (const QString &n : names)
         inputs << copyInput(m_av, n);
     auto w = makeWindow(inputs);
-    Settings.preset = presetNamed(preset);
-    QCOMPARE(Settings.preset.caption, preset);
+    appSettings.preset = presetNamed(preset);
+    QCOMPARE(appSettings.preset.caption, preset);
 
     // Progress figures, each with the row that was being converted.
     QList<QPair<int, int>> figures;
-    TFileListModel *m = model(*w);
-    connect(w->ProgressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
+    ConversionListModel *m = model(*w);
+    connect(w->progressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
         int row = -1;
         for (int r = 0; r < m->count(); ++r)
             if (m->status(r) == QLatin1String("Processing..."))
@@ -712,10 +712,10 @@ void TestBatch::convert()
     QCOMPARE(driver.boxes[0].text, QStringLiteral("Conversion process completed"));
     QCOMPARE(driver.boxes[0].icon, QMessageBox::Information);
     QCOMPARE(driver.boxes[0].parent, nullptr);
-    QVERIFY(!w->Busy);
-    QCOMPARE(w->ProgressBar->value(), 0);
-    QVERIFY(w->ConvertAction->isEnabled());
-    QVERIFY(!w->StopConvertAction->isEnabled());
+    QVERIFY(!w->busy);
+    QCOMPARE(w->progressBar->value(), 0);
+    QVERIFY(w->convertAction->isEnabled());
+    QVERIFY(!w->stopConvertAction->isEnabled());
     QVERIFY(w->listView()->isEnabled());
 
     QStringList expected;
@@ -755,8 +755,8 @@ void TestBatch::sameFolderWithMissingOutputFolder()
 {
     const QString a = copyInput(m_av, QStringLiteral("clip.a.mkv"));
     auto w = makeWindow({a});
-    Settings.samefolder = true;
-    Settings.output = m_tmp.filePath(QStringLiteral("no/such/folder"));
+    appSettings.sameFolder = true;
+    appSettings.outputFolder = m_tmp.filePath(QStringLiteral("no/such/folder"));
     DialogDriver driver;
     QVERIFY(runBatch(*w, driver));
     QCOMPARE(statuses(*w), QStringList{QStringLiteral("Done!")});
@@ -769,29 +769,29 @@ void TestBatch::refusedStarts()
     DialogDriver driver;
     {
         auto w = makeWindow({});
-        w->ConvertActionExecute();
+        w->convert();
         QTRY_COMPARE(driver.boxes.size(), 1);
         QCOMPARE(driver.boxes[0].title, QStringLiteral("Warning!"));
         QCOMPARE(driver.boxes[0].text,
                  QStringLiteral("Conversion list is empty. Please add files before start conversion."));
         QCOMPARE(driver.boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(driver.boxes[0].parent, nullptr);
-        QVERIFY(!w->Busy);
+        QVERIFY(!w->busy);
     }
     driver.reset();
     {
         auto w = makeWindow({copyInput(m_av, QStringLiteral("x.mkv"))});
-        Settings.output = m_tmp.filePath(QStringLiteral("missing"));
-        w->ConvertActionExecute();
+        appSettings.outputFolder = m_tmp.filePath(QStringLiteral("missing"));
+        w->convert();
         QTRY_COMPARE(driver.boxes.size(), 1);
         QCOMPARE(driver.boxes[0].title, QStringLiteral("Error!"));
         QCOMPARE(driver.boxes[0].text,
                  QStringLiteral("Output folder does not exists! Please select another folder."));
         QCOMPARE(driver.boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(driver.boxes[0].parent, nullptr);
-        QVERIFY(!w->Busy);
+        QVERIFY(!w->busy);
         QCOMPARE(statuses(*w), QStringList{QStringLiteral("Ready!")});
-        QVERIFY(w->ConvertAction->isEnabled());
+        QVERIFY(w->convertAction->isEnabled());
     }
 }
 
@@ -854,23 +854,23 @@ void TestBatch::overwrite()
     }
     writeFile(m_out + QStringLiteral("/taken.mp3"), "taken");
     auto w = makeWindow(inputs);
-    Settings.askoverwrite = ask;
+    appSettings.askOverwrite = ask;
 
     DialogDriver driver;
     driver.answers = answers;
     driver.saveNames = saveNames;
     driver.saveFolder = m_out;
 
-    w->ConvertActionExecute();
+    w->convert();
     if (endsAtOnce) {
         // Nothing to convert: the batch is over before the command returns.
-        QVERIFY(!w->Busy);
+        QVERIFY(!w->busy);
         QVERIFY(driver.sawBox(QStringLiteral("Finished")));
-        QVERIFY(w->ConvertAction->isEnabled());
-        QVERIFY(!w->StopConvertAction->isEnabled());
+        QVERIFY(w->convertAction->isEnabled());
+        QVERIFY(!w->stopConvertAction->isEnabled());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(driver.sawBox(QStringLiteral("Finished")) && !w->Busy
-                                 && !w->StopConvertAction->isEnabled(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(driver.sawBox(QStringLiteral("Finished")) && !w->busy
+                                 && !w->stopConvertAction->isEnabled(), 120000);
 
     QCOMPARE(statuses(*w), expected);
     QCOMPARE(driver.questions, questions);
@@ -896,7 +896,7 @@ void TestBatch::overwrite()
     QCOMPARE(driver.saveSuffixes, QStringList(saveDialogs, QStringLiteral("mp3")));
     QVERIFY(partFilesIn(m_out).isEmpty());
     // The tick never outlives its batch.
-    QVERIFY(!w->TaskDialog1Check->isChecked());
+    QVERIFY(!w->overwriteApplyToAll->isChecked());
 }
 
 void TestBatch::overwriteQuestionLooks()
@@ -904,7 +904,7 @@ void TestBatch::overwriteQuestionLooks()
     const QString in = copyInput(m_av, QStringLiteral("look.mkv"));
     writeFile(m_out + QStringLiteral("/look.mp3"), "old");
     auto w = makeWindow({in});
-    QMessageBox *q = w->TaskDialog1;
+    QMessageBox *q = w->overwriteQuestion;
     QVERIFY(q);
     QCOMPARE(q->windowTitle(), QStringLiteral("Output file already exists"));
     QCOMPARE(q->text(), QStringLiteral("Output file already exists. Would you like to overwrite it?"));
@@ -956,24 +956,24 @@ void TestBatch::stopMidRow()
     // The user said to overwrite this one; stopping must leave it as it was.
     writeFile(m_out + QStringLiteral("/long.mp3"), "precious");
     auto w = makeWindow({a, b, c});
-    Settings.askoverwrite = false;
-    Settings.preset = presetNamed(QStringLiteral("CD quality"));
+    appSettings.askOverwrite = false;
+    appSettings.preset = presetNamed(QStringLiteral("CD quality"));
 
     DialogDriver driver;
     bool stopped = false;
     QStringList seenDuringRow;
     QString commandLine;
-    connect(w->ProgressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
+    connect(w->progressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
         if (v <= 0 || stopped)
             return;
         stopped = true;
         QTimer::singleShot(0, w.get(), [&] {
             seenDuringRow = partFilesIn(m_out);
-            if (TConvertThread *job = w->Converter->Thread())
-                commandLine = job->CommandLineText();
+            if (ConversionWorker *job = w->conversionJob->worker())
+                commandLine = job->commandLineText();
             // A second Convert while one runs is refused.
-            w->ConvertActionExecute();
-            w->StopConvertActionExecute();
+            w->convert();
+            w->stopConversion();
         });
     });
     QVERIFY(runBatch(*w, driver, 300000));
@@ -1000,13 +1000,13 @@ void TestBatch::stopMidRow()
     QCOMPARE(driver.boxes[1].text, QStringLiteral("Conversion process interrupted by user"));
     QCOMPARE(driver.boxes[1].icon, QMessageBox::Warning);
     QCOMPARE(driver.boxes[1].parent, nullptr);
-    QCOMPARE(w->ProgressBar->value(), 0);
-    QVERIFY(w->ConvertAction->isEnabled());
-    QVERIFY(!w->StopConvertAction->isEnabled());
+    QCOMPARE(w->progressBar->value(), 0);
+    QVERIFY(w->convertAction->isEnabled());
+    QVERIFY(!w->stopConvertAction->isEnabled());
 
     // A new batch starts afresh after a stop.
     driver.reset();
-    TFileListModel *m = model(*w);
+    ConversionListModel *m = model(*w);
     m->removeRows(0, 1);
     QVERIFY(runBatch(*w, driver));
     QCOMPARE(statuses(*w), QStringList(2, QStringLiteral("Done!")));
@@ -1017,8 +1017,8 @@ void TestBatch::windowGoneMidRowLeavesNothing()
     const QString a = copyInput(m_long, QStringLiteral("long.mkv"));
     auto w = makeWindow({a});
     DialogDriver driver;
-    w->ConvertActionExecute();
-    QTRY_VERIFY_WITH_TIMEOUT(w->ProgressBar->value() > 0, 60000);
+    w->convert();
+    QTRY_VERIFY_WITH_TIMEOUT(w->progressBar->value() > 0, 60000);
     QCOMPARE(partFilesIn(m_out).size(), 1);
     w.reset();
     QVERIFY(filesIn(m_out).isEmpty());
@@ -1035,7 +1035,7 @@ void TestBatch::badRowsFailAndKeepOtherFiles()
     writeFile(m_out + QStringLiteral("/silent.mp3"), "precious 2");
     writeFile(m_out + QStringLiteral("/unrelated.txt"), "keep");
     auto w = makeWindow({garbage, silent, gone, good});
-    Settings.askoverwrite = false;
+    appSettings.askOverwrite = false;
     QVERIFY(QFile::remove(gone)); // deleted after it was taken in
 
     DialogDriver driver;
@@ -1058,7 +1058,7 @@ void TestBatch::noEncoder()
     const QByteArray path = qgetenv("PATH");
     QTemporaryDir empty;
     qputenv("PATH", QFile::encodeName(empty.path()));
-    QVERIFY(EncoderPath().isEmpty());
+    QVERIFY(encoderPath().isEmpty());
     DialogDriver driver;
     const bool ended = runBatch(*w, driver);
     qputenv("PATH", path);
@@ -1091,7 +1091,7 @@ void TestBatch::encoderFaults()
     const QString b = copyInput(m_av, QStringLiteral("b.mkv"));
     writeFile(m_out + QStringLiteral("/a.mp3"), "precious");
     auto w = makeWindow({a, b});
-    Settings.askoverwrite = false;
+    appSettings.askOverwrite = false;
 
     QTemporaryDir bin;
     const QString fake = bin.filePath(QStringLiteral("ffmpeg"));
@@ -1099,7 +1099,7 @@ void TestBatch::encoderFaults()
     QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
-    QCOMPARE(EncoderPath(), fake);
+    QCOMPARE(encoderPath(), fake);
     DialogDriver driver;
     const bool ended = runBatch(*w, driver);
     qputenv("PATH", path);
@@ -1117,7 +1117,7 @@ void TestBatch::unwritableOutputFolder()
     const QString a = copyInput(m_av, QStringLiteral("a.mkv"));
     const QString b = copyInput(m_av, QStringLiteral("b.mkv"));
     auto w = makeWindow({a, b});
-    Settings.output = QStringLiteral("/proc"); // exists, but nobody may write there
+    appSettings.outputFolder = QStringLiteral("/proc"); // exists, but nobody may write there
     DialogDriver driver;
     QVERIFY(runBatch(*w, driver));
     QCOMPARE(statuses(*w), QStringList(2, QStringLiteral("Failed")));
@@ -1132,20 +1132,20 @@ void TestBatch::openFolderWhenFinished()
     auto w = makeWindow({a});
     DialogDriver driver;
 
-    Settings.openfolder = false;
+    appSettings.openFolder = false;
     QVERIFY(runBatch(*w, driver));
     QVERIFY(recorder.urls.isEmpty());
 
     driver.reset();
-    Settings.openfolder = true;
-    Settings.askoverwrite = false;
+    appSettings.openFolder = true;
+    appSettings.askOverwrite = false;
     QVERIFY(runBatch(*w, driver));
     QCOMPARE(recorder.urls.size(), 1);
     QCOMPARE(recorder.urls[0].toLocalFile(), m_out);
 
     // Open Folder opens what the box says.
-    w->pathedit->setText(m_in);
-    w->OpenFolderActionExecute();
+    w->outputFolderEdit->setText(m_in);
+    w->openOutputFolder();
     QCOMPARE(recorder.urls.size(), 2);
     QCOMPARE(recorder.urls[1].toLocalFile(), m_in);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -1156,39 +1156,39 @@ void TestBatch::outputFolderChooser()
     auto w = makeWindow({});
     DialogDriver driver;
     driver.folderPick = m_in;
-    w->selectpathClick();
-    QCOMPARE(Settings.output, m_in);
-    QCOMPARE(w->pathedit->text(), m_in);
+    w->chooseOutputFolder();
+    QCOMPARE(appSettings.outputFolder, m_in);
+    QCOMPARE(w->outputFolderEdit->text(), m_in);
     QCOMPARE(driver.folderTitles, QStringList{QStringLiteral("Select Directory")});
     QCOMPARE(driver.folderStarts, QStringList{m_out}); // starts at the output folder
 
     // Cancelled: nothing changes.
     driver.folderPick.clear();
-    w->selectpathClick();
-    QCOMPARE(Settings.output, m_in);
+    w->chooseOutputFolder();
+    QCOMPARE(appSettings.outputFolder, m_in);
 
     // Typing changes the box only.
-    w->pathedit->setText(m_out);
-    QCOMPARE(Settings.output, m_in);
+    w->outputFolderEdit->setText(m_out);
+    QCOMPARE(appSettings.outputFolder, m_in);
 }
 
 void TestBatch::presetChooserRewritesFormatBox()
 {
     auto w = makeWindow({});
-    Settings.preset = presetNamed(QStringLiteral("CD quality"));
+    appSettings.preset = presetNamed(QStringLiteral("CD quality"));
     w->updateFormatBox();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 
     // A press on the panel opens the chooser just above it, as wide as it.
-    const QPoint at = w->formatbox->mapTo(w.get(), QPoint(5, 5));
+    const QPoint at = w->formatBox->mapTo(w.get(), QPoint(5, 5));
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    TPresetForm *chooser = w->PresetForm;
-    QTRY_VERIFY(chooser->DroppedDown());
-    const QPoint panelTopLeft = w->formatbox->mapToGlobal(QPoint(0, 0));
+    PresetChooser *chooser = w->presetChooser;
+    QTRY_VERIFY(chooser->isDroppedDown());
+    const QPoint panelTopLeft = w->formatBox->mapToGlobal(QPoint(0, 0));
     QCOMPARE(chooser->frameGeometry().left(), panelTopLeft.x());
     QCOMPARE(chooser->frameGeometry().bottom() + 1, panelTopLeft.y());
-    QCOMPARE(chooser->frameGeometry().width(), w->formatbox->width());
+    QCOMPARE(chooser->frameGeometry().width(), w->formatBox->width());
 
     auto clickItem = [](QTreeWidget *tree, const QString &text) {
         const QList<QTreeWidgetItem *> found = tree->findItems(text, Qt::MatchExactly);
@@ -1197,46 +1197,46 @@ void TestBatch::presetChooserRewritesFormatBox()
         QTest::mouseClick(vp->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           vp->mapTo(vp->window(), tree->visualItemRect(found.first()).center()));
     };
-    clickItem(chooser->FormatTreeView, QStringLiteral("WAV"));
-    clickItem(chooser->PresetTreeView, QStringLiteral("Audio CD"));
-    QCOMPARE(Settings.preset.caption, QStringLiteral("Audio CD"));
-    QCOMPARE(w->formatbox->text(), QStringLiteral(" WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)"));
-    QTRY_VERIFY(!chooser->DroppedDown());
+    clickItem(chooser->formatTree, QStringLiteral("WAV"));
+    clickItem(chooser->presetTree, QStringLiteral("Audio CD"));
+    QCOMPARE(appSettings.preset.caption, QStringLiteral("Audio CD"));
+    QCOMPARE(w->formatBox->text(), QStringLiteral(" WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)"));
+    QTRY_VERIFY(!chooser->isDroppedDown());
 
     // Its arrow picture opens it too.
-    const QPoint arrow = w->Image1->mapTo(w.get(), QPoint(8, 8));
+    const QPoint arrow = w->formatBoxArrow->mapTo(w.get(), QPoint(8, 8));
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, arrow);
-    QTRY_VERIFY(chooser->DroppedDown());
+    QTRY_VERIFY(chooser->isDroppedDown());
     QTest::keyClick(chooser, Qt::Key_Escape);
-    QTRY_VERIFY(!chooser->DroppedDown());
-    QCOMPARE(Settings.preset.caption, QStringLiteral("Audio CD"));
+    QTRY_VERIFY(!chooser->isDroppedDown());
+    QCOMPARE(appSettings.preset.caption, QStringLiteral("Audio CD"));
 
     // The disabled panel (during a batch) does not open it.
-    w->enablecontrols(false);
+    w->enableControls(false);
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::qWait(50);
-    QVERIFY(!chooser->DroppedDown());
-    w->enablecontrols(true);
+    QVERIFY(!chooser->isDroppedDown());
+    w->enableControls(true);
 }
 
 void TestBatch::encoderOptionsRewriteFormatBox()
 {
     auto w = makeWindow({});
-    Settings.preset = presetNamed(QStringLiteral("CD quality"));
+    appSettings.preset = presetNamed(QStringLiteral("CD quality"));
     w->updateFormatBox();
-    const QString before = w->formatbox->text();
+    const QString before = w->formatBox->text();
     DialogDriver driver;
 
     // Cancel changes nothing.
-    w->PresetEditorActionExecute();
-    QCOMPARE(w->formatbox->text(), before);
-    QCOMPARE(Settings.preset.caption, QStringLiteral("CD quality"));
+    w->showEncoderOptions();
+    QCOMPARE(w->formatBox->text(), before);
+    QCOMPARE(appSettings.preset.caption, QStringLiteral("CD quality"));
 
     // The button runs the same command; "Ok" with another bitrate renames it.
     driver.bitratePick = QStringLiteral("256");
-    w->editpreset->click();
-    QCOMPARE(Settings.preset.bitrate, QStringLiteral("256"));
-    QCOMPARE(w->formatbox->text(), QStringLiteral(" MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)"));
+    w->encoderOptionsButton->click();
+    QCOMPARE(appSettings.preset.bitrate, QStringLiteral("256"));
+    QCOMPARE(w->formatBox->text(), QStringLiteral(" MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)"));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,9 +1,9 @@
 // The main window at its design size on a real X server: every toolbar and
 // footer control shows a picture or text, and nothing overlaps.
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "resources/iconcollection.h"
-#include "settings/settings.h"
+#include "settings/settingsdialog.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -52,7 +52,7 @@ void TestMainWindowShot::designSizeShot()
     };
     for (const QString &v : videos)
         QVERIFY2(!v.isEmpty(), "ffmpeg could not make a fixture");
-    Tmainform w(videos);
+    MainWindow w(videos);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::qWait(200);
@@ -66,7 +66,7 @@ void TestMainWindowShot::designSizeShot()
     qInfo("screenshot: %s", qPrintable(out));
 
     // Every toolbar button shows an icon: its centre region is not all one colour.
-    const auto buttons = w.ToolBar1->findChildren<QToolButton *>();
+    const auto buttons = w.mainToolBar->findChildren<QToolButton *>();
     int checked = 0;
     for (QToolButton *b : buttons) {
         if (!b->isVisible() || !b->defaultAction() || b->defaultAction()->isSeparator())
@@ -100,16 +100,16 @@ void TestMainWindowShot::designSizeShot()
                     return x;
         return -1;
     };
-    const int formatText = textLeft(w.formatbox), folderText = textLeft(w.pathedit);
+    const int formatText = textLeft(w.formatBox), folderText = textLeft(w.outputFolderEdit);
     QVERIFY(formatText > 0 && folderText > 0);
-    const int blank = w.formatbox->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int blank = w.formatBox->fontMetrics().horizontalAdvance(QLatin1Char(' '));
     QVERIFY2(qAbs(formatText - folderText) <= blank + 1,
              qPrintable(QStringLiteral("%1 / %2").arg(formatText).arg(folderText)));
 
     // Footer controls do not overlap one another.
-    const QList<QWidget *> footer{w.ProgressBar, w.OutFormatLabel, w.formatbox, w.editpreset,
-                                  w.OutPathLabel, w.pathedit, w.openfolder, w.AdLabel,
-                                  w.FBButton, w.TWButton};
+    const QList<QWidget *> footer{w.progressBar, w.outputFormatLabel, w.formatBox, w.encoderOptionsButton,
+                                  w.outputFolderLabel, w.outputFolderEdit, w.openFolderButton, w.followUsLabel,
+                                  w.facebookButton, w.twitterButton};
     for (int i = 0; i < footer.size(); ++i)
         for (int j = i + 1; j < footer.size(); ++j)
             QVERIFY2(!footer[i]->geometry().intersects(footer[j]->geometry()),
@@ -118,15 +118,15 @@ void TestMainWindowShot::designSizeShot()
 
 void TestMainWindowShot::settingsShot()
 {
-    Tmainform w({});
+    MainWindow w({});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.SettingsAction->trigger();
-    Tsettingsform *f = w.settingsform;
+    w.settingsAction->trigger();
+    SettingsDialog *f = w.settingsDialog;
     QVERIFY(QTest::qWaitForWindowExposed(f));
     const QDir dir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()));
     QVERIFY(f->grab().save(dir.filePath(QStringLiteral("settings-general.png"))));
-    f->NavTreeView1->setCurrentItem(f->NavTreeView1->topLevelItem(1));
+    f->pageTree->setCurrentItem(f->pageTree->topLevelItem(1));
     QTest::qWait(50);
     QVERIFY(f->grab().save(dir.filePath(QStringLiteral("settings-about.png"))));
     // The dialog's controls stay inside it.

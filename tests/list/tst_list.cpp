@@ -18,31 +18,31 @@
 #include <unistd.h>
 
 #include "list/conversionlist.h"
-#include "list/filelistmodel.h"
-#include "list/intake.h"
-#include "list/intakethread.h"
-#include "list/layout.h"
+#include "list/conversionlistmodel.h"
+#include "list/intakerunner.h"
+#include "list/intakeworker.h"
+#include "list/rowgeometry.h"
 #include "list/rowdelegate.h"
-#include "list/waitunit.h"
-#include "probe/ffinfo.h"
+#include "list/waitdialog.h"
+#include "probe/mediaprobe.h"
 
 namespace {
 
-TFileInfo record(const QString &name, QStringList audio = {QStringLiteral("aac stereo")},
+MediaEntry record(const QString &name, QStringList audio = {QStringLiteral("aac stereo")},
                  bool hasvideo = true)
 {
-    TFileInfo r;
-    r.filename = QStringLiteral("/videos/") + name + QStringLiteral(".mkv");
+    MediaEntry r;
+    r.fileName = QStringLiteral("/videos/") + name + QStringLiteral(".mkv");
     r.title = name;
-    r.vformat = hasvideo ? QStringLiteral("h264") : QStringLiteral("No video");
-    r.format = r.vformat + (audio.isEmpty() ? QStringLiteral("/No audio")
+    r.videoFormat = hasvideo ? QStringLiteral("h264") : QStringLiteral("No video");
+    r.format = r.videoFormat + (audio.isEmpty() ? QStringLiteral("/No audio")
                                             : QStringLiteral("/aac"));
     r.resolution = hasvideo ? QStringLiteral("320x240") : QString();
     r.duration = QStringLiteral("00:00:02");
-    r.filesize = 123456;
+    r.fileSize = 123456;
     r.status = QStringLiteral("Ready!");
-    r.hasvideo = hasvideo;
-    r.audio = std::move(audio);
+    r.hasVideo = hasvideo;
+    r.audioTracks = std::move(audio);
     if (hasvideo) {
         r.image = QImage(120, 75, QImage::Format_RGB888);
         r.image.fill(QColor(10, 200, 30));
@@ -61,11 +61,11 @@ QString place(const QString &source, const QString &dir, const QString &relative
     return target;
 }
 
-QStringList fileNames(const TFileInfoList &list)
+QStringList fileNames(const MediaEntryList &list)
 {
     QStringList names;
-    for (const TFileInfo &r : list)
-        names << r.filename;
+    for (const MediaEntry &r : list)
+        names << r.fileName;
     return names;
 }
 
@@ -77,20 +77,20 @@ class TestList : public QObject
 
 private:
     QWidget *m_window = nullptr;
-    TConversionList *m_list = nullptr;
+    ConversionList *m_list = nullptr;
     QStringList m_unexpectedBoxes;
     QTimer m_boxWatch;
 
     // One intake run to its end; returns what it built.
-    TFileInfoList runIntake(QStringList folders, QStringList files, bool recurse,
+    MediaEntryList runIntake(QStringList folders, QStringList files, bool recurse,
                             QStringList *unreached = nullptr)
     {
-        TIntake intake(m_window);
-        TFileInfoList results;
+        IntakeRunner intake(m_window);
+        MediaEntryList results;
         QStringList left;
         bool done = false;
-        connect(&intake, &TIntake::terminated, this,
-                [&](const TFileInfoList &r, const QStringList &u) {
+        connect(&intake, &IntakeRunner::terminated, this,
+                [&](const MediaEntryList &r, const QStringList &u) {
                     results = r;
                     left = u;
                     done = true;
@@ -124,7 +124,7 @@ private slots:
         m_unexpectedBoxes.clear();
         m_window = new QWidget;
         m_window->resize(640, 480);
-        m_list = new TConversionList(m_window);
+        m_list = new ConversionList(m_window);
         m_list->setGeometry(0, 0, 640, 480);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -146,22 +146,22 @@ private slots:
         QTest::addColumn<int>("lo");
         QTest::addColumn<QRect>("expected"); // row-relative; width -1 = to the cell's right
 
-        QTest::newRow("90 image") << 90 << int(loImage) << QRect(7, 7, 120, 75);
-        QTest::newRow("90 play") << 90 << int(loPlay) << QRect(51, 28, 32, 32);
-        QTest::newRow("90 caption") << 90 << int(loCaption) << QRect(134, 7, -1, 20);
-        QTest::newRow("90 video") << 90 << int(loVideo) << QRect(134, 34, 120, 16);
-        QTest::newRow("90 size") << 90 << int(loFileSize) << QRect(300, 34, 146, 16);
-        QTest::newRow("90 duration") << 90 << int(loDuration) << QRect(134, 61, 146, 16);
-        QTest::newRow("90 audio") << 90 << int(loAudio) << QRect(300, 61, 146, 16);
-        QTest::newRow("90 delete") << 90 << int(loDelete) << QRect(12, 37, 16, 16);
-        QTest::newRow("100 image") << 100 << int(loImage) << QRect(12, 12, 120, 75);
-        QTest::newRow("100 play") << 100 << int(loPlay) << QRect(56, 33, 32, 32);
-        QTest::newRow("100 caption") << 100 << int(loCaption) << QRect(144, 12, -1, 17);
-        QTest::newRow("100 video") << 100 << int(loVideo) << QRect(144, 41, 120, 16);
-        QTest::newRow("100 size") << 100 << int(loFileSize) << QRect(310, 41, 146, 16);
-        QTest::newRow("100 duration") << 100 << int(loDuration) << QRect(144, 70, 146, 16);
-        QTest::newRow("100 audio") << 100 << int(loAudio) << QRect(310, 70, 146, 16);
-        QTest::newRow("100 delete") << 100 << int(loDelete) << QRect(12, 42, 16, 16);
+        QTest::newRow("90 image") << 90 << int(AreaImage) << QRect(7, 7, 120, 75);
+        QTest::newRow("90 play") << 90 << int(AreaPlay) << QRect(51, 28, 32, 32);
+        QTest::newRow("90 caption") << 90 << int(AreaCaption) << QRect(134, 7, -1, 20);
+        QTest::newRow("90 video") << 90 << int(AreaVideo) << QRect(134, 34, 120, 16);
+        QTest::newRow("90 size") << 90 << int(AreaFileSize) << QRect(300, 34, 146, 16);
+        QTest::newRow("90 duration") << 90 << int(AreaDuration) << QRect(134, 61, 146, 16);
+        QTest::newRow("90 audio") << 90 << int(AreaAudio) << QRect(300, 61, 146, 16);
+        QTest::newRow("90 delete") << 90 << int(AreaDelete) << QRect(12, 37, 16, 16);
+        QTest::newRow("100 image") << 100 << int(AreaImage) << QRect(12, 12, 120, 75);
+        QTest::newRow("100 play") << 100 << int(AreaPlay) << QRect(56, 33, 32, 32);
+        QTest::newRow("100 caption") << 100 << int(AreaCaption) << QRect(144, 12, -1, 17);
+        QTest::newRow("100 video") << 100 << int(AreaVideo) << QRect(144, 41, 120, 16);
+        QTest::newRow("100 size") << 100 << int(AreaFileSize) << QRect(310, 41, 146, 16);
+        QTest::newRow("100 duration") << 100 << int(AreaDuration) << QRect(144, 70, 146, 16);
+        QTest::newRow("100 audio") << 100 << int(AreaAudio) << QRect(310, 70, 146, 16);
+        QTest::newRow("100 delete") << 100 << int(AreaDelete) << QRect(12, 42, 16, 16);
     }
 
     void getrect()
@@ -171,8 +171,8 @@ private slots:
         QFETCH(QRect, expected);
 
         m_list->setNodeHeight(height);
-        m_list->fileModel()->AppendRow(record(QStringLiteral("one")));
-        m_list->fileModel()->AppendRow(record(QStringLiteral("two")));
+        m_list->fileModel()->appendRow(record(QStringLiteral("one")));
+        m_list->fileModel()->appendRow(record(QStringLiteral("two")));
         const QModelIndex second = m_list->fileModel()->index(1, 0);
         const QRect video = m_list->visualRect(second);
         const QRect actions = m_list->visualRect(second.siblingAtColumn(2));
@@ -180,68 +180,68 @@ private slots:
         QCOMPARE(actions.width(), 40);
 
         QRect want = expected;
-        if (lo == loCaption)
+        if (lo == AreaCaption)
             want.setRight(video.width() - 1);
-        if (lo == loDelete)
+        if (lo == AreaDelete)
             want.moveLeft(actions.left() + expected.left());
-        const auto area = TLayoutObject(lo);
-        QCOMPARE(m_list->getrect(second, area, true), want);
-        QCOMPARE(m_list->getrect(second, area, false), want.translated(0, video.top()));
+        const auto area = RowArea(lo);
+        QCOMPARE(m_list->areaRect(second, area, true), want);
+        QCOMPARE(m_list->areaRect(second, area, false), want.translated(0, video.top()));
         QCOMPARE(video.top(), height);
     }
 
     void areasWithoutRectangle()
     {
-        m_list->fileModel()->AppendRow(record(QStringLiteral("one")));
+        m_list->fileModel()->appendRow(record(QStringLiteral("one")));
         const QModelIndex i = m_list->fileModel()->index(0, 0);
         const QRect given(1, 2, 3, 4);
-        for (TLayoutObject lo : {loSubtitle, loProgress, loStatus})
-            QCOMPARE(m_list->getrect(i, lo, true, given), given);
+        for (RowArea lo : {AreaSubtitle, AreaProgress, AreaStatus})
+            QCOMPARE(m_list->areaRect(i, lo, true, given), given);
     }
 
     void modelKeepsItsContract()
     {
-        TFileListModel model;
+        ConversionListModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QVERIFY(model.AppendRow(record(QStringLiteral("a"))));
-        QVERIFY(!model.AppendRow(record(QStringLiteral("a")))); // same path: no second row
-        TFileInfo upper = record(QStringLiteral("a"));
-        upper.filename = upper.filename.toUpper(); // other letter case: another file
-        QVERIFY(model.AppendRow(upper));
-        QCOMPARE(model.AppendRows({record(QStringLiteral("b")), record(QStringLiteral("a")),
+        QVERIFY(model.appendRow(record(QStringLiteral("a"))));
+        QVERIFY(!model.appendRow(record(QStringLiteral("a")))); // same path: no second row
+        MediaEntry upper = record(QStringLiteral("a"));
+        upper.fileName = upper.fileName.toUpper(); // other letter case: another file
+        QVERIFY(model.appendRow(upper));
+        QCOMPARE(model.appendRows({record(QStringLiteral("b")), record(QStringLiteral("a")),
                                    record(QStringLiteral("c")), record(QStringLiteral("b"))}),
                  2);
         QCOMPARE(model.count(), 4);
-        QCOMPARE(model.indexOfFile(record(QStringLiteral("c")).filename), 3);
+        QCOMPARE(model.indexOfFile(record(QStringLiteral("c")).fileName), 3);
 
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         model.setStatus(1, QStringLiteral("Processing..."));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(model.status(1), QStringLiteral("Processing..."));
-        QCOMPARE(model.data(model.index(1, TFileListModel::ColProgress)).toString(),
+        QCOMPARE(model.data(model.index(1, ConversionListModel::ColProgress)).toString(),
                  QStringLiteral("Processing..."));
 
         QVERIFY(model.removeRows(0, 2));
-        QCOMPARE(model.fileName(0), record(QStringLiteral("b")).filename);
-        QCOMPARE(model.indexOfFile(record(QStringLiteral("c")).filename), 1);
-        QCOMPARE(model.indexOfFile(record(QStringLiteral("a")).filename), -1);
+        QCOMPARE(model.fileName(0), record(QStringLiteral("b")).fileName);
+        QCOMPARE(model.indexOfFile(record(QStringLiteral("c")).fileName), 1);
+        QCOMPARE(model.indexOfFile(record(QStringLiteral("a")).fileName), -1);
         model.clear();
         QCOMPARE(model.rowCount(), 0);
-        QVERIFY(model.AppendRow(record(QStringLiteral("a"))));
+        QVERIFY(model.appendRow(record(QStringLiteral("a"))));
     }
 
     // A row is a copy: the record it came from stays as it was, hover and
     // track choice start cleared, the thumbnail is ready for painting.
     void appendCopiesTheRecord()
     {
-        TFileInfo r = record(QStringLiteral("a"), {QStringLiteral("x"), QStringLiteral("y")});
-        r.audioindex = 1;
-        r.audioactiveframe = true;
-        TFileListModel model;
-        model.AppendRow(r);
+        MediaEntry r = record(QStringLiteral("a"), {QStringLiteral("x"), QStringLiteral("y")});
+        r.audioIndex = 1;
+        r.audioFrameShown = true;
+        ConversionListModel model;
+        model.appendRow(r);
         model.setAudioIndex(0, 1);
-        QCOMPARE(r.audioindex, 1);
-        QCOMPARE(model.row(0).audioactiveframe, false);
+        QCOMPARE(r.audioIndex, 1);
+        QCOMPARE(model.row(0).audioFrameShown, false);
         QCOMPARE(model.row(0).thumb.size(), QSize(120, 75));
         QVERIFY(model.row(0).image.isNull()); // kept once, as the pixmap
         QVERIFY(!r.image.isNull());
@@ -251,42 +251,42 @@ private slots:
 
     void paintsTheRowAreas()
     {
-        TFileInfo withAudio = record(QStringLiteral("Clip"));
-        TFileInfo noAudio = record(QStringLiteral("Mute"), {});
-        TFileInfo noVideo = record(QStringLiteral("Sound"), {QStringLiteral("mp3 stereo")}, false);
+        MediaEntry withAudio = record(QStringLiteral("Clip"));
+        MediaEntry noAudio = record(QStringLiteral("Mute"), {});
+        MediaEntry noVideo = record(QStringLiteral("Sound"), {QStringLiteral("mp3 stereo")}, false);
         // A video whose thumbnail failed, named only by its extension (".avi").
-        TFileInfo noThumb = record(QString());
+        MediaEntry noThumb = record(QString());
         noThumb.image = QImage();
-        for (const TFileInfo &r : {withAudio, noAudio, noVideo, noThumb})
-            m_list->fileModel()->AppendRow(r);
+        for (const MediaEntry &r : {withAudio, noAudio, noVideo, noThumb})
+            m_list->fileModel()->appendRow(r);
         m_list->clearSelection();
         const QImage shot = m_list->viewport()->grab().toImage();
 
-        auto rowRect = [&](int row, TLayoutObject lo) {
-            return m_list->getrect(m_list->fileModel()->index(row, 0), lo, false);
+        auto rowRect = [&](int row, RowArea lo) {
+            return m_list->areaRect(m_list->fileModel()->index(row, 0), lo, false);
         };
         // Thumbnail copied as it is; the no-video picture otherwise.
-        const QRect thumb = rowRect(0, loImage);
+        const QRect thumb = rowRect(0, AreaImage);
         QCOMPARE(shot.pixelColor(thumb.left() + 2, thumb.top() + 2), QColor(10, 200, 30));
-        const QColor noVideoPixel = shot.pixelColor(rowRect(2, loImage).topLeft() + QPoint(2, 2));
+        const QColor noVideoPixel = shot.pixelColor(rowRect(2, AreaImage).topLeft() + QPoint(2, 2));
         QVERIFY(noVideoPixel != QColor(10, 200, 30));
-        QCOMPARE(shot.pixelColor(rowRect(3, loImage).topLeft() + QPoint(2, 2)), noVideoPixel);
+        QCOMPARE(shot.pixelColor(rowRect(3, AreaImage).topLeft() + QPoint(2, 2)), noVideoPixel);
         // No title, no caption: the caption line stays background.
-        const QRect noCap = rowRect(3, loCaption);
+        const QRect noCap = rowRect(3, AreaCaption);
         for (int x = noCap.left(); x < noCap.left() + 60; ++x)
             QCOMPARE(shot.pixelColor(x, noCap.top() + noCap.height() / 2), QColor(245, 250, 252));
         // Maroon title.
         bool maroon = false;
-        const QRect cap = rowRect(0, loCaption);
+        const QRect cap = rowRect(0, AreaCaption);
         for (int x = cap.left(); x < cap.left() + 60 && !maroon; ++x)
             for (int y = cap.top(); y <= cap.bottom() && !maroon; ++y)
-                maroon = shot.pixelColor(x, y) == TRowDelegate::captionColor();
+                maroon = shot.pixelColor(x, y) == RowDelegate::captionColor();
         QVERIFY(maroon);
         // The selector frame only where there is audio.
-        const QRect a0 = rowRect(0, loAudio).adjusted(-3, -3, 3, 3);
-        QCOMPARE(shot.pixelColor(a0.left(), a0.center().y()), TRowDelegate::frameColor());
-        const QRect a1 = rowRect(1, loAudio).adjusted(-3, -3, 3, 3);
-        QVERIFY(shot.pixelColor(a1.left(), a1.center().y()) != TRowDelegate::frameColor());
+        const QRect a0 = rowRect(0, AreaAudio).adjusted(-3, -3, 3, 3);
+        QCOMPARE(shot.pixelColor(a0.left(), a0.center().y()), RowDelegate::frameColor());
+        const QRect a1 = rowRect(1, AreaAudio).adjusted(-3, -3, 3, 3);
+        QVERIFY(shot.pixelColor(a1.left(), a1.center().y()) != RowDelegate::frameColor());
     }
 
     // During a batch the list is disabled: a selected row keeps the
@@ -295,7 +295,7 @@ private slots:
     void disabledListKeepsItsColours()
     {
         for (const char *n : {"a", "b"})
-            m_list->fileModel()->AppendRow(record(QString::fromLatin1(n)));
+            m_list->fileModel()->appendRow(record(QString::fromLatin1(n)));
         m_list->fileModel()->setStatus(0, QStringLiteral("Processing..."));
         m_list->fileModel()->setStatus(1, QStringLiteral("Processing..."));
         m_list->selectionModel()->select(m_list->fileModel()->index(1, 0),
@@ -304,7 +304,7 @@ private slots:
         const QImage shot = m_list->viewport()->grab().toImage();
         const QColor text = m_list->palette().color(QPalette::Active, QPalette::WindowText);
         for (int r = 0; r < 2; ++r) {
-            const QRect cell = m_list->visualRect(m_list->fileModel()->index(r, TFileListModel::ColProgress));
+            const QRect cell = m_list->visualRect(m_list->fileModel()->index(r, ConversionListModel::ColProgress));
             if (r == 1)
                 QCOMPARE(shot.pixelColor(cell.topLeft() + QPoint(3, 3)), QColor(210, 220, 230));
             int darkest = 255;
@@ -319,12 +319,12 @@ private slots:
     // third sets the track and the row shows it.
     void audioMenuChoosesTrack()
     {
-        m_list->fileModel()->AppendRow(record(QStringLiteral("one")));
-        m_list->fileModel()->AppendRow(record(
+        m_list->fileModel()->appendRow(record(QStringLiteral("one")));
+        m_list->fileModel()->appendRow(record(
             QStringLiteral("two"), {QStringLiteral("English aac stereo"), QStringLiteral("Russian aac stereo"),
                                     QStringLiteral("German ac3 5.1")}));
         const QModelIndex row = m_list->fileModel()->index(1, 0);
-        const QRect a = m_list->getrect(row, loAudio, false);
+        const QRect a = m_list->areaRect(row, AreaAudio, false);
 
         QStringList captions;
         QPoint shownAt;
@@ -340,7 +340,7 @@ private slots:
         });
         QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, a.center());
 
-        QCOMPARE(captions, m_list->fileModel()->row(1).audio);
+        QCOMPARE(captions, m_list->fileModel()->row(1).audioTracks);
         QCOMPARE(shownAt, m_list->viewport()->mapToGlobal(QPoint(a.left() - 3, a.bottom() + 4)));
         QCOMPARE(m_list->fileModel()->audioIndex(1), 2);
         QCOMPARE(m_list->fileModel()->audioIndex(0), 0);
@@ -349,8 +349,8 @@ private slots:
 
     void noSelectorWithoutAudio()
     {
-        m_list->fileModel()->AppendRow(record(QStringLiteral("mute"), {}));
-        const QRect a = m_list->getrect(m_list->fileModel()->index(0, 0), loAudio, false);
+        m_list->fileModel()->appendRow(record(QStringLiteral("mute"), {}));
+        const QRect a = m_list->areaRect(m_list->fileModel()->index(0, 0), AreaAudio, false);
         QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, a.center());
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(m_list->firstSelectedRow(), 0);
@@ -360,9 +360,9 @@ private slots:
     void pressSelects()
     {
         for (const char *n : {"a", "b", "c"})
-            m_list->fileModel()->AppendRow(record(QString::fromLatin1(n)));
+            m_list->fileModel()->appendRow(record(QString::fromLatin1(n)));
         auto caption = [&](int r) {
-            return m_list->getrect(m_list->fileModel()->index(r, 0), loCaption, false).center();
+            return m_list->areaRect(m_list->fileModel()->index(r, 0), AreaCaption, false).center();
         };
         QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, caption(0));
         QCOMPARE(m_list->selectedRowNumbers(), QList<int>{0});
@@ -386,14 +386,14 @@ private slots:
     {
         QFETCH(Qt::MouseButton, button);
         for (const char *n : {"a", "b", "c"})
-            m_list->fileModel()->AppendRow(record(QString::fromLatin1(n)));
-        const QRect d = m_list->getrect(m_list->fileModel()->index(1, 0), loDelete, false);
+            m_list->fileModel()->appendRow(record(QString::fromLatin1(n)));
+        const QRect d = m_list->areaRect(m_list->fileModel()->index(1, 0), AreaDelete, false);
         QTest::mouseClick(m_list->viewport(), button, {}, d.center());
         QCOMPARE(m_list->fileModel()->count(), 2);
-        QCOMPARE(m_list->fileModel()->fileName(0), record(QStringLiteral("a")).filename);
-        QCOMPARE(m_list->fileModel()->fileName(1), record(QStringLiteral("c")).filename);
+        QCOMPARE(m_list->fileModel()->fileName(0), record(QStringLiteral("a")).fileName);
+        QCOMPARE(m_list->fileModel()->fileName(1), record(QStringLiteral("c")).fileName);
         // A press on a row elsewhere only selects it.
-        const QRect cap = m_list->getrect(m_list->fileModel()->index(0, 0), loCaption, false);
+        const QRect cap = m_list->areaRect(m_list->fileModel()->index(0, 0), AreaCaption, false);
         QTest::mouseClick(m_list->viewport(), button, {}, cap.center());
         QCOMPARE(m_list->fileModel()->count(), 2);
         QCOMPARE(m_list->firstSelectedRow(), 0);
@@ -404,57 +404,57 @@ private slots:
     void doubleClickOnDeleteIconRemovesOneRow()
     {
         for (const char *n : {"a", "b", "c"})
-            m_list->fileModel()->AppendRow(record(QString::fromLatin1(n)));
-        const QRect d = m_list->getrect(m_list->fileModel()->index(0, 0), loDelete, false);
+            m_list->fileModel()->appendRow(record(QString::fromLatin1(n)));
+        const QRect d = m_list->areaRect(m_list->fileModel()->index(0, 0), AreaDelete, false);
         // Through the window, so that the events come as the platform sends
         // them: press, release, double-click, release.
         QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {},
                            m_list->viewport()->mapTo(m_window, d.center()));
         QCOMPARE(m_list->fileModel()->count(), 2);
-        QCOMPARE(m_list->fileModel()->fileName(0), record(QStringLiteral("b")).filename);
+        QCOMPARE(m_list->fileModel()->fileName(0), record(QStringLiteral("b")).fileName);
     }
 
     void hoverFrameFollowsPointer()
     {
-        m_list->fileModel()->AppendRow(record(QStringLiteral("a")));
+        m_list->fileModel()->appendRow(record(QStringLiteral("a")));
         const QModelIndex row = m_list->fileModel()->index(0, 0);
-        const QRect a = m_list->getrect(row, loAudio, false);
+        const QRect a = m_list->areaRect(row, AreaAudio, false);
         QTest::mouseMove(m_list->viewport(), a.center());
-        QTRY_VERIFY(m_list->fileModel()->row(0).audioactiveframe);
+        QTRY_VERIFY(m_list->fileModel()->row(0).audioFrameShown);
         QImage shot = m_list->viewport()->grab().toImage();
-        QCOMPARE(shot.pixelColor(a.left() - 3, a.center().y()), TRowDelegate::detailColor());
-        QTest::mouseMove(m_list->viewport(), m_list->getrect(row, loCaption, false).center());
-        QTRY_VERIFY(!m_list->fileModel()->row(0).audioactiveframe);
+        QCOMPARE(shot.pixelColor(a.left() - 3, a.center().y()), RowDelegate::detailColor());
+        QTest::mouseMove(m_list->viewport(), m_list->areaRect(row, AreaCaption, false).center());
+        QTRY_VERIFY(!m_list->fileModel()->row(0).audioFrameShown);
         shot = m_list->viewport()->grab().toImage();
-        QCOMPARE(shot.pixelColor(a.left() - 3, a.center().y()), TRowDelegate::frameColor());
+        QCOMPARE(shot.pixelColor(a.left() - 3, a.center().y()), RowDelegate::frameColor());
         // Leaving the list takes the frame away too.
         QTest::mouseMove(m_list->viewport(), a.center());
-        QTRY_VERIFY(m_list->fileModel()->row(0).audioactiveframe);
+        QTRY_VERIFY(m_list->fileModel()->row(0).audioFrameShown);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(m_list->viewport(), &leave);
-        QVERIFY(!m_list->fileModel()->row(0).audioactiveframe);
+        QVERIFY(!m_list->fileModel()->row(0).audioFrameShown);
         // So does disabling the list (a batch starts under the pointer).
         QTest::mouseMove(m_list->viewport(), a.center() + QPoint(1, 0));
-        QTRY_VERIFY(m_list->fileModel()->row(0).audioactiveframe);
+        QTRY_VERIFY(m_list->fileModel()->row(0).audioFrameShown);
         m_list->setEnabled(false);
-        QVERIFY(!m_list->fileModel()->row(0).audioactiveframe);
+        QVERIFY(!m_list->fileModel()->row(0).audioFrameShown);
     }
 
     void doubleClickPlaysOrShowsProperties()
     {
-        m_list->fileModel()->AppendRow(record(QStringLiteral("a")));
-        QSignalSpy play(m_list, &TConversionList::playRequested);
-        QSignalSpy props(m_list, &TConversionList::propertiesRequested);
+        m_list->fileModel()->appendRow(record(QStringLiteral("a")));
+        QSignalSpy play(m_list, &ConversionList::playRequested);
+        QSignalSpy props(m_list, &ConversionList::propertiesRequested);
         const QModelIndex row = m_list->fileModel()->index(0, 0);
         // Through the window: press, release, double-click, release.
-        auto dclick = [&](TLayoutObject lo) {
+        auto dclick = [&](RowArea lo) {
             QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {},
-                               m_list->viewport()->mapTo(m_window, m_list->getrect(row, lo, false).center()));
+                               m_list->viewport()->mapTo(m_window, m_list->areaRect(row, lo, false).center()));
         };
-        dclick(loPlay);
+        dclick(AreaPlay);
         QCOMPARE(play.size(), 1);
         QCOMPARE(props.size(), 0);
-        dclick(loCaption);
+        dclick(AreaCaption);
         QCOMPARE(play.size(), 1);
         QCOMPARE(props.size(), 1);
     }
@@ -462,18 +462,18 @@ private slots:
     void recordTexts()
     {
         const QString path = video();
-        TFFGetInfo probe;
-        QVERIFY(probe.GetInfo(path));
-        const TFileInfo r = BuildFileInfo(path, probe);
+        MediaProbe probe;
+        QVERIFY(probe.probe(path));
+        const MediaEntry r = buildMediaEntry(path, probe);
         QCOMPARE(r.title, QFileInfo(path).completeBaseName());
         QCOMPARE(r.format, QStringLiteral("h264/aac"));
-        QCOMPARE(r.vformat, QStringLiteral("h264"));
+        QCOMPARE(r.videoFormat, QStringLiteral("h264"));
         QCOMPARE(r.resolution, QStringLiteral("320x240"));
         QCOMPARE(r.duration, QStringLiteral("00:00:01"));
-        QCOMPARE(r.audio, QStringList{QStringLiteral("aac stereo")});
+        QCOMPARE(r.audioTracks, QStringList{QStringLiteral("aac stereo")});
         QCOMPARE(r.status, QStringLiteral("Ready!"));
-        QCOMPARE(r.filesize, QFileInfo(path).size());
-        QVERIFY(r.hasvideo);
+        QCOMPARE(r.fileSize, QFileInfo(path).size());
+        QVERIFY(r.hasVideo);
     }
 
     // Folders are walked by name, depth-first, into sub-folders only when asked.
@@ -516,12 +516,12 @@ private slots:
         // A name relative to the working folder becomes the full path.
         const QString relative = QDir::current().relativeFilePath(f1);
         QVERIFY(QDir::isRelativePath(relative));
-        const TFileInfoList got = runIntake({dir.path() + QStringLiteral("/folder/")},
+        const MediaEntryList got = runIntake({dir.path() + QStringLiteral("/folder/")},
                                             {f2, relative, f2, inFolder, f1}, false);
         QCOMPARE(fileNames(got), (QStringList{inFolder, f2, f1}));
 
-        m_list->fileModel()->AppendRows(got);
-        QCOMPARE(m_list->fileModel()->AppendRows(runIntake({}, {f1}, false)), 0);
+        m_list->fileModel()->appendRows(got);
+        QCOMPARE(m_list->fileModel()->appendRows(runIntake({}, {f1}, false)), 0);
         QCOMPARE(m_list->fileModel()->count(), 3);
     }
 
@@ -560,11 +560,11 @@ private slots:
                            QStringLiteral("given%1.mkv").arg(7 - i));
 
         QStringList unreached;
-        const TFileInfoList got = runIntake({dir.path()}, given, true, &unreached);
+        const MediaEntryList got = runIntake({dir.path()}, given, true, &unreached);
         QCOMPARE(fileNames(got), top + sub + given);
         QVERIFY(unreached.isEmpty());
-        for (const TFileInfo &r : got)
-            QCOMPARE(r.title, QFileInfo(r.filename).completeBaseName());
+        for (const MediaEntry &r : got)
+            QCOMPARE(r.title, QFileInfo(r.fileName).completeBaseName());
     }
 
     // Cancel closes the dialog at once; what was built is kept, the rest of
@@ -576,19 +576,19 @@ private slots:
         for (int i = 0; i < 20; ++i)
             files << place(video(), dir.path(), QStringLiteral("f%1.mkv").arg(i, 2, 10, QLatin1Char('0')));
 
-        TIntake intake(m_window);
-        TFileInfoList results;
+        IntakeRunner intake(m_window);
+        MediaEntryList results;
         QStringList unreached;
         bool done = false;
-        connect(&intake, &TIntake::terminated, this,
-                [&](const TFileInfoList &r, const QStringList &u) {
+        connect(&intake, &IntakeRunner::terminated, this,
+                [&](const MediaEntryList &r, const QStringList &u) {
                     results = r;
                     unreached = u;
                     done = true;
                 });
         // Press Cancel once the worker reports the second file.
-        connect(&intake, &TIntake::runStarted, this, [&] {
-            connect(intake.mythread(), &CThread::fileStarted, this, [&](const QString &name) {
+        connect(&intake, &IntakeRunner::runStarted, this, [&] {
+            connect(intake.worker(), &IntakeWorker::fileStarted, this, [&](const QString &name) {
                 if (name == QStringLiteral("f01.mkv"))
                     QTest::mouseClick(intake.waitForm()->cancelButton(), Qt::LeftButton);
             }, Qt::QueuedConnection);
@@ -597,13 +597,13 @@ private slots:
         QStringList pending = files;
         QVERIFY(intake.start(folders, pending, false));
         QVERIFY(pending.isEmpty());
-        QVERIFY(intake.IntakeCancelled());
+        QVERIFY(intake.isCancelled());
         QVERIFY(intake.waitForIdle(60000));
         QVERIFY(done);
         QVERIFY(!results.isEmpty());
         QVERIFY(results.size() < files.size());
         QCOMPARE(fileNames(results) + unreached, files);
-        for (const TFileInfo &r : results)
+        for (const MediaEntry &r : results)
             QCOMPARE(r.status, QStringLiteral("Ready!"));
     }
 
@@ -626,7 +626,7 @@ private slots:
             owner.show();
             QVERIFY(QTest::qWaitForWindowExposed(&owner));
         }
-        TWaitForm wait(&owner);
+        WaitDialog wait(&owner);
         wait.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wait));
         const QPoint want = ownerShown ? owner.frameGeometry().center()
@@ -644,11 +644,11 @@ private slots:
         QStringList files;
         for (int i = 0; i < 6; ++i)
             files << place(video(), dir.path(), QStringLiteral("g%1.mkv").arg(i));
-        TIntake intake(m_window);
-        QList<TFileInfoList> runs;
-        connect(&intake, &TIntake::terminated, this,
-                [&](const TFileInfoList &r, const QStringList &) { runs << r; });
-        QTimer::singleShot(0, intake.waitForm(), [&] { intake.waitForm()->Button1Click(); });
+        IntakeRunner intake(m_window);
+        QList<MediaEntryList> runs;
+        connect(&intake, &IntakeRunner::terminated, this,
+                [&](const MediaEntryList &r, const QStringList &) { runs << r; });
+        QTimer::singleShot(0, intake.waitForm(), [&] { intake.waitForm()->cancelClicked(); });
         QStringList none;
         QStringList first = files;
         intake.start(none, first, false);
@@ -695,39 +695,39 @@ private slots:
         place(video(), root, QStringLiteral("closed/hidden.mkv"));
         QFile::setPermissions(root + QStringLiteral("/closed"), QFileDevice::Permissions());
 
-        const TFileInfoList got = runIntake({root}, {}, true);
+        const MediaEntryList got = runIntake({root}, {}, true);
         QFile::setPermissions(root + QStringLiteral("/closed"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-        QHash<QString, TFileInfo> byName;
-        for (const TFileInfo &r : got)
-            byName.insert(QFileInfo(r.filename).fileName(), r);
+        QHash<QString, MediaEntry> byName;
+        for (const MediaEntry &r : got)
+            byName.insert(QFileInfo(r.fileName).fileName(), r);
         QVERIFY(byName.contains(QStringLiteral("good.mkv")));
         QVERIFY(!byName.contains(QStringLiteral("empty.mkv")));
         QVERIFY(!byName.contains(QStringLiteral("dangling.mkv")));
         QVERIFY(!byName.contains(QStringLiteral("pipe.mkv")));
 
-        const TFileInfo q = byName.value(QFileInfo(quoted).fileName());
-        QCOMPARE(q.filename, quoted);
+        const MediaEntry q = byName.value(QFileInfo(quoted).fileName());
+        QCOMPARE(q.fileName, quoted);
         QCOMPARE(q.title, QStringLiteral("it's \"quoted\" ünï 映画"));
         QVERIFY(!q.image.isNull());
 
-        const TFileInfo a = byName.value(QStringLiteral("sound.mkv"));
-        QCOMPARE(a.filename, audioOnly);
-        QVERIFY(!a.hasvideo);
-        QCOMPARE(a.vformat, QStringLiteral("No video"));
+        const MediaEntry a = byName.value(QStringLiteral("sound.mkv"));
+        QCOMPARE(a.fileName, audioOnly);
+        QVERIFY(!a.hasVideo);
+        QCOMPARE(a.videoFormat, QStringLiteral("No video"));
         QCOMPARE(a.resolution, QString());
-        QCOMPARE(a.audio.size(), 1);
+        QCOMPARE(a.audioTracks.size(), 1);
 
         // A name that is only an extension: a row with an empty title.
-        const TFileInfo e = byName.value(QStringLiteral(".avi"));
-        QCOMPARE(e.filename, onlyExtension);
+        const MediaEntry e = byName.value(QStringLiteral(".avi"));
+        QCOMPARE(e.fileName, onlyExtension);
         QCOMPARE(e.title, QString());
 
-        const TFileInfo s = byName.value(QStringLiteral("silent.mkv"));
-        QCOMPARE(s.filename, silent);
-        QVERIFY(s.audio.isEmpty());
+        const MediaEntry s = byName.value(QStringLiteral("silent.mkv"));
+        QCOMPARE(s.fileName, silent);
+        QVERIFY(s.audioTracks.isEmpty());
         QCOMPARE(s.format, QStringLiteral("h264/No audio"));
 
         // Either left out or a row that reads like any other.
@@ -735,13 +735,13 @@ private slots:
             const QString n = QFileInfo(name).fileName();
             if (!byName.contains(n))
                 continue;
-            const TFileInfo r = byName.value(n);
+            const MediaEntry r = byName.value(n);
             QCOMPARE(r.status, QStringLiteral("Ready!"));
-            QCOMPARE(r.filename, name);
-            QVERIFY(!r.vformat.isEmpty());
+            QCOMPARE(r.fileName, name);
+            QVERIFY(!r.videoFormat.isEmpty());
         }
         // The rows go into the list and paint.
-        m_list->fileModel()->AppendRows(got);
+        m_list->fileModel()->appendRows(got);
         QCOMPARE(m_list->fileModel()->count(), got.size());
         QVERIFY(!m_list->viewport()->grab().isNull());
     }
@@ -759,14 +759,14 @@ private slots:
     {
         QFETCH(bool, unattended);
         QFETCH(int, boxes);
-        class FailingRun : public CThread
+        class FailingRun : public IntakeWorker
         {
         public:
-            using CThread::CThread;
+            using IntakeWorker::IntakeWorker;
             void run() override
             {
-                FException = std::make_exception_ptr(std::runtime_error("disk on fire"));
-                HandleException();
+                m_exception = std::make_exception_ptr(std::runtime_error("disk on fire"));
+                handleException();
             }
         };
         std::atomic_bool cancelled{false};

@@ -18,11 +18,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "list/conversionlist.h"
-#include "list/filelistmodel.h"
-#include "probe/FileProperties.h"
-#include "settings/config.h"
+#include "list/conversionlistmodel.h"
+#include "probe/propertieswindow.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -34,16 +34,16 @@ QString place(const QString &source, const QString &dir, const QString &relative
     return QFile::copy(source, target) ? target : QString();
 }
 
-QStringList listed(Tmainform &w)
+QStringList listed(MainWindow &w)
 {
     QStringList names;
-    for (int r = 0; r < w.ListModel()->count(); ++r)
-        names << w.ListModel()->fileName(r);
+    for (int r = 0; r < w.listModel()->count(); ++r)
+        names << w.listModel()->fileName(r);
     return names;
 }
 
 // Drops local paths on the window as a file manager does (text/uri-list).
-void drop(Tmainform &w, const QStringList &paths)
+void drop(MainWindow &w, const QStringList &paths)
 {
     auto *mime = new QMimeData;
     QList<QUrl> urls;
@@ -105,7 +105,7 @@ private slots:
 
     void init()
     {
-        Settings.recurse = false;
+        appSettings.recurse = false;
         m_unexpectedBoxes.clear();
     }
 
@@ -120,10 +120,10 @@ private slots:
         const QString b = place(video(), dir.path(), QStringLiteral("b.avi"));
         const QString in = place(video(), dir.path(), QStringLiteral("folder/in.mov"));
         place(video(), dir.path(), QStringLiteral("folder/ignored.mp4"));
-        Tmainform w({b, QStringLiteral("/nowhere/x.txt"), dir.path() + QStringLiteral("/folder"), a});
-        QVERIFY(!w.Busy);
+        MainWindow w({b, QStringLiteral("/nowhere/x.txt"), dir.path() + QStringLiteral("/folder"), a});
+        QVERIFY(!w.busy);
         QCOMPARE(listed(w), (QStringList{in, b, a}));
-        QCOMPARE(w.ListModel()->status(0), QStringLiteral("Ready!"));
+        QCOMPARE(w.listModel()->status(0), QStringLiteral("Ready!"));
     }
 
     // A drop takes folders before files; a path already listed gives no
@@ -140,18 +140,18 @@ private slots:
         const QString far = place(video(), deep, QStringLiteral("far.mkv"));
         QVERIFY(far.size() > 255);
 
-        Tmainform w({});
+        MainWindow w({});
         w.show();
         drop(w, {f2, dir.path() + QStringLiteral("/folder"), f1, far});
-        QTRY_COMPARE(w.ListModel()->count(), 3);
-        QTRY_VERIFY(!w.Busy);
+        QTRY_COMPARE(w.listModel()->count(), 3);
+        QTRY_VERIFY(!w.busy);
         // Without recursion the sub-folder's file stays out.
         QCOMPARE(listed(w), (QStringList{f2, f1, far}));
 
-        Settings.recurse = true;
+        appSettings.recurse = true;
         drop(w, {f1, dir.path() + QStringLiteral("/folder")});
-        QTRY_COMPARE(w.ListModel()->count(), 4);
-        QTRY_VERIFY(!w.Busy);
+        QTRY_COMPARE(w.listModel()->count(), 4);
+        QTRY_VERIFY(!w.busy);
         QCOMPARE(listed(w), (QStringList{f2, f1, far, in}));
     }
 
@@ -161,19 +161,19 @@ private slots:
         QStringList files;
         for (const char *n : {"r0.mkv", "r1.mkv", "r2.mkv", "r3.mkv", "r4.mkv"})
             files << place(video(), dir.path(), QString::fromLatin1(n));
-        Tmainform w(files);
-        QCOMPARE(w.ListModel()->count(), 5);
-        auto *sel = w.VST->selectionModel();
+        MainWindow w(files);
+        QCOMPARE(w.listModel()->count(), 5);
+        auto *sel = w.conversionList->selectionModel();
         sel->clearSelection();
         for (int r : {0, 2, 3})
-            sel->select(w.ListModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        w.RemoveAction->trigger();
+            sel->select(w.listModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        w.removeAction->trigger();
         QCOMPARE(listed(w), (QStringList{files[1], files[4]}));
-        w.ClearAction->trigger();
-        QCOMPARE(w.ListModel()->count(), 0);
+        w.clearAction->trigger();
+        QCOMPARE(w.listModel()->count(), 0);
         // Cleared paths may come back.
         drop(w, {files[0]});
-        QTRY_COMPARE(w.ListModel()->count(), 1);
+        QTRY_COMPARE(w.listModel()->count(), 1);
     }
 
     // "File Properties" shows the selected row's file; a double-click beside
@@ -181,20 +181,20 @@ private slots:
     void properties()
     {
         const QString file = video();
-        Tmainform w({file});
+        MainWindow w({file});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.VST->clearSelection();
-        w.PropertiesAction->trigger();
-        QVERIFY(!w.FileInfo || !w.FileInfo->isVisible());
+        w.conversionList->clearSelection();
+        w.propertiesAction->trigger();
+        QVERIFY(!w.propertiesWindow || !w.propertiesWindow->isVisible());
 
-        const QModelIndex row = w.ListModel()->index(0, 0);
-        QTest::mouseDClick(w.VST->viewport(), Qt::LeftButton, {},
-                           w.VST->getrect(row, loCaption, false).center());
-        QVERIFY(w.FileInfo);
-        QTRY_VERIFY(w.FileInfo->isVisible());
-        QVERIFY(w.FileInfo->list()->topLevelItemCount() >= 2); // video and audio groups
-        QVERIFY(!w.FileInfo->isModal());
+        const QModelIndex row = w.listModel()->index(0, 0);
+        QTest::mouseDClick(w.conversionList->viewport(), Qt::LeftButton, {},
+                           w.conversionList->areaRect(row, AreaCaption, false).center());
+        QVERIFY(w.propertiesWindow);
+        QTRY_VERIFY(w.propertiesWindow->isVisible());
+        QVERIFY(w.propertiesWindow->list()->topLevelItemCount() >= 2); // video and audio groups
+        QVERIFY(!w.propertiesWindow->isModal());
     }
 
     // Add Video: several files from the dialog, which starts in and then
@@ -204,8 +204,8 @@ private slots:
         QTemporaryDir dir;
         const QString a = place(video(), dir.path(), QStringLiteral("one.mkv"));
         const QString b = place(video(), dir.path(), QStringLiteral("two.mkv"));
-        Tmainform w({}); // loads the stored settings
-        Settings.recent = dir.path() + QLatin1Char('/');
+        MainWindow w({}); // loads the stored settings
+        appSettings.recentFolder = dir.path() + QLatin1Char('/');
         QString startedIn;
         onFileDialog([&](QFileDialog *dlg) {
             startedIn = dlg->directory().absolutePath();
@@ -214,19 +214,19 @@ private slots:
             name->setText(QStringLiteral("\"%1\" \"%2\"").arg(a, b));
             QMetaObject::invokeMethod(dlg, "accept");
         });
-        w.AddFileAction->trigger();
+        w.addFileAction->trigger();
         QCOMPARE(startedIn, QDir(dir.path()).absolutePath());
-        QTRY_COMPARE(w.ListModel()->count(), 2);
+        QTRY_COMPARE(w.listModel()->count(), 2);
         const QStringList got = listed(w);
         QCOMPARE(QSet<QString>(got.begin(), got.end()), (QSet<QString>{a, b}));
-        QCOMPARE(Settings.recent, QFileInfo(a).absolutePath() + QLatin1Char('/'));
+        QCOMPARE(appSettings.recentFolder, QFileInfo(a).absolutePath() + QLatin1Char('/'));
     }
 
     void addFolderDialog()
     {
         QTemporaryDir dir;
         const QString in = place(video(), dir.path(), QStringLiteral("sub/in.mkv"));
-        Tmainform w({});
+        MainWindow w({});
         QString title;
         onFileDialog([&](QFileDialog *dlg) {
             title = dlg->windowTitle();
@@ -237,10 +237,10 @@ private slots:
             name->setText(dir.path() + QStringLiteral("/sub"));
             QMetaObject::invokeMethod(dlg, "accept");
         });
-        w.AddFolderAction->trigger();
+        w.addFolderAction->trigger();
         QCOMPARE(title, QStringLiteral("Select Directory"));
         QTRY_COMPARE(listed(w), QStringList{in});
-        QCOMPARE(QDir(Settings.recent).absolutePath(), QDir(dir.path() + QStringLiteral("/sub")).absolutePath());
+        QCOMPARE(QDir(appSettings.recentFolder).absolutePath(), QDir(dir.path() + QStringLiteral("/sub")).absolutePath());
     }
 
     // The automatic mode ends with exit code 1 when nothing is listed after
@@ -262,9 +262,9 @@ private slots:
             args << video();
         else
             args << QStringLiteral("/nowhere/clip.txt");
-        Tmainform w(args);
+        MainWindow w(args);
         QCOMPARE(w.isTerminated(), terminated);
-        QCOMPARE(w.ListModel()->count(), withFile ? 1 : 0);
+        QCOMPARE(w.listModel()->count(), withFile ? 1 : 0);
         if (terminated) {
             QCOMPARE(w.exitCode(), 1);
             // The ending asked the (not yet running) event loop to quit; run

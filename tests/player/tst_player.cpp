@@ -3,7 +3,7 @@
 
 #include "testsupport.h"
 
-#include "player/uexplayer.h"
+#include "player/playercontrol.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -93,7 +93,7 @@ private:
     bool waitForEof(int timeoutMs);
 
     QWidget *m_host = nullptr;
-    TEXPlayerControl *m_player = nullptr;
+    PlayerControl *m_player = nullptr;
     int m_eofCount = 0;
     int m_progressCount = 0;
 };
@@ -107,16 +107,16 @@ void TestPlayer::initTestCase()
     m_host->resize(319, 200);
     auto *layout = new QVBoxLayout(m_host);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_player = new TEXPlayerControl(m_host);
+    m_player = new PlayerControl(m_host);
     m_player->setFixedSize(319, 200);
     layout->addWidget(m_player);
-    m_player->OnEof = [this](QObject *, bool &) { ++m_eofCount; };
-    m_player->OnProgress = [this](QObject *) { ++m_progressCount; };
+    connect(m_player, &PlayerControl::endOfFile, this, [this] { ++m_eofCount; });
+    connect(m_player, &PlayerControl::stopped, this, [this] { ++m_progressCount; });
     m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host));
-    QVERIFY2(TCustomEXPlayerControl::SDLReady(), qPrintable(TCustomEXPlayerControl::SDLStartupError()));
+    QVERIFY2(PlayerControl::sdlReady(), qPrintable(PlayerControl::sdlStartupError()));
     // The SDL window and renderer are made on the first paint.
-    QTRY_VERIFY(m_player->Renderer() != nullptr);
+    QTRY_VERIFY(m_player->renderer() != nullptr);
 }
 
 void TestPlayer::cleanupTestCase()
@@ -128,13 +128,13 @@ void TestPlayer::init()
 {
     m_eofCount = 0;
     m_progressCount = 0;
-    m_player->SetDisableAudio(false);
-    m_player->SetDisableVideo(false);
+    m_player->setAudioDisabled(false);
+    m_player->setVideoDisabled(false);
 }
 
 void TestPlayer::cleanup()
 {
-    m_player->Stop();
+    m_player->stop();
 }
 
 bool TestPlayer::waitForEof(int timeoutMs)
@@ -166,54 +166,54 @@ void TestPlayer::queue()
 {
     QFETCH(QString, scenario);
     std::atomic<bool> playing{true};
-    TEXPlayerQueue q(playing, 15);
-    QCOMPARE(q.Count(), 15);
+    FrameQueue q(playing, 15);
+    QCOMPARE(q.count(), 15);
     AVFrame *fr = nullptr;
     auto fill = [&](int n, int from = 0) {
         for (int i = 0; i < n; ++i)
-            QVERIFY(q.Put(makeFrame(from + i), false));
+            QVERIFY(q.put(makeFrame(from + i), false));
     };
     auto take = [&](const QList<int64_t> &expected) {
         for (int64_t pts : expected) {
-            QVERIFY(q.Get(fr, false));
+            QVERIFY(q.get(fr, false));
             QCOMPARE(fr->pts, pts);
             av_frame_free(&fr);
         }
     };
     auto drainExpect = [&](const QList<int64_t> &expected) {
         take(expected);
-        QVERIFY(!q.Get(fr, false));
+        QVERIFY(!q.get(fr, false));
     };
 
     if (scenario == "full") {
         fill(15);
-        QVERIFY(q.full());
+        QVERIFY(q.isFull());
         AVFrame *extra = makeFrame(99);
-        QVERIFY(!q.Put(extra, false));
+        QVERIFY(!q.put(extra, false));
         av_frame_free(&extra);
-        QCOMPARE(q.PutIndex(), q.GetIndex());
-        q.Clear();
+        QCOMPARE(q.putIndex(), q.getIndex());
+        q.clear();
     } else if (scenario == "stopped") {
         playing = false;
         AVFrame *f = makeFrame(1);
-        QVERIFY(!q.Put(f, true)); // returns at once even with free slots
-        QVERIFY(!q.Get(fr, true));
+        QVERIFY(!q.put(f, true)); // returns at once even with free slots
+        QVERIFY(!q.get(fr, true));
         av_frame_free(&f);
-        QVERIFY(!q.Put(nullptr, false));
+        QVERIFY(!q.put(nullptr, false));
     } else if (scenario == "empty") {
-        QVERIFY(!q.Get(fr, false));
-        QVERIFY(!q.Peek(fr));
+        QVERIFY(!q.get(fr, false));
+        QVERIFY(!q.peek(fr));
         QVERIFY(fr == nullptr);
-        QVERIFY(!q.full());
+        QVERIFY(!q.isFull());
     } else if (scenario == "delEmpty") {
-        q.Del();
-        QCOMPARE(q.GetIndex(), 0);
-        QCOMPARE(q.PutIndex(), 0);
+        q.drop();
+        QCOMPARE(q.getIndex(), 0);
+        QCOMPARE(q.putIndex(), 0);
     } else if (scenario == "order") {
         fill(3);
-        QVERIFY(q.Peek(fr));
+        QVERIFY(q.peek(fr));
         QCOMPARE(fr->pts, 0);
-        q.Del();
+        q.drop();
         av_frame_free(&fr);
         drainExpect({1, 2});
     } else if (scenario == "grow") {
@@ -221,16 +221,16 @@ void TestPlayer::queue()
         fill(15);
         take({0, 1, 2, 3, 4});
         fill(5, 15);
-        QVERIFY(q.full());
-        const int put = q.PutIndex();
-        QVERIFY(q.Grow());
-        QCOMPARE(q.Count(), 16);
-        QVERIFY(!q.full());
-        QCOMPARE(q.PutIndex(), put);
-        QCOMPARE(q.GetIndex(), put + 1);
+        QVERIFY(q.isFull());
+        const int put = q.putIndex();
+        QVERIFY(q.grow());
+        QCOMPARE(q.count(), 16);
+        QVERIFY(!q.isFull());
+        QCOMPARE(q.putIndex(), put);
+        QCOMPARE(q.getIndex(), put + 1);
         AVFrame *f = makeFrame(20);
-        QVERIFY(q.Put(f, false));
-        QVERIFY(q.full());
+        QVERIFY(q.put(f, false));
+        QVERIFY(q.isFull());
         QList<int64_t> expected;
         for (int i = 5; i <= 20; ++i)
             expected << i;
@@ -239,17 +239,17 @@ void TestPlayer::queue()
         int64_t next = 0;
         int64_t expectedNext = 0;
         for (int round = 0; round < 6; ++round) {
-            while (!q.full())
-                QVERIFY(q.Put(makeFrame(next++), false));
-            QVERIFY(q.Grow());
+            while (!q.isFull())
+                QVERIFY(q.put(makeFrame(next++), false));
+            QVERIFY(q.grow());
             for (int i = 0; i < 7; ++i) {
-                QVERIFY(q.Get(fr, false));
+                QVERIFY(q.get(fr, false));
                 QCOMPARE(fr->pts, expectedNext++);
                 av_frame_free(&fr);
             }
         }
-        QCOMPARE(q.Count(), 21);
-        while (q.Get(fr, false)) {
+        QCOMPARE(q.count(), 21);
+        while (q.get(fr, false)) {
             QCOMPARE(fr->pts, expectedNext++);
             av_frame_free(&fr);
         }
@@ -257,22 +257,22 @@ void TestPlayer::queue()
     } else if (scenario == "clear") {
         g_framesFreed = 0;
         fill(7);
-        q.Clear();
+        q.clear();
         QCOMPARE(g_framesFreed.load(), 7);
-        QCOMPARE(q.PutIndex(), 0);
-        QCOMPARE(q.GetIndex(), 0);
-        QVERIFY(!q.Peek(fr));
-        QCOMPARE(q.Count(), 15);
+        QCOMPARE(q.putIndex(), 0);
+        QCOMPARE(q.getIndex(), 0);
+        QVERIFY(!q.peek(fr));
+        QCOMPARE(q.count(), 15);
     } else if (scenario == "unblock") {
         fill(1);
-        q.SetUnblockGet(true);
-        QVERIFY(!q.Get(fr, true));
-        q.SetUnblockGet(false);
-        q.SetUnblockPut(true);
+        q.setUnblockGet(true);
+        QVERIFY(!q.get(fr, true));
+        q.setUnblockGet(false);
+        q.setUnblockPut(true);
         AVFrame *f = makeFrame(5);
-        QVERIFY(!q.Put(f, true));
+        QVERIFY(!q.put(f, true));
         av_frame_free(&f);
-        q.SetUnblockPut(false);
+        q.setUnblockPut(false);
         drainExpect({0});
     } else {
         QFAIL("unknown scenario");
@@ -282,41 +282,41 @@ void TestPlayer::queue()
 void TestPlayer::blockedPutReleasedByUnblock()
 {
     std::atomic<bool> playing{true};
-    TEXPlayerQueue q(playing, 15);
+    FrameQueue q(playing, 15);
     for (int i = 0; i < 15; ++i)
-        QVERIFY(q.Put(makeFrame(i), false));
+        QVERIFY(q.put(makeFrame(i), false));
     std::atomic<int> result{-1};
     AVFrame *extra = makeFrame(15);
-    std::thread producer([&] { result = q.Put(extra, true) ? 1 : 0; });
+    std::thread producer([&] { result = q.put(extra, true) ? 1 : 0; });
     QTest::qWait(100);
     QCOMPARE(result.load(), -1); // still blocked on the full ring
-    q.SetUnblockPut(true);
-    q.WakeUpPut();
+    q.setUnblockPut(true);
+    q.wakeUpPut();
     producer.join();
     QCOMPARE(result.load(), 0);
     av_frame_free(&extra); // a refused Put leaves the frame with its owner
-    q.SetUnblockPut(false);
-    q.Clear();
+    q.setUnblockPut(false);
+    q.clear();
 }
 
 void TestPlayer::blockedPutReleasedByGet()
 {
     std::atomic<bool> playing{true};
-    TEXPlayerQueue q(playing, 3);
+    FrameQueue q(playing, 3);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(q.Put(makeFrame(i), false));
+        QVERIFY(q.put(makeFrame(i), false));
     std::atomic<int> result{-1};
-    std::thread producer([&] { result = q.Put(makeFrame(3), true) ? 1 : 0; });
+    std::thread producer([&] { result = q.put(makeFrame(3), true) ? 1 : 0; });
     QTest::qWait(50);
     QCOMPARE(result.load(), -1);
     AVFrame *fr = nullptr;
-    QVERIFY(q.Get(fr, false));
+    QVERIFY(q.get(fr, false));
     QCOMPARE(fr->pts, 0);
     av_frame_free(&fr);
     producer.join();
     QCOMPARE(result.load(), 1);
     for (int64_t pts : {1, 2, 3}) {
-        QVERIFY(q.Get(fr, false));
+        QVERIFY(q.get(fr, false));
         QCOMPARE(fr->pts, pts);
         av_frame_free(&fr);
     }
@@ -350,7 +350,7 @@ void TestPlayer::fitRect()
     QFETCH(int, sarDen);
     QFETCH(QRect, expected);
     SDL_Rect r{7, 7, 7, 7};
-    TCustomEXPlayerControl::FitVideoRect(W, H, w, h, AVRational{sarNum, sarDen}, r);
+    PlayerControl::fitVideoRect(W, H, w, h, AVRational{sarNum, sarDen}, r);
     QCOMPARE(QRect(r.x, r.y, r.w, r.h), expected);
 }
 
@@ -379,7 +379,7 @@ void TestPlayer::sampleAspectRatio()
     stream.sample_aspect_ratio = AVRational{streamNum, streamDen};
     AVFrame *frame = av_frame_alloc();
     frame->sample_aspect_ratio = AVRational{frameNum, frameDen};
-    const AVRational r = TCustomEXPlayerControl::GuessSampleAspectRatio(nullptr, &stream, frame);
+    const AVRational r = PlayerControl::guessSampleAspectRatio(nullptr, &stream, frame);
     av_frame_free(&frame);
     QCOMPARE(r.num, num);
     QCOMPARE(r.den, den);
@@ -389,31 +389,31 @@ void TestPlayer::sampleAspectRatio()
 
 void TestPlayer::defaults()
 {
-    TEXPlayerControl p;
-    QCOMPARE(p.Url(), QString());
-    QCOMPARE(p.VideoTimeCheck(), 15);
-    QCOMPARE(p.BadFrameTolerance(), 20.0);
-    QVERIFY(!p.Mute());
-    QVERIFY(!p.DisableAudio());
-    QVERIFY(!p.DisableVideo());
-    QCOMPARE(p.MaxAudioFrames(), 250);
-    p.SetMaxAudioFrames(0);
-    p.SetMaxAudioFrames(-3);
-    QCOMPARE(p.MaxAudioFrames(), 250);
-    QCOMPARE(p.LastErrorString(), QString());
-    QVERIFY(!p.Playing());
-    QVERIFY(!p.Pausing());
-    QCOMPARE(p.Duration(), -1);
-    QCOMPARE(p.Position(), -1);
-    QVERIFY(p.Renderer() == nullptr);
-    QVERIFY(!p.AudioAvailable());
-    QVERIFY(!p.VideoAvailable());
+    PlayerControl p;
+    QCOMPARE(p.url(), QString());
+    QCOMPARE(p.videoTimeCheck(), 15);
+    QCOMPARE(p.badFrameTolerance(), 20.0);
+    QVERIFY(!p.isMuted());
+    QVERIFY(!p.audioDisabled());
+    QVERIFY(!p.videoDisabled());
+    QCOMPARE(p.maxAudioFrames(), 250);
+    p.setMaxAudioFrames(0);
+    p.setMaxAudioFrames(-3);
+    QCOMPARE(p.maxAudioFrames(), 250);
+    QCOMPARE(p.lastErrorString(), QString());
+    QVERIFY(!p.isPlaying());
+    QVERIFY(!p.isPaused());
+    QCOMPARE(p.duration(), -1);
+    QCOMPARE(p.position(), -1);
+    QVERIFY(p.renderer() == nullptr);
+    QVERIFY(!p.hasAudio());
+    QVERIFY(!p.hasVideo());
     // Everything that needs a file is harmless without one.
-    p.Pause();
-    p.Resume();
-    p.Seek(0);
-    p.Stop();
-    QVERIFY(!p.Playing());
+    p.pause();
+    p.resume();
+    p.seek(0);
+    p.stop();
+    QVERIFY(!p.isPlaying());
 }
 
 void TestPlayer::badFrameTolerance_data()
@@ -435,13 +435,13 @@ void TestPlayer::badFrameTolerance()
          "-vf", QStringLiteral("setpts=PTS+gte(N\\,25)*%1/TB").arg(jumpSeconds),
          "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
     QVERIFY(!file.isEmpty());
-    m_player->SetUrl(file);
-    QVERIFY(m_player->Play());
+    m_player->setUrl(file);
+    QVERIFY(m_player->play());
     int64_t highest = -1;
     QElapsedTimer t;
     t.start();
     while (m_eofCount == 0 && t.elapsed() < 10000) {
-        highest = qMax(highest, m_player->Position());
+        highest = qMax(highest, m_player->position());
         QTest::qWait(10);
     }
     QCOMPARE(m_eofCount, 1);
@@ -470,14 +470,14 @@ void TestPlayer::playFailures()
     QFETCH(QString, kind);
     QFETCH(QString, expected);
     const QString dir = QsTest::scratchDir();
-    m_player->SetLastErrorString(QString());
+    m_player->setLastErrorString(QString());
     if (kind == "twice") {
-        m_player->SetUrl(QsTest::videoWithAudio(2.0));
-        QVERIFY(m_player->Play());
-        QVERIFY(!m_player->Play());
+        m_player->setUrl(QsTest::videoWithAudio(2.0));
+        QVERIFY(m_player->play());
+        QVERIFY(!m_player->play());
         // The running playback is untouched.
-        QVERIFY(m_player->Playing());
-        QVERIFY(m_player->Duration() > 0);
+        QVERIFY(m_player->isPlaying());
+        QVERIFY(m_player->duration() > 0);
     } else {
         QString path;
         if (kind == "subtitles") {
@@ -496,25 +496,25 @@ void TestPlayer::playFailures()
         } else {
             path = dir + "/no-such-file.mkv";
         }
-        m_player->SetUrl(path);
+        m_player->setUrl(path);
         const int progressBefore = m_progressCount;
-        QVERIFY(!m_player->Play());
-        QVERIFY(!m_player->Playing());
-        QCOMPARE(m_player->Duration(), -1);
-        QCOMPARE(m_player->Position(), -1);
+        QVERIFY(!m_player->play());
+        QVERIFY(!m_player->isPlaying());
+        QCOMPARE(m_player->duration(), -1);
+        QCOMPARE(m_player->position(), -1);
         QVERIFY(m_progressCount > progressBefore); // the failure stops the control
     }
-    QVERIFY2(m_player->LastErrorString().startsWith(expected), qPrintable(m_player->LastErrorString()));
+    QVERIFY2(m_player->lastErrorString().startsWith(expected), qPrintable(m_player->lastErrorString()));
 }
 
 void TestPlayer::playNeverPainted()
 {
-    TEXPlayerControl hidden;
-    hidden.SetUrl(QsTest::videoWithAudio(2.0));
-    hidden.SetLastErrorString(QStringLiteral("before"));
-    QVERIFY(!hidden.Play());
-    QCOMPARE(hidden.LastErrorString(), QStringLiteral("before"));
-    QVERIFY(!hidden.Playing());
+    PlayerControl hidden;
+    hidden.setUrl(QsTest::videoWithAudio(2.0));
+    hidden.setLastErrorString(QStringLiteral("before"));
+    QVERIFY(!hidden.play());
+    QCOMPARE(hidden.lastErrorString(), QStringLiteral("before"));
+    QVERIFY(!hidden.isPlaying());
 }
 
 // ---- playback ------------------------------------------------------------
@@ -523,19 +523,19 @@ void TestPlayer::playFollowsWallClock()
 {
     const QString file = QsTest::videoWithAudio(5.0);
     QVERIFY(!file.isEmpty());
-    m_player->SetUrl(file);
-    QVERIFY2(m_player->Play(), qPrintable(m_player->LastErrorString()));
-    QVERIFY(m_player->VideoAvailable());
-    QVERIFY(m_player->AudioAvailable());
-    QVERIFY(qAbs(m_player->Duration() - 5000) < 100);
+    m_player->setUrl(file);
+    QVERIFY2(m_player->play(), qPrintable(m_player->lastErrorString()));
+    QVERIFY(m_player->hasVideo());
+    QVERIFY(m_player->hasAudio());
+    QVERIFY(qAbs(m_player->duration() - 5000) < 100);
 
     // Measured once the start is behind, over 2.5 s of steady playback.
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 500, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 500, 5000);
     QElapsedTimer wall;
     wall.start();
-    const int64_t p0 = m_player->Position();
+    const int64_t p0 = m_player->position();
     QTest::qWait(2500);
-    const int64_t p1 = m_player->Position();
+    const int64_t p1 = m_player->position();
     const double media = double(p1 - p0);
     const double elapsed = double(wall.elapsed());
     QVERIFY2(qAbs(media - elapsed) <= 0.10 * elapsed,
@@ -544,24 +544,24 @@ void TestPlayer::playFollowsWallClock()
     QVERIFY(waitForEof(8000));
     QTest::qWait(300); // later end-of-file requests must not raise it again
     QCOMPARE(m_eofCount, 1);
-    QVERIFY(!m_player->Playing());
-    QCOMPARE(m_player->Duration(), -1);
-    QCOMPARE(m_player->Position(), -1);
+    QVERIFY(!m_player->isPlaying());
+    QCOMPARE(m_player->duration(), -1);
+    QCOMPARE(m_player->position(), -1);
 }
 
 void TestPlayer::seekToMiddle()
 {
-    m_player->SetUrl(QsTest::videoWithAudio(5.0));
-    QVERIFY(m_player->Play());
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 0, 5000);
-    m_player->Seek(2500);
+    m_player->setUrl(QsTest::videoWithAudio(5.0));
+    QVERIFY(m_player->play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 0, 5000);
+    m_player->seek(2500);
     QElapsedTimer t;
     t.start();
-    while ((m_player->Position() < 0 || m_player->Seeking()) && t.elapsed() < 5000)
+    while ((m_player->position() < 0 || m_player->isSeeking()) && t.elapsed() < 5000)
         QTest::qWait(2);
-    const int64_t pos = m_player->Position();
+    const int64_t pos = m_player->position();
     QVERIFY2(qAbs(pos - 2500) <= 100, qPrintable(QString::number(pos)));
-    QVERIFY(m_player->Playing());
+    QVERIFY(m_player->isPlaying());
     // Playback goes on from there to the end.
     QVERIFY(waitForEof(8000));
     QCOMPARE(m_eofCount, 1);
@@ -569,46 +569,46 @@ void TestPlayer::seekToMiddle()
 
 void TestPlayer::seekOutsideRangeIgnored()
 {
-    m_player->Seek(1000); // idle: nothing happens
-    m_player->SetUrl(QsTest::videoWithAudio(5.0));
-    QVERIFY(m_player->Play());
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 200, 5000);
-    m_player->Pause();
-    const int64_t held = m_player->Position();
-    m_player->Seek(-1);
-    m_player->Seek(m_player->Duration() + 1);
-    QCOMPARE(m_player->Position(), held);
+    m_player->seek(1000); // idle: nothing happens
+    m_player->setUrl(QsTest::videoWithAudio(5.0));
+    QVERIFY(m_player->play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 200, 5000);
+    m_player->pause();
+    const int64_t held = m_player->position();
+    m_player->seek(-1);
+    m_player->seek(m_player->duration() + 1);
+    QCOMPARE(m_player->position(), held);
     // Exactly the end is a valid target and reaches the end of the file.
-    m_player->Resume();
-    m_player->Seek(m_player->Duration());
+    m_player->resume();
+    m_player->seek(m_player->duration());
     QVERIFY(waitForEof(5000));
-    QVERIFY(!m_player->Playing());
+    QVERIFY(!m_player->isPlaying());
 }
 
 void TestPlayer::pauseHoldsPosition()
 {
-    m_player->SetUrl(QsTest::videoWithAudio(5.0));
-    QVERIFY(m_player->Play());
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 300, 5000);
-    m_player->Pause();
-    QVERIFY(m_player->Pausing());
+    m_player->setUrl(QsTest::videoWithAudio(5.0));
+    QVERIFY(m_player->play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 300, 5000);
+    m_player->pause();
+    QVERIFY(m_player->isPaused());
     QTest::qWait(50);
-    const int64_t held = m_player->Position();
+    const int64_t held = m_player->position();
     QTest::qWait(600);
-    QCOMPARE(m_player->Position(), held);
+    QCOMPARE(m_player->position(), held);
 
     // A seek while paused shows one picture of the new place and stays paused.
-    m_player->Seek(3000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() >= 2900, 5000);
+    m_player->seek(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= 2900, 5000);
     QTest::qWait(300); // the picture follows the silent sound that carries it
-    const int64_t shown = m_player->Position();
+    const int64_t shown = m_player->position();
     QVERIFY(shown <= 3100);
     QTest::qWait(500);
-    QCOMPARE(m_player->Position(), shown);
-    QVERIFY(m_player->Pausing());
+    QCOMPARE(m_player->position(), shown);
+    QVERIFY(m_player->isPaused());
 
-    m_player->Resume();
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > shown + 300, 5000);
+    m_player->resume();
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > shown + 300, 5000);
 }
 
 void TestPlayer::playsToEnd_data()
@@ -638,32 +638,32 @@ void TestPlayer::playsToEnd()
         QVERIFY(QFile::copy(file, copy));
         file = copy;
     }
-    m_player->SetDisableVideo(kind == "disableVideo");
-    m_player->SetDisableAudio(kind == "disableAudio");
-    m_player->SetUrl(file);
-    QVERIFY2(m_player->Play(), qPrintable(m_player->LastErrorString()));
-    QCOMPARE(m_player->VideoAvailable(), kind != "audio" && kind != "disableVideo");
-    QCOMPARE(m_player->AudioAvailable(), kind != "video" && kind != "disableAudio");
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 1000, 5000);
+    m_player->setVideoDisabled(kind == "disableVideo");
+    m_player->setAudioDisabled(kind == "disableAudio");
+    m_player->setUrl(file);
+    QVERIFY2(m_player->play(), qPrintable(m_player->lastErrorString()));
+    QCOMPARE(m_player->hasVideo(), kind != "audio" && kind != "disableVideo");
+    QCOMPARE(m_player->hasAudio(), kind != "video" && kind != "disableAudio");
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 1000, 5000);
     QVERIFY(waitForEof(6000));
     QTest::qWait(200);
     QCOMPARE(m_eofCount, 1);
-    QVERIFY(!m_player->Playing());
+    QVERIFY(!m_player->isPlaying());
 }
 
 void TestPlayer::resumeWithoutSoundHasNoJump()
 {
-    m_player->SetUrl(QsTest::videoOnly(5.0));
-    QVERIFY(m_player->Play());
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 500, 5000);
-    m_player->Pause();
+    m_player->setUrl(QsTest::videoOnly(5.0));
+    QVERIFY(m_player->play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 500, 5000);
+    m_player->pause();
     QTest::qWait(50);
-    const int64_t held = m_player->Position();
+    const int64_t held = m_player->position();
     QTest::qWait(800);
-    m_player->Resume();
+    m_player->resume();
     QTest::qWait(100);
     // The picture-only clock restarts at the next frame: no leap over the pause.
-    const int64_t after = m_player->Position();
+    const int64_t after = m_player->position();
     QVERIFY2(after >= held && after <= held + 300,
              qPrintable(QStringLiteral("%1 -> %2").arg(held).arg(after)));
 }
@@ -690,45 +690,45 @@ void TestPlayer::audioTrackChoice()
          "-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264", "-preset", "ultrafast",
          "-pix_fmt", "yuv420p", "-c:a", "aac"});
     QVERIFY(!file.isEmpty());
-    m_player->SetUrl(file);
-    QVERIFY(m_player->Play(track));
-    QCOMPARE(m_player->SelectedVideoStream(), 0);
-    QCOMPARE(m_player->SelectedAudioStream(), expectedStream);
-    QCOMPARE(m_player->AudioAvailable(), expectedStream >= 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 300, 5000);
+    m_player->setUrl(file);
+    QVERIFY(m_player->play(track));
+    QCOMPARE(m_player->selectedVideoStream(), 0);
+    QCOMPARE(m_player->selectedAudioStream(), expectedStream);
+    QCOMPARE(m_player->hasAudio(), expectedStream >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 300, 5000);
 }
 
 void TestPlayer::stopDuringPlaybackAndTwice()
 {
-    m_player->SetUrl(QsTest::videoWithAudio(5.0));
-    QVERIFY(m_player->Play());
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 200, 5000);
+    m_player->setUrl(QsTest::videoWithAudio(5.0));
+    QVERIFY(m_player->play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 200, 5000);
     m_progressCount = 0;
-    m_player->Stop();
-    QVERIFY(!m_player->Playing());
-    QCOMPARE(m_player->Position(), -1);
-    m_player->Stop();
+    m_player->stop();
+    QVERIFY(!m_player->isPlaying());
+    QCOMPARE(m_player->position(), -1);
+    m_player->stop();
     QCOMPARE(m_progressCount, 2);
     QTest::qWait(200);
     QCOMPARE(m_eofCount, 0);
     // Stop while paused, and a fresh start afterwards.
-    QVERIFY(m_player->Play());
-    m_player->Pause();
-    m_player->Stop();
-    QVERIFY(!m_player->Playing());
-    QVERIFY(!m_player->Pausing());
-    QVERIFY(m_player->Play());
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 200, 5000);
+    QVERIFY(m_player->play());
+    m_player->pause();
+    m_player->stop();
+    QVERIFY(!m_player->isPlaying());
+    QVERIFY(!m_player->isPaused());
+    QVERIFY(m_player->play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 200, 5000);
 }
 
 void TestPlayer::screenshotShowsColourBars()
 {
     const QString file = colourBars();
     QVERIFY(!file.isEmpty());
-    m_player->SetUrl(file);
-    QVERIFY(m_player->Play());
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->Position() > 500, 5000);
-    m_player->Pause();
+    m_player->setUrl(file);
+    QVERIFY(m_player->play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 500, 5000);
+    m_player->pause();
     QTest::qWait(100);
 
     QScreen *screen = m_player->screen();
@@ -756,7 +756,7 @@ void TestPlayer::screenshotShowsColourBars()
 
     // Stopped, without "background.png" at hand, the control shows the plain draw colour.
     QVERIFY(!QFileInfo::exists(QStringLiteral("background.png")));
-    m_player->Stop();
+    m_player->stop();
     QTest::qWait(100);
     const QImage idle = screen->grabWindow(m_player->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     for (const QPoint &pt : {QPoint(160, 100), QPoint(20, 100), QPoint(300, 180)})
@@ -768,11 +768,11 @@ void TestPlayer::screenshotShowsColourBars()
     {
         QWidget host;
         host.resize(319, 200);
-        auto *second = new TEXPlayerControl(&host);
+        auto *second = new PlayerControl(&host);
         second->setGeometry(0, 0, 319, 200);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        QTRY_VERIFY(second->Renderer() != nullptr);
+        QTRY_VERIFY(second->renderer() != nullptr);
         QTest::qWait(100);
         const QImage pic = screen->grabWindow(second->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         // The play symbol's orange lies in the middle; the corners keep the draw colour.
@@ -786,20 +786,20 @@ void TestPlayer::resizeRefitsPicture()
 {
     QWidget host;
     host.resize(319, 200);
-    auto *player = new TEXPlayerControl(&host);
+    auto *player = new PlayerControl(&host);
     player->setGeometry(0, 0, 319, 200);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QTRY_VERIFY(player->Renderer() != nullptr);
-    player->SetUrl(colourBars());
-    QVERIFY(player->Play());
-    QTRY_VERIFY_WITH_TIMEOUT(player->Position() > 300, 5000);
+    QTRY_VERIFY(player->renderer() != nullptr);
+    player->setUrl(colourBars());
+    QVERIFY(player->play());
+    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 300, 5000);
 
     // Wider than the picture's shape: 640×360 now fits as 355×200 at (22, 0).
     host.resize(400, 200);
     player->setGeometry(0, 0, 400, 200);
     QTest::qWait(300); // the next frames are drawn at the new size
-    player->Pause();
+    player->pause();
     QTest::qWait(100);
     const QImage shot = player->screen()->grabWindow(player->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.size(), QSize(400, 200));
@@ -811,24 +811,24 @@ void TestPlayer::resizeRefitsPicture()
     QVERIFY2(near(shot.pixelColor(390, 100), QColor(26, 33, 44), 8), qPrintable(shot.pixelColor(390, 100).name()));
     QVERIFY2(near(shot.pixelColor(30, 100), QColor(255, 255, 255), 40), qPrintable(shot.pixelColor(30, 100).name()));
     QVERIFY2(near(shot.pixelColor(368, 100), QColor(0, 0, 0), 40), qPrintable(shot.pixelColor(368, 100).name()));
-    player->Stop();
+    player->stop();
 }
 
 void TestPlayer::plainPictureWithoutSoundDevice()
 {
     // Run by CTest a second time with a sound driver that does not exist.
-    if (TCustomEXPlayerControl::SDLAudioReady())
+    if (PlayerControl::sdlAudioReady())
         QSKIP("a sound device is available in this run");
-    m_player->SetUrl(QsTest::videoWithAudio(2.0));
-    QVERIFY2(m_player->Play(), qPrintable(m_player->LastErrorString()));
-    QVERIFY(m_player->VideoAvailable());
-    QVERIFY(!m_player->AudioAvailable());
+    m_player->setUrl(QsTest::videoWithAudio(2.0));
+    QVERIFY2(m_player->play(), qPrintable(m_player->lastErrorString()));
+    QVERIFY(m_player->hasVideo());
+    QVERIFY(!m_player->hasAudio());
     QVERIFY(waitForEof(6000));
     QCOMPARE(m_eofCount, 1);
     // A file of sound alone has nothing left to play.
-    m_player->SetUrl(QsTest::audioOnly(2.0));
-    QVERIFY(!m_player->Play());
-    QVERIFY(m_player->LastErrorString().startsWith(QStringLiteral("SDL_OpenAudio: ")));
+    m_player->setUrl(QsTest::audioOnly(2.0));
+    QVERIFY(!m_player->play());
+    QVERIFY(m_player->lastErrorString().startsWith(QStringLiteral("SDL_OpenAudio: ")));
 }
 
 QS_TEST_MAIN(TestPlayer)

@@ -4,7 +4,7 @@
 
 #include "testsupport.h"
 
-#include "player/uexplayer.h"
+#include "player/playercontrol.h"
 
 #include <thread>
 
@@ -20,12 +20,12 @@ private slots:
 void TestPlayerAsan::queueAcrossThreads()
 {
     std::atomic<bool> playing{true};
-    TEXPlayerQueue q(playing, 4);
+    FrameQueue q(playing, 4);
     std::thread producer([&] {
         for (int i = 0; i < 2000; ++i) {
             AVFrame *f = av_frame_alloc();
             f->pts = i;
-            if (!q.Put(f, true)) {
+            if (!q.put(f, true)) {
                 av_frame_free(&f);
                 return;
             }
@@ -34,11 +34,11 @@ void TestPlayerAsan::queueAcrossThreads()
     int64_t expected = 0;
     while (expected < 2000) {
         AVFrame *f = nullptr;
-        if (q.Get(f, false)) {
+        if (q.get(f, false)) {
             QCOMPARE(f->pts, expected++);
             av_frame_free(&f);
-        } else if (expected % 97 == 0 && q.full()) {
-            q.Grow();
+        } else if (expected % 97 == 0 && q.isFull()) {
+            q.grow();
         }
     }
     producer.join();
@@ -48,33 +48,33 @@ void TestPlayerAsan::playSeekStopCycle()
 {
     QWidget host;
     host.resize(319, 200);
-    auto *player = new TEXPlayerControl(&host);
+    auto *player = new PlayerControl(&host);
     player->setGeometry(0, 0, 319, 200);
     int eofs = 0;
-    player->OnEof = [&](QObject *, bool &) { ++eofs; };
+    QObject::connect(player, &PlayerControl::endOfFile, [&] { ++eofs; });
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QTRY_VERIFY(player->Renderer() != nullptr);
+    QTRY_VERIFY(player->renderer() != nullptr);
 
-    player->SetUrl(QsTest::videoWithAudio(3.0));
+    player->setUrl(QsTest::videoWithAudio(3.0));
     for (int round = 0; round < 2; ++round) {
-        QVERIFY2(player->Play(), qPrintable(player->LastErrorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(player->Position() > 200, 5000);
-        player->Seek(1500);
+        QVERIFY2(player->play(), qPrintable(player->lastErrorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 200, 5000);
+        player->seek(1500);
         QTest::qWait(200);
-        player->Pause();
-        player->Seek(500);
+        player->pause();
+        player->seek(500);
         QTest::qWait(200);
-        player->Resume();
+        player->resume();
         QTest::qWait(200);
-        player->Stop();
-        player->Stop();
+        player->stop();
+        player->stop();
     }
     // Once to the end, where the display and the sound device both report it.
-    QVERIFY(player->Play());
-    player->Seek(2500);
+    QVERIFY(player->play());
+    player->seek(2500);
     QTRY_VERIFY_WITH_TIMEOUT(eofs > 0, 8000);
-    QVERIFY(!player->Playing());
+    QVERIFY(!player->isPlaying());
 }
 
 QS_TEST_MAIN(TestPlayerAsan)

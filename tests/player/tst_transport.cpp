@@ -4,9 +4,9 @@
 
 #include "testsupport.h"
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "list/conversionlist.h"
-#include "player/uexplayer.h"
+#include "player/playercontrol.h"
 
 #include <QAction>
 #include <QLabel>
@@ -40,7 +40,7 @@ private:
     void select(int row);
     int selectedRow() const;
 
-    Tmainform *m_form = nullptr;
+    MainWindow *m_form = nullptr;
     QString m_long; // six minutes
     QString m_short;
 };
@@ -54,8 +54,8 @@ void TestTransport::initTestCase()
     m_short = QsTest::videoWithAudio(2.0);
     QVERIFY(!m_long.isEmpty() && !m_short.isEmpty());
 
-    m_form = new Tmainform({});
-    QVERIFY(m_form->VST);
+    m_form = new MainWindow({});
+    QVERIFY(m_form->conversionList);
     addRow(m_short, 0);
     addRow(m_long, 0);
     // The same clip again under another name, so the list takes it as a new row.
@@ -63,11 +63,11 @@ void TestTransport::initTestCase()
     QFile::remove(copy);
     QVERIFY(QFile::copy(m_short, copy));
     addRow(copy, 0);
-    QCOMPARE(m_form->VST->fileModel()->count(), 3);
+    QCOMPARE(m_form->conversionList->fileModel()->count(), 3);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    QVERIFY(m_form->FPlayer);
-    QTRY_VERIFY(m_form->FPlayer->Renderer() != nullptr);
+    QVERIFY(m_form->player);
+    QTRY_VERIFY(m_form->player->renderer() != nullptr);
 }
 
 void TestTransport::cleanupTestCase()
@@ -77,200 +77,200 @@ void TestTransport::cleanupTestCase()
 
 void TestTransport::init()
 {
-    m_form->VST->selectionModel()->clearSelection();
+    m_form->conversionList->selectionModel()->clearSelection();
 }
 
 void TestTransport::cleanup()
 {
-    m_form->PStopAction->trigger();
+    m_form->playerStopAction->trigger();
 }
 
 void TestTransport::addRow(const QString &file, int audioindex)
 {
-    TFileInfo record;
-    record.filename = file;
+    MediaEntry record;
+    record.fileName = file;
     record.title = QFileInfo(file).completeBaseName();
-    record.audio = QStringList{QStringLiteral("aac")};
-    record.audioindex = audioindex;
-    record.hasvideo = true;
+    record.audioTracks = QStringList{QStringLiteral("aac")};
+    record.audioIndex = audioindex;
+    record.hasVideo = true;
     record.status = QStringLiteral("Ready!");
-    QVERIFY(m_form->AppendRow(record));
+    QVERIFY(m_form->appendRow(record));
 }
 
 void TestTransport::select(int row)
 {
-    m_form->VST->selectionModel()->select(m_form->VST->fileModel()->index(row, 0),
+    m_form->conversionList->selectionModel()->select(m_form->conversionList->fileModel()->index(row, 0),
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int TestTransport::selectedRow() const
 {
-    const QList<int> rows = m_form->VST->selectedRowNumbers();
+    const QList<int> rows = m_form->conversionList->selectedRowNumbers();
     return rows.size() == 1 ? rows.first() : -1;
 }
 
 void TestTransport::playerPlacedInSidePanel()
 {
-    TEXPlayerControl *p = m_form->FPlayer;
-    QCOMPARE(p->parentWidget(), m_form->PanelSidebar);
-    QCOMPARE(p->geometry(), QRect(0, 0, m_form->PanelSidebar->width(), 200));
+    PlayerControl *p = m_form->player;
+    QCOMPARE(p->parentWidget(), m_form->sidePanel);
+    QCOMPARE(p->geometry(), QRect(0, 0, m_form->sidePanel->width(), 200));
     QCOMPARE(p->cursor().shape(), Qt::BlankCursor);
-    QCOMPARE(m_form->PlayTimer->interval(), 50);
-    QVERIFY(!m_form->PlayTimer->isActive());
+    QCOMPARE(m_form->playTimer->interval(), 50);
+    QVERIFY(!m_form->playTimer->isActive());
 }
 
 void TestTransport::playWithoutSelectionDoesNothing()
 {
-    m_form->PPlayAction->trigger();
-    QVERIFY(!m_form->FPlayer->Playing());
-    QVERIFY(!m_form->PlayTimer->isActive());
+    m_form->playAction->trigger();
+    QVERIFY(!m_form->player->isPlaying());
+    QVERIFY(!m_form->playTimer->isActive());
 }
 
 void TestTransport::playSelectedRowAndStop()
 {
     select(1);
-    m_form->PPlayAction->trigger();
-    QVERIFY(m_form->FPlayer->Playing());
-    QCOMPARE(m_form->FPlayer->Url(), m_long);
-    QVERIFY(m_form->PlayTimer->isActive());
+    m_form->playAction->trigger();
+    QVERIFY(m_form->player->isPlaying());
+    QCOMPARE(m_form->player->url(), m_long);
+    QVERIFY(m_form->playTimer->isActive());
     // Play while playing starts the selected row afresh.
     select(0);
-    m_form->PPlayAction->trigger();
-    QCOMPARE(m_form->FPlayer->Url(), m_short);
-    QVERIFY(m_form->FPlayer->Playing());
+    m_form->playAction->trigger();
+    QCOMPARE(m_form->player->url(), m_short);
+    QVERIFY(m_form->player->isPlaying());
 
-    m_form->PStopAction->trigger();
-    QVERIFY(!m_form->FPlayer->Playing());
-    QVERIFY(!m_form->PlayTimer->isActive());
-    QCOMPARE(m_form->TimeLabel->text(), QStringLiteral("00:00:00 / 00:00:00"));
+    m_form->playerStopAction->trigger();
+    QVERIFY(!m_form->player->isPlaying());
+    QVERIFY(!m_form->playTimer->isActive());
+    QCOMPARE(m_form->timeLabel->text(), QStringLiteral("00:00:00 / 00:00:00"));
     QCOMPARE(m_form->sliderPosition(), 0.0);
 }
 
 void TestTransport::playWhilePausedResumes()
 {
     select(1);
-    m_form->PPlayAction->trigger();
-    QTRY_VERIFY(m_form->FPlayer->Position() > 0);
-    m_form->PPauseAction->trigger();
-    QVERIFY(m_form->FPlayer->Pausing());
+    m_form->playAction->trigger();
+    QTRY_VERIFY(m_form->player->position() > 0);
+    m_form->pauseAction->trigger();
+    QVERIFY(m_form->player->isPaused());
     select(0);
-    m_form->PPlayAction->trigger();
-    QVERIFY(!m_form->FPlayer->Pausing());
-    QVERIFY(m_form->FPlayer->Playing());
-    QCOMPARE(m_form->FPlayer->Url(), m_long);
+    m_form->playAction->trigger();
+    QVERIFY(!m_form->player->isPaused());
+    QVERIFY(m_form->player->isPlaying());
+    QCOMPARE(m_form->player->url(), m_long);
 }
 
 void TestTransport::pauseTogglesAndKeepsTimer()
 {
-    m_form->PPauseAction->trigger(); // idle: nothing
-    QVERIFY(!m_form->FPlayer->Playing());
+    m_form->pauseAction->trigger(); // idle: nothing
+    QVERIFY(!m_form->player->isPlaying());
     select(1);
-    m_form->PPlayAction->trigger();
-    m_form->PPauseAction->trigger();
-    QVERIFY(m_form->FPlayer->Pausing());
-    QVERIFY(m_form->PlayTimer->isActive());
-    m_form->PPauseAction->trigger();
-    QVERIFY(!m_form->FPlayer->Pausing());
-    QVERIFY(m_form->FPlayer->Playing());
+    m_form->playAction->trigger();
+    m_form->pauseAction->trigger();
+    QVERIFY(m_form->player->isPaused());
+    QVERIFY(m_form->playTimer->isActive());
+    m_form->pauseAction->trigger();
+    QVERIFY(!m_form->player->isPaused());
+    QVERIFY(m_form->player->isPlaying());
 }
 
 void TestTransport::nextAndPrevious()
 {
-    m_form->PForwardAction->trigger(); // nothing selected: nothing happens
+    m_form->nextAction->trigger(); // nothing selected: nothing happens
     QCOMPARE(selectedRow(), -1);
     select(0);
-    m_form->PBackwardAction->trigger();
+    m_form->previousAction->trigger();
     QCOMPARE(selectedRow(), 0);
-    m_form->PForwardAction->trigger();
+    m_form->nextAction->trigger();
     QCOMPARE(selectedRow(), 1);
-    m_form->PForwardAction->trigger();
+    m_form->nextAction->trigger();
     QCOMPARE(selectedRow(), 2);
-    m_form->PForwardAction->trigger();
+    m_form->nextAction->trigger();
     QCOMPARE(selectedRow(), 2);
-    m_form->PBackwardAction->trigger();
+    m_form->previousAction->trigger();
     QCOMPARE(selectedRow(), 1);
     // From the first of several selected rows.
-    m_form->VST->selectionModel()->select(m_form->VST->fileModel()->index(0, 0),
+    m_form->conversionList->selectionModel()->select(m_form->conversionList->fileModel()->index(0, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    m_form->PForwardAction->trigger();
+    m_form->nextAction->trigger();
     QCOMPARE(selectedRow(), 1);
-    QVERIFY(!m_form->FPlayer->Playing()); // playback is not touched
+    QVERIFY(!m_form->player->isPlaying()); // playback is not touched
 }
 
 void TestTransport::timerShowsPositionAndSlider()
 {
     select(1);
-    m_form->PPlayAction->trigger();
-    QTRY_VERIFY(m_form->FPlayer->Position() > 0);
-    m_form->FPlayer->Seek(90000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->FPlayer->Position() >= 90000, 5000);
-    m_form->FPlayer->Pause();
+    m_form->playAction->trigger();
+    QTRY_VERIFY(m_form->player->position() > 0);
+    m_form->player->seek(90000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->player->position() >= 90000, 5000);
+    m_form->player->pause();
     QTest::qWait(150); // a few ticks of the 50 ms timer
-    const qint64 p = m_form->FPlayer->Position();
+    const qint64 p = m_form->player->position();
     QVERIFY2(p < 91000, qPrintable(QString::number(p)));
-    QCOMPARE(m_form->TimeLabel->text(), QStringLiteral("00:01:30 / 00:06:00"));
+    QCOMPARE(m_form->timeLabel->text(), QStringLiteral("00:01:30 / 00:06:00"));
     QVERIFY2(qAbs(m_form->sliderPosition() - 25.0) < 0.3, qPrintable(QString::number(m_form->sliderPosition())));
 }
 
 void TestTransport::sliderReleaseSeeks()
 {
     select(1);
-    m_form->PPlayAction->trigger();
-    QTRY_VERIFY(m_form->FPlayer->Position() > 0);
-    QCOMPARE(m_form->FPlayer->Duration(), 360000);
+    m_form->playAction->trigger();
+    QTRY_VERIFY(m_form->player->position() > 0);
+    QCOMPARE(m_form->player->duration(), 360000);
     // Also from paused: a slider seek always ends up playing.
-    m_form->PPauseAction->trigger();
-    QSlider *slider = m_form->GPSlider1;
+    m_form->pauseAction->trigger();
+    QSlider *slider = m_form->positionSlider;
     // A click on the groove's middle puts the thumb there and seeks on release.
     const QPoint middle(slider->width() / 2, slider->height() / 2);
     QTest::mousePress(slider, Qt::LeftButton, {}, middle);
-    QVERIFY(!m_form->PlayTimer->isActive());
+    QVERIFY(!m_form->playTimer->isActive());
     QTest::mouseRelease(slider, Qt::LeftButton, {}, middle);
     const double pos = m_form->sliderPosition();
     QVERIFY2(qAbs(pos - 50.0) < 2.0, qPrintable(QString::number(pos)));
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->FPlayer->Position() >= 0 && !m_form->FPlayer->Seeking(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->player->position() >= 0 && !m_form->player->isSeeking(), 5000);
     const qint64 target = std::llrint(360000.0 * pos / 100.0);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(m_form->FPlayer->Position() - target) < 1000, 5000);
-    QVERIFY(m_form->FPlayer->Playing());
-    QVERIFY(!m_form->FPlayer->Pausing());
-    QVERIFY(m_form->PlayTimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(m_form->player->position() - target) < 1000, 5000);
+    QVERIFY(m_form->player->isPlaying());
+    QVERIFY(!m_form->player->isPaused());
+    QVERIFY(m_form->playTimer->isActive());
 
     // Exactly 50.00 seeks to 180 000 ms.
     m_form->setSliderPosition(50.0);
-    m_form->Slider1MouseUp();
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->FPlayer->Position() >= 180000 && m_form->FPlayer->Position() < 181000, 5000);
+    m_form->sliderReleased();
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->player->position() >= 180000 && m_form->player->position() < 181000, 5000);
 }
 
 void TestTransport::sliderReleaseWhileStoppedDoesNothing()
 {
     m_form->setSliderPosition(40.0);
-    m_form->Slider1MouseUp();
-    QVERIFY(!m_form->FPlayer->Playing());
-    QVERIFY(!m_form->PlayTimer->isActive());
+    m_form->sliderReleased();
+    QVERIFY(!m_form->player->isPlaying());
+    QVERIFY(!m_form->playTimer->isActive());
 }
 
 void TestTransport::endOfPlayback()
 {
     select(0);
-    m_form->PPlayAction->trigger();
-    QVERIFY(m_form->FPlayer->Playing());
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->TimeLabel->text() != QStringLiteral("00:00:00 / 00:00:00"), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_form->FPlayer->Playing(), 6000);
-    QVERIFY(!m_form->PlayTimer->isActive());
-    QCOMPARE(m_form->TimeLabel->text(), QStringLiteral("00:00:00 / 00:00:02"));
+    m_form->playAction->trigger();
+    QVERIFY(m_form->player->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->timeLabel->text() != QStringLiteral("00:00:00 / 00:00:00"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->player->isPlaying(), 6000);
+    QVERIFY(!m_form->playTimer->isActive());
+    QCOMPARE(m_form->timeLabel->text(), QStringLiteral("00:00:00 / 00:00:02"));
     QCOMPARE(m_form->sliderPosition(), 0.0);
 }
 
 void TestTransport::doubleClickOnThumbnailPlays()
 {
-    TConversionList *list = m_form->VST;
+    ConversionList *list = m_form->conversionList;
     const QModelIndex row = list->fileModel()->index(1, 0);
-    const QRect thumb = list->getrect(row, loImage, false);
+    const QRect thumb = list->areaRect(row, AreaImage, false);
     QVERIFY(thumb.isValid());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, thumb.center());
-    QTRY_VERIFY(m_form->FPlayer->Playing());
-    QCOMPARE(m_form->FPlayer->Url(), m_long);
-    QVERIFY(m_form->PlayTimer->isActive());
+    QTRY_VERIFY(m_form->player->isPlaying());
+    QCOMPARE(m_form->player->url(), m_long);
+    QVERIFY(m_form->playTimer->isActive());
 }
 
 QS_TEST_MAIN(TestTransport)

@@ -3,9 +3,9 @@
 
 #include "testsupport.h"
 
-#include "probe/FileProperties.h"
-#include "probe/ffinfo.h"
-#include "probe/ffquiet.h"
+#include "probe/propertieswindow.h"
+#include "probe/mediaprobe.h"
+#include "probe/ffmpeglogsilencer.h"
 #include "probe/thumbnail.h"
 #include "resources/iconcollection.h"
 
@@ -134,12 +134,12 @@ QString nonAsciiVideo()
     return path;
 }
 
-QStringList audioIndices(const TFFGetInfo &p, QStringList *langs)
+QStringList audioIndices(const MediaProbe &p, QStringList *langs)
 {
     QStringList out;
-    for (int i = 0; i < p.AudioStreamsCount(); ++i) {
-        out << QString::number(p.AudioStream(i).StreamIndex);
-        langs->append(p.AudioStream(i).Lang);
+    for (int i = 0; i < p.audioStreamCount(); ++i) {
+        out << QString::number(p.audioStreamCopy(i).streamIndex);
+        langs->append(p.audioStreamCopy(i).language);
     }
     return out;
 }
@@ -223,7 +223,7 @@ void TestProbe::languageName()
 {
     QFETCH(QString, tag);
     QFETCH(QString, name);
-    QCOMPARE(FFInfo::LanguageName(tag), name);
+    QCOMPARE(FFInfo::languageName(tag), name);
 }
 
 void TestProbe::frameRateText_data()
@@ -251,7 +251,7 @@ void TestProbe::frameRateText()
     QFETCH(AVRational, tbn);
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
-    QCOMPARE(FFInfo::FrameRateText(avg, tbr, tbn, locale), text);
+    QCOMPARE(FFInfo::frameRateText(avg, tbr, tbn, locale), text);
 }
 
 void TestProbe::sampleAspectRatio_data()
@@ -277,10 +277,10 @@ void TestProbe::sampleAspectRatio()
     QFETCH(int, height);
     QFETCH(AVRational, sar);
     QFETCH(QString, aspect);
-    const AVRational guessed = FFInfo::GuessSampleAspectRatio(stream, codec);
+    const AVRational guessed = FFInfo::guessSampleAspectRatio(stream, codec);
     QCOMPARE(guessed.num, sar.num);
     QCOMPARE(guessed.den, sar.den);
-    QCOMPARE(FFInfo::AspectRatioText(width, height, guessed), aspect);
+    QCOMPARE(FFInfo::aspectRatioText(width, height, guessed), aspect);
 }
 
 void TestProbe::probe_data()
@@ -354,61 +354,61 @@ void TestProbe::probe()
     QFETCH(qint64, maxMs);
     QVERIFY(!path.isEmpty());
 
-    TFFGetInfo p;
-    QCOMPARE(p.GetInfo(path), ok);
-    QCOMPARE(p.LastErrorString(), error);
-    QCOMPARE(p.VideoStreamIndex(), videoIndex);
-    const TVideoInfo &v = p.VideoStream();
-    QCOMPARE(v.StreamIndex, videoIndex);
-    QCOMPARE(v.Codec, videoCodec);
-    QCOMPARE(QStringLiteral("%1x%2").arg(v.Width).arg(v.Height), size);
-    QCOMPARE(v.FramesPerSecond, fps);
-    QCOMPARE(v.AspectRatio, aspect);
+    MediaProbe p;
+    QCOMPARE(p.probe(path), ok);
+    QCOMPARE(p.lastErrorString(), error);
+    QCOMPARE(p.videoStreamIndex(), videoIndex);
+    const VideoStreamInfo &v = p.videoStream();
+    QCOMPARE(v.streamIndex, videoIndex);
+    QCOMPARE(v.codec, videoCodec);
+    QCOMPARE(QStringLiteral("%1x%2").arg(v.width).arg(v.height), size);
+    QCOMPARE(v.framesPerSecond, fps);
+    QCOMPARE(v.aspectRatio, aspect);
     if (videoIndex < 0)
-        QCOMPARE(v.PixelFormatName, QStringLiteral("N/A"));
+        QCOMPARE(v.pixelFormatName, QStringLiteral("N/A"));
 
     QStringList langs;
     QCOMPARE(audioIndices(p, &langs), audio);
     QCOMPARE(langs, audioLang);
     QStringList texts;
-    for (int i = 0; i < p.TextStreamsCount(); ++i)
-        texts << QString::number(p.TextStream(i).StreamIndex);
+    for (int i = 0; i < p.subtitleStreamCount(); ++i)
+        texts << QString::number(p.subtitleStreamCopy(i).streamIndex);
     QCOMPARE(texts, text);
 
-    const qint64 ms = p.Duration();
+    const qint64 ms = p.duration();
     QVERIFY2(ms >= minMs && ms <= maxMs, qPrintable(QString::number(ms)));
 }
 
 void TestProbe::streamDetails()
 {
-    TFFGetInfo p;
-    QVERIFY(p.GetInfo(multiTrack()));
-    QCOMPARE(p.FileFormat(), QStringLiteral("Matroska / WebM"));
-    QCOMPARE(p.Streams(), 5);
+    MediaProbe p;
+    QVERIFY(p.probe(multiTrack()));
+    QCOMPARE(p.fileFormat(), QStringLiteral("Matroska / WebM"));
+    QCOMPARE(p.streamCount(), 5);
 
-    const TVideoInfo v = p.VideoStream();
-    QCOMPARE(v.PixelFormatName, QStringLiteral("yuv420p"));
-    QCOMPARE(v.BitsPerPixel, 12);
-    QCOMPARE(v.BitsDepth, 8);
-    QCOMPARE(v.Bitrate, 0);           // Matroska does not state it
-    QCOMPARE(v.Lang, QString());      // no language tag
-    QCOMPARE(p.VideoSar().num, 1);
-    QCOMPARE(p.VideoSar().den, 1);
+    const VideoStreamInfo v = p.videoStream();
+    QCOMPARE(v.pixelFormatName, QStringLiteral("yuv420p"));
+    QCOMPARE(v.bitsPerPixel, 12);
+    QCOMPARE(v.bitDepth, 8);
+    QCOMPARE(v.bitrate, 0);           // Matroska does not state it
+    QCOMPARE(v.language, QString());      // no language tag
+    QCOMPARE(p.videoSar().num, 1);
+    QCOMPARE(p.videoSar().den, 1);
 
-    const TTextInfo forced = p.GetTextStream(0);
-    QCOMPARE(forced.Codec, QStringLiteral("subrip"));
-    QCOMPARE(forced.Lang, QStringLiteral("German"));
-    QCOMPARE(forced.Title, QStringLiteral("Forced"));
-    QCOMPARE(forced.Encoding, QString());
-    const TTextInfo french = p.GetTextStream(1);
-    QCOMPARE(french.Lang, QStringLiteral("French"));
-    QCOMPARE(french.Title, QString());
+    const SubtitleStreamInfo forced = p.subtitleStream(0);
+    QCOMPARE(forced.codec, QStringLiteral("subrip"));
+    QCOMPARE(forced.language, QStringLiteral("German"));
+    QCOMPARE(forced.title, QStringLiteral("Forced"));
+    QCOMPARE(forced.encoding, QString());
+    const SubtitleStreamInfo french = p.subtitleStream(1);
+    QCOMPARE(french.language, QStringLiteral("French"));
+    QCOMPARE(french.title, QString());
 
     // Records are plain values: they outlive the probe.
-    const TAudioInfo second = p.GetAudioStream(1);
-    p.Stop();
-    QCOMPARE(second.SampleRate, 48000);
-    QCOMPARE(p.AudioStreamsCount(), 0);
+    const AudioStreamInfo second = p.audioStream(1);
+    p.close();
+    QCOMPARE(second.sampleRate, 48000);
+    QCOMPARE(p.audioStreamCount(), 0);
 }
 
 void TestProbe::audioDetails_data()
@@ -441,18 +441,18 @@ void TestProbe::audioDetails()
     QFETCH(int, bits);
     QFETCH(int, bitrate);
 
-    TFFGetInfo p;
-    QVERIFY(p.GetInfo(path));
-    QCOMPARE(p.AudioStreamsCount(), 1);
-    const TAudioInfo a = p.GetAudioStream(0);
-    QCOMPARE(a.Codec, codec);
-    QCOMPARE(a.SampleRate, sampleRate);
-    QCOMPARE(a.Channels, channels);
-    QCOMPARE(a.ChannelLayout, layout);
-    QCOMPARE(a.ChannelLayoutName, layoutName);
-    QCOMPARE(a.BitsPerSample, bits);
+    MediaProbe p;
+    QVERIFY(p.probe(path));
+    QCOMPARE(p.audioStreamCount(), 1);
+    const AudioStreamInfo a = p.audioStream(0);
+    QCOMPARE(a.codec, codec);
+    QCOMPARE(a.sampleRate, sampleRate);
+    QCOMPARE(a.channels, channels);
+    QCOMPARE(a.channelLayout, layout);
+    QCOMPARE(a.channelLayoutName, layoutName);
+    QCOMPARE(a.bitsPerSample, bits);
     if (bitrate >= 0)
-        QCOMPARE(a.Bitrate, bitrate);
+        QCOMPARE(a.bitrate, bitrate);
 }
 
 // A relative name that looks like an FFmpeg protocol is still a local file.
@@ -462,47 +462,47 @@ void TestProbe::protocolLikeName()
     QFile::copy(QsTest::videoWithAudio(1.0), dir + QStringLiteral("/concat:clip.mkv"));
     const QString cwd = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir));
-    TFFGetInfo p;
-    const bool ok = p.GetInfo(QStringLiteral("concat:clip.mkv"));
-    const QImage image = MakeThumbnail(QStringLiteral("concat:clip.mkv"));
+    MediaProbe p;
+    const bool ok = p.probe(QStringLiteral("concat:clip.mkv"));
+    const QImage image = makeThumbnail(QStringLiteral("concat:clip.mkv"));
     QDir::setCurrent(cwd);
-    QVERIFY2(ok, qPrintable(p.LastErrorString()));
-    QCOMPARE(p.VideoStream().Codec, QStringLiteral("h264"));
+    QVERIFY2(ok, qPrintable(p.lastErrorString()));
+    QCOMPARE(p.videoStream().codec, QStringLiteral("h264"));
     QCOMPARE(image.size(), QSize(120, 75));
 }
 
 void TestProbe::releaseInAnyState()
 {
-    const int before = TFFGetInfo::LiveInstances();
+    const int before = MediaProbe::liveInstances();
     {
-        TFFGetInfo fresh;
-        QCOMPARE(TFFGetInfo::LiveInstances(), before + 1);
-        fresh.Stop();
-        fresh.Stop();
-        QCOMPARE(fresh.Duration(), -1ll);
+        MediaProbe fresh;
+        QCOMPARE(MediaProbe::liveInstances(), before + 1);
+        fresh.close();
+        fresh.close();
+        QCOMPARE(fresh.duration(), -1ll);
 
-        TFFGetInfo failed;
-        QVERIFY(!failed.GetInfo(garbageFile()));
-        failed.Stop();
-        QCOMPARE(failed.AudioStreamsCount(), 0);
+        MediaProbe failed;
+        QVERIFY(!failed.probe(garbageFile()));
+        failed.close();
+        QCOMPARE(failed.audioStreamCount(), 0);
 
-        TFFGetInfo filled;
-        QVERIFY(filled.GetInfo(multiTrack()));
-        QVERIFY(filled.Duration() > 0);
-        filled.Stop();
-        QCOMPARE(filled.Duration(), -1ll);
-        QCOMPARE(filled.VideoStreamIndex(), -1);
-        QCOMPARE(filled.TextStreamsCount(), 0);
+        MediaProbe filled;
+        QVERIFY(filled.probe(multiTrack()));
+        QVERIFY(filled.duration() > 0);
+        filled.close();
+        QCOMPARE(filled.duration(), -1ll);
+        QCOMPARE(filled.videoStreamIndex(), -1);
+        QCOMPARE(filled.subtitleStreamCount(), 0);
 
         // Probing again on the same object starts from scratch.
-        QVERIFY(filled.GetInfo(QsTest::audioOnly(2.0)));
-        QCOMPARE(filled.AudioStreamsCount(), 1);
-        QCOMPARE(filled.TextStreamsCount(), 0);
-        QCOMPARE(filled.VideoStream().Codec, QStringLiteral("No video"));
-        TFFGetInfo open;                 // destroyed while its file is open
-        QVERIFY(open.GetInfo(multiTrack()));
+        QVERIFY(filled.probe(QsTest::audioOnly(2.0)));
+        QCOMPARE(filled.audioStreamCount(), 1);
+        QCOMPARE(filled.subtitleStreamCount(), 0);
+        QCOMPARE(filled.videoStream().codec, QStringLiteral("No video"));
+        MediaProbe open;                 // destroyed while its file is open
+        QVERIFY(open.probe(multiTrack()));
     }
-    QCOMPARE(TFFGetInfo::LiveInstances(), before);
+    QCOMPARE(MediaProbe::liveInstances(), before);
 }
 
 // The probe keeps FFmpeg's complaints off stderr on its own thread only.
@@ -525,9 +525,9 @@ void TestProbe::probeIsQuiet()
     };
 
     const QString quiet = captureStderr([] {
-        TFFGetInfo p;
-        p.GetInfo(garbageFile());
-        TFFQuietScope scope;
+        MediaProbe p;
+        p.probe(garbageFile());
+        FFmpegLogSilencer scope;
         av_log(nullptr, AV_LOG_ERROR, "inside-marker\n");
     });
     QVERIFY2(!quiet.contains("inside-marker"), qPrintable(quiet));
@@ -536,7 +536,7 @@ void TestProbe::probeIsQuiet()
         std::thread other([] {
             av_log(nullptr, AV_LOG_ERROR, "other-thread-marker\n");
         });
-        TFFQuietScope scope;
+        FFmpegLogSilencer scope;
         other.join();
     });
     QVERIFY2(loud.contains("other-thread-marker"), qPrintable(loud));
@@ -558,7 +558,7 @@ void TestProbe::thumbnail()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
-    const QImage image = MakeThumbnail(path);
+    const QImage image = makeThumbnail(path);
     if (!size.isValid()) {
         QVERIFY(image.isNull());
         return;
@@ -579,7 +579,7 @@ void TestProbe::thumbnailsOnSeveralThreads()
     std::vector<QImage> images(4);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < images.size(); ++i)
-        threads.emplace_back([&images, i, path] { images[i] = MakeThumbnail(path); });
+        threads.emplace_back([&images, i, path] { images[i] = makeThumbnail(path); });
     for (auto &t : threads)
         t.join();
     for (const QImage &image : images)
@@ -619,22 +619,22 @@ void TestProbe::propertiesGroups()
 {
     QFETCH(QString, path);
     QFETCH(QStringList, expected);
-    FileProperties::TFileInfo window;
-    window.setfilename(path);
+    FileProperties::PropertiesWindow window;
+    window.setFileName(path);
     QCOMPARE(dump(window.list()), expected);
 }
 
 void TestProbe::propertiesWindow()
 {
     QWidget owner;
-    FileProperties::TFileInfo window(&owner);
+    FileProperties::PropertiesWindow window(&owner);
     QCOMPARE(window.windowTitle(), QStringLiteral("File Properties"));
     QCOMPARE(window.size(), QSize(422, 405));
     QCOMPARE(window.list()->columnCount(), 2);
     QVERIFY(window.list()->isHeaderHidden());
 
     owner.show();
-    window.setfilename(multiTrack());
+    window.setFileName(multiTrack());
     window.present();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!window.isModal());
@@ -644,7 +644,7 @@ void TestProbe::propertiesWindow()
     const QTreeWidget *lv = window.list();
     auto same = [](const QIcon &icon, int position) {
         return !icon.isNull()
-            && icon.pixmap(16).toImage() == QsIcons::AppIcon(position).pixmap(16).toImage();
+            && icon.pixmap(16).toImage() == QsIcons::appIcon(position).pixmap(16).toImage();
     };
     QVERIFY(same(lv->topLevelItem(0)->icon(0), QsIcons::tiVideo));
     QVERIFY(same(lv->topLevelItem(1)->icon(0), QsIcons::tiAudio));
@@ -654,12 +654,12 @@ void TestProbe::propertiesWindow()
     QVERIFY(lv->topLevelItem(0)->isExpanded());
 
     // A new file replaces the whole content.
-    window.setfilename(QsTest::audioOnly(2.0));
+    window.setFileName(QsTest::audioOnly(2.0));
     QCOMPARE(lv->topLevelItemCount(), 1);
     QCOMPARE(lv->topLevelItem(0)->text(0), QStringLiteral("Audio Stream 0"));
-    QCOMPARE(TFFGetInfo::LiveInstances(), 0);
+    QCOMPARE(MediaProbe::liveInstances(), 0);
 
-    auto *ok = window.findChild<QPushButton *>(QStringLiteral("GPButton1"));
+    auto *ok = window.findChild<QPushButton *>(QStringLiteral("closeButton"));
     QVERIFY(ok);
     QCOMPARE(ok->text(), QStringLiteral("Ok"));
     QTest::mouseClick(ok, Qt::LeftButton);

@@ -38,7 +38,7 @@ public:
 private:
     void serve(QTcpSocket *s)
     {
-        QByteArray &buf = pending[s];
+        QByteArray &buf = m_pending[s];
         buf += s->readAll();
         const qsizetype end = buf.indexOf("\r\n\r\n");
         if (end < 0)
@@ -52,9 +52,9 @@ private:
         }
         if (log)
             *log << QStringLiteral("request");
-        pending.remove(s);
+        m_pending.remove(s);
         if (silent) {
-            held << s;
+            m_held << s;
             return;
         }
         answer(s);
@@ -70,16 +70,16 @@ private:
         s->flush();
         s->disconnectFromHost();
     }
-    QHash<QTcpSocket *, QByteArray> pending;
+    QHash<QTcpSocket *, QByteArray> m_pending;
 
 public:
     // Answers the requests held back so far, without serving events.
     void answerHeld()
     {
-        for (QTcpSocket *s : std::exchange(held, {}))
+        for (QTcpSocket *s : std::exchange(m_held, {}))
             answer(s);
     }
 
 private:
-    QList<QTcpSocket *> held;
+    QList<QTcpSocket *> m_held;
 };

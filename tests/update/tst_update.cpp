@@ -4,7 +4,7 @@
 #include "testsupport.h"
 #include "loopbackserver.h"
 
-#include "update/checkpad2.h"
+#include "update/updatecheck.h"
 #include "update/updatesite.h"
 #include "versioninfo.h"
 
@@ -25,14 +25,14 @@
 namespace {
 
 // Lets the tests give the checker an own version of their choosing.
-class TestCheck : public TVersionCheck
+class TestCheck : public UpdateCheck
 {
 public:
-    using TVersionCheck::TVersionCheck;
+    using UpdateCheck::UpdateCheck;
     void setOwn(const QString &version, bool present = true)
     {
-        fFileversion = version;
-        fpresent = present;
+        m_fileVersion = version;
+        m_versionInfoPresent = present;
     }
 };
 
@@ -87,7 +87,7 @@ constexpr int ReportWaitMs = 20000;
 
 } // namespace
 
-class tst_Update : public QObject
+class TestUpdate : public QObject
 {
     Q_OBJECT
 
@@ -115,25 +115,25 @@ private slots:
     void siteSettings();
 };
 
-void tst_Update::versionRecord()
+void TestUpdate::versionRecord()
 {
-    TVersionCheck check;
-    QVERIFY(check.VersioInfoPresent());
-    QCOMPARE(check.FileVersion(), QString::fromUtf8(VersionInfo::FileVersion));
-    QCOMPARE(check.ProductName(), QString::fromUtf8(VersionInfo::ProductName));
-    QCOMPARE(check.ProductDescription(), QString::fromUtf8(VersionInfo::FileDescription));
-    QCOMPARE(check.FileVersion().split(QLatin1Char('.')).size(), 4);
-    QCOMPARE(check.ProductName(), QStringLiteral("Free Quillstone"));
+    UpdateCheck check;
+    QVERIFY(check.hasVersionInfo());
+    QCOMPARE(check.fileVersion(), QString::fromUtf8(VersionInfo::FileVersion));
+    QCOMPARE(check.productName(), QString::fromUtf8(VersionInfo::ProductName));
+    QCOMPARE(check.productDescription(), QString::fromUtf8(VersionInfo::FileDescription));
+    QCOMPARE(check.fileVersion().split(QLatin1Char('.')).size(), 4);
+    QCOMPARE(check.productName(), QStringLiteral("Free Quillstone"));
 
     // Defaults of the checker itself.
-    QCOMPARE(check.FailureDlg(), false);
-    QCOMPARE(check.DownloadDlg(), true);
-    QCOMPARE(check.NoUpdatesDlg(), true);
-    QCOMPARE(check.Timeout(), TVersionCheck::DefaultTimeoutMs);
-    QCOMPARE(TVersionCheck::DefaultTimeoutMs, 15000);
+    QCOMPARE(check.failureDialog(), false);
+    QCOMPARE(check.downloadDialog(), true);
+    QCOMPARE(check.noUpdatesDialog(), true);
+    QCOMPARE(check.timeout(), UpdateCheck::DefaultTimeoutMs);
+    QCOMPARE(UpdateCheck::DefaultTimeoutMs, 15000);
 }
 
-void tst_Update::isNewerVersion_data()
+void TestUpdate::isNewerVersion_data()
 {
     QTest::addColumn<QString>("published");
     QTest::addColumn<QString>("own");
@@ -156,18 +156,18 @@ void tst_Update::isNewerVersion_data()
     QTest::newRow("32-bit wrap") << "2200.0.0.0" << "2100.0.0.0" << false << true;
 }
 
-void tst_Update::isNewerVersion()
+void TestUpdate::isNewerVersion()
 {
     QFETCH(QString, published);
     QFETCH(QString, own);
     QFETCH(bool, newer);
     QFETCH(bool, valid);
     bool ok = !valid;
-    QCOMPARE(TVersionCheck::IsNewerVersion(published, own, &ok), newer);
+    QCOMPARE(UpdateCheck::isNewerVersion(published, own, &ok), newer);
     QCOMPARE(ok, valid);
 }
 
-void tst_Update::urlPathAndQuery_data()
+void TestUpdate::urlPathAndQuery_data()
 {
     QTest::addColumn<QString>("filePath");
     QTest::addColumn<QString>("target");
@@ -180,7 +180,7 @@ void tst_Update::urlPathAndQuery_data()
         << "/a&field=x#y.xml" << "/pad/getpad.php?pad=/a%26field%3Dx%23y.xml&field=version";
 }
 
-void tst_Update::urlPathAndQuery()
+void TestUpdate::urlPathAndQuery()
 {
     QFETCH(QString, filePath);
     QFETCH(QString, target);
@@ -189,18 +189,18 @@ void tst_Update::urlPathAndQuery()
     server.body = "3.3.0.0";
     TestCheck check;
     check.setOwn(QStringLiteral("3.3.0.0"));
-    check.setNoUpdatesDlg(false);
+    check.setNoUpdatesDialog(false);
     QUrl file(server.base());
     file.setPath(filePath);
-    check.setURLCurrVerFile(file.toString());
-    QSignalSpy done(&check, &TVersionCheck::checkFinished);
-    check.Execute();
+    check.setVersionFileUrl(file.toString());
+    QSignalSpy done(&check, &UpdateCheck::checkFinished);
+    check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QCOMPARE(server.targets, QStringList{target});
     QCOMPARE(server.userAgents, QStringList{QStringLiteral("Check updates")});
 }
 
-void tst_Update::replyText_data()
+void TestUpdate::replyText_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("version");
@@ -216,7 +216,7 @@ void tst_Update::replyText_data()
         << "3.3.0.1";
 }
 
-void tst_Update::replyText()
+void TestUpdate::replyText()
 {
     QFETCH(QByteArray, body);
     QFETCH(QString, version);
@@ -225,39 +225,39 @@ void tst_Update::replyText()
     server.body = body;
     TestCheck check;
     check.setOwn(QStringLiteral("3.3.0.0"));
-    check.setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    check.setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     QStringList reported;
-    check.setOnGetURL([&](QObject *sender, QString current, QString download) {
+    check.setOnGetUrl([&](QObject *sender, QString current, QString download) {
         QCOMPARE(sender, &check);
-        QCOMPARE(download, check.DownloadURL());
+        QCOMPARE(download, check.downloadUrl());
         reported << current;
     });
-    check.setDownloadURL(QStringLiteral("https://download.invalid/setup"));
+    check.setDownloadUrl(QStringLiteral("https://download.invalid/setup"));
     DialogWatcher watcher;
-    QSignalSpy done(&check, &TVersionCheck::checkFinished);
-    check.Execute();
+    QSignalSpy done(&check, &UpdateCheck::checkFinished);
+    check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QCOMPARE(reported, QStringList{version});
     QCOMPARE(watcher.seen.size(), 1);
     QVERIFY(watcher.seen[0].text.contains(QStringLiteral("There is a new version 3.3.0.1 of")));
 }
 
-void tst_Update::offerNamesNewerVersion()
+void TestUpdate::offerNamesNewerVersion()
 {
     LoopbackServer server;
     server.body = "3.3.0.1";
     TestCheck check;
     check.setOwn(QStringLiteral("3.3.0.0"));
-    check.setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    check.setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     check.setSiteName(QStringLiteral("www.velmora.example"));
-    check.setDownloadURL(QStringLiteral("https://www.velmora.example/brantik/download.html"));
+    check.setDownloadUrl(QStringLiteral("https://www.velmora.example/brantik/download.html"));
 
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     DialogWatcher watcher;
     watcher.answer = QMessageBox::No;
-    QSignalSpy done(&check, &TVersionCheck::checkFinished);
-    check.Execute();
+    QSignalSpy done(&check, &UpdateCheck::checkFinished);
+    check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
@@ -271,22 +271,22 @@ void tst_Update::offerNamesNewerVersion()
     QVERIFY(catcher.opened.isEmpty()); // answered No
 }
 
-void tst_Update::offerOpensOnlyOwnDownloadAddress()
+void TestUpdate::offerOpensOnlyOwnDownloadAddress()
 {
     LoopbackServer server;
     // Anything after the fourth part is carried along but never followed.
     server.body = "3.3.0.1.https://elsewhere.invalid/x";
     TestCheck check;
     check.setOwn(QStringLiteral("3.3.0.0"));
-    check.setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
-    check.setDownloadURL(QStringLiteral("https://www.velmora.example/brantik/download.html"));
+    check.setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    check.setDownloadUrl(QStringLiteral("https://www.velmora.example/brantik/download.html"));
 
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     DialogWatcher watcher;
     watcher.answer = QMessageBox::Yes;
-    QSignalSpy done(&check, &TVersionCheck::checkFinished);
-    check.Execute();
+    QSignalSpy done(&check, &UpdateCheck::checkFinished);
+    check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
@@ -295,16 +295,16 @@ void tst_Update::offerOpensOnlyOwnDownloadAddress()
              QList<QUrl>{QUrl(QStringLiteral("https://www.velmora.example/brantik/download.html"))});
 }
 
-void tst_Update::equalVersionManualCheck()
+void TestUpdate::equalVersionManualCheck()
 {
     LoopbackServer server;
     server.body = "3.3.0.0\n";
     TestCheck check;
     check.setOwn(QStringLiteral("3.3.0.0"));
-    check.setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    check.setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     DialogWatcher watcher;
-    QSignalSpy done(&check, &TVersionCheck::checkFinished);
-    check.Execute();
+    QSignalSpy done(&check, &UpdateCheck::checkFinished);
+    check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QCOMPARE(watcher.seen.size(), 1);
     QCOMPARE(watcher.seen[0].text,
@@ -312,33 +312,33 @@ void tst_Update::equalVersionManualCheck()
     QCOMPARE(watcher.seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-void tst_Update::manualCheckAfterStartupCheckIsSilent()
+void TestUpdate::manualCheckAfterStartupCheckIsSilent()
 {
     LoopbackServer server;
     server.body = "3.3.0.0";
     TestCheck check;
     check.setOwn(QStringLiteral("3.3.0.0"));
-    check.setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    check.setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     DialogWatcher watcher;
-    QSignalSpy done(&check, &TVersionCheck::checkFinished);
+    QSignalSpy done(&check, &UpdateCheck::checkFinished);
 
     // The start-up check switches the "latest version" dialog off for good.
-    check.setNoUpdatesDlg(false);
-    check.Execute();
+    check.setNoUpdatesDialog(false);
+    check.execute();
     QVERIFY(done.wait(ReportWaitMs));
-    check.Execute();
+    check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QCOMPARE(server.targets.size(), 2);
     QVERIFY(watcher.seen.isEmpty());
 
     // A newer version is still offered.
     server.body = "3.3.0.1";
-    check.Execute();
+    check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QCOMPARE(watcher.seen.size(), 1);
 }
 
-void tst_Update::silentFailures_data()
+void TestUpdate::silentFailures_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("no server") << "closed";
@@ -351,7 +351,7 @@ void tst_Update::silentFailures_data()
     QTest::newRow("never answers") << "silent";
 }
 
-void tst_Update::silentFailures()
+void TestUpdate::silentFailures()
 {
     QFETCH(QString, kind);
 
@@ -377,27 +377,27 @@ void tst_Update::silentFailures()
 
     TestCheck check;
     check.setOwn(QStringLiteral("3.3.0.0"));
-    check.setURLCurrVerFile(base + QStringLiteral("/brantik/brantik.xml"));
+    check.setVersionFileUrl(base + QStringLiteral("/brantik/brantik.xml"));
     check.setTimeout(800);
     DialogWatcher watcher;
-    QSignalSpy done(&check, &TVersionCheck::checkFinished);
-    check.Execute();
+    QSignalSpy done(&check, &UpdateCheck::checkFinished);
+    check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QVERIFY2(watcher.seen.isEmpty(), qPrintable(watcher.seen.value(0).text));
 }
 
-void tst_Update::failureDialogWhenAsked()
+void TestUpdate::failureDialogWhenAsked()
 {
     LoopbackServer server;
     server.status = 404;
     TestCheck check;
     check.setOwn(QStringLiteral("3.3.0.0"));
     const QString file = server.base() + QStringLiteral("/brantik/brantik.xml");
-    check.setURLCurrVerFile(file);
-    check.setFailureDlg(true);
+    check.setVersionFileUrl(file);
+    check.setFailureDialog(true);
     DialogWatcher watcher;
-    QSignalSpy done(&check, &TVersionCheck::checkFinished);
-    check.Execute();
+    QSignalSpy done(&check, &UpdateCheck::checkFinished);
+    check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QCOMPARE(watcher.seen.size(), 1);
     QCOMPARE(watcher.seen[0].text,
@@ -405,25 +405,25 @@ void tst_Update::failureDialogWhenAsked()
     QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
 }
 
-void tst_Update::noDialogWithoutVersionRecord()
+void TestUpdate::noDialogWithoutVersionRecord()
 {
     LoopbackServer server;
     server.body = "3.3.0.1";
     TestCheck check;
     check.setOwn(QStringLiteral("0.0.0.0"), false);
-    check.setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    check.setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     bool asked = false;
-    check.setOnGetURL([&](QObject *, QString, QString) { asked = true; });
+    check.setOnGetUrl([&](QObject *, QString, QString) { asked = true; });
     DialogWatcher watcher;
-    QSignalSpy done(&check, &TVersionCheck::checkFinished);
-    check.Execute();
+    QSignalSpy done(&check, &UpdateCheck::checkFinished);
+    check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QCOMPARE(server.targets.size(), 1);
     QVERIFY(!asked);
     QVERIFY(watcher.seen.isEmpty());
 }
 
-void tst_Update::twoQuickChecksRunOneAfterTheOther()
+void TestUpdate::twoQuickChecksRunOneAfterTheOther()
 {
     LoopbackServer server;
     server.body = "3.3.0.1";
@@ -431,28 +431,28 @@ void tst_Update::twoQuickChecksRunOneAfterTheOther()
     server.log = &log;
     TestCheck check;
     check.setOwn(QStringLiteral("3.3.0.0"));
-    check.setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    check.setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     DialogWatcher watcher;
     watcher.onDialog = [&] { log << QStringLiteral("dialog"); };
-    connect(&check, &TVersionCheck::checkFinished, this, [&] { log << QStringLiteral("report"); });
+    connect(&check, &UpdateCheck::checkFinished, this, [&] { log << QStringLiteral("report"); });
 
-    QSignalSpy done(&check, &TVersionCheck::checkFinished);
-    check.Execute();
-    check.Execute(); // waits for the first check's report, then starts again
+    QSignalSpy done(&check, &UpdateCheck::checkFinished);
+    check.execute();
+    check.execute(); // waits for the first check's report, then starts again
     QCOMPARE(done.size(), 1);
     QVERIFY(done.wait(ReportWaitMs));
     QCOMPARE(log, (QStringList{"request", "dialog", "report", "request", "dialog", "report"}));
 }
 
-void tst_Update::destroyWhileRequestPending()
+void TestUpdate::destroyWhileRequestPending()
 {
     LoopbackServer server;
     server.silent = true;
     auto check = std::make_unique<TestCheck>();
     check->setOwn(QStringLiteral("3.3.0.0"));
-    check->setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    check->setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     DialogWatcher watcher;
-    check->Execute();
+    check->execute();
     QTRY_COMPARE_WITH_TIMEOUT(server.targets.size(), 1, ReportWaitMs);
     QVERIFY(check->isRunning());
 
@@ -460,21 +460,21 @@ void tst_Update::destroyWhileRequestPending()
     QElapsedTimer t;
     t.start();
     check.reset();
-    QVERIFY2(t.elapsed() < TVersionCheck::DefaultTimeoutMs / 2, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() < UpdateCheck::DefaultTimeoutMs / 2, qPrintable(QString::number(t.elapsed())));
     QTest::qWait(50);
     QVERIFY(watcher.seen.isEmpty());
 }
 
-void tst_Update::destroyWhileReportPending()
+void TestUpdate::destroyWhileReportPending()
 {
     LoopbackServer server;
     server.body = "3.3.0.1";
     server.silent = true;
     auto check = std::make_unique<TestCheck>();
     check->setOwn(QStringLiteral("3.3.0.0"));
-    check->setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    check->setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     DialogWatcher watcher;
-    check->Execute();
+    check->execute();
     QTRY_COMPARE_WITH_TIMEOUT(server.targets.size(), 1, ReportWaitMs);
     server.answerHeld();
     // Without serving events, give the worker time to fetch the answer and
@@ -483,27 +483,27 @@ void tst_Update::destroyWhileReportPending()
     QElapsedTimer t;
     t.start();
     check.reset();
-    QVERIFY(t.elapsed() < TVersionCheck::DefaultTimeoutMs / 2);
+    QVERIFY(t.elapsed() < UpdateCheck::DefaultTimeoutMs / 2);
     QTest::qWait(100);
     QVERIFY(watcher.seen.isEmpty());
 }
 
-void tst_Update::destroyWhileDialogOpen()
+void TestUpdate::destroyWhileDialogOpen()
 {
     LoopbackServer server;
     server.body = "3.3.0.1";
     auto *check = new TestCheck;
     QPointer<TestCheck> guard(check);
     check->setOwn(QStringLiteral("3.3.0.0"));
-    check->setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    check->setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     DialogWatcher watcher;
     watcher.answer = QMessageBox::Yes;
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    check->setDownloadURL(QStringLiteral("https://www.velmora.example/brantik/download.html"));
+    check->setDownloadUrl(QStringLiteral("https://www.velmora.example/brantik/download.html"));
     // The checker goes away while its offer is on screen (its window closed).
     watcher.onDialog = [&] { delete check; };
-    check->Execute();
+    check->execute();
     QTRY_VERIFY_WITH_TIMEOUT(!guard, ReportWaitMs);
     QTRY_COMPARE(watcher.seen.size(), 1);
     QTest::qWait(50);
@@ -511,34 +511,34 @@ void tst_Update::destroyWhileDialogOpen()
     QVERIFY(catcher.opened.isEmpty());
 }
 
-void tst_Update::destroyWhileSecondCheckWaits()
+void TestUpdate::destroyWhileSecondCheckWaits()
 {
     LoopbackServer server;
     server.body = "3.3.0.1";
     auto *check = new TestCheck;
     QPointer<TestCheck> guard(check);
     check->setOwn(QStringLiteral("3.3.0.0"));
-    check->setURLCurrVerFile(server.base() + QStringLiteral("/brantik/brantik.xml"));
+    check->setVersionFileUrl(server.base() + QStringLiteral("/brantik/brantik.xml"));
     DialogWatcher watcher;
     // The first check's offer shows up while the second click waits for it;
     // the window closes right then.
     watcher.onDialog = [&] { delete check; };
-    check->Execute();
-    check->Execute();
+    check->execute();
+    check->execute();
     QVERIFY(!guard);
     QTest::qWait(100);
     QCOMPARE(server.targets.size(), 1);
     QCOMPARE(watcher.seen.size(), 1);
 }
 
-void tst_Update::siteSettings()
+void TestUpdate::siteSettings()
 {
     {
-        const TUpdateSite site = TUpdateSite::Load();
-        QVERIFY(site.SiteAddress.startsWith(QLatin1String("https://")));
-        QCOMPARE(site.VersionFileURL(), site.SiteAddress + QStringLiteral("/brantik/brantik.xml"));
-        QVERIFY(site.DownloadURL.startsWith(site.SiteAddress + QLatin1Char('/')));
-        QCOMPARE(site.SiteName, QUrl(site.SiteAddress).host());
+        const UpdateSite site = UpdateSite::load();
+        QVERIFY(site.siteAddress.startsWith(QLatin1String("https://")));
+        QCOMPARE(site.versionFileUrl(), site.siteAddress + QStringLiteral("/brantik/brantik.xml"));
+        QVERIFY(site.downloadUrl.startsWith(site.siteAddress + QLatin1Char('/')));
+        QCOMPARE(site.siteName, QUrl(site.siteAddress).host());
     }
     {
         QSettings s(QStringLiteral("Velmora"), QStringLiteral("brantik"));
@@ -547,23 +547,23 @@ void tst_Update::siteSettings()
         s.setValue(QStringLiteral("sitename"), QStringLiteral("Test site"));
     }
     {
-        const TUpdateSite site = TUpdateSite::Load();
-        QCOMPARE(site.SiteAddress, QStringLiteral("http://127.0.0.1:8080"));
-        QCOMPARE(site.VersionFileURL(), QStringLiteral("http://127.0.0.1:8080/brantik/brantik.xml"));
-        QCOMPARE(site.DownloadURL, QStringLiteral("http://127.0.0.1:8080/brantik/download.html"));
-        QCOMPARE(site.SiteName, QStringLiteral("Test site"));
+        const UpdateSite site = UpdateSite::load();
+        QCOMPARE(site.siteAddress, QStringLiteral("http://127.0.0.1:8080"));
+        QCOMPARE(site.versionFileUrl(), QStringLiteral("http://127.0.0.1:8080/brantik/brantik.xml"));
+        QCOMPARE(site.downloadUrl, QStringLiteral("http://127.0.0.1:8080/brantik/download.html"));
+        QCOMPARE(site.siteName, QStringLiteral("Test site"));
     }
     qputenv("QS_UPDATE_SITE", "http://127.0.0.2:9");
     qputenv("QS_UPDATE_DOWNLOAD", "https://mirror.invalid/get");
     {
-        const TUpdateSite site = TUpdateSite::Load();
-        QCOMPARE(site.SiteAddress, QStringLiteral("http://127.0.0.2:9"));
-        QCOMPARE(site.DownloadURL, QStringLiteral("https://mirror.invalid/get"));
+        const UpdateSite site = UpdateSite::load();
+        QCOMPARE(site.siteAddress, QStringLiteral("http://127.0.0.2:9"));
+        QCOMPARE(site.downloadUrl, QStringLiteral("https://mirror.invalid/get"));
     }
     qunsetenv("QS_UPDATE_SITE");
     qunsetenv("QS_UPDATE_DOWNLOAD");
     QSettings(QStringLiteral("Velmora"), QStringLiteral("brantik")).remove(QStringLiteral("Update"));
 }
 
-QS_TEST_MAIN(tst_Update)
+QS_TEST_MAIN(TestUpdate)
 #include "tst_update.moc"

@@ -5,9 +5,9 @@
 #include "testsupport.h"
 #include "loopbackserver.h"
 
-#include "app/mainform.h"
-#include "settings/config.h"
-#include "update/checkpad2.h"
+#include "app/mainwindow.h"
+#include "settings/settings.h"
+#include "update/updatecheck.h"
 #include "update/updatesite.h"
 
 #include <QAbstractButton>
@@ -75,12 +75,12 @@ const QByteArray kNewer = "999.0.0.0";
 
 } // namespace
 
-class tst_UpdateMain : public QObject
+class TestUpdateMain : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { Settings.checkupdates = true; }
+    void init() { appSettings.checkUpdates = true; }
     void checkerAndCaption();
     void startupRule_data();
     void startupRule();
@@ -90,26 +90,26 @@ private slots:
     void closeWhileCheckRuns();
 };
 
-void tst_UpdateMain::checkerAndCaption()
+void TestUpdateMain::checkerAndCaption()
 {
     SiteServer server;
-    Tmainform w({});
-    QVERIFY(w.upd);
-    QCOMPARE(w.upd->parent(), &w);
-    QCOMPARE(w.windowTitle(), w.upd->ProductName() + QLatin1Char(' ') + w.upd->FileVersion());
-    QCOMPARE(w.vnumber, w.upd->FileVersion());
-    QCOMPARE(w.upd->URLCurrVerFile(), QStringLiteral("http://127.0.0.1:%1/brantik/brantik.xml")
+    MainWindow w({});
+    QVERIFY(w.updateCheck);
+    QCOMPARE(w.updateCheck->parent(), &w);
+    QCOMPARE(w.windowTitle(), w.updateCheck->productName() + QLatin1Char(' ') + w.updateCheck->fileVersion());
+    QCOMPARE(w.versionNumber, w.updateCheck->fileVersion());
+    QCOMPARE(w.updateCheck->versionFileUrl(), QStringLiteral("http://127.0.0.1:%1/brantik/brantik.xml")
                                           .arg(server.serverPort()));
-    QCOMPARE(w.upd->DownloadURL(), QStringLiteral("http://127.0.0.1:%1/brantik/download.html")
+    QCOMPARE(w.updateCheck->downloadUrl(), QStringLiteral("http://127.0.0.1:%1/brantik/download.html")
                                        .arg(server.serverPort()));
-    QCOMPARE(w.upd->SiteName(), QStringLiteral("127.0.0.1"));
-    QCOMPARE(w.upd->FailureDlg(), false);
-    QCOMPARE(w.upd->DownloadDlg(), true);
-    QCOMPARE(w.upd->NoUpdatesDlg(), true);
+    QCOMPARE(w.updateCheck->siteName(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(w.updateCheck->failureDialog(), false);
+    QCOMPARE(w.updateCheck->downloadDialog(), true);
+    QCOMPARE(w.updateCheck->noUpdatesDialog(), true);
     QVERIFY(server.targets.isEmpty()); // nothing asked before the window shows
 }
 
-void tst_UpdateMain::startupRule_data()
+void TestUpdateMain::startupRule_data()
 {
     QTest::addColumn<bool>("checkupdates");
     QTest::addColumn<QStringList>("arguments");
@@ -121,7 +121,7 @@ void tst_UpdateMain::startupRule_data()
                                         << false;
 }
 
-void tst_UpdateMain::startupRule()
+void TestUpdateMain::startupRule()
 {
     QFETCH(bool, checkupdates);
     QFETCH(QStringList, arguments);
@@ -130,16 +130,16 @@ void tst_UpdateMain::startupRule()
     SiteServer server;
     server.body = kNewer;
     DialogWatcher watcher;
-    Tmainform w(arguments);
-    Settings.checkupdates = checkupdates;
-    QSignalSpy done(w.upd, &TVersionCheck::checkFinished);
+    MainWindow w(arguments);
+    appSettings.checkUpdates = checkupdates;
+    QSignalSpy done(w.updateCheck, &UpdateCheck::checkFinished);
     w.show();
     if (checks) {
         QVERIFY(done.wait(WaitMs));
         QCOMPARE(server.targets.size(), 1);
         QCOMPARE(watcher.texts.size(), 1);
         QVERIFY(watcher.texts[0].startsWith(QStringLiteral("There is a new version 999.0.0.0 of")));
-        QCOMPARE(w.upd->NoUpdatesDlg(), false);
+        QCOMPARE(w.updateCheck->noUpdatesDialog(), false);
         // A second show is no first show.
         w.hide();
         w.show();
@@ -149,41 +149,41 @@ void tst_UpdateMain::startupRule()
         QTest::qWait(500);
         QVERIFY(server.targets.isEmpty());
         QVERIFY(watcher.texts.isEmpty());
-        QCOMPARE(w.upd->NoUpdatesDlg(), true);
+        QCOMPARE(w.updateCheck->noUpdatesDialog(), true);
     }
 }
 
-void tst_UpdateMain::manualCheckWithoutStartupCheck()
+void TestUpdateMain::manualCheckWithoutStartupCheck()
 {
     SiteServer server;
     DialogWatcher watcher;
-    Tmainform w({});
-    server.body = w.upd->FileVersion().toUtf8() + "\r\n";
-    Settings.checkupdates = false;
+    MainWindow w({});
+    server.body = w.updateCheck->fileVersion().toUtf8() + "\r\n";
+    appSettings.checkUpdates = false;
     w.show();
-    QSignalSpy done(w.upd, &TVersionCheck::checkFinished);
-    w.UpdatesAction->trigger();
+    QSignalSpy done(w.updateCheck, &UpdateCheck::checkFinished);
+    w.updatesAction->trigger();
     QVERIFY(done.wait(WaitMs));
     QCOMPARE(watcher.texts, QStringList{QStringLiteral("You already have the latest version ")
-                                        + w.vnumber + QStringLiteral(" of this program")});
+                                        + w.versionNumber + QStringLiteral(" of this program")});
 }
 
-void tst_UpdateMain::manualCheckAfterStartupCheckIsSilent()
+void TestUpdateMain::manualCheckAfterStartupCheckIsSilent()
 {
     SiteServer server;
     DialogWatcher watcher;
-    Tmainform w({});
-    server.body = w.upd->FileVersion().toUtf8();
-    QSignalSpy done(w.upd, &TVersionCheck::checkFinished);
+    MainWindow w({});
+    server.body = w.updateCheck->fileVersion().toUtf8();
+    QSignalSpy done(w.updateCheck, &UpdateCheck::checkFinished);
     w.show();
     QVERIFY(done.wait(WaitMs)); // the start-up check: current, so silent
-    w.UpdatesAction->trigger();
+    w.updatesAction->trigger();
     QVERIFY(done.wait(WaitMs));
     QCOMPARE(server.targets.size(), 2);
     QVERIFY(watcher.texts.isEmpty());
 }
 
-void tst_UpdateMain::twoQuickClicks()
+void TestUpdateMain::twoQuickClicks()
 {
     SiteServer server;
     server.body = kNewer;
@@ -191,47 +191,47 @@ void tst_UpdateMain::twoQuickClicks()
     server.log = &log;
     DialogWatcher watcher;
     watcher.log = &log;
-    Tmainform w({});
-    Settings.checkupdates = false;
+    MainWindow w({});
+    appSettings.checkUpdates = false;
     w.show();
-    QSignalSpy done(w.upd, &TVersionCheck::checkFinished);
-    w.UpdatesAction->trigger();
-    w.UpdatesAction->trigger(); // waits for the first check's report
+    QSignalSpy done(w.updateCheck, &UpdateCheck::checkFinished);
+    w.updatesAction->trigger();
+    w.updatesAction->trigger(); // waits for the first check's report
     QVERIFY(done.size() == 1 || done.wait(WaitMs));
     QVERIFY(done.size() == 2 || done.wait(WaitMs));
     QCOMPARE(log, (QStringList{"request", "dialog", "request", "dialog"}));
 }
 
-void tst_UpdateMain::closeWhileCheckRuns()
+void TestUpdateMain::closeWhileCheckRuns()
 {
     SiteServer server;
     server.silent = true; // the check stays under way
     DialogWatcher watcher;
-    Settings.checkupdates = true;
-    auto *w = new Tmainform({});
-    QPointer<Tmainform> guard(w);
+    appSettings.checkUpdates = true;
+    auto *w = new MainWindow({});
+    QPointer<MainWindow> guard(w);
     w->show();
     QTRY_COMPARE_WITH_TIMEOUT(server.targets.size(), 1, WaitMs);
-    QVERIFY(w->upd->isRunning());
+    QVERIFY(w->updateCheck->isRunning());
 
     QElapsedTimer t;
     t.start();
     QVERIFY(w->close());
-    QVERIFY(!w->upd);
+    QVERIFY(!w->updateCheck);
     delete w;
     // Closing neither waits out the request's time-out nor hangs.
-    QVERIFY(t.elapsed() < TVersionCheck::DefaultTimeoutMs / 2);
+    QVERIFY(t.elapsed() < UpdateCheck::DefaultTimeoutMs / 2);
     QTest::qWait(100);
     QVERIFY(watcher.texts.isEmpty());
 
     // Destroying the window without a close while a check runs is safe too.
-    auto *w2 = new Tmainform({});
-    w2->UpdatesAction->trigger();
+    auto *w2 = new MainWindow({});
+    w2->updatesAction->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(server.targets.size(), 2, WaitMs);
     t.restart();
     delete w2;
-    QVERIFY(t.elapsed() < TVersionCheck::DefaultTimeoutMs / 2);
+    QVERIFY(t.elapsed() < UpdateCheck::DefaultTimeoutMs / 2);
 }
 
-QS_TEST_MAIN(tst_UpdateMain)
+QS_TEST_MAIN(TestUpdateMain)
 #include "tst_update_main.moc"

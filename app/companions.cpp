@@ -1,0 +1,58 @@
+#include "app/companions.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QUrl>
+
+QString componentNotInstalledText()
+{
+    return QStringLiteral("Component not installed.\nPlease download and install it from our site.");
+}
+
+QString companionFolder(const QString &id)
+{
+    // Read only: QSettings creates nothing until something is written.
+    QSettings store(QStringLiteral("Velmora"), id);
+    store.beginGroup(QStringLiteral("Settings"));
+    const QVariant value = store.value(QStringLiteral("path"));
+    if (!value.isValid() || value.typeId() != QMetaType::QString)
+        return {};
+    return value.toString();
+}
+
+QString companionProgram(const QString &id, const QString &programFile)
+{
+    const QString folder = companionFolder(id);
+    if (folder.isEmpty())
+        return {};
+    const QString program = folder + programFile;
+    const QFileInfo info(program);
+    if (!info.exists() || info.isDir())
+        return {};
+    return info.absoluteFilePath();
+}
+
+bool launchCompanion(QWidget *owner, const QString &id, const QString &programFile,
+                     const QString &argument, const QString &webPage)
+{
+    const QString program = companionProgram(id, programFile);
+    if (!program.isEmpty()) {
+        // One argument, passed as is: no shell sees it.
+        QProcess::startDetached(program, {argument});
+        return true;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                    componentNotInstalledText(), QMessageBox::Ok, owner);
+    box.exec();
+    openAddress(webPage);
+    return false;
+}
+
+void openAddress(const QString &address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}

@@ -1,0 +1,648 @@
+#include "childprocess.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+// Owns a descriptor; closing is safe in any state.
+struct Fd
+{
+    int fd = -1;
+    Fd() = default;
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd() { close(); }
+    void close()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    int release()
+    {
+        const int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+bool makePipe(Fd &readEnd, Fd &writeEnd)
+{
+    int p[2];
+    if (::pipe2(p, O_CLOEXEC) != 0)
+        return false;
+    readEnd.fd = p[0];
+    writeEnd.fd = p[1];
+    return true;
+}
+
+bool isExecutableFile(const std::string &path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// Finds a program the way a shell would, without a shell. Returns the path
+// to pass to execve, or an empty string with the error code in `error`.
+std::string resolveProgram(const std::string &program, int &error)
+{
+    if (program.find('/') != std::string::npos)
+        return program;
+    const char *env = ::getenv("PATH");
+    const std::string path = env && *env ? env : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    error = ENOENT;
+    while (start <= path.size()) {
+        size_t end = path.find(':', start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string dir = path.substr(start, end - start);
+        if (dir.empty())
+            dir.assign(1, '.');
+        std::string candidate;
+        candidate.reserve(dir.size() + 1 + program.size());
+        candidate.append(dir).append(1, '/').append(program);
+        if (isExecutableFile(candidate))
+            return candidate;
+        if (::access(candidate.c_str(), F_OK) == 0)
+            error = EACCES;
+        start = end + 1;
+    }
+    return {};
+}
+
+// Writes the whole buffer; for the child's error report (async-signal-safe).
+void writeAll(int fd, const void *data, size_t size)
+{
+    const char *p = static_cast<const char *>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+[[noreturn]] void childFail(int reportFd, int error)
+{
+    writeAll(reportFd, &error, sizeof error);
+    ::_exit(127);
+}
+
+// What the child needs between its creation and exec, prepared beforehand.
+struct ChildSetup
+{
+    pid_t parent = 0;
+    bool noConsole = false, newGroup = false, suspended = false, idle = false, usePipes = false;
+    int report = -1, childIn = -1, childOut = -1, childErr = -1;
+    const char *workDir = nullptr;
+    const char *program = nullptr;
+    char *const *argv = nullptr;
+    char *const *envp = nullptr;
+};
+
+// The child's side up to exec. Only plain system calls: it runs either in a
+// forked copy of a threaded program or on the parent's memory (vfork-like).
+[[noreturn]] void childMain(const ChildSetup &c)
+{
+    // Die with the thread that started us; if the parent is already gone,
+    // the signal would never come.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != c.parent)
+        ::_exit(127);
+
+    // Handlers of the parent must never run here (on shared memory they
+    // would act on the parent's state); exec resets them anyway. The usual
+    // termination signals start at their defaults, also when ignored.
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) {
+        struct sigaction current {};
+        if (::sigaction(sig, nullptr, &current) == 0 && current.sa_handler != SIG_DFL
+            && current.sa_handler != SIG_IGN)
+            ::sigaction(sig, &dfl, nullptr);
+    }
+    for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGCHLD})
+        ::sigaction(sig, &dfl, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+
+    if (c.noConsole)
+        ::setsid();
+    else if (c.newGroup)
+        ::setpgid(0, 0);
+    if (c.idle)
+        ::setpriority(PRIO_PROCESS, 0, 19);
+
+    if (c.usePipes) {
+        // Move the ends above 2 first so no dup2 overwrites another one.
+        const int a = ::fcntl(c.childIn, F_DUPFD_CLOEXEC, 3);
+        const int b = ::fcntl(c.childOut, F_DUPFD_CLOEXEC, 3);
+        const int e = ::fcntl(c.childErr, F_DUPFD_CLOEXEC, 3);
+        if (a < 0 || b < 0 || e < 0 || ::dup2(a, 0) < 0 || ::dup2(b, 1) < 0 || ::dup2(e, 2) < 0)
+            childFail(c.report, errno);
+    }
+    // Anything another thread opened without close-on-exec stays here.
+    ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+
+    if (c.workDir && ::chdir(c.workDir) != 0)
+        childFail(c.report, errno);
+    if (c.suspended)
+        ::raise(SIGSTOP);
+    ::execve(c.program, c.argv, c.envp);
+    childFail(c.report, errno);
+}
+
+int childEntry(void *arg)
+{
+    childMain(*static_cast<const ChildSetup *>(arg));
+}
+
+// Starts the child. Without a suspended start, the child runs on the
+// parent's memory until exec (the calling thread waits meanwhile), which
+// spares copying the page tables of a large program for every job; other
+// threads go on. A suspended start stops before exec and needs a real copy.
+pid_t spawnChild(const ChildSetup &setup)
+{
+    if (setup.suspended) {
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            childMain(setup);
+        return pid;
+    }
+
+    constexpr size_t StackSize = 256 * 1024;
+    void *stack = ::mmap(nullptr, StackSize, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED) {
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            childMain(setup);
+        return pid;
+    }
+    // No signal may reach a handler in the child before it has reset them.
+    sigset_t all, previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = ::clone(childEntry, static_cast<char *>(stack) + StackSize,
+                              CLONE_VM | CLONE_VFORK | SIGCHLD, const_cast<ChildSetup *>(&setup));
+    const int cloneError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    ::munmap(stack, StackSize);
+    errno = cloneError;
+    return pid;
+}
+
+} // namespace
+
+ChildProcess::ChildProcess(QObject *owner)
+    : QObject(owner)
+{
+}
+
+ChildProcess::~ChildProcess()
+{
+    closeStreams();
+    closeProcessHandles();
+}
+
+void ChildProcess::closeStreams()
+{
+    closeStderr();
+    closeOutput();
+    closeInput();
+}
+
+void ChildProcess::closeProcessHandles()
+{
+    // A child that still runs keeps running; someone must still collect its
+    // exit status, or it would linger as a zombie once it ends.
+    if (!m_reaped && m_processId > 0) {
+        const pid_t pid = m_processId;
+        std::thread([pid] {
+            int status;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+        m_reaped = true;
+    }
+}
+
+PipeReader *ChildProcess::errorOutput() const
+{
+    return m_stderrStream.get();
+}
+
+void ChildProcess::closeInput()
+{
+    if (!m_inputStream)
+        return;
+    ::close(m_inputStream->handle());
+    m_inputStream.reset();
+}
+
+void ChildProcess::closeOutput()
+{
+    if (!m_outputStream)
+        return;
+    ::close(m_outputStream->handle());
+    m_outputStream.reset();
+}
+
+void ChildProcess::closeStderr()
+{
+    if (!m_stderrStream)
+        return;
+    ::close(m_stderrStream->handle());
+    m_stderrStream.reset();
+}
+
+void ChildProcess::createStreams(int inputWrite, int outputRead, int stderrRead)
+{
+    closeStreams();
+    m_inputStream = std::make_unique<PipeWriter>(inputWrite);
+    m_outputStream = std::make_unique<PipeReader>(outputRead);
+    if (!(m_options & ProcessStderrToOutput))
+        m_stderrStream = std::make_unique<PipeReader>(stderrRead);
+}
+
+void ChildProcess::setOptions(ProcessOptions value)
+{
+    m_options = value;
+    if (m_options & ProcessNewConsole)
+        m_options &= ~ProcessOptions(ProcessNoConsole);
+    if (m_options & ProcessRunSuspended)
+        m_options &= ~ProcessOptions(ProcessWaitOnExit);
+}
+
+void ChildProcess::setWindowColumns(quint32 value)
+{
+    m_windowColumns = value;
+    if (value)
+        m_startupOptions |= StartupUseCountChars;
+}
+
+void ChildProcess::setWindowRows(quint32 value)
+{
+    m_windowRows = value;
+    if (value)
+        m_startupOptions |= StartupUseCountChars;
+}
+
+void ChildProcess::setWindowWidth(quint32 value)
+{
+    m_windowWidth = value;
+    if (value)
+        m_startupOptions |= StartupUseSize;
+}
+
+void ChildProcess::setWindowHeight(quint32 value)
+{
+    m_windowHeight = value;
+    if (value)
+        m_startupOptions |= StartupUseSize;
+}
+
+void ChildProcess::setWindowLeft(quint32 value)
+{
+    m_windowLeft = value;
+    if (value)
+        m_startupOptions |= StartupUsePosition;
+}
+
+void ChildProcess::setWindowTop(quint32 value)
+{
+    m_windowTop = value;
+    if (value)
+        m_startupOptions |= StartupUsePosition;
+}
+
+QRect ChildProcess::windowRect() const
+{
+    // QRect's right/bottom are inclusive; build it from the exclusive edges.
+    return QRect(QPoint(int(m_windowLeft), int(m_windowTop)), QPoint(int(m_windowLeft + m_windowWidth) - 1, int(m_windowTop + m_windowHeight) - 1));
+}
+
+void ChildProcess::setWindowRect(const QRect &value)
+{
+    m_windowLeft = quint32(value.left());
+    m_windowTop = quint32(value.top());
+    m_windowWidth = quint32(value.width());
+    m_windowHeight = quint32(value.height());
+    m_startupOptions |= StartupUseSize;
+    m_startupOptions |= StartupUsePosition;
+}
+
+QStringList ChildProcess::argumentVector() const
+{
+    QStringList args;
+    if (!m_applicationName.isEmpty()) {
+        if (!m_parameters.isEmpty() || m_commandLine.isEmpty())
+            args << m_applicationName << m_parameters;
+        else
+            args = QProcess::splitCommand(m_commandLine);
+        if (args.isEmpty())
+            args << m_applicationName;
+    } else if (!m_commandLine.isEmpty()) {
+        args = QProcess::splitCommand(m_commandLine);
+        args << m_parameters;
+    }
+    return args;
+}
+
+QString ChildProcess::quoteArguments(const QStringList &args)
+{
+    QStringList quoted;
+    for (const QString &a : args) {
+        if (!a.isEmpty() && !a.contains(QLatin1Char(' ')) && !a.contains(QLatin1Char('\t'))
+            && !a.contains(QLatin1Char('"')) && !a.contains(QLatin1Char('\n'))) {
+            quoted << a;
+            continue;
+        }
+        QString q = a;
+        q.replace(QLatin1Char('"'), QLatin1String("\"\"\""));
+        quoted << QLatin1Char('"') + q + QLatin1Char('"');
+    }
+    return quoted.join(QLatin1Char(' '));
+}
+
+void ChildProcess::execute()
+{
+    m_inheritHandles = true;
+
+    const QStringList args = argumentVector();
+    if (m_applicationName.isEmpty() && m_commandLine.isEmpty())
+        throw ProcessError("Cannot execute empty command-line");
+    const QString shown = m_commandLine.isEmpty() ? quoteArguments(args) : m_commandLine;
+    auto failure = [&shown](int code) {
+        return ProcessError(QString::asprintf("Failed to execute %s : %d", shown.toLocal8Bit().constData(), code)
+                            .toStdString());
+    };
+
+    // Everything the child needs is prepared before fork: between fork and
+    // exec only async-signal-safe calls are allowed in a threaded program.
+    std::vector<std::string> argStore;
+    for (const QString &a : args)
+        argStore.push_back(QFile::encodeName(a).toStdString());
+    if (argStore.empty() || argStore.front().empty())
+        throw ProcessError("Cannot execute empty command-line");
+    std::vector<char *> argv;
+    for (auto &s : argStore)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    const std::string programName = m_applicationName.isEmpty()
+        ? argStore.front() : QFile::encodeName(m_applicationName).toStdString();
+    int resolveError = 0;
+    const std::string program = resolveProgram(programName, resolveError);
+
+    std::vector<std::string> envStore;
+    std::vector<char *> envp;
+    for (const QString &line : m_environment)
+        envStore.push_back(line.toUtf8().toStdString());
+    for (auto &s : envStore)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+    char *const *childEnv = m_environment.isEmpty() ? environ : envp.data();
+
+    const std::string workDir = QFile::encodeName(m_currentDirectory).toStdString();
+    const bool usePipes = bool(m_options & ProcessUsePipes);
+    const bool merge = bool(m_options & ProcessStderrToOutput);
+
+    Fd inRead, inWrite, outRead, outWrite, errRead, errWrite;
+    if (usePipes) {
+        if (!makePipe(inRead, inWrite) || !makePipe(outRead, outWrite)
+            || (!merge && !makePipe(errRead, errWrite)))
+            throw failure(errno);
+    }
+
+    int error = 0;
+    pid_t pid = -1;
+    if (program.empty()) {
+        error = resolveError;
+    } else {
+        Fd reportRead, reportWrite;
+        if (!makePipe(reportRead, reportWrite))
+            throw failure(errno);
+
+        ChildSetup setup;
+        setup.parent = ::getpid();
+        setup.noConsole = bool(m_options & ProcessNoConsole);
+        setup.newGroup = bool(m_options & ProcessNewGroup);
+        setup.suspended = bool(m_options & ProcessRunSuspended);
+        setup.idle = m_priority == PriorityIdle;
+        setup.usePipes = usePipes;
+        setup.report = reportWrite.fd;
+        setup.childIn = inRead.fd;
+        setup.childOut = outWrite.fd;
+        setup.childErr = merge ? outWrite.fd : errWrite.fd;
+        setup.workDir = workDir.empty() ? nullptr : workDir.c_str();
+        setup.program = program.c_str();
+        setup.argv = argv.data();
+        setup.envp = childEnv;
+
+        pid = spawnChild(setup);
+        if (pid < 0) {
+            error = errno;
+        } else {
+            reportWrite.close();
+            if (m_options & ProcessRunSuspended) {
+                // Wait until the child has stopped itself (or failed early).
+                int status = 0;
+                pid_t r;
+                do {
+                    r = ::waitpid(pid, &status, WUNTRACED);
+                } while (r < 0 && errno == EINTR);
+                if (r == pid && !WIFSTOPPED(status)) {
+                    int code = 0;
+                    error = ::read(reportRead.fd, &code, sizeof code) == ssize_t(sizeof code) ? code : ECHILD;
+                    pid = -1;
+                }
+            } else {
+                // The report pipe closes on a successful exec; an error code
+                // arrives when setting up or exec failed.
+                int code = 0;
+                ssize_t n;
+                do {
+                    n = ::read(reportRead.fd, &code, sizeof code);
+                } while (n < 0 && errno == EINTR);
+                if (n == ssize_t(sizeof code)) {
+                    error = code;
+                    int status;
+                    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+                    }
+                    pid = -1;
+                }
+            }
+        }
+    }
+
+    if (usePipes) {
+        inRead.close();
+        outWrite.close();
+        errWrite.close();
+        createStreams(inWrite.release(), outRead.release(), merge ? -1 : errRead.release());
+    }
+    if (pid <= 0)
+        throw failure(error);
+
+    // A child of an earlier Execute that nobody waited for is handed to a
+    // reaper before its id is forgotten, or it would stay a zombie.
+    closeProcessHandles();
+    m_processId = pid;
+    m_threadId = 0;
+    m_reaped = false;
+    m_terminated = false;
+    m_exitCode = StillActive;
+    m_running = true;
+    m_suspendCount = (m_options & ProcessRunSuspended) ? 1 : 0;
+
+    if ((m_options & ProcessWaitOnExit) && !(m_options & ProcessRunSuspended))
+        waitForExit();
+}
+
+void ChildProcess::noteWaitStatus(int status)
+{
+    m_reaped = true;
+    if (m_terminated)
+        m_exitCode = m_terminateCode;
+    else if (WIFEXITED(status))
+        m_exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        m_exitCode = 128 + WTERMSIG(status);
+    else
+        m_exitCode = 1;
+}
+
+bool ChildProcess::reapNoHang()
+{
+    if (m_reaped)
+        return true;
+    int status = 0;
+    pid_t r;
+    do {
+        r = ::waitpid(m_processId, &status, WNOHANG);
+    } while (r < 0 && errno == EINTR);
+    if (r == m_processId) {
+        noteWaitStatus(status);
+        return true;
+    }
+    if (r < 0) {
+        // Someone else collected it (ECHILD): it has ended, code unknown.
+        m_reaped = true;
+        m_exitCode = m_terminated ? m_terminateCode : 1;
+        return true;
+    }
+    return false;
+}
+
+bool ChildProcess::isRunning()
+{
+    if (m_running && reapNoHang())
+        m_running = false;
+    return m_running;
+}
+
+void ChildProcess::setActive(bool value)
+{
+    if (value == isRunning())
+        return;
+    if (value)
+        execute();
+    else
+        terminate(0);
+}
+
+qint32 ChildProcess::exitStatus()
+{
+    isRunning();
+    return m_exitCode;
+}
+
+bool ChildProcess::terminate(qint32 exitCode, int graceMs)
+{
+    if (exitStatus() != StillActive || m_processId <= 0)
+        return false;
+    if (m_suspendCount > 0)
+        ::kill(m_processId, SIGCONT);
+    if (graceMs > 0 && ::kill(m_processId, SIGTERM) == 0) {
+        m_terminated = true;
+        m_terminateCode = exitCode;
+        for (int waited = 0; waited < graceMs; waited += 10) {
+            if (reapNoHang()) {
+                m_running = false;
+                return true;
+            }
+            ::usleep(10000);
+        }
+    }
+    if (::kill(m_processId, SIGKILL) != 0)
+        return m_terminated;
+    m_terminated = true;
+    m_terminateCode = exitCode;
+    return true;
+}
+
+bool ChildProcess::waitForExit()
+{
+    bool ok = false;
+    if (!m_reaped && m_processId > 0) {
+        int status = 0;
+        pid_t r;
+        do {
+            r = ::waitpid(m_processId, &status, 0);
+        } while (r < 0 && errno == EINTR);
+        if (r == m_processId) {
+            noteWaitStatus(status);
+            ok = true;
+        }
+    } else if (m_processId > 0) {
+        ok = true;
+    }
+    m_running = false;
+    return ok;
+}
+
+int ChildProcess::resume()
+{
+    const int previous = m_suspendCount;
+    if (m_suspendCount > 0 && m_running) {
+        if (--m_suspendCount == 0)
+            ::kill(m_processId, SIGCONT);
+    }
+    return previous;
+}
+
+int ChildProcess::suspend()
+{
+    const int previous = m_suspendCount;
+    if (m_running && !m_reaped) {
+        if (m_suspendCount++ == 0)
+            ::kill(m_processId, SIGSTOP);
+    }
+    return previous;
+}

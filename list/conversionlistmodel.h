@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+
+#include <vector>
+
+#include "list/mediaentry.h"
+
+// The rows of the conversion list: one MediaEntry per row, three columns
+// ("Video", "Progress", "Actions"). The file path is a row's identity; the
+// model keeps an index of paths so appending stays cheap on long lists.
+class ConversionListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { ColVideo = 0, ColProgress = 1, ColActions = 2, ColumnCount = 3 };
+    enum Role {
+        FileNameRole = Qt::UserRole + 1, // QString: full path
+        AudioIndexRole,                  // int: chosen audio track
+        StatusRole,                      // QString: status text
+    };
+
+    explicit ConversionListModel(QObject *parent = nullptr);
+    ~ConversionListModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+
+    // Row access for the batch driver, the player and the properties command.
+    int count() const { return int(m_rows.size()); }
+    const MediaEntry &row(int r) const { return m_rows[size_t(r)]; }
+    const MediaEntry *record(const QModelIndex &index) const;
+    int indexOfFile(const QString &filename) const; // -1 when not listed
+    QString fileName(int r) const { return row(r).fileName; }
+    int audioIndex(int r) const { return row(r).audioIndex; }
+    QString status(int r) const { return row(r).status; }
+
+    // Changes that repaint the row.
+    void setStatus(int r, const QString &status);
+    void setAudioIndex(int r, int audioindex);
+    void setAudioActiveFrame(int r, bool on);
+
+    // A copy of the record becomes a new last row, unless its path is
+    // already listed (exact, case-sensitive). Returns whether a row was made.
+    bool appendRow(const MediaEntry &record);
+    // Appends many records in one insertion (same duplicate rule, also
+    // among the records themselves). Returns the number of rows made.
+    int appendRows(const MediaEntryList &records);
+    void clear();
+
+private:
+    static MediaEntry prepared(const MediaEntry &record);
+    void rebuildIndex();
+
+    std::vector<MediaEntry> m_rows;
+    QHash<QString, int> m_byName; // path -> row
+};

@@ -1,0 +1,88 @@
+#include "list/intakerunner.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+#include "list/intakeworker.h"
+#include "list/waitdialog.h"
+
+IntakeRunner::IntakeRunner(QWidget *owner) : QObject(owner), m_owner(owner) {}
+
+WaitDialog *IntakeRunner::waitForm()
+{
+    if (!m_wait) {
+        m_wait = new WaitDialog(m_owner);
+        connect(m_wait, &WaitDialog::cancelRequested, this, &IntakeRunner::cancel);
+    }
+    return m_wait;
+}
+
+IntakeRunner::~IntakeRunner()
+{
+    if (m_thread) {
+        // Nobody is left to serve the worker's calls: let it go, then join it.
+        m_thread->abandon();
+        m_thread->wait();
+        delete m_thread;
+        m_thread = nullptr;
+    }
+}
+
+void IntakeRunner::cancel()
+{
+    m_cancelled = true;
+}
+
+bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse)
+{
+    waitForm();
+    if (m_thread) {
+        // The previous run was cancelled and still finishes its file in hand.
+        m_cancelled = true;
+        m_wait->exec();
+        if (m_thread) {
+            // Cancel pressed again while waiting: start nothing now.
+            return false;
+        }
+    }
+
+    m_cancelled = false;
+    m_thread = new IntakeWorker(std::move(pendingFolders), std::move(pendingFiles), recurse,
+                           m_cancelled, m_wait, this);
+    m_thread->setUnattended(m_unattended);
+    pendingFolders.clear();
+    pendingFiles.clear();
+    connect(m_thread, &IntakeWorker::fileStarted, m_wait, &WaitDialog::setFileName, Qt::QueuedConnection);
+    connect(m_thread, &QThread::finished, this, &IntakeRunner::onWorkerFinished, Qt::QueuedConnection);
+    m_wait->setFileName(QString());
+    emit runStarted();
+    m_thread->start();
+    m_wait->exec();
+    return true;
+}
+
+void IntakeRunner::onWorkerFinished()
+{
+    IntakeWorker *thread = m_thread;
+    if (!thread || !thread->isFinished())
+        return;
+    m_thread = nullptr;
+    thread->wait();
+    const MediaEntryList results = thread->takeResults();
+    const QStringList unreached = thread->unreachedFiles();
+    thread->deleteLater();
+    if (m_wait)
+        m_wait->finish();
+    emit terminated(results, unreached);
+}
+
+bool IntakeRunner::waitForIdle(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (m_thread && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return m_thread == nullptr;
+}

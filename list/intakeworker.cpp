@@ -1,0 +1,370 @@
+#include "list/intakeworker.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSemaphore>
+#include <QWidget>
+
+#include <condition_variable>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <QHash>
+
+#include "engine/videofiles.h"
+#include "engine/displaytext.h"
+#include "probe/mediaprobe.h"
+#include "probe/thumbnail.h"
+
+MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
+{
+    MediaEntry r;
+    const VideoStreamInfo &v = probe.videoStream();
+    const int audioCount = probe.audioStreamCount();
+    r.videoFormat = v.codec;
+    r.format = audioCount > 0 ? v.codec + QLatin1Char('/') + probe.audioStreamCopy(0).codec
+                              : v.codec + QStringLiteral("/No audio");
+    // Whole milliseconds, no fraction; the full 64-bit value so that very
+    // long recordings do not wrap.
+    r.duration = formatDuration(false, probe.duration());
+    r.fileSize = fileSizeOf(path);
+    r.title = stripExtension(QFileInfo(path).fileName());
+    r.fileName = path;
+    r.status = QStringLiteral("Ready!");
+    r.hasVideo = probe.videoStreamIndex() >= 0;
+    if (v.width != 0 && v.height != 0)
+        r.resolution = QStringLiteral("%1x%2").arg(v.width).arg(v.height);
+    for (int i = 0; i < audioCount; ++i) {
+        const AudioStreamInfo a = probe.audioStreamCopy(i);
+        // "<language> <codec> <channels>", leaving out what the file does not state.
+        QStringList parts;
+        for (const QString &s : {a.language, a.codec, a.channelLayoutName})
+            if (!s.isEmpty())
+                parts << s;
+        r.audioTracks << parts.join(QLatin1Char(' '));
+    }
+    for (int i = 0; i < probe.subtitleStreamCount(); ++i) {
+        const SubtitleStreamInfo t = probe.subtitleStreamCopy(i);
+        r.subtitles << t.title + t.language;
+    }
+    r.audioIndex = 0;
+    return r;
+}
+
+// A row's path is a full one, also for names given relative to the working
+// folder (command line): it stays valid and is one identity per file.
+static QString fullPath(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+IntakeWorker::IntakeWorker(QStringList pendingFolders, QStringList pendingFiles, bool recurse,
+                 std::atomic_bool &cancelled, QObject *gui, QObject *parent)
+    : QThread(parent), m_pendingFolders(std::move(pendingFolders)),
+      m_pendingFiles(std::move(pendingFiles)), m_recurse(recurse), m_cancelled(cancelled),
+      m_gui(gui)
+{
+    setObjectName(QStringLiteral("intakeWorker"));
+}
+
+IntakeWorker::~IntakeWorker()
+{
+    // The cancel flag is shared with the next run: touch it only when this
+    // worker still runs.
+    if (isRunning()) {
+        abandon();
+        wait();
+    }
+}
+
+void IntakeWorker::abandon()
+{
+    m_abandoned = true;
+    m_cancelled = true;
+}
+
+void IntakeWorker::synchronize(std::function<void()> fn)
+{
+    if (m_abandoned || !m_gui)
+        return;
+    auto done = std::make_shared<QSemaphore>(0);
+    QMetaObject::invokeMethod(
+        m_gui, [fn = std::move(fn), done] {
+            fn();
+            done->release();
+        },
+        Qt::QueuedConnection);
+    // Wait for the GUI thread, but let an owner that is about to join us go.
+    while (!done->tryAcquire(1, 50))
+        if (m_abandoned)
+            return;
+}
+
+struct IntakeWorker::Candidate
+{
+    enum Outcome { Waiting, NoRow, Row, Failed, Later };
+    QString path;
+    bool fromFolder = false; // a failure shows a message, one of the given files' does not
+    qsizetype sameAs = -1;   // an earlier candidate with the same path
+    Outcome outcome = Waiting;
+    MediaEntry record;
+};
+
+void IntakeWorker::run()
+{
+    m_exception = nullptr;
+    try {
+        m_results.clear();
+        m_names.clear();
+        m_visitedFolders.clear();
+        // The walk is quick next to the probes: list every file first, then
+        // probe several at once while the rows keep the listed order.
+        std::vector<Candidate> candidates;
+        m_scan = &candidates;
+        for (const QString &folder : std::as_const(m_pendingFolders))
+            scanFolder(fullPath(folder), m_recurse);
+        m_scan = nullptr;
+        m_pendingFolders.clear();
+
+        const qsizetype firstGiven = qsizetype(candidates.size());
+        for (const QString &file : std::as_const(m_pendingFiles)) {
+            Candidate c;
+            c.path = fullPath(file);
+            candidates.push_back(std::move(c));
+        }
+        QHash<QString, qsizetype> firstOf;
+        for (qsizetype i = 0; i < qsizetype(candidates.size()); ++i) {
+            const auto found = firstOf.constFind(candidates[i].path);
+            if (found != firstOf.constEnd())
+                candidates[i].sameAs = *found;
+            else
+                firstOf.insert(candidates[i].path, i);
+        }
+
+        const qsizetype reached = processCandidates(candidates);
+        // Given files not reached (after a cancel) wait for the next run.
+        m_pendingFiles.remove(0, qBound(qsizetype(0), reached - firstGiven, m_pendingFiles.size()));
+    } catch (...) {
+        m_scan = nullptr;
+        m_exception = std::current_exception();
+        handleException();
+    }
+}
+
+void IntakeWorker::probeCandidate(Candidate &c)
+{
+    if (c.sameAs >= 0) {
+        // Decided when its turn comes, by what became of the earlier one.
+        c.outcome = Candidate::Later;
+        return;
+    }
+    try {
+        // Given files may be anything; folder entries were matched by name.
+        if (!c.fromFolder && !isVideoFile(c.path)) {
+            c.outcome = Candidate::NoRow;
+            return;
+        }
+        // Regular files only: a pipe or device with a video name would block the probe.
+        const QFileInfo info(c.path);
+        if (!info.isFile()) {
+            c.outcome = Candidate::NoRow;
+            return;
+        }
+        emit fileStarted(info.fileName());
+        {
+            // Each probe and thumbnailer belongs to the thread that made it.
+            MediaProbe probe;
+            if (!probe.probe(c.path)) {
+                c.outcome = Candidate::NoRow;
+                return;
+            }
+            c.record = buildMediaEntry(c.path, probe);
+        }
+        c.record.image = makeThumbnail(c.path);
+        c.outcome = Candidate::Row;
+    } catch (...) {
+        c.outcome = Candidate::Failed;
+    }
+}
+
+void IntakeWorker::takeCandidate(Candidate &c)
+{
+    if (m_names.contains(c.path))
+        return;
+    if (c.outcome == Candidate::Later) {
+        // The earlier one with this path gave no row: look again, as a
+        // file met twice is.
+        c.sameAs = -1;
+        probeCandidate(c);
+    }
+    if (c.outcome == Candidate::Row) {
+        m_names.insert(c.path);
+        m_results.append(std::move(c.record));
+    } else if (c.outcome == Candidate::Failed && c.fromFolder) {
+        const QString path = c.path;
+        if (m_unattended) {
+            reportUnattended(QStringLiteral("Could not add file: ") + path);
+            return;
+        }
+        synchronize([path] {
+            QMessageBox::critical(nullptr, QStringLiteral("Error!"),
+                                  QStringLiteral("Could not add file: ") + path);
+        });
+    }
+}
+
+qsizetype IntakeWorker::processCandidates(std::vector<Candidate> &candidates)
+{
+    const qsizetype count = qsizetype(candidates.size());
+    if (count == 0)
+        return 0;
+    // A few at a time: more would only make the disk seek between files.
+    const int poolSize = int(qMin<qsizetype>(qBound(2, QThread::idealThreadCount(), 8), count));
+    // An idle probe held for the run keeps FFmpeg's network layer up, which
+    // the probes would otherwise start and end once per file.
+    const MediaProbe keepNetworkUp;
+
+    // Workers take the next file in order and stop taking at a cancel; every
+    // file taken is finished, so the finished ones are always the first ones.
+    std::atomic<qsizetype> next{0};
+    std::atomic_bool stop{false}; // this side gave up (an error while taking rows)
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<char> done(size_t(count), 0);
+    int running = 0;
+
+    auto work = [&] {
+        for (;;) {
+            if (cancelled() || stop)
+                break;
+            const qsizetype i = next.fetch_add(1);
+            if (i >= count)
+                break;
+            probeCandidate(candidates[size_t(i)]);
+            {
+                std::lock_guard lock(mutex);
+                done[size_t(i)] = 1;
+            }
+            changed.notify_all();
+        }
+        {
+            std::lock_guard lock(mutex);
+            --running;
+        }
+        changed.notify_all();
+    };
+
+    struct Pool
+    {
+        std::vector<std::thread> threads;
+        std::atomic_bool &stop;
+        ~Pool()
+        {
+            // Never leave with a worker still running, whatever happened.
+            if (std::uncaught_exceptions() > 0)
+                stop = true;
+            for (std::thread &t : threads)
+                t.join();
+        }
+    } pool{{}, stop};
+    pool.threads.reserve(size_t(poolSize));
+    for (int t = 0; t < poolSize; ++t) {
+        {
+            std::lock_guard lock(mutex);
+            ++running;
+        }
+        try {
+            pool.threads.emplace_back(work);
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            --running;
+            break;
+        }
+    }
+    if (pool.threads.empty()) {
+        // No thread to be had: do the work here.
+        ++running;
+        work();
+    }
+
+    // Take the rows in order as they are ready.
+    qsizetype taken = 0;
+    for (; taken < count; ++taken) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return done[size_t(taken)] || running == 0; });
+        if (!done[size_t(taken)])
+            break; // never taken: the run was cancelled
+        lock.unlock();
+        takeCandidate(candidates[size_t(taken)]);
+    }
+    return taken;
+}
+
+void IntakeWorker::reportUnattended(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+void IntakeWorker::handleException()
+{
+    QString message;
+    try {
+        std::rethrow_exception(m_exception);
+    } catch (const std::exception &e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        message = tr("An unexpected error stopped adding files.");
+    }
+    if (m_unattended) {
+        reportUnattended(message);
+        m_exception = nullptr;
+        return;
+    }
+    synchronize([message] {
+        if (QWidget *grabber = QWidget::mouseGrabber())
+            grabber->releaseMouse();
+        QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
+    });
+    m_exception = nullptr;
+}
+
+void IntakeWorker::scanFolder(const QString &folder, bool recurse)
+{
+    if (cancelled())
+        return;
+    // A folder reached twice (links to a parent, the same folder named twice)
+    // is walked once: no endless recursion through symbolic links.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || m_visitedFolders.contains(canonical))
+        return;
+    m_visitedFolders.insert(canonical);
+
+    QString dir = folder;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    // Hidden and system entries too; by name, as a file manager lists them,
+    // so the order does not depend on the file system's hashing.
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        if (cancelled())
+            break;
+        const QString path = dir + entry.fileName();
+        if (entry.isDir()) {
+            if (recurse)
+                scanFolder(path, recurse);
+        } else if (isVideoFile(entry.fileName()) && m_scan) {
+            Candidate c;
+            c.path = path;
+            c.fromFolder = true;
+            m_scan->push_back(std::move(c));
+        }
+    }
+}
+

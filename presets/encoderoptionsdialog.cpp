@@ -1,0 +1,138 @@
+#include "presets/encoderoptionsdialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+QComboBox *addList(QGroupBox *box, const QString &label, int x, int y, const char *name)
+{
+    auto *caption = new QLabel(label, box);
+    caption->setGeometry(x, y, 145, 18);
+    auto *list = new QComboBox(box);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(false); // only the list's own entries
+    list->setGeometry(x, y + 20, 145, 21);
+    caption->setBuddy(list);
+    return list;
+}
+
+// Clears and fills `list` from a comma-separated value list, selects the
+// first entry, then the one equal to `current` when there is one.
+void fillList(QComboBox *list, const QString &values, const QString &current)
+{
+    list->clear();
+    list->addItems(splitCodecList(values));
+    list->setCurrentIndex(0);
+    const int match = list->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (match >= 0)
+        list->setCurrentIndex(match);
+}
+
+} // namespace
+
+EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_preset(preset)
+{
+    buildTables();
+    setObjectName(QStringLiteral("encoderOptionsDialog"));
+    setWindowTitle(QStringLiteral("Output Settings"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(451, 223);
+
+    groupBox = new QGroupBox(QStringLiteral("  Audio Settings  "), this);
+    groupBox->setGeometry(8, 8, 433, 169);
+    codecBox = addList(groupBox, QStringLiteral("Encoder"), 32, 28, "CodecBox");
+    channelsBox = addList(groupBox, QStringLiteral("Channels"), 32, 92, "ChannelsBox");
+    samplingRateBox = addList(groupBox, QStringLiteral("Sampling Rate (Hz)"), 248, 28, "SRBox");
+    bitrateBox = addList(groupBox, QStringLiteral("Bitrate (kbps)"), 248, 92, "BitrateBox");
+
+    // Rounded white buttons with a grey edge that light up on hover.
+    const QString buttonStyle = QStringLiteral(
+        "QPushButton { background: white; color: black; border: 1px solid rgb(160,160,160);"
+        " border-radius: 5px; }"
+        "QPushButton:hover { background: palette(highlight); color: palette(highlighted-text);"
+        " border-color: palette(highlight); }"
+        "QPushButton:pressed { background: palette(dark); }"
+        "QPushButton:focus { border-color: palette(highlight); }");
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setGeometry(255, 187, 90, 28);
+    cancelButton->setStyleSheet(buttonStyle);
+    okButton = new QPushButton(QStringLiteral("Ok"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(351, 187, 90, 28);
+    okButton->setStyleSheet(buttonStyle);
+    okButton->setDefault(true);
+
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(codecBox, &QComboBox::currentIndexChanged, this, [this] { codecChanged(); });
+}
+
+bool EncoderOptionsDialog::execute()
+{
+    if (exec() != QDialog::Accepted)
+        return false;
+    applyTo(m_preset);
+    return true;
+}
+
+void EncoderOptionsDialog::applyTo(Preset &preset) const
+{
+    preset.formatId = format.id;
+    preset.codecId = codecId;
+    preset.samplingRate = samplingRateBox->currentText();
+    preset.bitrate = bitrateBox->currentText();
+    preset.channels = channelsBox->currentText();
+    preset.caption = presetCaption(preset); // imageindex stays as it was
+}
+
+void EncoderOptionsDialog::showEvent(QShowEvent *event)
+{
+    // Every opening starts again from the current preset.
+    if (!event->spontaneous())
+        loadPreset();
+    QDialog::showEvent(event);
+}
+
+void EncoderOptionsDialog::loadPreset()
+{
+    format = formatById(m_preset.formatId);
+    codecNumber = 0;
+    {
+        const QSignalBlocker block(codecBox);
+        codecBox->clear();
+        for (qsizetype i = 0; i < format.audioCodecs.size(); ++i) {
+            const AudioCodecPtr c = format.audioCodecs.at(i);
+            codecBox->addItem(c->shortName, c->id);
+            if (c->id == m_preset.codecId)
+                codecNumber = qint32(i);
+        }
+        codecBox->setCurrentIndex(codecNumber);
+    }
+    codecId = m_preset.codecId;
+    codecChanged();
+    codecBox->setFocus();
+}
+
+void EncoderOptionsDialog::codecChanged()
+{
+    const int index = codecBox->currentIndex();
+    if (index < 0 || index >= format.audioCodecs.size())
+        return;
+    codec = *format.audioCodecs.at(index);
+    codecId = codec.id;
+
+    // Always matched against the current preset, not against what was
+    // picked before the codec changed.
+    fillList(channelsBox, codec.channels, m_preset.channels);
+    fillList(samplingRateBox, codec.samplingRates, m_preset.samplingRate);
+    fillList(bitrateBox, codec.bitrates, m_preset.bitrate);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// The settings window: the five behaviour switches, written straight into
+// the settings record on every click, and an about page. Created once,
+// hidden, with the main window, and shown without being modal.
+
+#include <QDialog>
+#include <QPointer>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+
+class SettingsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // `vnumber` is the program's file version; `openFolderButton` and
+    // `outputFolderBox` are the main window's controls that the
+    // "same folder" switch locks.
+    SettingsDialog(const QString &vnumber, QWidget *openFolderButton, QWidget *outputFolderBox,
+                  QWidget *parent = nullptr);
+
+    QTreeWidget *pageTree = nullptr;
+    QStackedWidget *pages = nullptr;
+    QCheckBox *sameFolderBox = nullptr;
+    QCheckBox *openFolderBox = nullptr;
+    QCheckBox *recurseBox = nullptr;
+    QCheckBox *askOverwriteBox = nullptr;
+    QCheckBox *checkUpdatesBox = nullptr;
+    QLabel *versionLabel = nullptr; // version line
+    QLabel *webLink = nullptr; // web link
+    QLabel *mailLink = nullptr; // mail link
+    QPushButton *closeButton = nullptr;
+
+    // The architecture the program was built for, as shown on the about page.
+    static QString architectureText();
+
+    void setSameFolder(bool checked);
+    void setOpenFolder(bool checked);
+    void setRecurse(bool checked);
+    void setAskOverwrite(bool checked);
+    void setCheckUpdates(bool checked);
+    void showSelectedPage();
+    void openWebSite();
+    void writeMail();
+    void closeClicked();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createPages(const QString &vnumber);
+
+    QPointer<QWidget> m_openFolderButton;
+    QPointer<QWidget> m_outputFolderBox;
+    QLabel *m_recurseLabel = nullptr;
+};

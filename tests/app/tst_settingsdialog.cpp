@@ -1,0 +1,422 @@
+// The settings window: the five switches writing straight into the settings
+// record, the "same folder" / "open folder" interlock and its effect on the
+// main window, the pages and the version line. Also the main window's own
+// use of the stored settings at start and close.
+
+#include "app/mainwindow.h"
+#include "settings/settings.h"
+#include "settings/settingsdialog.h"
+#include "update/updatecheck.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class TestSettingsform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void creation_data();
+    void creation();
+    void sameFolderLocksAtRunTime();
+    void switchesWriteSettings_data();
+    void switchesWriteSettings();
+    void batchEndKeepsOpenFolderLocked();
+    void pages();
+    void versionLine();
+    void layout();
+    void okHides();
+    void links();
+
+    void windowSizeFromSettings_data();
+    void windowSizeFromSettings();
+    void storedSizeFitsScreen();
+    void closeWritesSettings();
+    void endApplicationSavesNothing();
+    void startupCheck_data();
+    void startupCheck();
+
+private:
+    static void store(const QString &name, const QVariant &value)
+    {
+        QSettings s(QStringLiteral("Velmora"), QStringLiteral("brantik"));
+        s.setValue(QStringLiteral("Settings/") + name, value);
+    }
+    static QVariant stored(const QString &name)
+    {
+        QSettings s(QStringLiteral("Velmora"), QStringLiteral("brantik"));
+        return s.value(QStringLiteral("Settings/") + name);
+    }
+};
+
+void TestSettingsform::init()
+{
+    QSettings s(QStringLiteral("Velmora"), QStringLiteral("brantik"));
+    s.clear();
+    s.sync();
+}
+
+void TestSettingsform::creation_data()
+{
+    QTest::addColumn<bool>("storedSame");
+    QTest::addColumn<bool>("storedOpen");
+    QTest::addColumn<bool>("sameTicked");
+    QTest::addColumn<bool>("openTicked");
+    QTest::addColumn<bool>("openEnabled");
+    QTest::addColumn<bool>("openSetting");
+
+    QTest::newRow("neither") << false << false << false << false << true << false;
+    QTest::newRow("open only") << false << true << false << true << true << true;
+    QTest::newRow("same only") << true << false << true << false << false << false;
+    QTest::newRow("both stored") << true << true << true << false << false << false;
+}
+
+void TestSettingsform::creation()
+{
+    QFETCH(bool, storedSame);
+    QFETCH(bool, storedOpen);
+    QFETCH(bool, sameTicked);
+    QFETCH(bool, openTicked);
+    QFETCH(bool, openEnabled);
+    QFETCH(bool, openSetting);
+
+    store(QStringLiteral("samefolder"), storedSame ? 1 : 0);
+    store(QStringLiteral("openfolder"), storedOpen ? 1 : 0);
+    MainWindow w({});
+    SettingsDialog *f = w.settingsDialog;
+    QVERIFY(f);
+    QCOMPARE(f->sameFolderBox->isChecked(), sameTicked);
+    QCOMPARE(f->openFolderBox->isChecked(), openTicked);
+    QCOMPARE(f->openFolderBox->isEnabled(), openEnabled);
+    QCOMPARE(appSettings.sameFolder, storedSame);
+    QCOMPARE(appSettings.openFolder, openSetting);
+    // The main window's output controls are locked while "same folder" is on.
+    QCOMPARE(w.outputFolderEdit->isEnabled(), !storedSame);
+    QCOMPARE(w.openFolderButton->isEnabled(), !storedSame);
+}
+
+void TestSettingsform::sameFolderLocksAtRunTime()
+{
+    store(QStringLiteral("openfolder"), 1);
+    MainWindow w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.settingsAction->trigger();
+    SettingsDialog *f = w.settingsDialog;
+    QVERIFY(f->isVisible());
+    QVERIFY(f->openFolderBox->isChecked());
+
+    f->sameFolderBox->click();
+    QVERIFY(f->sameFolderBox->isChecked());
+    QVERIFY(appSettings.sameFolder);
+    QVERIFY(!f->openFolderBox->isChecked());
+    QVERIFY(!f->openFolderBox->isEnabled());
+    QVERIFY(!appSettings.openFolder);
+    QVERIFY(!w.outputFolderEdit->isEnabled());
+    QVERIFY(!w.openFolderButton->isEnabled());
+    QVERIFY(f->isVisible());
+
+    f->sameFolderBox->click();
+    QVERIFY(!appSettings.sameFolder);
+    QVERIFY(f->openFolderBox->isEnabled());
+    QVERIFY(!f->openFolderBox->isChecked()); // unlocked, not ticked again
+    QVERIFY(!appSettings.openFolder);
+    QVERIFY(w.outputFolderEdit->isEnabled());
+    QVERIFY(w.openFolderButton->isEnabled());
+}
+
+void TestSettingsform::switchesWriteSettings_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("openfolder") << QStringLiteral("openfolder");
+    QTest::newRow("recurse") << QStringLiteral("recurse");
+    QTest::newRow("askoverwrite") << QStringLiteral("askoverwrite");
+    QTest::newRow("CheckUpdates") << QStringLiteral("CheckUpdates");
+    QTest::newRow("samefolder") << QStringLiteral("samefolder");
+}
+
+void TestSettingsform::switchesWriteSettings()
+{
+    QFETCH(QString, box);
+    MainWindow w({});
+    SettingsDialog *f = w.settingsDialog;
+    auto *check = f->findChild<QCheckBox *>(box);
+    QVERIFY(check);
+    auto setting = [&box]() -> bool {
+        if (box == QLatin1String("openfolder"))
+            return appSettings.openFolder;
+        if (box == QLatin1String("recurse"))
+            return appSettings.recurse;
+        if (box == QLatin1String("askoverwrite"))
+            return appSettings.askOverwrite;
+        if (box == QLatin1String("CheckUpdates"))
+            return appSettings.checkUpdates;
+        return appSettings.sameFolder;
+    };
+    // Defaults: ask before overwriting and check for updates are on.
+    QCOMPARE(check->isChecked(), box == QLatin1String("askoverwrite") ||
+                                     box == QLatin1String("CheckUpdates"));
+    QCOMPARE(setting(), check->isChecked());
+    for (int i = 0; i < 2; ++i) {
+        check->click();
+        QCOMPARE(setting(), check->isChecked());
+    }
+    // Nothing reaches the store before the main window closes.
+    QVERIFY(!stored(QStringLiteral("recurse")).isValid());
+}
+
+void TestSettingsform::batchEndKeepsOpenFolderLocked()
+{
+    store(QStringLiteral("samefolder"), 1);
+    MainWindow w({});
+    QVERIFY(!w.outputFolderEdit->isEnabled());
+    QVERIFY(!w.openFolderButton->isEnabled());
+    w.enableControls(false);
+    w.enableControls(true);
+    // The end of a batch enables the output-folder box again; the Open
+    // Folder button stays locked.
+    QVERIFY(w.outputFolderEdit->isEnabled());
+    QVERIFY(!w.openFolderButton->isEnabled());
+}
+
+void TestSettingsform::pages()
+{
+    SettingsDialog f(QStringLiteral("1.0.0.0"), nullptr, nullptr);
+    QCOMPARE(f.pageTree->topLevelItemCount(), 2);
+    QCOMPARE(f.pageTree->topLevelItem(0)->text(0), QStringLiteral("General"));
+    QCOMPARE(f.pageTree->topLevelItem(1)->text(0), QStringLiteral("About"));
+    QVERIFY(!f.pageTree->topLevelItem(0)->icon(0).isNull());
+    QVERIFY(!f.pageTree->topLevelItem(1)->icon(0).isNull());
+    QCOMPARE(f.pages->currentIndex(), 0);
+    QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("general"));
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.pageTree->visualItemRect(f.pageTree->topLevelItem(0)).height(), 20);
+    QCOMPARE(f.pageTree->indentation(), 18);
+    QCOMPARE(f.pages->size(), QSize(313, 241));
+    f.pageTree->setCurrentItem(f.pageTree->topLevelItem(1));
+    QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("about"));
+    f.pageTree->setCurrentItem(f.pageTree->topLevelItem(0));
+    QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("general"));
+}
+
+void TestSettingsform::versionLine()
+{
+    SettingsDialog f(QStringLiteral("3.3.0.0"), nullptr, nullptr);
+    const QString arch = QSysInfo::buildCpuArchitecture();
+    QVERIFY(!arch.isEmpty());
+    QCOMPARE(f.versionLabel->text(), QStringLiteral("Version 3.3.0.0 (") + arch + QLatin1Char(')'));
+
+    // In the main window the line carries the program's own version.
+    MainWindow w({});
+    QCOMPARE(w.settingsDialog->versionLabel->text(),
+             QStringLiteral("Version ") + w.versionNumber + QStringLiteral(" (") + arch + QLatin1Char(')'));
+}
+
+void TestSettingsform::layout()
+{
+    SettingsDialog f(QStringLiteral("1.0.0.0"), nullptr, nullptr);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(f.size(), QSize(482, 307));
+    QVERIFY(!f.isModal());
+    QCOMPARE(f.sameFolderBox->text(), QStringLiteral("Decode files to same folder as original file"));
+    QCOMPARE(f.openFolderBox->text(), QStringLiteral("Open the output folder when finished"));
+    QCOMPARE(f.askOverwriteBox->text(), QStringLiteral("Prompt before overwriting existing files"));
+    QCOMPARE(f.checkUpdatesBox->text(), QStringLiteral("Check for Updates at Startup"));
+    auto *recurseLabel = f.findChild<QLabel *>(QStringLiteral("recurseLabel"));
+    QVERIFY(recurseLabel);
+    QCOMPARE(recurseLabel->text(), QStringLiteral("Recurse SubFolders. Converter will look into "
+                                                  "all subfolders for audio files."));
+    QVERIFY(recurseLabel->wordWrap());
+    QCOMPARE(f.closeButton->text(), QStringLiteral("Ok"));
+    QCOMPARE(f.closeButton->size(), QSize(90, 28));
+
+    // A click on the wrapped caption ticks its box.
+    const bool before = f.recurseBox->isChecked();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(recurseLabel, Qt::LeftButton);
+    QCOMPARE(f.recurseBox->isChecked(), !before);
+    QCOMPARE(appSettings.recurse, !before);
+}
+
+void TestSettingsform::okHides()
+{
+    MainWindow w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.settingsAction->trigger();
+    SettingsDialog *f = w.settingsDialog;
+    f->askOverwriteBox->click();
+    const bool changed = appSettings.askOverwrite;
+    f->closeButton->click();
+    QVERIFY(!f->isVisible());
+    QCOMPARE(appSettings.askOverwrite, changed); // no undo
+    // Shown again, it shows the current state.
+    w.settingsAction->trigger();
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->askOverwriteBox->isChecked(), changed);
+}
+
+void TestSettingsform::links()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    SettingsDialog f(QStringLiteral("1.0.0.0"), nullptr, nullptr);
+    emit f.webLink->linkActivated(QStringLiteral("#"));
+    emit f.mailLink->linkActivated(QStringLiteral("#"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QCOMPARE(catcher.urls.size(), 2);
+    QCOMPARE(catcher.urls[0].scheme(), QStringLiteral("https"));
+    QCOMPARE(catcher.urls[1].scheme(), QStringLiteral("mailto"));
+    QVERIFY(f.webLink->text().contains(catcher.urls[0].host()));
+    QVERIFY(f.mailLink->text().contains(catcher.urls[1].path()));
+}
+
+void TestSettingsform::windowSizeFromSettings_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("stored") << 1000 << 640;
+    QTest::newRow("width only") << 1100 << -1;
+    QTest::newRow("height only") << -1 << 700;
+    QTest::newRow("none") << -1 << -1;
+}
+
+void TestSettingsform::windowSizeFromSettings()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    MainWindow design({});
+    const QSize designSize = design.size();
+    store(QStringLiteral("width"), width);
+    store(QStringLiteral("height"), height);
+    const QString out = QsTest::scratchDir();
+    store(QStringLiteral("output"), out);
+
+    MainWindow w({});
+    QCOMPARE(w.width(), width == -1 ? designSize.width() : width);
+    QCOMPARE(w.height(), height == -1 ? designSize.height() : height);
+    QCOMPARE(w.outputFolderEdit->text(), out);
+    QCOMPARE(w.formatBox->text(), formatBoxCaption(appSettings.preset));
+    QVERIFY(!w.formatBox->text().trimmed().isEmpty());
+}
+
+void TestSettingsform::storedSizeFitsScreen()
+{
+    // A size stored on a larger screen: the window fits this one and its
+    // title bar stays on it.
+    store(QStringLiteral("width"), 4000);
+    store(QStringLiteral("height"), 3000);
+    MainWindow w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect avail = w.screen()->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    QVERIFY2(frame.left() >= avail.left() && frame.top() >= avail.top(),
+             qPrintable(QStringLiteral("%1,%2").arg(frame.left()).arg(frame.top())));
+    QCOMPARE(w.height(), qMax(avail.height() - (frame.height() - w.height()), w.minimumHeight()));
+    QCOMPARE(w.width(), qMax(avail.width() - (frame.width() - w.width()), w.minimumWidth()));
+}
+
+void TestSettingsform::closeWritesSettings()
+{
+    {
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(1020, 610);
+        QTRY_COMPARE(w.size(), QSize(1020, 610));
+        w.settingsDialog->recurseBox->click();
+        // Nothing is written before the close.
+        QVERIFY(!stored(QStringLiteral("width")).isValid());
+        QVERIFY(w.close());
+    }
+    QCOMPARE(stored(QStringLiteral("width")).toInt(), 1020);
+    QCOMPARE(stored(QStringLiteral("height")).toInt(), 610);
+    QCOMPARE(stored(QStringLiteral("recurse")).toInt(), 1);
+
+    // The next start takes the size back.
+    MainWindow again({});
+    QCOMPARE(again.size(), QSize(1020, 610));
+    QVERIFY(again.settingsDialog->recurseBox->isChecked());
+
+    // A refused close writes nothing.
+    init();
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    again.busy = true;
+    QTimer::singleShot(50, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    QVERIFY(!again.close());
+    QVERIFY(!stored(QStringLiteral("width")).isValid());
+    again.busy = false;
+}
+
+void TestSettingsform::endApplicationSavesNothing()
+{
+    MainWindow w({});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTimer::singleShot(0, &w, [&w] { w.endApplication(1); });
+    // The event loop ends with the code; no close query, nothing stored.
+    QCOMPARE(QCoreApplication::exec(), 1);
+    QVERIFY(w.isTerminated());
+    QCOMPARE(w.exitCode(), 1);
+    QVERIFY(!stored(QStringLiteral("width")).isValid());
+}
+
+void TestSettingsform::startupCheck_data()
+{
+    QTest::addColumn<bool>("checkupdates");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("wanted, no parameters") << true << QStringList{} << true;
+    QTest::newRow("wanted, with parameters")
+        << true << QStringList{QsTest::scratchDir() + QStringLiteral("/none.mp4")} << false;
+    QTest::newRow("not wanted") << false << QStringList{} << false;
+}
+
+void TestSettingsform::startupCheck()
+{
+    QFETCH(bool, checkupdates);
+    QFETCH(QStringList, args);
+    QFETCH(bool, checked);
+    // Nothing listens there: a check fails at once, silently.
+    qputenv("QS_UPDATE_SITE", "http://127.0.0.1:9");
+    store(QStringLiteral("checkupdates"), checkupdates ? 1 : 0);
+    MainWindow w(args);
+    QVERIFY(w.updateCheck);
+    QVERIFY(w.updateCheck->noUpdatesDialog());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The check at start is the quiet one: it turns the "latest version"
+    // box off for the rest of the run.
+    QCOMPARE(!w.updateCheck->noUpdatesDialog(), checked);
+    qunsetenv("QS_UPDATE_SITE");
+}
+
+QS_TEST_MAIN(TestSettingsform)
+#include "tst_settingsdialog.moc"
