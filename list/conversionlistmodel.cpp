@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 ConversionListModel::ConversionListModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 ConversionListModel::~ConversionListModel() = default;
@@ -209,7 +211,11 @@ int ConversionListModel::appendRows(const MediaEntryList &records)
         return 0;
     const int first = count();
     beginInsertRows(QModelIndex(), first, first + int(fresh.size()) - 1);
-    m_rows.reserve(m_rows.size() + fresh.size());
+    // One big run gets exactly its room; many small ones still grow the
+    // storage geometrically instead of moving every row each time.
+    const size_t needed = m_rows.size() + fresh.size();
+    if (needed > m_rows.capacity())
+        m_rows.reserve(std::max(needed, m_rows.size() + m_rows.size() / 2));
     for (const MediaEntry *rec : fresh) {
         m_byName.insert(rec->fileName, count());
         m_rows.push_back(prepared(*rec));
