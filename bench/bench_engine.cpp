@@ -1,16 +1,9 @@
 // Runs one conversion job through ConversionJob and reports its wall time and
 // the CPU time of this process during the job next to that of the encoder.
-// With --check, times the check of a finished output instead: the source
-// track's length and the output's (median of five calls).
 //
 // usage: bench_engine <ffmpeg> <input> <output> <audio options>
-//        bench_engine --check <input> <output> <codec>
 
 #include "engine/conversionjob.h"
-#include "probe/outputcheck.h"
-
-#include <algorithm>
-#include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,28 +19,10 @@ static double cpuSeconds(int who)
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-static int timeCheck(const QString &input, const QString &output, const QString &codec)
-{
-    std::vector<double> seconds;
-    OutputCheck check;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        check = checkOutput(output, codec, audioTrackSeconds(input, 0));
-        seconds.push_back(double(t.nsecsElapsed()) / 1e9);
-    }
-    std::sort(seconds.begin(), seconds.end());
-    std::printf("check=%.5f first=%.5f ok=%d output=%.3f expected=%.3f\n", seconds[seconds.size() / 2],
-                seconds.front(), check.ok ? 1 : 0, check.outputSeconds, check.expectedSeconds);
-    return check.ok ? 0 : 1;
-}
-
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() == 5 && a[1] == QLatin1String("--check"))
-        return timeCheck(a[2], a[3], a[4]);
     if (a.size() != 5) {
         std::fprintf(stderr, "usage: bench_engine <ffmpeg> <input> <output> <audio options>\n");
         return 2;

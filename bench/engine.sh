@@ -10,8 +10,9 @@ BUILD_DIR=${QS_BUILD_DIR:-build}
 RUNS=${RUNS:-5}
 
 QS_BUILD_DIR="$BUILD_DIR" ./scripts/setup.sh >/dev/null
-cmake --build "$BUILD_DIR" --target bench_engine >/dev/null
+cmake --build "$BUILD_DIR" --target bench_engine bench_outputcheck >/dev/null
 BENCH="$BUILD_DIR/bench/bench_engine"
+CHECK="$BUILD_DIR/bench/bench_outputcheck"
 FFMPEG=$(command -v ffmpeg)
 
 MEDIA="$BUILD_DIR/bench-media"
@@ -56,7 +57,7 @@ for i in $(seq 1 "$RUNS"); do
   ratios+=("$ratio")
   job_cpu+=("$jc")
   enc_cpu+=("$ec")
-  check_line=$("$BENCH" --check "$INPUT" "$OUT_JOB" mp3) || { echo "output check failed: $check_line" >&2; exit 1; }
+  check_line=$("$CHECK" "$INPUT" "$OUT_JOB" mp3) || { echo "output check failed: $check_line" >&2; exit 1; }
   ck=$(sed -E 's/.*check=([0-9.]+).*/\1/' <<<"$check_line")
   checks+=("$ck")
   check_shares+=("$(awk -v c="$ck" -v j="$job" 'BEGIN {print 100 * c / j}')")
