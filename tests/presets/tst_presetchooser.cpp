@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -185,6 +186,9 @@ private slots:
     void keyboardChoosesToo();
     void presetRowsAreDrawnWithHighlight();
     void selectedFormatRowKeepsItsPlace();
+    void newFormatsOfferTheirPresets_data();
+    void newFormatsOfferTheirPresets();
+    void longFormatNameIsShownWhole();
 
     // encoder options dialog
     void dialogLayout();
@@ -196,6 +200,9 @@ private slots:
     void okNamesThePreset();
     void cancelChangesNothing();
     void closeBoxCountsAsCancel();
+    void originalAudioOffersNoChoices();
+    void outputOptions_data();
+    void outputOptions();
 
 private:
     Preset m_preset;
@@ -264,9 +271,19 @@ void TestPresetForms::opensAboveEvenWithoutRoomOnScreen()
 void TestPresetForms::listsFormatsAndTheirPresets()
 {
     PresetChooser *chooser = m_host->chooser;
-    QCOMPARE(texts(chooser->formatTree), (QStringList{"MP3", "WAV"}));
-    QVERIFY(!chooser->formatTree->topLevelItem(0)->icon(0).isNull());
-    QVERIFY(!chooser->formatTree->topLevelItem(1)->icon(0).isNull());
+    QCOMPARE(texts(chooser->formatTree),
+             (QStringList{"MP3", "WAV", "AAC", "FLAC", "Opus", "Ogg Vorbis",
+                          "Original audio (no re-encoding)"}));
+    // Every format has a picture of its own.
+    QList<QImage> pictures;
+    for (int i = 0; i < chooser->formatTree->topLevelItemCount(); ++i) {
+        const QIcon icon = chooser->formatTree->topLevelItem(i)->icon(0);
+        QVERIFY(!icon.isNull());
+        const QImage picture = icon.pixmap(32, 32).toImage();
+        QVERIFY(!picture.isNull());
+        QVERIFY(!pictures.contains(picture));
+        pictures << picture;
+    }
     QCOMPARE(chooser->formatTree->width(), 217);
 
     clickAt(m_host->formatbox, QPoint(5, 5));
@@ -592,6 +609,65 @@ void TestPresetForms::selectedFormatRowKeepsItsPlace()
     QVERIFY(m_preset == firstStart());
 }
 
+void TestPresetForms::newFormatsOfferTheirPresets_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("presets");
+    QTest::newRow("AAC") << "AAC" << QStringList{"AAC 256 kbps", "AAC 160 kbps", "AAC 96 kbps"};
+    QTest::newRow("FLAC") << "FLAC" << QStringList{"Lossless FLAC", "Lossless FLAC 24-bit"};
+    QTest::newRow("Opus") << "Opus"
+                          << QStringList{"Opus 128 kbps", "Opus 96 kbps", "Opus voice 48 kbps"};
+    QTest::newRow("Ogg Vorbis") << "Ogg Vorbis" << QStringList{"Vorbis 192 kbps", "Vorbis 128 kbps"};
+    QTest::newRow("Original audio") << "Original audio (no re-encoding)"
+                                    << QStringList{"Bit-exact copy"};
+}
+
+void TestPresetForms::newFormatsOfferTheirPresets()
+{
+    QFETCH(QString, format);
+    QFETCH(QStringList, presets);
+    PresetChooser *chooser = m_host->chooser;
+    QSignalSpy changed(chooser, &PresetChooser::presetChanged);
+    clickAt(m_host->formatbox, QPoint(5, 5));
+    QTRY_VERIFY(chooser->isDroppedDown());
+    clickItem(chooser->formatTree, format);
+    QCOMPARE(texts(chooser->presetTree), presets);
+    for (int i = 0; i < chooser->presetTree->topLevelItemCount(); ++i)
+        QVERIFY(!chooser->presetTree->topLevelItem(i)->icon(0).isNull());
+    QCOMPARE(changed.count(), 0);
+
+    clickItem(chooser->presetTree, presets.last());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m_preset.caption, presets.last());
+    QCOMPARE(formatById(m_preset.formatId).longName, format);
+    QCOMPARE(m_host->formatbox->text(), formatBoxCaption(m_preset));
+    QTRY_VERIFY(!chooser->isDroppedDown());
+
+    // The next opening shows that format again.
+    clickAt(m_host->formatbox, QPoint(5, 5));
+    QTRY_VERIFY(chooser->isDroppedDown());
+    QCOMPARE(selectedText(chooser->formatTree), format);
+}
+
+void TestPresetForms::longFormatNameIsShownWhole()
+{
+    PresetChooser *chooser = m_host->chooser;
+    clickAt(m_host->formatbox, QPoint(5, 5));
+    QTRY_VERIFY(chooser->isDroppedDown());
+    QTreeWidget *tree = chooser->formatTree;
+    QTreeWidgetItem *item = tree->topLevelItem(6);
+    QCOMPARE(item->text(0), QString("Original audio (no re-encoding)"));
+    QVERIFY(tree->wordWrap());
+    // Beside the icon, the name wraps into the row instead of being cut.
+    const QRect row = tree->visualItemRect(item);
+    const int textWidth = row.width() - tree->iconSize().width() - 16;
+    const QRect needed = tree->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1000),
+                                                          Qt::TextWordWrap, item->text(0));
+    QVERIFY2(needed.height() <= row.height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(row.height())));
+    QCOMPARE(row.height(), tree->visualItemRect(tree->topLevelItem(0)).height());
+}
+
 // ---------------------------------------------------------------------------
 
 void TestPresetForms::dialogLayout()
@@ -599,11 +675,26 @@ void TestPresetForms::dialogLayout()
     EncoderOptionsDialog dialog(m_preset, m_host);
     QCOMPARE(dialog.windowTitle(), QString("Output Settings"));
     QCOMPARE(dialog.groupBox->title(), QString("  Audio Settings  "));
-    QCOMPARE(dialog.size(), QSize(451, 223));
+    QCOMPARE(dialog.size(), QSize(451, 297));
     QCOMPARE(dialog.okButton->text(), QString("Ok"));
     QCOMPARE(dialog.cancelButton->text(), QString("Cancel"));
-    QCOMPARE(dialog.cancelButton->geometry(), QRect(255, 187, 90, 28));
-    QCOMPARE(dialog.okButton->geometry(), QRect(351, 187, 90, 28));
+    QCOMPARE(dialog.cancelButton->geometry(), QRect(255, 261, 90, 28));
+    QCOMPARE(dialog.okButton->geometry(), QRect(351, 261, 90, 28));
+    QCOMPARE(dialog.groupBox->geometry(), QRect(8, 8, 433, 169));
+    QCOMPARE(dialog.outputBox->title(), QString("  Output  "));
+    QCOMPARE(dialog.loudnessBox->text(), QString::fromUtf8("Normalize loudness (EBU R128, \u221216 LUFS)"));
+    QCOMPARE(dialog.coverArtBox->text(), QString("Use a video frame as cover art"));
+    // The option boxes lie inside their group, one under the other, between
+    // the audio settings and the buttons.
+    const QRect output = dialog.outputBox->geometry();
+    QVERIFY(output.top() > dialog.groupBox->geometry().bottom());
+    QVERIFY(output.bottom() < dialog.okButton->geometry().top());
+    for (QCheckBox *box : {dialog.loudnessBox, dialog.coverArtBox}) {
+        QVERIFY(QRect(QPoint(0, 0), output.size()).contains(box->geometry()));
+        QVERIFY(box->sizeHint().width() <= box->width());
+        QVERIFY(box->sizeHint().height() <= box->height() + 2);
+    }
+    QVERIFY(!dialog.loudnessBox->geometry().intersects(dialog.coverArtBox->geometry()));
     QStringList labels;
     for (const QLabel *l : dialog.groupBox->findChildren<QLabel *>())
         labels << l->text();
@@ -632,6 +723,21 @@ void TestPresetForms::dialogOpensOnCurrentPreset_data()
                                << QStringList{"PCM 16-bit", "PCM 24-bit", "PCM 8-bit"}
                                << QStringList{"PCM 24-bit", "stereo", "96000", "auto"}
                                << QStringList{"auto"};
+    QTest::newRow("AAC 256 kbps") << presetTable.at(7) << QStringList{"AAC"}
+                                  << QStringList{"AAC", "stereo", "44100", "256"}
+                                  << splitCodecList(codecTable.at(CodecId::Aac).bitrates);
+    QTest::newRow("Lossless FLAC") << presetTable.at(10) << QStringList{"FLAC 16-bit", "FLAC 24-bit"}
+                                   << QStringList{"FLAC 16-bit", "stereo", "48000", "auto"}
+                                   << QStringList{"auto"};
+    QTest::newRow("Opus voice") << presetTable.at(14) << QStringList{"Opus", "Opus voice"}
+                                << QStringList{"Opus voice", "mono", "48000", "48"}
+                                << QStringList{"96", "64", "48", "32"};
+    QTest::newRow("Vorbis 192 kbps") << presetTable.at(15) << QStringList{"Vorbis"}
+                                     << QStringList{"Vorbis", "stereo", "44100", "192"}
+                                     << splitCodecList(codecTable.at(CodecId::Vorbis).bitrates);
+    QTest::newRow("Bit-exact copy") << presetTable.at(17) << QStringList{"Original codec"}
+                                    << QStringList{"Original codec", "auto", "auto", "auto"}
+                                    << QStringList{"auto"};
     // Values no list offers leave the first entry selected.
     QTest::newRow("foreign values") << P("x", 0, 0, "12345", "999", "Stereo") << QStringList{"MP3"}
                                     << QStringList{"MP3", "stereo", "48000", "320"} << mp3Rates;
@@ -777,6 +883,93 @@ void TestPresetForms::closeBoxCountsAsCancel()
     });
     QVERIFY(!ok);
     QVERIFY(m_preset == presetTable.at(5));
+}
+
+void TestPresetForms::originalAudioOffersNoChoices()
+{
+    m_preset = presetTable.at(17);
+    OutputOptions options{true, true};
+    EncoderOptionsDialog dialog(m_preset, options, m_host);
+    const bool ok = runDialog(dialog, [](EncoderOptionsDialog &d) {
+        QVERIFY(d.codecBox->isEnabled());
+        QVERIFY(!d.channelsBox->isEnabled());
+        QVERIFY(!d.samplingRateBox->isEnabled());
+        QVERIFY(!d.bitrateBox->isEnabled());
+        // A copy keeps the track's level.
+        QVERIFY(!d.loudnessBox->isEnabled());
+        QVERIFY(!d.loudnessBox->isChecked());
+        QVERIFY(d.coverArtBox->isEnabled());
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
+    });
+    QVERIFY(ok);
+    QVERIFY(m_preset == presetTable.at(17));
+    QVERIFY(options == (OutputOptions{true, true})); // the stored choice stays
+
+    // Another format offers its lists again.
+    m_preset = presetTable.at(12);
+    runDialog(dialog, [](EncoderOptionsDialog &d) {
+        QVERIFY(d.channelsBox->isEnabled());
+        QVERIFY(d.samplingRateBox->isEnabled());
+        QVERIFY(d.bitrateBox->isEnabled());
+        QVERIFY(d.loudnessBox->isEnabled());
+        QVERIFY(d.loudnessBox->isChecked());
+        QTest::mouseClick(d.cancelButton, Qt::LeftButton);
+    });
+}
+
+void TestPresetForms::outputOptions_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<bool>("normalize"); // stored
+    QTest::addColumn<bool>("coverArt");  // stored
+    QTest::addColumn<QString>("shown");  // enabled (E/-) and ticked (x/-) of both boxes
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("normalizeAfter");
+    QTest::addColumn<bool>("coverArtAfter");
+    QTest::newRow("MP3 defaults, loudness on") << presetTable.at(0) << false << true << "E- Ex"
+                                               << QStringList{"normalize"} << true << true << true;
+    QTest::newRow("MP3, cover off") << presetTable.at(0) << false << true << "E- Ex"
+                                    << QStringList{"coverart"} << true << false << false;
+    QTest::newRow("Opus, untouched") << presetTable.at(14) << true << false << "Ex E-"
+                                     << QStringList{} << true << true << false;
+    QTest::newRow("Vorbis, both") << presetTable.at(15) << false << false << "E- E-"
+                                  << QStringList{"normalize", "coverart"} << true << true << true;
+    // A WAV file holds no picture: the box is off and keeps the stored value.
+    QTest::newRow("WAV") << presetTable.at(5) << true << true << "Ex --"
+                         << QStringList{"normalize"} << true << false << true;
+    QTest::newRow("copy") << presetTable.at(17) << true << false << "-- E-"
+                          << QStringList{"coverart"} << true << true << true;
+    QTest::newRow("cancel") << presetTable.at(10) << false << true << "E- Ex"
+                            << QStringList{"normalize", "coverart"} << false << false << true;
+}
+
+void TestPresetForms::outputOptions()
+{
+    QFETCH(Preset, preset);
+    QFETCH(bool, normalize);
+    QFETCH(bool, coverArt);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, confirm);
+    QFETCH(bool, normalizeAfter);
+    QFETCH(bool, coverArtAfter);
+    m_preset = preset;
+    OutputOptions options{normalize, coverArt};
+    EncoderOptionsDialog dialog(m_preset, options, m_host);
+    const bool ok = runDialog(dialog, [&](EncoderOptionsDialog &d) {
+        auto state = [](const QCheckBox *box) {
+            return QString(box->isEnabled() ? "E" : "-") + (box->isChecked() ? "x" : "-");
+        };
+        QCOMPARE(state(d.loudnessBox) + ' ' + state(d.coverArtBox), shown);
+        for (const QString &name : clicks)
+            QTest::mouseClick(d.findChild<QCheckBox *>(name), Qt::LeftButton);
+        QTest::mouseClick(confirm ? d.okButton : d.cancelButton, Qt::LeftButton);
+    });
+    QCOMPARE(ok, confirm);
+    QCOMPARE(options.normalizeLoudness, normalizeAfter);
+    QCOMPARE(options.coverArt, coverArtAfter);
+    QVERIFY(m_preset == preset);
 }
 
 QS_TEST_MAIN(TestPresetForms)
