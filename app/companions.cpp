@@ -1,5 +1,7 @@
 #include "app/companions.h"
 
+#include "resources/maker.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -55,4 +57,30 @@ bool launchCompanion(QWidget *owner, const QString &id, const QString &programFi
 void openAddress(const QString &address)
 {
     QDesktopServices::openUrl(QUrl(address));
+}
+
+const QList<Companion> &companionPrograms()
+{
+    static const QList<Companion> list = [] {
+        const QString site = Maker::webSite();
+        return QList<Companion>{
+            {QStringLiteral("Free Video Converter"), QStringLiteral("vidconverter"),
+             QStringLiteral("free-video-converter"), site + QStringLiteral("/vidconverter/")},
+            {QStringLiteral("Free Audio Converter"), QStringLiteral("audconverter"),
+             QStringLiteral("free-audio-converter"), site + QStringLiteral("/audconverter/")},
+            {QStringLiteral("Free Video Joiner"), QStringLiteral("vidjoiner"),
+             QStringLiteral("free-video-joiner"), site + QStringLiteral("/vidjoiner/")},
+            {QStringLiteral("Free Video Cutter"), QStringLiteral("vidcutter"),
+             QStringLiteral("free-video-cutter"), site + QStringLiteral("/vidcutter/")},
+            {QStringLiteral("Free Audio Editor"), QStringLiteral("audeditor"),
+             QStringLiteral("free-audio-editor"), site + QStringLiteral("/audeditor/")},
+            {QStringLiteral("Free Audio Recorder"), QStringLiteral("audrecorder"),
+             QStringLiteral("free-audio-recorder"), site + QStringLiteral("/audrecorder/")},
+            {QStringLiteral("Free Screen Recorder"), QStringLiteral("screcorder"),
+             QStringLiteral("free-screen-recorder"), site + QStringLiteral("/screcorder/")},
+            {QStringLiteral("Free Image Resizer"), QStringLiteral("imgresizer"),
+             QStringLiteral("free-image-resizer"), site + QStringLiteral("/imgresizer/")},
+        };
+    }();
+    return list;
 }

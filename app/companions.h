@@ -3,9 +3,21 @@
 // Helpers of the main window that start other programs: the companion
 // programs of the Tools menu and pages in the user's browser.
 
+#include <QList>
 #include <QString>
 
 class QWidget;
+
+// One program of the same maker offered in the Tools menu.
+struct Companion {
+    QString caption;     // menu caption
+    QString id;          // per-user store: QSettings("Velmora", id), "Settings/path"
+    QString programFile; // file name inside the stored folder
+    QString webPage;     // download page opened when it is not installed
+};
+
+// The companion programs of the Tools menu, in menu order.
+const QList<Companion> &companionPrograms();
 
 // Text shown when a companion program is not installed.
 QString componentNotInstalledText();

@@ -1,21 +1,31 @@
 #include "app/mainwindow.h"
 
+#include "app/automaticrun.h"
+#include "app/batchdriver.h"
+#include "app/bottompanel.h"
+#include "app/commandline.h"
 #include "app/companions.h"
+#include "app/intakecontroller.h"
+#include "app/listpanel.h"
+#include "app/overwritedialog.h"
+#include "app/playerpanel.h"
 #include "engine/videofiles.h"
-#include "engine/displaytext.h"
+#include "list/conversionlist.h"
+#include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
 #include "resources/iconcollection.h"
-#include "resources/maker.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
 #include "update/updatecheck.h"
+#include "update/updatesite.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -25,18 +35,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
-#include <QSlider>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
 
 using namespace QsIcons;
 
@@ -46,63 +52,7 @@ namespace {
 constexpr int kDesignWidth = 914;
 constexpr int kDesignHeight = 530;
 constexpr int kToolBarHeight = 52;
-constexpr int kSidebarWidth = 319;
-constexpr int kBottomHeight = 115;
 const QColor kWindowColor(249, 249, 249);
-
-// Keeps children of a panel at their design places: every child keeps its
-// distance to the bottom edge; "stretch" ones grow with the panel's width,
-// "right" ones keep their distance to the right edge.
-class AnchorKeeper : public QObject
-{
-public:
-    enum Anchor { Left, Right, Stretch };
-
-    AnchorKeeper(QWidget *panel, QSize designSize, bool bottom)
-        : QObject(panel), m_panel(panel), m_design(designSize), m_bottom(bottom)
-    {
-        panel->installEventFilter(this);
-    }
-
-    void add(QWidget *w, const QRect &designRect, Anchor anchor)
-    {
-        m_items.push_back({w, designRect, anchor});
-        place(m_items.back());
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_panel && event->type() == QEvent::Resize)
-            for (const Item &item : m_items)
-                place(item);
-        return false;
-    }
-
-private:
-    struct Item {
-        QWidget *w;
-        QRect r;
-        Anchor a;
-    };
-
-    void place(const Item &item) const
-    {
-        const int dx = m_panel->width() - m_design.width();
-        const int dy = m_bottom ? m_panel->height() - m_design.height() : 0;
-        QRect r = item.r.translated(0, dy);
-        if (item.a == Right)
-            r.translate(dx, 0);
-        else if (item.a == Stretch)
-            r.setWidth(qMax(1, r.width() + dx));
-        item.w->setGeometry(r);
-    }
-
-    QWidget *m_panel;
-    QSize m_design;
-    bool m_bottom;
-    std::vector<Item> m_items;
-};
 
 QAction *makeAction(QObject *owner, const char *objectName, const QString &category,
                     const QString &caption, int iconPosition, const QKeySequence &shortcut = {})
@@ -122,34 +72,6 @@ QAction *makeAction(QObject *owner, const char *objectName, const QString &categ
 
 } // namespace
 
-// ---------------------------------------------------------------------------
-
-const QList<Companion> &MainWindow::companions()
-{
-    static const QList<Companion> list = [] {
-        const QString site = Maker::webSite();
-        return QList<Companion>{
-            {QStringLiteral("Free Video Converter"), QStringLiteral("vidconverter"),
-             QStringLiteral("free-video-converter"), site + QStringLiteral("/vidconverter/")},
-            {QStringLiteral("Free Audio Converter"), QStringLiteral("audconverter"),
-             QStringLiteral("free-audio-converter"), site + QStringLiteral("/audconverter/")},
-            {QStringLiteral("Free Video Joiner"), QStringLiteral("vidjoiner"),
-             QStringLiteral("free-video-joiner"), site + QStringLiteral("/vidjoiner/")},
-            {QStringLiteral("Free Video Cutter"), QStringLiteral("vidcutter"),
-             QStringLiteral("free-video-cutter"), site + QStringLiteral("/vidcutter/")},
-            {QStringLiteral("Free Audio Editor"), QStringLiteral("audeditor"),
-             QStringLiteral("free-audio-editor"), site + QStringLiteral("/audeditor/")},
-            {QStringLiteral("Free Audio Recorder"), QStringLiteral("audrecorder"),
-             QStringLiteral("free-audio-recorder"), site + QStringLiteral("/audrecorder/")},
-            {QStringLiteral("Free Screen Recorder"), QStringLiteral("screcorder"),
-             QStringLiteral("free-screen-recorder"), site + QStringLiteral("/screcorder/")},
-            {QStringLiteral("Free Image Resizer"), QStringLiteral("imgresizer"),
-             QStringLiteral("free-image-resizer"), site + QStringLiteral("/imgresizer/")},
-        };
-    }();
-    return list;
-}
-
 MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent), arguments(arguments)
 {
@@ -162,7 +84,12 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     startUp();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Jobs stop (and their temporary files go) before the list they report to.
+    delete batch;
+    batch = nullptr;
+}
 
 QFont MainWindow::baseFont(int pixelSize, bool bold) const
 {
@@ -204,9 +131,9 @@ void MainWindow::createActions()
     settingsAction = makeAction(this, "settingsAction", act, QStringLiteral("Settings"), tiSettings,
                                 QKeySequence(Qt::CTRL | Qt::Key_S));
     settingsAction->setMenuRole(QAction::PreferencesRole);
-    for (int i = 0; i < companions().size(); ++i) {
+    for (int i = 0; i < companionPrograms().size(); ++i) {
         const QByteArray name = "companionAction" + QByteArray::number(i + 1);
-        QAction *a = makeAction(this, name.constData(), tools, companions().at(i).caption, -1);
+        QAction *a = makeAction(this, name.constData(), tools, companionPrograms().at(i).caption, -1);
         connect(a, &QAction::triggered, this, [this, i] { launchCompanionAt(i); });
         companionActions.push_back(a);
     }
@@ -229,24 +156,12 @@ void MainWindow::createActions()
     playerStopAction->setToolTip(QStringLiteral("Stop"));
     nextAction->setToolTip(QStringLiteral("Next"));
 
-    connect(addFileAction, &QAction::triggered, this, [this] { addFiles(); });
-    connect(addFolderAction, &QAction::triggered, this, [this] { addFolder(); });
-    connect(removeAction, &QAction::triggered, this, [this] { removeSelected(); });
-    connect(clearAction, &QAction::triggered, this, [this] { clearList(); });
-    connect(propertiesAction, &QAction::triggered, this, [this] { showProperties(); });
     connect(fileExitAction, &QAction::triggered, this, [this] { close(); });
     connect(convertAction, &QAction::triggered, this, [this] { convert(); });
     connect(stopConvertAction, &QAction::triggered, this, [this] { stopConversion(); });
     connect(settingsAction, &QAction::triggered, this, [this] { showSettings(); });
     connect(helpAction, &QAction::triggered, this, [this] { showHelp(); });
     connect(updatesAction, &QAction::triggered, this, [this] { checkForUpdates(); });
-    connect(previousAction, &QAction::triggered, this, [this] { selectPrevious(); });
-    connect(playAction, &QAction::triggered, this, [this] { play(); });
-    connect(pauseAction, &QAction::triggered, this, [this] { pause(); });
-    connect(playerStopAction, &QAction::triggered, this, [this] { stopPlayback(); });
-    connect(nextAction, &QAction::triggered, this, [this] { selectNext(); });
-    connect(encoderOptionsAction, &QAction::triggered, this, [this] { showEncoderOptions(); });
-    connect(openFolderAction, &QAction::triggered, this, [this] { openOutputFolder(); });
 
     // Stop only makes sense while a batch runs.
     stopConvertAction->setEnabled(false);
@@ -295,16 +210,10 @@ void MainWindow::buildLayout()
         " border-color: rgb(164,205,240); }"
         "QToolBar#mainToolBar QToolButton:pressed { background: rgb(184,214,240); }"
         "QToolBar#mainToolBar QToolButton:disabled { color: rgb(150,150,150); }"));
-    mainToolBar->addAction(addFileAction);
-    mainToolBar->addAction(addFolderAction);
-    mainToolBar->addAction(removeAction);
-    mainToolBar->addAction(clearAction);
-    mainToolBar->addSeparator();
-    mainToolBar->addAction(convertAction);
-    mainToolBar->addAction(stopConvertAction);
-    mainToolBar->addSeparator();
-    mainToolBar->addAction(settingsAction);
-    mainToolBar->addAction(helpAction);
+    // A null entry stands for a separator.
+    for (QAction *a : {addFileAction, addFolderAction, removeAction, clearAction, (QAction *)nullptr,
+                       convertAction, stopConvertAction, (QAction *)nullptr, settingsAction, helpAction})
+        a ? mainToolBar->addAction(a) : (void)mainToolBar->addSeparator();
     addToolBar(Qt::TopToolBarArea, mainToolBar);
 
     auto *central = new QWidget(this);
@@ -317,211 +226,25 @@ void MainWindow::buildLayout()
     middle->setSpacing(0);
     outer->addLayout(middle, 1);
 
-    // The list's panel; the list view is put in by setListView.
-    listPanel = new QWidget(central);
-    listPanel->setObjectName(QStringLiteral("listPanel"));
-    listPanel->setMinimumWidth(200);
-    m_mainLayout = new QVBoxLayout(listPanel);
-    m_mainLayout->setContentsMargins(0, 0, 0, 0);
-    m_mainLayout->setSpacing(0);
-    auto *emptyList = new QFrame(listPanel);
-    emptyList->setObjectName(QStringLiteral("emptyListFrame"));
-    emptyList->setFrameShape(QFrame::StyledPanel);
-    emptyList->setAutoFillBackground(true);
-    QPalette white = emptyList->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    emptyList->setPalette(white);
-    m_mainLayout->addWidget(emptyList);
-    m_listView = nullptr;
-    noVideoImage = new QLabel(listPanel);
-    noVideoImage->setObjectName(QStringLiteral("noVideoImage"));
-    noVideoImage->setFixedSize(100, 62);
-    noVideoImage->setAlignment(Qt::AlignCenter);
-    {
-        // Stands in for the thumbnail of a file without a picture.
-        const qreal dpr = devicePixelRatioF();
-        QPixmap pm(QSize(100, 62) * dpr);
-        pm.setDevicePixelRatio(dpr);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QColor(200, 205, 210));
-        p.setBrush(QColor(232, 235, 238));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 99, 61), 3, 3);
-        p.drawPixmap(QPoint(34, 15), iconPixmap(appIcon(tiVideo), 32, dpr));
-        p.end();
-        noVideoImage->setPixmap(pm);
-    }
-    noVideoImage->hide();
+    listPanel = new ListPanel(central);
+    noVideoImage = listPanel->noVideoImage();
+    conversionList = new ConversionList(listPanel);
+    conversionList->setContextMenuPolicy(Qt::CustomContextMenu);
+    setListView(conversionList);
     middle->addWidget(listPanel, 1);
 
     // Side panel: player on top, time label, slider and transport buttons.
-    sidePanel = new QFrame(central);
-    sidePanel->setObjectName(QStringLiteral("sidePanel"));
-    sidePanel->setFixedWidth(kSidebarWidth);
-    sidePanel->setStyleSheet(QStringLiteral(
-        "QFrame#sidePanel { border: none; border-bottom: 1px solid rgb(214,214,214); }"));
-    playerPlaceholder = new QLabel(sidePanel);
-    playerPlaceholder->setObjectName(QStringLiteral("playerPlaceholder"));
-    playerPlaceholder->setGeometry(0, 0, kSidebarWidth, 200);
-    playerPlaceholder->setAlignment(Qt::AlignCenter);
-    playerPlaceholder->setAutoFillBackground(true);
-    QPalette black = playerPlaceholder->palette();
-    black.setColor(QPalette::Window, QColor(24, 24, 24));
-    playerPlaceholder->setPalette(black);
-    playerPlaceholder->setPixmap(iconPixmap(programIcon(), 64, devicePixelRatioF()));
-
-    timeLabel = new QLabel(QStringLiteral("00:00:00 / 00:00:00"), sidePanel);
-    timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    timeLabel->setAlignment(Qt::AlignCenter);
-    timeLabel->setGeometry(110 - 20, 208, 98 + 40, 15);
-
-    positionSlider = new QSlider(Qt::Horizontal, sidePanel);
-    positionSlider->setObjectName(QStringLiteral("positionSlider"));
-    positionSlider->setRange(0, 100 * SliderScale);
-    positionSlider->setSingleStep(SliderScale);
-    positionSlider->setPageStep(10 * SliderScale);
-    positionSlider->setGeometry(19, 227, 275, 21);
-
-    transportPanel = new QWidget(sidePanel);
-    transportPanel->setObjectName(QStringLiteral("transportPanel"));
-    transportPanel->setGeometry(20, 255, 285, 58);
-    auto *pbLayout = new QHBoxLayout(transportPanel);
-    pbLayout->setContentsMargins(0, 0, 0, 0);
-    transportToolBar = new QToolBar(QStringLiteral("transportToolBar"), transportPanel);
-    transportToolBar->setObjectName(QStringLiteral("transportToolBar"));
-    transportToolBar->setIconSize(QSize(16, 16));
-    transportToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    transportToolBar->setStyleSheet(QStringLiteral(
-        "QToolBar#transportToolBar { background: transparent; border: none; spacing: 0px; }"
-        "QToolBar#transportToolBar QToolButton { min-width: 43px; max-width: 43px; min-height: 38px;"
-        " max-height: 38px; border: 1px solid transparent; border-radius: 3px; }"
-        "QToolBar#transportToolBar QToolButton:hover { background: rgb(204,227,247);"
-        " border-color: rgb(164,205,240); }"));
-    transportToolBar->addAction(previousAction);
-    transportToolBar->addAction(playAction);
-    transportToolBar->addAction(pauseAction);
-    transportToolBar->addAction(playerStopAction);
-    transportToolBar->addAction(nextAction);
-    pbLayout->addStretch(1);
-    pbLayout->addWidget(transportToolBar);
-    pbLayout->addStretch(1);
-    middle->addWidget(sidePanel);
-
-    playTimer = new QTimer(this);
-    playTimer->setObjectName(QStringLiteral("playTimer"));
-    playTimer->setInterval(50);
-    connect(playTimer, &QTimer::timeout, this, [this] { refreshPlayPosition(); });
-    connect(positionSlider, &QSlider::sliderPressed, this, [this] { sliderPressed(); });
-    connect(positionSlider, &QSlider::sliderReleased, this, [this] { sliderReleased(); });
+    // Without a screen to show pictures on there is no player.
+    const bool withPlayer = QGuiApplication::platformName() != QLatin1String("minimal");
+    playerPanel = new PlayerPanel(conversionList, {previousAction, playAction, pauseAction, playerStopAction, nextAction},
+                                  withPlayer, central);
+    middle->addWidget(playerPanel);
 
     // Bottom panel with the progress bar and the output rows.
-    bottomPanel = new QWidget(central);
-    bottomPanel->setObjectName(QStringLiteral("bottomPanel"));
-    bottomPanel->setFixedHeight(kBottomHeight);
+    bottomPanel = new BottomPanel(appSettings, encoderOptionsAction, openFolderAction, this);
     outer->addWidget(bottomPanel);
-    auto *keeper = new AnchorKeeper(bottomPanel, QSize(kDesignWidth, kBottomHeight), true);
-
-    progressBar = new QProgressBar(bottomPanel);
-    progressBar->setObjectName(QStringLiteral("progressBar"));
-    progressBar->setRange(0, 100);
-    progressBar->setValue(0);
-    progressBar->setTextVisible(false);
-    keeper->add(progressBar, QRect(8, 16, 898, 17), AnchorKeeper::Stretch);
-
-    outputFormatLabel = new QLabel(QStringLiteral("Output Format:"), bottomPanel);
-    outputFormatLabel->setObjectName(QStringLiteral("outputFormatLabel"));
-    keeper->add(outputFormatLabel, QRect(17, 51, 85, 15), AnchorKeeper::Left);
-
-    formatBox = new QLabel(bottomPanel);
-    formatBox->setObjectName(QStringLiteral("formatBox"));
-    formatBox->setAutoFillBackground(true);
-    formatBox->setBackgroundRole(QPalette::Base);
-    formatBox->setFrameShape(QFrame::Box);
-    formatBox->setStyleSheet(QStringLiteral(
-        "QLabel#formatBox { background: palette(base); border: 1px solid rgb(171,173,179);"
-        " padding-left: 0px; padding-right: 20px; }"
-        "QLabel#formatBox:disabled { background: rgb(240,240,240); color: rgb(140,140,140); }"));
-    formatBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The caption's leading blank is its inset: no padding or frame indent
-    // on top, so the text lines up with the folder box's text below.
-    formatBox->setIndent(0);
-    formatBox->setCursor(Qt::PointingHandCursor);
-    formatBox->installEventFilter(this);
-    keeper->add(formatBox, QRect(104, 48, 577, 21), AnchorKeeper::Stretch);
-
-    formatBoxArrow = new QLabel(formatBox);
-    formatBoxArrow->setObjectName(QStringLiteral("formatBoxArrow"));
-    formatBoxArrow->setFixedSize(16, 16);
-    formatBoxArrow->setPixmap(iconPixmap(NodeIcon(niDropDown), 16, devicePixelRatioF()));
-    formatBoxArrow->setCursor(Qt::PointingHandCursor);
-    formatBoxArrow->installEventFilter(this);
-    // Keep the arrow at the panel's right end when it stretches.
-    formatBox->installEventFilter(this);
-
-    const QString rounded = RoundedButtonStyleSheet();
-    encoderOptionsButton = new QPushButton(encoderOptionsAction->text(), bottomPanel);
-    encoderOptionsButton->setObjectName(QStringLiteral("encoderOptionsButton"));
-    encoderOptionsButton->setStyleSheet(rounded);
-    encoderOptionsButton->setCursor(Qt::PointingHandCursor);
-    connect(encoderOptionsButton, &QPushButton::clicked, encoderOptionsAction, &QAction::trigger);
-    connect(encoderOptionsAction, &QAction::changed, encoderOptionsButton,
-            [this] { encoderOptionsButton->setEnabled(encoderOptionsAction->isEnabled()); });
-    keeper->add(encoderOptionsButton, QRect(697, 43, 98, 28), AnchorKeeper::Right);
-
-    outputFolderLabel = new QLabel(QStringLiteral("Output Folder:"), bottomPanel);
-    outputFolderLabel->setObjectName(QStringLiteral("outputFolderLabel"));
-    keeper->add(outputFolderLabel, QRect(17, 83, 85, 15), AnchorKeeper::Left);
-
-    outputFolderEdit = new QLineEdit(bottomPanel);
-    outputFolderEdit->setObjectName(QStringLiteral("outputFolderEdit"));
-    outputFolderButton = outputFolderEdit->addAction(appIcon(tiFolder), QLineEdit::TrailingPosition);
-    outputFolderButton->setObjectName(QStringLiteral("outputFolderButton"));
-    outputFolderButton->setToolTip(QStringLiteral("Select Output Folder"));
-    connect(outputFolderButton, &QAction::triggered, this, [this] { chooseOutputFolder(); });
-    // A folder typed into the box is the output folder from then on. Taken
-    // at every edit: Convert from the toolbar or F5 leaves the focus in the
-    // box, so waiting for the edit to finish would convert into the old one.
-    connect(outputFolderEdit, &QLineEdit::textEdited, this,
-            [this](const QString &text) { appSettings.outputFolder = text; });
-    keeper->add(outputFolderEdit, QRect(104, 80, 577, 21), AnchorKeeper::Stretch);
-
-    openFolderButton = new QPushButton(openFolderAction->text(), bottomPanel);
-    openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
-    openFolderButton->setStyleSheet(rounded);
-    openFolderButton->setCursor(Qt::PointingHandCursor);
-    connect(openFolderButton, &QPushButton::clicked, openFolderAction, &QAction::trigger);
-    keeper->add(openFolderButton, QRect(697, 74, 98, 28), AnchorKeeper::Right);
-
-    followUsLabel = new QLabel(QStringLiteral("Follow Us"), bottomPanel);
-    followUsLabel->setObjectName(QStringLiteral("followUsLabel"));
-    {
-        QFont f(QStringLiteral("Arial"));
-        f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(13);
-        f.setBold(true);
-        followUsLabel->setFont(f);
-        QPalette p = followUsLabel->palette();
-        p.setColor(QPalette::WindowText, QColor(9, 157, 247));
-        followUsLabel->setPalette(p);
-    }
-    keeper->add(followUsLabel, QRect(825, 50, 80, 17), AnchorKeeper::Right);
-
-    auto makeSocial = [&](const char *name, int icon, const QString &hint, int x) {
-        auto *b = new QToolButton(bottomPanel);
-        b->setObjectName(QLatin1String(name));
-        b->setIcon(appIcon(icon));
-        b->setIconSize(QSize(24, 24));
-        b->setToolTip(hint);
-        b->setAutoRaise(true);
-        b->setCursor(Qt::PointingHandCursor);
-        keeper->add(b, QRect(x, 72, 28, 28), AnchorKeeper::Right);
-        return b;
-    };
-    facebookButton = makeSocial("facebookButton", tiFacebook, QStringLiteral("Follow us on Facebook"), 825);
-    twitterButton = makeSocial("twitterButton", tiTwitter, QStringLiteral("Follow us on Twitter"), 859);
-    connect(facebookButton, &QToolButton::clicked, this, [this] { openFacebookPage(); });
-    connect(twitterButton, &QToolButton::clicked, this, [this] { openTwitterPage(); });
+    connect(encoderOptionsAction, &QAction::triggered, bottomPanel, &BottomPanel::showEncoderOptions);
+    connect(openFolderAction, &QAction::triggered, bottomPanel, &BottomPanel::openOutputFolder);
 
     setCentralWidget(central);
 
@@ -537,8 +260,11 @@ void MainWindow::buildLayout()
     listContextMenu->addAction(helpAction);
     audioMenu = new QMenu(this);
     audioMenu->setObjectName(QStringLiteral("audioMenu"));
-
-
+    conversionList->setAudioPopupMenu(audioMenu);
+    connect(conversionList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        listContextMenu->popup(conversionList->viewport()->mapToGlobal(pos));
+    });
+    connect(conversionList, &ConversionList::playRequested, playerPanel, &PlayerPanel::play);
 }
 
 void MainWindow::buildMenus()
@@ -581,63 +307,12 @@ void MainWindow::setListView(QWidget *view)
 {
     if (!view || view == m_listView)
         return;
-    // Drop the empty stand-in (or an earlier view).
-    while (QLayoutItem *item = m_mainLayout->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            if (w != view)
-                w->deleteLater();
-        }
-        delete item;
-    }
-    view->setParent(listPanel);
-    m_mainLayout->addWidget(view);
-    view->show();
+    listPanel->setView(view);
     m_listView = view;
-    // Same state as the other editing controls (enablecontrols).
+    // Same state as the other editing controls (enableControls).
     m_listView->setEnabled(addFileAction->isEnabled());
     m_listView->setFocus();
     setFocusProxy(m_listView);
-}
-
-void MainWindow::setPlayerWidget(QWidget *player)
-{
-    if (!player)
-        return;
-    player->setParent(sidePanel);
-    player->setGeometry(0, 0, sidePanel->width(), 200);
-    player->show();
-    playerPlaceholder->hide();
-    // Keep the player as wide as the panel.
-    sidePanel->installEventFilter(this);
-    sidePanel->setProperty("playerWidget", QVariant::fromValue<QObject *>(player));
-}
-
-double MainWindow::sliderPosition() const
-{
-    return double(positionSlider->value()) / SliderScale;
-}
-
-void MainWindow::setSliderPosition(double position)
-{
-    positionSlider->setValue(qRound(qBound(0.0, position, 100.0) * SliderScale));
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == formatBox || watched == formatBoxArrow) && event->type() == QEvent::MouseButtonPress) {
-        if (formatBox->isEnabled()) {
-            showPresetChooser(); // any mouse button
-            return true;
-        }
-    }
-    if (watched == formatBox && event->type() == QEvent::Resize)
-        formatBoxArrow->move(formatBox->width() - 16 - 3, (formatBox->height() - 16) / 2);
-    if (watched == sidePanel && event->type() == QEvent::Resize) {
-        if (auto *player = qobject_cast<QWidget *>(
-                sidePanel->property("playerWidget").value<QObject *>()))
-            player->resize(sidePanel->width(), player->height());
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------
@@ -647,14 +322,8 @@ void MainWindow::startUp()
 {
     buildTables();
     automatic = false;
-    // Video files offered by Add Video.
-    openDialogFilter = QStringLiteral(
-        "Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov);;"
-        "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
-        "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
     busy = false;
     setAcceptDrops(true);
-    stopRequested = false;
 
     setupUpdateCheck();
     versionNumber = updateCheck->fileVersion();
@@ -667,38 +336,49 @@ void MainWindow::startUp()
         resize(appSettings.width, height());
     if (appSettings.height != -1)
         resize(width(), appSettings.height);
-    outputFolderEdit->setText(appSettings.outputFolder);
+    bottomPanel->outputFolderEdit->setText(appSettings.outputFolder);
 
-    settingsDialog = new SettingsDialog(versionNumber, openFolderButton, outputFolderEdit, this);
+    settingsDialog = new SettingsDialog(versionNumber, bottomPanel->openFolderButton,
+                                        bottomPanel->outputFolderEdit, this);
 
-    pendingFolders.clear();
-    pendingFiles.clear();
+    intake = new IntakeController(this, conversionList, appSettings, this);
+    connect(intake, &IntakeController::busyChanged, this, &MainWindow::updateBusy);
+    connect(addFileAction, &QAction::triggered, intake, &IntakeController::addFiles);
+    connect(addFolderAction, &QAction::triggered, intake, &IntakeController::addFolder);
+    connect(removeAction, &QAction::triggered, intake, &IntakeController::removeSelected);
+    connect(clearAction, &QAction::triggered, intake, &IntakeController::clearList);
+    connect(propertiesAction, &QAction::triggered, intake, &IntakeController::showProperties);
+    connect(conversionList, &ConversionList::propertiesRequested, intake, &IntakeController::showProperties);
 
-    setupIntake();
-    setupBatch();
-    setupPlayer();
-    updateFormatBox();
+    overwriteDialog = std::make_unique<OverwriteDialog>(this);
+    batch = new BatchDriver(conversionList->fileModel(), appSettings, this);
+    batch->setPrompt(overwriteDialog.get());
+    connect(batch, &BatchDriver::started, this, &MainWindow::updateBusy);
+    connect(batch, &BatchDriver::progressChanged, bottomPanel->progressBar, &QProgressBar::setValue);
+    connect(batch, &BatchDriver::statusTextChanged, bottomPanel->statusLine, &QLabel::setText);
+    connect(batch, &BatchDriver::rowFinished, this, [this](int row) {
+        conversionList->setCurrentIndex(conversionList->fileModel()->index(row, 0));
+    });
+    connect(batch, &BatchDriver::finished, this, &MainWindow::batchFinished);
+    bottomPanel->updateFormatBox();
 
-    parseCommandLine(arguments, pendingFiles, pendingFolders, automatic);
-    startIntake();
-}
-
-void MainWindow::parseCommandLine(const QStringList &arguments, QStringList &files,
-                                 QStringList &folders, bool &automatic)
-{
-    for (const QString &param : arguments) {
-        if (isVideoFile(param))
-            files.append(param);
-        if (QFileInfo(param).isDir())
-            folders.append(param);
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    automatic = commandLine.automatic;
+    intake->pendingFiles = commandLine.files;
+    intake->pendingFolders = commandLine.folders;
+    intake->setUnattended(automatic);
+    if (automatic) {
+        automaticRun = new AutomaticRun(conversionList->fileModel(), batch, this);
+        connect(intake, &IntakeController::finished, automaticRun, &AutomaticRun::intakeFinished);
+        connect(automaticRun, &AutomaticRun::convertRequested, this, &MainWindow::convert);
+        connect(automaticRun, &AutomaticRun::exitRequested, this, [this](int code) {
+            // Ending before anything was converted leaves the settings as they were.
+            if (code != AutomaticRun::NothingToConvert)
+                close();
+            endApplication(code);
+        });
     }
-    automatic = !arguments.isEmpty() &&
-                arguments.first().toUpper() == QLatin1String("/AUTOMATE");
-}
-
-void MainWindow::updateFormatBox()
-{
-    formatBox->setText(formatBoxCaption(appSettings.preset));
+    intake->start();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -722,15 +402,35 @@ void MainWindow::showEvent(QShowEvent *event)
     }
     if (m_listView)
         m_listView->setFocus();
-    firstShow();
-}
-
-void MainWindow::firstShow()
-{
     // The check at start runs only when wanted and never when the program
     // was given a command line.
     if (appSettings.checkUpdates && arguments.isEmpty())
         startupUpdateCheck();
+}
+
+void MainWindow::startupUpdateCheck()
+{
+    // Only when the user allows it and the program was started without a
+    // command line; this check speaks only when a newer version exists, and
+    // the "latest version" box stays off for the rest of the run.
+    if (!updateCheck || !appSettings.checkUpdates || !arguments.isEmpty())
+        return;
+    updateCheck->setNoUpdatesDialog(false);
+    updateCheck->execute();
+}
+
+void MainWindow::setupUpdateCheck()
+{
+    updateCheck = new UpdateCheck(this);
+    UpdateSite::load().applyTo(*updateCheck);
+    updateCheck->setFailureDialog(false);
+    updateCheck->setDownloadDialog(true);
+}
+
+void MainWindow::checkForUpdates()
+{
+    if (updateCheck)
+        updateCheck->execute();
 }
 
 bool MainWindow::canClose()
@@ -759,7 +459,9 @@ void MainWindow::saveAndClose()
     saveSettings(appSettings);
     if (settingsDialog)
         settingsDialog->hide();
-    freeUpdateCheck();
+    // Waits for a running check; its result is dropped with the window.
+    delete updateCheck;
+    updateCheck = nullptr;
 }
 
 void MainWindow::endApplication(int exitCode)
@@ -767,6 +469,11 @@ void MainWindow::endApplication(int exitCode)
     m_terminated = true;
     m_exitCode = exitCode;
     QCoreApplication::exit(exitCode);
+}
+
+void MainWindow::updateBusy()
+{
+    busy = (intake && intake->isBusy()) || (batch && batch->isRunning());
 }
 
 void MainWindow::enableControls(bool on)
@@ -780,10 +487,67 @@ void MainWindow::enableControls(bool on)
     convertAction->setEnabled(on);
     settingsAction->setEnabled(on);
     encoderOptionsAction->setEnabled(on);
-    formatBox->setEnabled(on);
-    formatBoxArrow->setEnabled(on);
-    outputFolderEdit->setEnabled(on);
+    bottomPanel->setEditable(on);
     stopConvertAction->setEnabled(!on);
+}
+
+// ---------------------------------------------------------------------------
+// The batch
+
+void MainWindow::convert()
+{
+    switch (batch->check(busy)) {
+    case BatchDriver::StartCheck::Ready:
+        break;
+    case BatchDriver::StartCheck::NoOutputFolder: {
+        const QString text = QStringLiteral("Output folder does not exists! Please select another folder.");
+        if (automaticRun)
+            automaticRun->refused(text);
+        else
+            QMessageBox::critical(nullptr, QStringLiteral("Error!"), text);
+        return;
+    }
+    case BatchDriver::StartCheck::EmptyList:
+        QMessageBox::warning(nullptr, QStringLiteral("Warning!"),
+                             QStringLiteral("Conversion list is empty. Please add files before start conversion."));
+        return;
+    case BatchDriver::StartCheck::AlreadyRunning:
+        QMessageBox::warning(this, QStringLiteral("Operation in progress"),
+                             QStringLiteral("Conversion already started"));
+        return;
+    }
+    playerPanel->stopPlayback();
+    enableControls(false);
+    batch->start();
+}
+
+void MainWindow::stopConversion()
+{
+    batch->stop();
+    intake->cancel();
+}
+
+void MainWindow::batchFinished(bool interrupted)
+{
+    updateBusy();
+    if (!interrupted && appSettings.openFolder) {
+        const QString folder = appSettings.sameFolder ? batch->lastOutputFolder() : appSettings.outputFolder;
+        if (!folder.isEmpty())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    }
+
+    // Nobody watches an automatic run: no closing box (it ends the program).
+    if (automaticRun) {
+        enableControls(true);
+        return;
+    }
+    if (interrupted)
+        QMessageBox::warning(nullptr, QStringLiteral("Canceled"),
+                             QStringLiteral("Conversion process interrupted by user"));
+    else
+        QMessageBox::information(nullptr, QStringLiteral("Finished"),
+                                 QStringLiteral("Conversion process completed"));
+    enableControls(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -820,18 +584,33 @@ void MainWindow::showSettings()
 
 void MainWindow::launchCompanionAt(int index)
 {
-    if (index < 0 || index >= companions().size())
+    if (index < 0 || index >= companionPrograms().size())
         return;
-    const Companion &c = companions().at(index);
+    const Companion &c = companionPrograms().at(index);
     launchCompanion(this, c.id, c.programFile, QString(), c.webPage);
 }
 
-void MainWindow::openFacebookPage()
+// ---------------------------------------------------------------------------
+// Drops of files and folders from the desktop
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    openAddress(Maker::facebookPage());
+    // Files and folders are welcome unless a batch runs (its commands are off).
+    if (addFileAction->isEnabled() && !IntakeController::droppedPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QMainWindow::dragEnterEvent(event);
 }
 
-void MainWindow::openTwitterPage()
+void MainWindow::dropEvent(QDropEvent *event)
 {
-    openAddress(Maker::twitterPage());
+    const QStringList paths = IntakeController::droppedPaths(event->mimeData());
+    if (!addFileAction->isEnabled() || paths.isEmpty()) {
+        QMainWindow::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    // The intake runs behind a modal dialog: start it after the drop has
+    // been answered, so the file manager is not kept waiting.
+    QTimer::singleShot(0, this, [this, paths] { intake->takePaths(paths); });
 }

@@ -14,6 +14,12 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/mman.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#endif
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -212,6 +218,10 @@ pid_t spawnChild(const ChildSetup &setup)
                               CLONE_VM | CLONE_VFORK | SIGCHLD, const_cast<ChildSetup *>(&setup));
     const int cloneError = errno;
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    // The child ran on this stack without ever returning (it execs): under
+    // AddressSanitizer its frames stay marked and would trip the next child
+    // that gets the same pages.
+    ASAN_UNPOISON_MEMORY_REGION(stack, StackSize);
     ::munmap(stack, StackSize);
     errno = cloneError;
     return pid;

@@ -44,7 +44,7 @@ QPixmap makeNoVideo(qreal dpr)
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     // The film picture in the middle, larger than a row icon.
     const int side = 32;
-    const QPixmap film = QsIcons::iconPixmap(QsIcons::NodeIcon(QsIcons::niFilm), side, dpr);
+    const QPixmap film = QsIcons::iconPixmap(QsIcons::nodeIcon(QsIcons::niFilm), side, dpr);
     p.setOpacity(0.55);
     p.drawPixmap(QPoint((size.width() - side) / 2, (size.height() - side) / 2), film);
     return pm;
@@ -58,7 +58,7 @@ const QPixmap &RowIcons::row(int position, qreal dpr)
     const quint64 k = key(kRow, position, dpr);
     auto it = c.find(k);
     if (it == c.end())
-        it = c.insert(k, QsIcons::iconPixmap(QsIcons::NodeIcon(position), iconSize().width(), dpr));
+        it = c.insert(k, QsIcons::iconPixmap(QsIcons::nodeIcon(position), iconSize().width(), dpr));
     return *it;
 }
 

@@ -42,7 +42,7 @@ WaitDialog::WaitDialog(QWidget *parent)
 
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setGeometry(116, 8, 90, 28);
-    m_cancelButton->setStyleSheet(QsIcons::RoundedButtonStyleSheet());
+    m_cancelButton->setStyleSheet(QsIcons::roundedButtonStyleSheet());
     m_cancelButton->setAutoDefault(false);
     connect(m_cancelButton, &QPushButton::clicked, this, &WaitDialog::cancelClicked);
 }

@@ -238,7 +238,7 @@ private:
     int m_sourceWidth = 0;
     int m_sourceHeight = 0;
 
-    bool m_audioDeviceOpen = false;
+    std::atomic<bool> m_audioDeviceOpen{false};
     std::atomic<bool> m_eofPosted{false};
 
 protected:

@@ -16,6 +16,9 @@ ReadThread::ReadThread(PlayerControl *parent)
     // The body starts only now that every field is set.
     m_thread = std::thread([this] {
         run();
+        // SDL keeps per-thread error state; it frees it only for threads
+        // it made itself.
+        SDL_TLSCleanup();
         m_finished = true;
     });
 }
@@ -122,7 +125,7 @@ void ReadThread::decodePacket(AVCodecContext *ctx, FrameQueue *queue, AVPacket *
             if (p->m_seekTargetMs.load() >= p->m_seekReachedMs.load()) {
                 p->m_seeking = true;
                 p->stopDisplayTimer();
-                if (SDL_GetAudioStatus() == SDL_AUDIO_PLAYING)
+                if (p->m_audioDeviceOpen && SDL_GetAudioStatus() == SDL_AUDIO_PLAYING)
                     SDL_PauseAudio(1);
                 if (m_frame->pts > 0 && m_frame->pts != AV_NOPTS_VALUE)
                     p->m_seekReachedMs = int64_t(double(m_frame->pts) * timeBase * 1000.0);

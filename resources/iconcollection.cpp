@@ -161,7 +161,7 @@ QIcon appIcon(int position)
     return pick(kToolBar[position]);
 }
 
-QIcon NodeIcon(int position)
+QIcon nodeIcon(int position)
 {
     if (position < 0 || position >= NodeIconCount)
         return {};
@@ -219,7 +219,7 @@ QString roundedButtonStyleSheet(const QColor &highlight)
         .arg(hl);
 }
 
-QString RoundedButtonStyleSheet()
+QString roundedButtonStyleSheet()
 {
     return roundedButtonStyleSheet(QGuiApplication::palette().color(QPalette::Highlight));
 }

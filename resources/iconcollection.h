@@ -48,7 +48,7 @@ enum ToolBarIcon : int {
 };
 
 // Positions in the row collection (11 pictures).
-enum nodeIcon : int {
+enum NodeIcon : int {
     niDelete = 0,
     niDone = 1,
     niClock = 2,
@@ -71,7 +71,7 @@ bool useThemeIcons();
 // A picture of the toolbar collection; a null icon for an unknown position.
 QIcon appIcon(int position);
 // A picture of the row collection; a null icon for an unknown position.
-QIcon NodeIcon(int position);
+QIcon nodeIcon(int position);
 // Always the program's own picture of a position, never a theme's.
 QIcon ownAppIcon(int position);
 QIcon ownNodeIcon(int position);
@@ -90,6 +90,6 @@ QPixmap iconPixmap(const QIcon &icon, int logicalSize, qreal devicePixelRatio = 
 // with QWidget::setStyleSheet on the button (or a parent with a selector).
 QString roundedButtonStyleSheet(const QColor &highlight);
 // Same, with the highlight colour of the application's palette.
-QString RoundedButtonStyleSheet();
+QString roundedButtonStyleSheet();
 
 } // namespace QsIcons

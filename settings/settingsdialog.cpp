@@ -185,7 +185,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, QWidget *openFolderButton
     closeButton = new QPushButton(QStringLiteral("Ok"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setGeometry(384, 273, 90, 28);
-    closeButton->setStyleSheet(RoundedButtonStyleSheet());
+    closeButton->setStyleSheet(roundedButtonStyleSheet());
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, [this] { closeClicked(); });
 

@@ -1,5 +1,7 @@
 #include "updatesite.h"
 
+#include "updatecheck.h"
+
 #include <QSettings>
 #include <QUrl>
 
@@ -50,4 +52,11 @@ UpdateSite UpdateSite::load()
     site.siteName = pick(settings, "sitename", "QS_UPDATE_SITENAME",
                          QUrl(site.siteAddress).host());
     return site;
+}
+
+void UpdateSite::applyTo(UpdateCheck &check) const
+{
+    check.setVersionFileUrl(versionFileUrl());
+    check.setDownloadUrl(downloadUrl);
+    check.setSiteName(siteName);
 }

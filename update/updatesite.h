@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class UpdateCheck;
+
 struct UpdateSite
 {
     QString siteAddress;     // scheme and host of the maker's site
@@ -24,6 +26,9 @@ struct UpdateSite
     // QS_UPDATE_SITENAME. Download address and site name follow the site
     // address unless set themselves.
     static UpdateSite load();
+
+    // Points `check` at this site: version file, download address, site name.
+    void applyTo(UpdateCheck &check) const;
 
     static const char *const DefaultSiteAddress;
     static const char *const DefaultVersionFilePath;

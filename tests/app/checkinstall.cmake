@@ -1,6 +1,7 @@
 # Installs the build into a scratch prefix and checks the desktop layout:
 # the program and its manual in lib/free-quillstone, a working link in bin,
-# the desktop entry, the AppStream file and the program icon.
+# the desktop entry, the AppStream file, the program icon, the manual page
+# and the bash completion.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P checkinstall.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -11,11 +12,16 @@ endif()
 foreach(f lib/free-quillstone/free-quillstone lib/free-quillstone/brantik.html
           share/applications/example.velmora.FreeQuillstone.desktop
           share/metainfo/example.velmora.FreeQuillstone.metainfo.xml
-          share/icons/hicolor/scalable/apps/free-quillstone.svg)
+          share/icons/hicolor/scalable/apps/free-quillstone.svg
+          share/bash-completion/completions/free-quillstone)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "missing after install: ${f}")
   endif()
 endforeach()
+if(NOT EXISTS ${PREFIX}/share/man/man1/free-quillstone.1.gz
+   AND NOT EXISTS ${PREFIX}/share/man/man1/free-quillstone.1)
+  message(FATAL_ERROR "missing after install: share/man/man1/free-quillstone.1[.gz]")
+endif()
 if(NOT IS_SYMLINK ${PREFIX}/bin/free-quillstone)
   message(FATAL_ERROR "bin/free-quillstone is not a link")
 endif()
@@ -36,6 +42,14 @@ endforeach()
 string(FIND "${desktop}" "inode/directory" at)
 if(NOT at EQUAL -1)
   message(FATAL_ERROR "desktop entry claims folders (inode/directory)")
+endif()
+find_program(BASH bash)
+if(BASH)
+  execute_process(COMMAND ${BASH} -n ${PREFIX}/share/bash-completion/completions/free-quillstone
+                  RESULT_VARIABLE rc ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "bash completion does not parse:\n${out}")
+  endif()
 endif()
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)

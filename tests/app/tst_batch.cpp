@@ -1,6 +1,14 @@
 #include "testsupport.h"
 
-#include "app/batchlogic.h"
+#include "app/outputpaths.h"
+#include "app/overwriteprompt.h"
+#include "app/batchprogress.h"
+#include "app/partfile.h"
+#include "app/batchdriver.h"
+#include "app/bottompanel.h"
+#include "app/overwritedialog.h"
+#include "app/playerpanel.h"
+#include "app/intakecontroller.h"
 #include "app/mainwindow.h"
 #include "engine/conversionjob.h"
 #include "list/conversionlist.h"
@@ -42,7 +50,6 @@ extern "C" {
 #include <algorithm>
 #include <memory>
 
-using Batch::OverwriteStep;
 
 namespace {
 
@@ -339,7 +346,10 @@ private slots:
     void answers_data();
     void answers();
     void partFile();
+    void partFileLimits_data();
+    void partFileLimits();
     void partFileUnwritableFolder();
+    void staleTemporaryFiles();
 
     // The batch in the main window.
     void convert_data();
@@ -427,7 +437,7 @@ std::unique_ptr<MainWindow> TestBatch::makeWindow(const QStringList &inputs)
     appSettings.askOverwrite = true;
     appSettings.openFolder = false;
     appSettings.preset = presetNamed(QStringLiteral("For Mobile Devices"));
-    w->outputFolderEdit->setText(m_out);
+    w->bottomPanel->outputFolderEdit->setText(m_out);
     ConversionListModel *m = model(*w);
     for (const QString &path : inputs) {
         MediaEntry info;
@@ -502,8 +512,8 @@ void TestBatch::outputPath()
     QFETCH(bool, same);
     QFETCH(QString, ext);
     QFETCH(QString, expected);
-    QCOMPARE(Batch::outputPathFor(input, output, same, ext), expected);
-    QCOMPARE(Batch::outputFolderFor(input, output, same), QFileInfo(expected).path());
+    QCOMPARE(OutputPaths::pathFor(input, output, same, ext), expected);
+    QCOMPARE(OutputPaths::folderFor(input, output, same), QFileInfo(expected).path());
 }
 
 void TestBatch::progress_data()
@@ -537,7 +547,7 @@ void TestBatch::progress()
     double accumulated = 0;
     for (int i = 0; i < done; ++i)
         accumulated += 100.0 * weight;
-    QCOMPARE(Batch::progressPosition(percent, weight, accumulated), expected);
+    QCOMPARE(BatchProgress::progressPosition(percent, weight, accumulated), expected);
 }
 
 void TestBatch::overwriteStep_data()
@@ -548,8 +558,8 @@ void TestBatch::overwriteStep_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<int>("step");
 
-    const int proceed = int(OverwriteStep::Proceed), skip = int(OverwriteStep::Skip),
-              name = int(OverwriteStep::AskNewName), ask = int(OverwriteStep::AskQuestion);
+    const int proceed = int(Overwrite::Step::Proceed), skip = int(Overwrite::Step::Skip),
+              name = int(Overwrite::Step::AskNewName), ask = int(Overwrite::Step::AskQuestion);
     QTest::newRow("no file") << false << true << true << 2 << proceed;
     QTest::newRow("ask off") << true << false << false << 0 << proceed;
     QTest::newRow("ask off, ticked skip") << true << false << true << 2 << proceed;
@@ -568,7 +578,7 @@ void TestBatch::overwriteStep()
     QFETCH(bool, ticked);
     QFETCH(int, option);
     QFETCH(int, step);
-    QCOMPARE(int(Batch::overwriteStep(exists, ask, ticked, option)), step);
+    QCOMPARE(int(Overwrite::stepBefore(exists, ask, ticked, option)), step);
 }
 
 void TestBatch::answers_data()
@@ -577,10 +587,10 @@ void TestBatch::answers_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("option");
 
-    QTest::newRow("Yes") << 106 << int(OverwriteStep::Proceed) << 1;
-    QTest::newRow("No") << 107 << int(OverwriteStep::Skip) << 2;
-    QTest::newRow("Enter new name") << 102 << int(OverwriteStep::AskNewName) << 3;
-    QTest::newRow("dismissed") << -1 << int(OverwriteStep::Skip) << 0;
+    QTest::newRow("Yes") << 106 << int(Overwrite::Step::Proceed) << 1;
+    QTest::newRow("No") << 107 << int(Overwrite::Step::Skip) << 2;
+    QTest::newRow("Enter new name") << 102 << int(Overwrite::Step::AskNewName) << 3;
+    QTest::newRow("dismissed") << -1 << int(Overwrite::Step::Skip) << 0;
 }
 
 void TestBatch::answers()
@@ -588,8 +598,8 @@ void TestBatch::answers()
     QFETCH(int, answer);
     QFETCH(int, step);
     QFETCH(int, option);
-    QCOMPARE(int(Batch::stepForAnswer(answer)), step);
-    QCOMPARE(Batch::dialogOptionForAnswer(answer, 0), option);
+    QCOMPARE(int(Overwrite::stepForAnswer(answer)), step);
+    QCOMPARE(Overwrite::choiceForAnswer(answer, 0), option);
 }
 
 void TestBatch::partFile()
@@ -597,56 +607,122 @@ void TestBatch::partFile()
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("movie.part1.mp3"));
 
-    const QString a = Batch::createPartFile(target);
-    const QString b = Batch::createPartFile(target);
-    QVERIFY(!a.isEmpty());
-    QVERIFY(a != b);
-    const QFileInfo fa(a);
+    std::unique_ptr<PartFile> a = PartFile::create(target);
+    std::unique_ptr<PartFile> b = PartFile::create(target);
+    QVERIFY(a && b);
+    QVERIFY(a->path() != b->path());
+    const QFileInfo fa(a->path());
     QCOMPARE(fa.path(), dir.path());
     QVERIFY(fa.fileName().startsWith(QStringLiteral(".movie.part1.part-")));
+    QVERIFY(PartFile::isPartFileName(fa.fileName()));
     QCOMPARE(fa.suffix(), QStringLiteral("mp3"));
-    QCOMPARE(fa.size(), 0);
+    QCOMPARE(a->size(), 0);
 
     // Same permissions as any file the user makes.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat st {};
-    QCOMPARE(::stat(QFile::encodeName(a).constData(), &st), 0);
+    QCOMPARE(::stat(QFile::encodeName(a->path()).constData(), &st), 0);
     QCOMPARE(st.st_mode & 0777, 0666 & ~mask);
 
     // An existing target is replaced in one step.
     writeFile(target, "old");
-    writeFile(a, "new content");
-    QVERIFY(Batch::commitPartFile(a, target));
-    QVERIFY(!QFileInfo::exists(a));
+    writeFile(a->path(), "new content");
+    const QString aPath = a->path();
+    QVERIFY(a->commitTo(target));
+    QVERIFY(!QFileInfo::exists(aPath));
     QCOMPARE(readAll(target), QByteArray("new content"));
 
-    Batch::discardPartFile(b);
-    QVERIFY(!QFileInfo::exists(b));
+    // Whatever is not committed goes with its holder.
+    const QString bPath = b->path();
+    b.reset();
+    QVERIFY(!QFileInfo::exists(bPath));
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("movie.part1.mp3")});
+}
 
-    // A name at the file system's limit (255 bytes) still gets a temporary file.
-    const QString longTarget = dir.filePath(QString(251, QLatin1Char('n')) + QStringLiteral(".mp3"));
-    const QString c = Batch::createPartFile(longTarget);
-    QVERIFY(!c.isEmpty());
-    QVERIFY(QFileInfo(c).fileName().endsWith(QStringLiteral(".mp3")));
-    writeFile(c, "x");
-    QVERIFY(Batch::commitPartFile(c, longTarget));
-    QCOMPARE(readAll(longTarget), QByteArray("x"));
+void TestBatch::partFileLimits_data()
+{
+    QTest::addColumn<int>("nameBytes");   // bytes of the target's file name
+    QTest::addColumn<int>("pathBytes");   // bytes of the whole target path (0: just the name's folder)
+    QTest::addColumn<bool>("possible");   // the target itself can exist
+
+    QTest::newRow("name at the limit") << 255 << 0 << true;
+    QTest::newRow("name over the limit") << 256 << 0 << false;
+    QTest::newRow("path near the limit") << 200 << 4090 << true;
+    QTest::newRow("path at the limit") << 200 << 4095 << true;
+    QTest::newRow("path over the limit") << 200 << 4096 << false;
+}
+
+void TestBatch::partFileLimits()
+{
+    QFETCH(int, nameBytes);
+    QFETCH(int, pathBytes);
+    QFETCH(bool, possible);
+
+    // Folders of 250-byte names down to the depth the row asks for.
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    if (pathBytes > 0) {
+        const int wanted = pathBytes - nameBytes - 1;
+        while (folder.size() < wanted) {
+            const int n = qMin(250, wanted - int(folder.size()) - 1);
+            if (n <= 0)
+                break;
+            folder += QLatin1Char('/') + QString(n, QLatin1Char('d'));
+        }
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(int(folder.size()) + 1 + nameBytes, pathBytes);
+    }
+    const QString target = folder + QLatin1Char('/') + QString(nameBytes - 4, QLatin1Char('n')) + QStringLiteral(".mp3");
+
+    QString error;
+    std::unique_ptr<PartFile> part = PartFile::create(target, &error);
+    if (!possible) {
+        QVERIFY(!part);
+        QCOMPARE(error, QStringLiteral("path too long"));
+        return;
+    }
+    QVERIFY2(part, qPrintable(error));
+    QVERIFY(QFileInfo(part->path()).fileName().endsWith(QStringLiteral(".mp3")));
+    writeFile(part->path(), "x");
+    QVERIFY(part->commitTo(target, &error));
+    QCOMPARE(readAll(target), QByteArray("x"));
 }
 
 void TestBatch::partFileUnwritableFolder()
 {
     QTemporaryDir dir;
     QString error;
-    QVERIFY(Batch::createPartFile(dir.filePath(QStringLiteral("missing/x.mp3")), &error).isEmpty());
+    QVERIFY(!PartFile::create(dir.filePath(QStringLiteral("missing/x.mp3")), &error));
     QVERIFY(!error.isEmpty());
     // Nobody, root included, may create files in /proc.
     error.clear();
-    QVERIFY(Batch::createPartFile(QStringLiteral("/proc/x.mp3"), &error).isEmpty());
+    QVERIFY(!PartFile::create(QStringLiteral("/proc/x.mp3"), &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!Batch::commitPartFile(dir.filePath(QStringLiteral("none.mp3")),
-                                   dir.filePath(QStringLiteral("t.mp3")), &error));
+    std::unique_ptr<PartFile> part = PartFile::create(dir.filePath(QStringLiteral("y.mp3")));
+    QVERIFY(part);
+    QVERIFY(!part->commitTo(dir.filePath(QStringLiteral("missing/t.mp3")), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestBatch::staleTemporaryFiles()
+{
+    QTemporaryDir dir;
+    // Left by a killed run: nobody holds it.
+    const QString stale = dir.filePath(QStringLiteral(".old.part-Ab3x9Q.mp3"));
+    writeFile(stale, "half");
+    // Written right now by a running conversion: locked.
+    std::unique_ptr<PartFile> live = PartFile::create(dir.filePath(QStringLiteral("new.mp3")));
+    QVERIFY(live);
+    // Look-alikes that are not ours stay too.
+    writeFile(dir.filePath(QStringLiteral("notes.part-Ab3x9Q.mp3")), "user's");
+    writeFile(dir.filePath(QStringLiteral(".config")), "user's");
+
+    QCOMPARE(PartFile::removeStale(dir.path()), 1);
+    QVERIFY(!QFileInfo::exists(stale));
+    QVERIFY(QFileInfo::exists(live->path()));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("notes.part-Ab3x9Q.mp3"))));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral(".config"))));
 }
 
 // ---------------------------------------------------------------------------
@@ -686,7 +762,7 @@ void TestBatch::convert()
     // Progress figures, each with the row that was being converted.
     QList<QPair<int, int>> figures;
     ConversionListModel *m = model(*w);
-    connect(w->progressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
+    connect(w->bottomPanel->progressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
         int row = -1;
         for (int r = 0; r < m->count(); ++r)
             if (m->status(r) == QLatin1String("Processing..."))
@@ -713,7 +789,7 @@ void TestBatch::convert()
     QCOMPARE(driver.boxes[0].icon, QMessageBox::Information);
     QCOMPARE(driver.boxes[0].parent, nullptr);
     QVERIFY(!w->busy);
-    QCOMPARE(w->progressBar->value(), 0);
+    QCOMPARE(w->bottomPanel->progressBar->value(), 0);
     QVERIFY(w->convertAction->isEnabled());
     QVERIFY(!w->stopConvertAction->isEnabled());
     QVERIFY(w->listView()->isEnabled());
@@ -896,7 +972,7 @@ void TestBatch::overwrite()
     QCOMPARE(driver.saveSuffixes, QStringList(saveDialogs, QStringLiteral("mp3")));
     QVERIFY(partFilesIn(m_out).isEmpty());
     // The tick never outlives its batch.
-    QVERIFY(!w->overwriteApplyToAll->isChecked());
+    QVERIFY(!w->overwriteDialog->applyToAllBox()->isChecked());
 }
 
 void TestBatch::overwriteQuestionLooks()
@@ -904,7 +980,7 @@ void TestBatch::overwriteQuestionLooks()
     const QString in = copyInput(m_av, QStringLiteral("look.mkv"));
     writeFile(m_out + QStringLiteral("/look.mp3"), "old");
     auto w = makeWindow({in});
-    QMessageBox *q = w->overwriteQuestion;
+    QMessageBox *q = w->overwriteDialog->question();
     QVERIFY(q);
     QCOMPARE(q->windowTitle(), QStringLiteral("Output file already exists"));
     QCOMPARE(q->text(), QStringLiteral("Output file already exists. Would you like to overwrite it?"));
@@ -963,13 +1039,13 @@ void TestBatch::stopMidRow()
     bool stopped = false;
     QStringList seenDuringRow;
     QString commandLine;
-    connect(w->progressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
+    connect(w->bottomPanel->progressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
         if (v <= 0 || stopped)
             return;
         stopped = true;
         QTimer::singleShot(0, w.get(), [&] {
             seenDuringRow = partFilesIn(m_out);
-            if (ConversionWorker *job = w->conversionJob->worker())
+            if (ConversionWorker *job = w->batch->runningJobs().value(0)->worker())
                 commandLine = job->commandLineText();
             // A second Convert while one runs is refused.
             w->convert();
@@ -1000,7 +1076,7 @@ void TestBatch::stopMidRow()
     QCOMPARE(driver.boxes[1].text, QStringLiteral("Conversion process interrupted by user"));
     QCOMPARE(driver.boxes[1].icon, QMessageBox::Warning);
     QCOMPARE(driver.boxes[1].parent, nullptr);
-    QCOMPARE(w->progressBar->value(), 0);
+    QCOMPARE(w->bottomPanel->progressBar->value(), 0);
     QVERIFY(w->convertAction->isEnabled());
     QVERIFY(!w->stopConvertAction->isEnabled());
 
@@ -1018,7 +1094,7 @@ void TestBatch::windowGoneMidRowLeavesNothing()
     auto w = makeWindow({a});
     DialogDriver driver;
     w->convert();
-    QTRY_VERIFY_WITH_TIMEOUT(w->progressBar->value() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->bottomPanel->progressBar->value() > 0, 60000);
     QCOMPARE(partFilesIn(m_out).size(), 1);
     w.reset();
     QVERIFY(filesIn(m_out).isEmpty());
@@ -1041,7 +1117,7 @@ void TestBatch::badRowsFailAndKeepOtherFiles()
     DialogDriver driver;
     QVERIFY(runBatch(*w, driver));
     QCOMPARE(statuses(*w), (QStringList{"Failed", "Failed", "Failed", "Done!"}));
-    QCOMPARE(w->batchFailures(), 3);
+    QCOMPARE(w->batch->failures(), 3);
     QCOMPARE(driver.boxes.constLast().text, QStringLiteral("Conversion process completed"));
     QCOMPARE(readAll(m_out + QStringLiteral("/garbage.mp3")), QByteArray("precious 1"));
     QCOMPARE(readAll(m_out + QStringLiteral("/silent.mp3")), QByteArray("precious 2"));
@@ -1144,8 +1220,8 @@ void TestBatch::openFolderWhenFinished()
     QCOMPARE(recorder.urls[0].toLocalFile(), m_out);
 
     // Open Folder opens what the box says.
-    w->outputFolderEdit->setText(m_in);
-    w->openOutputFolder();
+    w->bottomPanel->outputFolderEdit->setText(m_in);
+    w->bottomPanel->openOutputFolder();
     QCOMPARE(recorder.urls.size(), 2);
     QCOMPARE(recorder.urls[1].toLocalFile(), m_in);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -1156,19 +1232,19 @@ void TestBatch::outputFolderChooser()
     auto w = makeWindow({});
     DialogDriver driver;
     driver.folderPick = m_in;
-    w->chooseOutputFolder();
+    w->bottomPanel->chooseOutputFolder();
     QCOMPARE(appSettings.outputFolder, m_in);
-    QCOMPARE(w->outputFolderEdit->text(), m_in);
+    QCOMPARE(w->bottomPanel->outputFolderEdit->text(), m_in);
     QCOMPARE(driver.folderTitles, QStringList{QStringLiteral("Select Directory")});
     QCOMPARE(driver.folderStarts, QStringList{m_out}); // starts at the output folder
 
     // Cancelled: nothing changes.
     driver.folderPick.clear();
-    w->chooseOutputFolder();
+    w->bottomPanel->chooseOutputFolder();
     QCOMPARE(appSettings.outputFolder, m_in);
 
     // Typing changes the box only.
-    w->outputFolderEdit->setText(m_out);
+    w->bottomPanel->outputFolderEdit->setText(m_out);
     QCOMPARE(appSettings.outputFolder, m_in);
 }
 
@@ -1176,19 +1252,19 @@ void TestBatch::presetChooserRewritesFormatBox()
 {
     auto w = makeWindow({});
     appSettings.preset = presetNamed(QStringLiteral("CD quality"));
-    w->updateFormatBox();
+    w->bottomPanel->updateFormatBox();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 
     // A press on the panel opens the chooser just above it, as wide as it.
-    const QPoint at = w->formatBox->mapTo(w.get(), QPoint(5, 5));
+    const QPoint at = w->bottomPanel->formatBox->mapTo(w.get(), QPoint(5, 5));
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    PresetChooser *chooser = w->presetChooser;
+    PresetChooser *chooser = w->bottomPanel->presetChooser;
     QTRY_VERIFY(chooser->isDroppedDown());
-    const QPoint panelTopLeft = w->formatBox->mapToGlobal(QPoint(0, 0));
+    const QPoint panelTopLeft = w->bottomPanel->formatBox->mapToGlobal(QPoint(0, 0));
     QCOMPARE(chooser->frameGeometry().left(), panelTopLeft.x());
     QCOMPARE(chooser->frameGeometry().bottom() + 1, panelTopLeft.y());
-    QCOMPARE(chooser->frameGeometry().width(), w->formatBox->width());
+    QCOMPARE(chooser->frameGeometry().width(), w->bottomPanel->formatBox->width());
 
     auto clickItem = [](QTreeWidget *tree, const QString &text) {
         const QList<QTreeWidgetItem *> found = tree->findItems(text, Qt::MatchExactly);
@@ -1200,11 +1276,11 @@ void TestBatch::presetChooserRewritesFormatBox()
     clickItem(chooser->formatTree, QStringLiteral("WAV"));
     clickItem(chooser->presetTree, QStringLiteral("Audio CD"));
     QCOMPARE(appSettings.preset.caption, QStringLiteral("Audio CD"));
-    QCOMPARE(w->formatBox->text(), QStringLiteral(" WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)"));
+    QCOMPARE(w->bottomPanel->formatBox->text(), QStringLiteral(" WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)"));
     QTRY_VERIFY(!chooser->isDroppedDown());
 
     // Its arrow picture opens it too.
-    const QPoint arrow = w->formatBoxArrow->mapTo(w.get(), QPoint(8, 8));
+    const QPoint arrow = w->bottomPanel->formatBoxArrow->mapTo(w.get(), QPoint(8, 8));
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, arrow);
     QTRY_VERIFY(chooser->isDroppedDown());
     QTest::keyClick(chooser, Qt::Key_Escape);
@@ -1223,20 +1299,20 @@ void TestBatch::encoderOptionsRewriteFormatBox()
 {
     auto w = makeWindow({});
     appSettings.preset = presetNamed(QStringLiteral("CD quality"));
-    w->updateFormatBox();
-    const QString before = w->formatBox->text();
+    w->bottomPanel->updateFormatBox();
+    const QString before = w->bottomPanel->formatBox->text();
     DialogDriver driver;
 
     // Cancel changes nothing.
-    w->showEncoderOptions();
-    QCOMPARE(w->formatBox->text(), before);
+    w->bottomPanel->showEncoderOptions();
+    QCOMPARE(w->bottomPanel->formatBox->text(), before);
     QCOMPARE(appSettings.preset.caption, QStringLiteral("CD quality"));
 
     // The button runs the same command; "Ok" with another bitrate renames it.
     driver.bitratePick = QStringLiteral("256");
-    w->encoderOptionsButton->click();
+    w->bottomPanel->encoderOptionsButton->click();
     QCOMPARE(appSettings.preset.bitrate, QStringLiteral("256"));
-    QCOMPARE(w->formatBox->text(), QStringLiteral(" MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)"));
+    QCOMPARE(w->bottomPanel->formatBox->text(), QStringLiteral(" MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)"));
 }
 
 // ---------------------------------------------------------------------------

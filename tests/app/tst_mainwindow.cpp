@@ -2,6 +2,15 @@
 // menus, enabling during work, help and the companion launcher.
 
 #include "app/mainwindow.h"
+#include "player/playercontrol.h"
+#include "app/batchdriver.h"
+#include "app/bottompanel.h"
+#include "app/commandline.h"
+#include "app/companions.h"
+#include "app/intakecontroller.h"
+#include "app/listpanel.h"
+#include "app/overwritedialog.h"
+#include "app/playerpanel.h"
 #include "app/companions.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
@@ -185,12 +194,10 @@ void TestMainform::commandLine()
     QFETCH(QStringList, folders);
     QFETCH(bool, automate);
 
-    QStringList gotFiles, gotFolders;
-    bool gotAutomate = !automate;
-    MainWindow::parseCommandLine(args, gotFiles, gotFolders, gotAutomate);
-    QCOMPARE(gotFiles, files);
-    QCOMPARE(gotFolders, folders);
-    QCOMPARE(gotAutomate, automate);
+    const CommandLine got = CommandLine::parse(args);
+    QCOMPARE(got.files, files);
+    QCOMPARE(got.folders, folders);
+    QCOMPARE(got.automatic, automate);
 }
 
 void TestMainform::pendingListsAtStart()
@@ -200,7 +207,7 @@ void TestMainform::pendingListsAtStart()
     QVERIFY(w.arguments.isEmpty());
     QVERIFY(!w.automatic);
     QVERIFY(!w.busy);
-    QVERIFY(!w.stopRequested);
+    QVERIFY(!w.batch->isRunning());
     QVERIFY(!w.isTerminated());
 }
 
@@ -222,18 +229,18 @@ void TestMainform::designSize()
     // The area below the menu bar has the design size.
     QCOMPARE(w.width(), 914);
     QCOMPARE(w.height() - w.menuBar()->sizeHint().height(), 530);
-    QCOMPARE(w.sidePanel->width(), 319);
+    QCOMPARE(w.playerPanel->width(), 319);
     QCOMPARE(w.bottomPanel->height(), 115);
     QCOMPARE(w.mainToolBar->height(), 52);
     QCOMPARE(w.palette().color(QPalette::Window), QColor(249, 249, 249));
     QCOMPARE(w.mainToolBar->iconSize(), QSize(32, 32));
     QCOMPARE(w.mainToolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    QCOMPARE(w.outputFolderButton->toolTip(), QStringLiteral("Select Output Folder"));
-    QCOMPARE(w.facebookButton->toolTip(), QStringLiteral("Follow us on Facebook"));
-    QCOMPARE(w.twitterButton->toolTip(), QStringLiteral("Follow us on Twitter"));
-    QCOMPARE(w.timeLabel->text(), QStringLiteral("00:00:00 / 00:00:00"));
-    QCOMPARE(w.playTimer->interval(), 50);
-    QVERIFY(!w.playTimer->isActive());
+    QCOMPARE(w.bottomPanel->outputFolderButton->toolTip(), QStringLiteral("Select Output Folder"));
+    QCOMPARE(w.bottomPanel->facebookButton->toolTip(), QStringLiteral("Follow us on Facebook"));
+    QCOMPARE(w.bottomPanel->twitterButton->toolTip(), QStringLiteral("Follow us on Twitter"));
+    QCOMPARE(w.playerPanel->timeLabel()->text(), QStringLiteral("00:00:00 / 00:00:00"));
+    QCOMPARE(w.playerPanel->playTimer()->interval(), 50);
+    QVERIFY(!w.playerPanel->playTimer()->isActive());
     QVERIFY(!w.noVideoImage->isVisibleTo(&w));
     QCOMPARE(w.noVideoImage->pixmap().deviceIndependentSize(), QSizeF(100, 62));
 
@@ -244,21 +251,21 @@ void TestMainform::designSize()
     // Toolbar, side panel and bottom panel share the 530 pixels below the
     // menu bar: 52 + 363 + 115.
     QCOMPARE(w.mainToolBar->height(), 52);
-    QCOMPARE(w.sidePanel->height(), 363);
+    QCOMPARE(w.playerPanel->height(), 363);
     QCOMPARE(w.listPanel->height(), 363);
-    const int progress = w.progressBar->width(), path = w.outputFolderEdit->width();
-    const int fromRight = w.bottomPanel->width() - w.openFolderButton->x();
-    const int formatX = w.formatBox->x(), labelX = w.outputFolderLabel->x();
+    const int progress = w.bottomPanel->progressBar->width(), path = w.bottomPanel->outputFolderEdit->width();
+    const int fromRight = w.bottomPanel->width() - w.bottomPanel->openFolderButton->x();
+    const int formatX = w.bottomPanel->formatBox->x(), labelX = w.bottomPanel->outputFolderLabel->x();
     w.resize(w.width() + 200, w.height() + 50);
-    QTRY_COMPARE(w.progressBar->width(), progress + 200);
-    QCOMPARE(w.outputFolderEdit->width(), path + 200);
-    QCOMPARE(w.bottomPanel->width() - w.openFolderButton->x(), fromRight);
-    QCOMPARE(w.formatBox->x(), formatX);
-    QCOMPARE(w.outputFolderLabel->x(), labelX);
-    QCOMPARE(w.sidePanel->width(), 319);
+    QTRY_COMPARE(w.bottomPanel->progressBar->width(), progress + 200);
+    QCOMPARE(w.bottomPanel->outputFolderEdit->width(), path + 200);
+    QCOMPARE(w.bottomPanel->width() - w.bottomPanel->openFolderButton->x(), fromRight);
+    QCOMPARE(w.bottomPanel->formatBox->x(), formatX);
+    QCOMPARE(w.bottomPanel->outputFolderLabel->x(), labelX);
+    QCOMPARE(w.playerPanel->width(), 319);
     QCOMPARE(w.bottomPanel->height(), 115);
     // The down arrow stays at the format panel's right end.
-    QCOMPARE(w.formatBoxArrow->geometry().right() + 3, w.formatBox->width() - 1);
+    QCOMPARE(w.bottomPanel->formatBoxArrow->geometry().right() + 3, w.bottomPanel->formatBox->width() - 1);
 }
 
 void TestMainform::actions_data()
@@ -298,7 +305,7 @@ void TestMainform::actions_data()
         const QByteArray name = "companionAction" + QByteArray::number(i + 1);
         QTest::newRow(name.constData())
             << QString::fromLatin1(name) << QStringLiteral("Tools")
-            << MainWindow::companions().at(i).caption << -1 << QKeySequence() << true << true;
+            << companionPrograms().at(i).caption << -1 << QKeySequence() << true << true;
     }
 }
 
@@ -371,7 +378,7 @@ void TestMainform::menus()
     QVERIFY(tb[7]->isSeparator());
     QCOMPARE(tb[8], w.settingsAction);
     QCOMPARE(tb[9], w.helpAction);
-    QCOMPARE(w.transportToolBar->actions(), (QList<QAction *>{w.previousAction, w.playAction,
+    QCOMPARE(w.playerPanel->transportToolBar()->actions(), (QList<QAction *>{w.previousAction, w.playAction,
                                                       w.pauseAction, w.playerStopAction,
                                                       w.nextAction}));
 }
@@ -410,22 +417,24 @@ void TestMainform::keyboard()
     MainWindow w({});
     QWidget *view = w.listView(); // the conversion list made at start-up
     QVERIFY(view);
-    w.outputFolderEdit->setEnabled(true);
-    w.outputFolderEdit->setText(QStringLiteral("/music/out"));
+    w.bottomPanel->outputFolderEdit->setEnabled(true);
+    w.bottomPanel->outputFolderEdit->setText(QStringLiteral("/music/out"));
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     // Count the runs instead of running the handlers.
     QMap<QString, int> runs;
     for (QAction *a : w.allActions()) {
-        QObject::disconnect(a, &QAction::triggered, &w, nullptr);
+        for (QObject *receiver : {static_cast<QObject *>(&w), static_cast<QObject *>(w.intake),
+                                  static_cast<QObject *>(w.playerPanel), static_cast<QObject *>(w.bottomPanel)})
+            QObject::disconnect(a, &QAction::triggered, receiver, nullptr);
         QObject::connect(a, &QAction::triggered, &w, [&runs, a] { ++runs[a->objectName()]; });
     }
-    QWidget *target = inPathBox ? static_cast<QWidget *>(w.outputFolderEdit) : view;
+    QWidget *target = inPathBox ? static_cast<QWidget *>(w.bottomPanel->outputFolderEdit) : view;
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
     if (inPathBox)
-        w.outputFolderEdit->setCursorPosition(0);
+        w.bottomPanel->outputFolderEdit->setCursorPosition(0);
 
     QTest::keySequence(target, keys);
     if (action.isEmpty())
@@ -433,12 +442,12 @@ void TestMainform::keyboard()
     else
         QCOMPARE(runs, (QMap<QString, int>{{action, 1}}));
     if (inPathBox && keys == QKeySequence(QKeySequence::Delete)) {
-        QCOMPARE(w.outputFolderEdit->text(), QStringLiteral("music/out"));
+        QCOMPARE(w.bottomPanel->outputFolderEdit->text(), QStringLiteral("music/out"));
         // The typed folder is the output folder at once, focus still in the box.
         QCOMPARE(appSettings.outputFolder, QStringLiteral("music/out"));
     }
     if (inPathBox && keys == QKeySequence(QStringLiteral("Ctrl+A")))
-        QCOMPARE(w.outputFolderEdit->selectedText(), QStringLiteral("/music/out"));
+        QCOMPARE(w.bottomPanel->outputFolderEdit->selectedText(), QStringLiteral("/music/out"));
 }
 
 void TestMainform::enableControls()
@@ -451,19 +460,19 @@ void TestMainform::enableControls()
 
     w.enableControls(false);
     QVERIFY(!view->isEnabled());
-    QVERIFY(!w.formatBox->isEnabled());
-    QVERIFY(!w.formatBoxArrow->isEnabled());
-    QVERIFY(!w.outputFolderEdit->isEnabled());
-    QVERIFY(!w.encoderOptionsButton->isEnabled()); // follows its action
+    QVERIFY(!w.bottomPanel->formatBox->isEnabled());
+    QVERIFY(!w.bottomPanel->formatBoxArrow->isEnabled());
+    QVERIFY(!w.bottomPanel->outputFolderEdit->isEnabled());
+    QVERIFY(!w.bottomPanel->encoderOptionsButton->isEnabled()); // follows its action
     QVERIFY(w.stopConvertAction->isEnabled());
-    QVERIFY(w.openFolderButton->isEnabled()); // not an editing control
+    QVERIFY(w.bottomPanel->openFolderButton->isEnabled()); // not an editing control
 
     w.enableControls(true);
     QVERIFY(view->isEnabled());
-    QVERIFY(w.formatBox->isEnabled());
-    QVERIFY(w.formatBoxArrow->isEnabled());
-    QVERIFY(w.outputFolderEdit->isEnabled());
-    QVERIFY(w.encoderOptionsButton->isEnabled());
+    QVERIFY(w.bottomPanel->formatBox->isEnabled());
+    QVERIFY(w.bottomPanel->formatBoxArrow->isEnabled());
+    QVERIFY(w.bottomPanel->outputFolderEdit->isEnabled());
+    QVERIFY(w.bottomPanel->encoderOptionsButton->isEnabled());
     QVERIFY(!w.stopConvertAction->isEnabled());
 }
 
@@ -473,13 +482,12 @@ void TestMainform::placeholders()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // The preview player made at start-up has taken the placeholder's place.
-    QVERIFY(!w.playerPlaceholder->isVisible());
-    auto *player = new QWidget;
-    w.setPlayerWidget(player);
-    QCOMPARE(player->parentWidget(), w.sidePanel);
+    QWidget *player = w.playerPanel->player();
+    QVERIFY(player);
+    QCOMPARE(player->parentWidget(), w.playerPanel);
     QCOMPARE(player->geometry(), QRect(0, 0, 319, 200));
     QVERIFY(player->isVisible());
-    QVERIFY(!w.playerPlaceholder->isVisible());
+    QVERIFY(!w.playerPanel->placeholder()->isVisible());
 
     // A list view put in later fills the panel, is switched with the other
     // editing controls and takes the focus.
@@ -493,12 +501,12 @@ void TestMainform::placeholders()
     QTRY_COMPARE(view->geometry(), w.listPanel->rect());
 
     // Slider positions are 0..100.00.
-    w.setSliderPosition(25.0);
-    QCOMPARE(w.sliderPosition(), 25.0);
-    w.setSliderPosition(33.33);
-    QCOMPARE(w.sliderPosition(), 33.33);
-    w.setSliderPosition(150);
-    QCOMPARE(w.sliderPosition(), 100.0);
+    w.playerPanel->setSliderPosition(25.0);
+    QCOMPARE(w.playerPanel->sliderPosition(), 25.0);
+    w.playerPanel->setSliderPosition(33.33);
+    QCOMPARE(w.playerPanel->sliderPosition(), 33.33);
+    w.playerPanel->setSliderPosition(150);
+    QCOMPARE(w.playerPanel->sliderPosition(), 100.0);
 }
 
 void TestMainform::closeRefusedWhileBusy()
@@ -589,7 +597,7 @@ void TestMainform::helpPresent()
 void TestMainform::companionAbsent()
 {
     MainWindow w({});
-    const Companion &c = MainWindow::companions().at(2);
+    const Companion &c = companionPrograms().at(2);
     QVERIFY(companionFolder(c.id).isEmpty());
     m_urls.urls.clear();
     SeenBox box;
@@ -603,7 +611,7 @@ void TestMainform::companionAbsent()
 
 void TestMainform::companionPresent()
 {
-    const Companion &c = MainWindow::companions().at(0);
+    const Companion &c = companionPrograms().at(0);
     const QString folder = QDir(m_dir).filePath(QStringLiteral("companion")) + QLatin1Char('/');
     QVERIFY(QDir().mkpath(folder));
     const QString marker = QDir(m_dir).filePath(QStringLiteral("companion-ran.txt"));
@@ -639,7 +647,7 @@ void TestMainform::companionPathWithoutSeparator()
 {
     // The stored folder must end with a separator: without it the file name
     // runs into the folder name and the companion counts as missing.
-    const Companion &c = MainWindow::companions().at(1);
+    const Companion &c = companionPrograms().at(1);
     const QString folder = QDir(m_dir).filePath(QStringLiteral("companion2"));
     QVERIFY(QDir().mkpath(folder));
     QFile f(folder + QLatin1Char('/') + c.programFile);
@@ -661,8 +669,8 @@ void TestMainform::socialButtons()
 {
     MainWindow w({});
     m_urls.urls.clear();
-    w.facebookButton->click();
-    w.twitterButton->click();
+    w.bottomPanel->facebookButton->click();
+    w.bottomPanel->twitterButton->click();
     QCOMPARE(m_urls.urls.size(), 2);
     QVERIFY(m_urls.urls[0].host().contains(QStringLiteral("facebook")));
     QVERIFY(m_urls.urls[1].host().contains(QStringLiteral("twitter")));
@@ -701,11 +709,11 @@ void TestMainform::iconCollections()
         QVERIFY2(painted, qPrintable(QString::number(i)));
     }
     for (int i = 0; i < QsIcons::NodeIconCount; ++i) {
-        const QImage img = QsIcons::NodeIcon(i).pixmap(16, 16).toImage();
+        const QImage img = QsIcons::nodeIcon(i).pixmap(16, 16).toImage();
         QCOMPARE(img.size(), QSize(16, 16));
     }
     QVERIFY(QsIcons::appIcon(QsIcons::ToolBarIconCount).isNull());
-    QVERIFY(QsIcons::NodeIcon(-1).isNull());
+    QVERIFY(QsIcons::nodeIcon(-1).isNull());
     QCOMPARE(QsIcons::appIconThemeName(QsIcons::tiPlay), QStringLiteral("media-playback-start"));
     QVERIFY(!QsIcons::programIcon().isNull());
     // With theme icons on, a name the theme lacks still gives the own picture.

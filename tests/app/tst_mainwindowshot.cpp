@@ -2,6 +2,14 @@
 // footer control shows a picture or text, and nothing overlaps.
 
 #include "app/mainwindow.h"
+#include "app/batchdriver.h"
+#include "app/bottompanel.h"
+#include "app/commandline.h"
+#include "app/companions.h"
+#include "app/intakecontroller.h"
+#include "app/listpanel.h"
+#include "app/overwritedialog.h"
+#include "app/playerpanel.h"
 #include "resources/iconcollection.h"
 #include "settings/settingsdialog.h"
 #include "testsupport.h"
@@ -100,16 +108,16 @@ void TestMainWindowShot::designSizeShot()
                     return x;
         return -1;
     };
-    const int formatText = textLeft(w.formatBox), folderText = textLeft(w.outputFolderEdit);
+    const int formatText = textLeft(w.bottomPanel->formatBox), folderText = textLeft(w.bottomPanel->outputFolderEdit);
     QVERIFY(formatText > 0 && folderText > 0);
-    const int blank = w.formatBox->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int blank = w.bottomPanel->formatBox->fontMetrics().horizontalAdvance(QLatin1Char(' '));
     QVERIFY2(qAbs(formatText - folderText) <= blank + 1,
              qPrintable(QStringLiteral("%1 / %2").arg(formatText).arg(folderText)));
 
     // Footer controls do not overlap one another.
-    const QList<QWidget *> footer{w.progressBar, w.outputFormatLabel, w.formatBox, w.encoderOptionsButton,
-                                  w.outputFolderLabel, w.outputFolderEdit, w.openFolderButton, w.followUsLabel,
-                                  w.facebookButton, w.twitterButton};
+    const QList<QWidget *> footer{w.bottomPanel->progressBar, w.bottomPanel->outputFormatLabel, w.bottomPanel->formatBox, w.bottomPanel->encoderOptionsButton,
+                                  w.bottomPanel->outputFolderLabel, w.bottomPanel->outputFolderEdit, w.bottomPanel->openFolderButton, w.bottomPanel->followUsLabel,
+                                  w.bottomPanel->facebookButton, w.bottomPanel->twitterButton};
     for (int i = 0; i < footer.size(); ++i)
         for (int j = i + 1; j < footer.size(); ++j)
             QVERIFY2(!footer[i]->geometry().intersects(footer[j]->geometry()),

@@ -4,6 +4,14 @@
 // use of the stored settings at start and close.
 
 #include "app/mainwindow.h"
+#include "app/batchdriver.h"
+#include "app/bottompanel.h"
+#include "app/commandline.h"
+#include "app/companions.h"
+#include "app/intakecontroller.h"
+#include "app/listpanel.h"
+#include "app/overwritedialog.h"
+#include "app/playerpanel.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
 #include "update/updatecheck.h"
@@ -115,8 +123,8 @@ void TestSettingsform::creation()
     QCOMPARE(appSettings.sameFolder, storedSame);
     QCOMPARE(appSettings.openFolder, openSetting);
     // The main window's output controls are locked while "same folder" is on.
-    QCOMPARE(w.outputFolderEdit->isEnabled(), !storedSame);
-    QCOMPARE(w.openFolderButton->isEnabled(), !storedSame);
+    QCOMPARE(w.bottomPanel->outputFolderEdit->isEnabled(), !storedSame);
+    QCOMPARE(w.bottomPanel->openFolderButton->isEnabled(), !storedSame);
 }
 
 void TestSettingsform::sameFolderLocksAtRunTime()
@@ -136,8 +144,8 @@ void TestSettingsform::sameFolderLocksAtRunTime()
     QVERIFY(!f->openFolderBox->isChecked());
     QVERIFY(!f->openFolderBox->isEnabled());
     QVERIFY(!appSettings.openFolder);
-    QVERIFY(!w.outputFolderEdit->isEnabled());
-    QVERIFY(!w.openFolderButton->isEnabled());
+    QVERIFY(!w.bottomPanel->outputFolderEdit->isEnabled());
+    QVERIFY(!w.bottomPanel->openFolderButton->isEnabled());
     QVERIFY(f->isVisible());
 
     f->sameFolderBox->click();
@@ -145,8 +153,8 @@ void TestSettingsform::sameFolderLocksAtRunTime()
     QVERIFY(f->openFolderBox->isEnabled());
     QVERIFY(!f->openFolderBox->isChecked()); // unlocked, not ticked again
     QVERIFY(!appSettings.openFolder);
-    QVERIFY(w.outputFolderEdit->isEnabled());
-    QVERIFY(w.openFolderButton->isEnabled());
+    QVERIFY(w.bottomPanel->outputFolderEdit->isEnabled());
+    QVERIFY(w.bottomPanel->openFolderButton->isEnabled());
 }
 
 void TestSettingsform::switchesWriteSettings_data()
@@ -198,14 +206,14 @@ void TestSettingsform::batchEndKeepsOpenFolderLocked()
 {
     store(QStringLiteral("samefolder"), 1);
     MainWindow w({});
-    QVERIFY(!w.outputFolderEdit->isEnabled());
-    QVERIFY(!w.openFolderButton->isEnabled());
+    QVERIFY(!w.bottomPanel->outputFolderEdit->isEnabled());
+    QVERIFY(!w.bottomPanel->openFolderButton->isEnabled());
     w.enableControls(false);
     w.enableControls(true);
     // The end of a batch enables the output-folder box again; the Open
     // Folder button stays locked.
-    QVERIFY(w.outputFolderEdit->isEnabled());
-    QVERIFY(!w.openFolderButton->isEnabled());
+    QVERIFY(w.bottomPanel->outputFolderEdit->isEnabled());
+    QVERIFY(!w.bottomPanel->openFolderButton->isEnabled());
 }
 
 void TestSettingsform::pages()
@@ -423,9 +431,9 @@ void TestSettingsform::windowSizeFromSettings()
     MainWindow w({});
     QCOMPARE(w.width(), width == -1 ? designSize.width() : width);
     QCOMPARE(w.height(), height == -1 ? designSize.height() : height);
-    QCOMPARE(w.outputFolderEdit->text(), out);
-    QCOMPARE(w.formatBox->text(), formatBoxCaption(appSettings.preset));
-    QVERIFY(!w.formatBox->text().trimmed().isEmpty());
+    QCOMPARE(w.bottomPanel->outputFolderEdit->text(), out);
+    QCOMPARE(w.bottomPanel->formatBox->text(), formatBoxCaption(appSettings.preset));
+    QVERIFY(!w.bottomPanel->formatBox->text().trimmed().isEmpty());
 }
 
 void TestSettingsform::storedSizeFitsScreen()

@@ -19,6 +19,14 @@
 #include <memory>
 
 #include "app/mainwindow.h"
+#include "app/batchdriver.h"
+#include "app/bottompanel.h"
+#include "app/commandline.h"
+#include "app/companions.h"
+#include "app/intakecontroller.h"
+#include "app/listpanel.h"
+#include "app/overwritedialog.h"
+#include "app/playerpanel.h"
 #include "list/conversionlist.h"
 #include "list/conversionlistmodel.h"
 #include "probe/propertieswindow.h"
@@ -37,8 +45,8 @@ QString place(const QString &source, const QString &dir, const QString &relative
 QStringList listed(MainWindow &w)
 {
     QStringList names;
-    for (int r = 0; r < w.listModel()->count(); ++r)
-        names << w.listModel()->fileName(r);
+    for (int r = 0; r < w.conversionList->fileModel()->count(); ++r)
+        names << w.conversionList->fileModel()->fileName(r);
     return names;
 }
 
@@ -123,7 +131,7 @@ private slots:
         MainWindow w({b, QStringLiteral("/nowhere/x.txt"), dir.path() + QStringLiteral("/folder"), a});
         QVERIFY(!w.busy);
         QCOMPARE(listed(w), (QStringList{in, b, a}));
-        QCOMPARE(w.listModel()->status(0), QStringLiteral("Ready!"));
+        QCOMPARE(w.conversionList->fileModel()->status(0), QStringLiteral("Ready!"));
     }
 
     // A drop takes folders before files; a path already listed gives no
@@ -143,14 +151,14 @@ private slots:
         MainWindow w({});
         w.show();
         drop(w, {f2, dir.path() + QStringLiteral("/folder"), f1, far});
-        QTRY_COMPARE(w.listModel()->count(), 3);
+        QTRY_COMPARE(w.conversionList->fileModel()->count(), 3);
         QTRY_VERIFY(!w.busy);
         // Without recursion the sub-folder's file stays out.
         QCOMPARE(listed(w), (QStringList{f2, f1, far}));
 
         appSettings.recurse = true;
         drop(w, {f1, dir.path() + QStringLiteral("/folder")});
-        QTRY_COMPARE(w.listModel()->count(), 4);
+        QTRY_COMPARE(w.conversionList->fileModel()->count(), 4);
         QTRY_VERIFY(!w.busy);
         QCOMPARE(listed(w), (QStringList{f2, f1, far, in}));
     }
@@ -162,18 +170,18 @@ private slots:
         for (const char *n : {"r0.mkv", "r1.mkv", "r2.mkv", "r3.mkv", "r4.mkv"})
             files << place(video(), dir.path(), QString::fromLatin1(n));
         MainWindow w(files);
-        QCOMPARE(w.listModel()->count(), 5);
+        QCOMPARE(w.conversionList->fileModel()->count(), 5);
         auto *sel = w.conversionList->selectionModel();
         sel->clearSelection();
         for (int r : {0, 2, 3})
-            sel->select(w.listModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            sel->select(w.conversionList->fileModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         w.removeAction->trigger();
         QCOMPARE(listed(w), (QStringList{files[1], files[4]}));
         w.clearAction->trigger();
-        QCOMPARE(w.listModel()->count(), 0);
+        QCOMPARE(w.conversionList->fileModel()->count(), 0);
         // Cleared paths may come back.
         drop(w, {files[0]});
-        QTRY_COMPARE(w.listModel()->count(), 1);
+        QTRY_COMPARE(w.conversionList->fileModel()->count(), 1);
     }
 
     // "File Properties" shows the selected row's file; a double-click beside
@@ -186,15 +194,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.conversionList->clearSelection();
         w.propertiesAction->trigger();
-        QVERIFY(!w.propertiesWindow || !w.propertiesWindow->isVisible());
+        QVERIFY(!w.intake->propertiesWindow() || !w.intake->propertiesWindow()->isVisible());
 
-        const QModelIndex row = w.listModel()->index(0, 0);
+        const QModelIndex row = w.conversionList->fileModel()->index(0, 0);
         QTest::mouseDClick(w.conversionList->viewport(), Qt::LeftButton, {},
                            w.conversionList->areaRect(row, AreaCaption, false).center());
-        QVERIFY(w.propertiesWindow);
-        QTRY_VERIFY(w.propertiesWindow->isVisible());
-        QVERIFY(w.propertiesWindow->list()->topLevelItemCount() >= 2); // video and audio groups
-        QVERIFY(!w.propertiesWindow->isModal());
+        QVERIFY(w.intake->propertiesWindow());
+        QTRY_VERIFY(w.intake->propertiesWindow()->isVisible());
+        QVERIFY(w.intake->propertiesWindow()->list()->topLevelItemCount() >= 2); // video and audio groups
+        QVERIFY(!w.intake->propertiesWindow()->isModal());
     }
 
     // Add Video: several files from the dialog, which starts in and then
@@ -216,7 +224,7 @@ private slots:
         });
         w.addFileAction->trigger();
         QCOMPARE(startedIn, QDir(dir.path()).absolutePath());
-        QTRY_COMPARE(w.listModel()->count(), 2);
+        QTRY_COMPARE(w.conversionList->fileModel()->count(), 2);
         const QStringList got = listed(w);
         QCOMPARE(QSet<QString>(got.begin(), got.end()), (QSet<QString>{a, b}));
         QCOMPARE(appSettings.recentFolder, QFileInfo(a).absolutePath() + QLatin1Char('/'));
@@ -264,7 +272,7 @@ private slots:
             args << QStringLiteral("/nowhere/clip.txt");
         MainWindow w(args);
         QCOMPARE(w.isTerminated(), terminated);
-        QCOMPARE(w.listModel()->count(), withFile ? 1 : 0);
+        QCOMPARE(w.conversionList->fileModel()->count(), withFile ? 1 : 0);
         if (terminated) {
             QCOMPARE(w.exitCode(), 1);
             // The ending asked the (not yet running) event loop to quit; run

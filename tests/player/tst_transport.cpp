@@ -5,6 +5,14 @@
 #include "testsupport.h"
 
 #include "app/mainwindow.h"
+#include "app/batchdriver.h"
+#include "app/bottompanel.h"
+#include "app/commandline.h"
+#include "app/companions.h"
+#include "app/intakecontroller.h"
+#include "app/listpanel.h"
+#include "app/overwritedialog.h"
+#include "app/playerpanel.h"
 #include "list/conversionlist.h"
 #include "player/playercontrol.h"
 
@@ -66,8 +74,8 @@ void TestTransport::initTestCase()
     QCOMPARE(m_form->conversionList->fileModel()->count(), 3);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    QVERIFY(m_form->player);
-    QTRY_VERIFY(m_form->player->renderer() != nullptr);
+    QVERIFY(m_form->playerPanel->player());
+    QTRY_VERIFY(m_form->playerPanel->player()->renderer() != nullptr);
 }
 
 void TestTransport::cleanupTestCase()
@@ -94,7 +102,7 @@ void TestTransport::addRow(const QString &file, int audioindex)
     record.audioIndex = audioindex;
     record.hasVideo = true;
     record.status = QStringLiteral("Ready!");
-    QVERIFY(m_form->appendRow(record));
+    QVERIFY(m_form->conversionList->fileModel()->appendRow(record));
 }
 
 void TestTransport::select(int row)
@@ -111,67 +119,67 @@ int TestTransport::selectedRow() const
 
 void TestTransport::playerPlacedInSidePanel()
 {
-    PlayerControl *p = m_form->player;
-    QCOMPARE(p->parentWidget(), m_form->sidePanel);
-    QCOMPARE(p->geometry(), QRect(0, 0, m_form->sidePanel->width(), 200));
+    PlayerControl *p = m_form->playerPanel->player();
+    QCOMPARE(p->parentWidget(), m_form->playerPanel);
+    QCOMPARE(p->geometry(), QRect(0, 0, m_form->playerPanel->width(), 200));
     QCOMPARE(p->cursor().shape(), Qt::BlankCursor);
-    QCOMPARE(m_form->playTimer->interval(), 50);
-    QVERIFY(!m_form->playTimer->isActive());
+    QCOMPARE(m_form->playerPanel->playTimer()->interval(), 50);
+    QVERIFY(!m_form->playerPanel->playTimer()->isActive());
 }
 
 void TestTransport::playWithoutSelectionDoesNothing()
 {
     m_form->playAction->trigger();
-    QVERIFY(!m_form->player->isPlaying());
-    QVERIFY(!m_form->playTimer->isActive());
+    QVERIFY(!m_form->playerPanel->player()->isPlaying());
+    QVERIFY(!m_form->playerPanel->playTimer()->isActive());
 }
 
 void TestTransport::playSelectedRowAndStop()
 {
     select(1);
     m_form->playAction->trigger();
-    QVERIFY(m_form->player->isPlaying());
-    QCOMPARE(m_form->player->url(), m_long);
-    QVERIFY(m_form->playTimer->isActive());
+    QVERIFY(m_form->playerPanel->player()->isPlaying());
+    QCOMPARE(m_form->playerPanel->player()->url(), m_long);
+    QVERIFY(m_form->playerPanel->playTimer()->isActive());
     // Play while playing starts the selected row afresh.
     select(0);
     m_form->playAction->trigger();
-    QCOMPARE(m_form->player->url(), m_short);
-    QVERIFY(m_form->player->isPlaying());
+    QCOMPARE(m_form->playerPanel->player()->url(), m_short);
+    QVERIFY(m_form->playerPanel->player()->isPlaying());
 
     m_form->playerStopAction->trigger();
-    QVERIFY(!m_form->player->isPlaying());
-    QVERIFY(!m_form->playTimer->isActive());
-    QCOMPARE(m_form->timeLabel->text(), QStringLiteral("00:00:00 / 00:00:00"));
-    QCOMPARE(m_form->sliderPosition(), 0.0);
+    QVERIFY(!m_form->playerPanel->player()->isPlaying());
+    QVERIFY(!m_form->playerPanel->playTimer()->isActive());
+    QCOMPARE(m_form->playerPanel->timeLabel()->text(), QStringLiteral("00:00:00 / 00:00:00"));
+    QCOMPARE(m_form->playerPanel->sliderPosition(), 0.0);
 }
 
 void TestTransport::playWhilePausedResumes()
 {
     select(1);
     m_form->playAction->trigger();
-    QTRY_VERIFY(m_form->player->position() > 0);
+    QTRY_VERIFY(m_form->playerPanel->player()->position() > 0);
     m_form->pauseAction->trigger();
-    QVERIFY(m_form->player->isPaused());
+    QVERIFY(m_form->playerPanel->player()->isPaused());
     select(0);
     m_form->playAction->trigger();
-    QVERIFY(!m_form->player->isPaused());
-    QVERIFY(m_form->player->isPlaying());
-    QCOMPARE(m_form->player->url(), m_long);
+    QVERIFY(!m_form->playerPanel->player()->isPaused());
+    QVERIFY(m_form->playerPanel->player()->isPlaying());
+    QCOMPARE(m_form->playerPanel->player()->url(), m_long);
 }
 
 void TestTransport::pauseTogglesAndKeepsTimer()
 {
     m_form->pauseAction->trigger(); // idle: nothing
-    QVERIFY(!m_form->player->isPlaying());
+    QVERIFY(!m_form->playerPanel->player()->isPlaying());
     select(1);
     m_form->playAction->trigger();
     m_form->pauseAction->trigger();
-    QVERIFY(m_form->player->isPaused());
-    QVERIFY(m_form->playTimer->isActive());
+    QVERIFY(m_form->playerPanel->player()->isPaused());
+    QVERIFY(m_form->playerPanel->playTimer()->isActive());
     m_form->pauseAction->trigger();
-    QVERIFY(!m_form->player->isPaused());
-    QVERIFY(m_form->player->isPlaying());
+    QVERIFY(!m_form->playerPanel->player()->isPaused());
+    QVERIFY(m_form->playerPanel->player()->isPlaying());
 }
 
 void TestTransport::nextAndPrevious()
@@ -194,71 +202,71 @@ void TestTransport::nextAndPrevious()
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     m_form->nextAction->trigger();
     QCOMPARE(selectedRow(), 1);
-    QVERIFY(!m_form->player->isPlaying()); // playback is not touched
+    QVERIFY(!m_form->playerPanel->player()->isPlaying()); // playback is not touched
 }
 
 void TestTransport::timerShowsPositionAndSlider()
 {
     select(1);
     m_form->playAction->trigger();
-    QTRY_VERIFY(m_form->player->position() > 0);
-    m_form->player->seek(90000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->player->position() >= 90000, 5000);
-    m_form->player->pause();
+    QTRY_VERIFY(m_form->playerPanel->player()->position() > 0);
+    m_form->playerPanel->player()->seek(90000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->playerPanel->player()->position() >= 90000, 5000);
+    m_form->playerPanel->player()->pause();
     QTest::qWait(150); // a few ticks of the 50 ms timer
-    const qint64 p = m_form->player->position();
+    const qint64 p = m_form->playerPanel->player()->position();
     QVERIFY2(p < 91000, qPrintable(QString::number(p)));
-    QCOMPARE(m_form->timeLabel->text(), QStringLiteral("00:01:30 / 00:06:00"));
-    QVERIFY2(qAbs(m_form->sliderPosition() - 25.0) < 0.3, qPrintable(QString::number(m_form->sliderPosition())));
+    QCOMPARE(m_form->playerPanel->timeLabel()->text(), QStringLiteral("00:01:30 / 00:06:00"));
+    QVERIFY2(qAbs(m_form->playerPanel->sliderPosition() - 25.0) < 0.3, qPrintable(QString::number(m_form->playerPanel->sliderPosition())));
 }
 
 void TestTransport::sliderReleaseSeeks()
 {
     select(1);
     m_form->playAction->trigger();
-    QTRY_VERIFY(m_form->player->position() > 0);
-    QCOMPARE(m_form->player->duration(), 360000);
+    QTRY_VERIFY(m_form->playerPanel->player()->position() > 0);
+    QCOMPARE(m_form->playerPanel->player()->duration(), 360000);
     // Also from paused: a slider seek always ends up playing.
     m_form->pauseAction->trigger();
-    QSlider *slider = m_form->positionSlider;
+    QSlider *slider = m_form->playerPanel->positionSlider();
     // A click on the groove's middle puts the thumb there and seeks on release.
     const QPoint middle(slider->width() / 2, slider->height() / 2);
     QTest::mousePress(slider, Qt::LeftButton, {}, middle);
-    QVERIFY(!m_form->playTimer->isActive());
+    QVERIFY(!m_form->playerPanel->playTimer()->isActive());
     QTest::mouseRelease(slider, Qt::LeftButton, {}, middle);
-    const double pos = m_form->sliderPosition();
+    const double pos = m_form->playerPanel->sliderPosition();
     QVERIFY2(qAbs(pos - 50.0) < 2.0, qPrintable(QString::number(pos)));
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->player->position() >= 0 && !m_form->player->isSeeking(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->playerPanel->player()->position() >= 0 && !m_form->playerPanel->player()->isSeeking(), 5000);
     const qint64 target = std::llrint(360000.0 * pos / 100.0);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(m_form->player->position() - target) < 1000, 5000);
-    QVERIFY(m_form->player->isPlaying());
-    QVERIFY(!m_form->player->isPaused());
-    QVERIFY(m_form->playTimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(m_form->playerPanel->player()->position() - target) < 1000, 5000);
+    QVERIFY(m_form->playerPanel->player()->isPlaying());
+    QVERIFY(!m_form->playerPanel->player()->isPaused());
+    QVERIFY(m_form->playerPanel->playTimer()->isActive());
 
     // Exactly 50.00 seeks to 180 000 ms.
-    m_form->setSliderPosition(50.0);
-    m_form->sliderReleased();
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->player->position() >= 180000 && m_form->player->position() < 181000, 5000);
+    m_form->playerPanel->setSliderPosition(50.0);
+    m_form->playerPanel->sliderReleased();
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->playerPanel->player()->position() >= 180000 && m_form->playerPanel->player()->position() < 181000, 5000);
 }
 
 void TestTransport::sliderReleaseWhileStoppedDoesNothing()
 {
-    m_form->setSliderPosition(40.0);
-    m_form->sliderReleased();
-    QVERIFY(!m_form->player->isPlaying());
-    QVERIFY(!m_form->playTimer->isActive());
+    m_form->playerPanel->setSliderPosition(40.0);
+    m_form->playerPanel->sliderReleased();
+    QVERIFY(!m_form->playerPanel->player()->isPlaying());
+    QVERIFY(!m_form->playerPanel->playTimer()->isActive());
 }
 
 void TestTransport::endOfPlayback()
 {
     select(0);
     m_form->playAction->trigger();
-    QVERIFY(m_form->player->isPlaying());
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->timeLabel->text() != QStringLiteral("00:00:00 / 00:00:00"), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_form->player->isPlaying(), 6000);
-    QVERIFY(!m_form->playTimer->isActive());
-    QCOMPARE(m_form->timeLabel->text(), QStringLiteral("00:00:00 / 00:00:02"));
-    QCOMPARE(m_form->sliderPosition(), 0.0);
+    QVERIFY(m_form->playerPanel->player()->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->playerPanel->timeLabel()->text() != QStringLiteral("00:00:00 / 00:00:00"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->playerPanel->player()->isPlaying(), 6000);
+    QVERIFY(!m_form->playerPanel->playTimer()->isActive());
+    QCOMPARE(m_form->playerPanel->timeLabel()->text(), QStringLiteral("00:00:00 / 00:00:02"));
+    QCOMPARE(m_form->playerPanel->sliderPosition(), 0.0);
 }
 
 void TestTransport::doubleClickOnThumbnailPlays()
@@ -268,9 +276,9 @@ void TestTransport::doubleClickOnThumbnailPlays()
     const QRect thumb = list->areaRect(row, AreaImage, false);
     QVERIFY(thumb.isValid());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, thumb.center());
-    QTRY_VERIFY(m_form->player->isPlaying());
-    QCOMPARE(m_form->player->url(), m_long);
-    QVERIFY(m_form->playTimer->isActive());
+    QTRY_VERIFY(m_form->playerPanel->player()->isPlaying());
+    QCOMPARE(m_form->playerPanel->player()->url(), m_long);
+    QVERIFY(m_form->playerPanel->playTimer()->isActive());
 }
 
 QS_TEST_MAIN(TestTransport)

@@ -1,0 +1,322 @@
+#include "app/batchdriver.h"
+
+#include "app/outputpaths.h"
+#include "app/overwriteprompt.h"
+#include "app/partfile.h"
+#include "engine/conversionjob.h"
+#include "list/conversionlistmodel.h"
+#include "presets/presettables.h"
+#include "settings/settings.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString StatusProcessing = QStringLiteral("Processing...");
+const QString StatusDone = QStringLiteral("Done!");
+const QString StatusFailed = QStringLiteral("Failed");
+const QString StatusSkipped = QStringLiteral("Skipped");
+const QString StatusStopped = QStringLiteral("Stopped");
+
+// The status line is rewritten at most this often.
+constexpr qint64 StatusIntervalMs = 250;
+
+QString absolute(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+bool sameExistingFile(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+bool exists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// "hh:mm:ss" or "d:hh:mm:ss" as the list shows it; -1 when not a length.
+qint64 durationTextMs(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() < 3)
+        return -1;
+    static const qint64 unit[] = {86400, 3600, 60, 1};
+    qint64 seconds = 0;
+    const int offset = 4 - int(parts.size());
+    for (int i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        const qint64 v = parts[i].toLongLong(&ok);
+        if (!ok || offset + i < 0)
+            return -1;
+        seconds += v * unit[offset + i];
+    }
+    return seconds * 1000;
+}
+
+} // namespace
+
+struct BatchDriver::Running
+{
+    int row = -1;
+    QString input;
+    QString target;
+    std::unique_ptr<PartFile> part;
+    // Declared last so that it goes first: the encoder stops before its
+    // temporary file is removed.
+    std::unique_ptr<ConversionJob> job;
+};
+
+BatchDriver::BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent)
+    : QObject(parent), m_model(model), m_settings(settings)
+{
+}
+
+BatchDriver::~BatchDriver()
+{
+    for (const auto &r : m_running)
+        if (r->job)
+            r->job->cancel();
+    m_running.clear();
+}
+
+void BatchDriver::setMaxJobs(int jobs)
+{
+    m_maxJobs = qMax(1, jobs);
+}
+
+QList<ConversionJob *> BatchDriver::runningJobs() const
+{
+    QList<ConversionJob *> jobs;
+    for (const auto &r : m_running)
+        jobs << r->job.get();
+    return jobs;
+}
+
+BatchDriver::StartCheck BatchDriver::check(bool busyElsewhere) const
+{
+    if (!m_settings.sameFolder && !QFileInfo(m_settings.outputFolder).isDir())
+        return StartCheck::NoOutputFolder;
+    if (m_model->count() == 0)
+        return StartCheck::EmptyList;
+    if (m_active || busyElsewhere)
+        return StartCheck::AlreadyRunning;
+    return StartCheck::Ready;
+}
+
+bool BatchDriver::start()
+{
+    if (check() != StartCheck::Ready)
+        return false;
+
+    m_active = true;
+    m_stopRequested = false;
+    m_nextRow = 0;
+    m_summary = Summary();
+    m_claimed.clear();
+    m_lastFolder.clear();
+    m_peakJobs = 0;
+    QList<qint64> lengths;
+    for (int r = 0; r < m_model->count(); ++r)
+        lengths << durationTextMs(m_model->row(r).duration);
+    m_progress.begin(lengths);
+    m_clock.start();
+    m_lastStatusAt = -1;
+    m_lastPosition = -1;
+    emit started();
+    fillSlots();
+    return true;
+}
+
+void BatchDriver::stop()
+{
+    m_stopRequested = true;
+    for (const auto &r : m_running)
+        if (r->job)
+            r->job->cancel();
+}
+
+void BatchDriver::fillSlots()
+{
+    // A job may end while a question about the next row is open (its event
+    // loop runs): that row is handled first, then the filling goes on here.
+    if (m_filling) {
+        m_refill = true;
+        return;
+    }
+    m_filling = true;
+    do {
+        m_refill = false;
+        while (m_active && !m_stopRequested && int(m_running.size()) < m_maxJobs
+               && m_nextRow < m_model->count())
+            startRow(m_nextRow++);
+    } while (m_refill);
+    m_filling = false;
+
+    if (m_active && m_running.empty() && (m_stopRequested || m_nextRow >= m_model->count()))
+        endBatch();
+}
+
+QString BatchDriver::freeTarget(const QString &target) const
+{
+    // An output made earlier in this batch is never replaced by a later row;
+    // neither is a file of the numbered name that existed before.
+    if (!m_claimed.contains(target))
+        return target;
+    for (int n = 2;; ++n) {
+        const QString candidate = OutputPaths::numbered(target, n);
+        if (!m_claimed.contains(candidate) && !exists(candidate))
+            return candidate;
+    }
+}
+
+bool BatchDriver::startRow(int row)
+{
+    const QString input = m_model->fileName(row);
+    const int audioIndex = m_model->audioIndex(row);
+    const AudioFormat format = formatById(m_settings.preset.formatId);
+    const QString folder = OutputPaths::folderFor(input, m_settings.outputFolder, m_settings.sameFolder);
+
+    QString target = freeTarget(absolute(OutputPaths::pathFor(input, m_settings.outputFolder,
+                                                              m_settings.sameFolder, format.extension)));
+    using Overwrite::Step;
+    Step step = Overwrite::stepBefore(exists(target), m_settings.askOverwrite,
+                                      m_prompt && m_prompt->applyToAll(), m_overwriteChoice);
+    if (step == Step::AskQuestion) {
+        const int answer = m_prompt ? m_prompt->ask(target) : Overwrite::AnswerNo;
+        m_overwriteChoice = Overwrite::choiceForAnswer(answer, m_overwriteChoice);
+        step = Overwrite::stepForAnswer(answer);
+    }
+    if (step == Step::AskNewName) {
+        target = m_prompt ? m_prompt->askNewName(folder, format) : QString();
+        step = target.isEmpty() ? Step::Skip : Step::Proceed;
+    }
+    if (step == Step::Skip) {
+        endRowAtOnce(row, StatusSkipped);
+        return false;
+    }
+    // Never let the output land on the file being read.
+    if (sameExistingFile(input, target)) {
+        endRowAtOnce(row, StatusFailed, QStringLiteral("the output would replace the input"));
+        return false;
+    }
+
+    QString error;
+    std::unique_ptr<PartFile> part = PartFile::create(target, &error);
+    if (!part) {
+        endRowAtOnce(row, StatusFailed, error);
+        return false;
+    }
+
+    auto running = std::make_unique<Running>();
+    running->row = row;
+    running->input = input;
+    running->target = target;
+    running->part = std::move(part);
+    running->job = std::make_unique<ConversionJob>();
+    Running *r = running.get();
+    connect(r->job.get(), &ConversionJob::statusChanged, this,
+            [this, row](JobStatus status, int, int, int current) {
+                if (status == JobProgress)
+                    jobProgress(row, current);
+            });
+    connect(r->job.get(), &ConversionJob::finished, this,
+            [this, r](ConversionResult result) { jobFinished(r, result); });
+    m_claimed.insert(target);
+    m_model->setStatus(row, StatusProcessing);
+    m_running.push_back(std::move(running));
+    m_peakJobs = qMax(m_peakJobs, int(m_running.size()));
+
+    const QStringList profile = convertProfile(audioIndex, buildAudioArgList(m_settings.preset));
+    r->job->start(input, r->part->path(), encoderPath(), profile);
+    return true;
+}
+
+void BatchDriver::endRowAtOnce(int row, const QString &status, const QString &reason)
+{
+    rowEnded(row, status, m_model->fileName(row), QString(), reason);
+}
+
+void BatchDriver::jobFinished(Running *running, int result)
+{
+    const auto it = std::find_if(m_running.begin(), m_running.end(),
+                                 [running](const auto &r) { return r.get() == running; });
+    if (it == m_running.end())
+        return;
+    std::unique_ptr<Running> r = std::move(*it);
+    m_running.erase(it);
+    // This runs inside the job's own signal: it goes once the signal is over.
+    r->job.release()->deleteLater();
+
+    QString status;
+    QString reason;
+    QString output;
+    if (m_stopRequested) {
+        r->part->discard();
+        status = StatusStopped;
+    } else if (result == ConversionOk && r->part->size() > 0 && r->part->commitTo(r->target, &reason)) {
+        status = StatusDone;
+        output = r->target;
+        m_lastFolder = QFileInfo(r->target).absolutePath();
+    } else {
+        r->part->discard();
+        status = StatusFailed;
+        if (reason.isEmpty())
+            reason = result == ConversionOk ? QStringLiteral("the encoder wrote nothing")
+                                            : QStringLiteral("the encoder failed");
+    }
+    rowEnded(r->row, status, r->input, output, reason);
+    fillSlots();
+}
+
+void BatchDriver::rowEnded(int row, const QString &status, const QString &input, const QString &output,
+                           const QString &reason)
+{
+    if (status == StatusDone)
+        ++m_summary.converted;
+    else if (status == StatusSkipped)
+        ++m_summary.skipped;
+    else if (status != StatusStopped)
+        ++m_summary.failed;
+    m_progress.finishRow(row);
+    m_model->setStatus(row, status);
+    publishProgress(false);
+    emit rowFinished(row, status, input, output, reason);
+}
+
+void BatchDriver::jobProgress(int row, int percent)
+{
+    m_progress.setRowPercent(row, percent);
+    publishProgress(false);
+}
+
+void BatchDriver::publishProgress(bool force)
+{
+    const int position = m_progress.position();
+    if (position != m_lastPosition || force) {
+        m_lastPosition = position;
+        emit progressChanged(position);
+    }
+    const qint64 now = m_clock.elapsed();
+    if (force || m_lastStatusAt < 0 || now - m_lastStatusAt >= StatusIntervalMs) {
+        m_lastStatusAt = now;
+        emit statusTextChanged(m_progress.statusText(now));
+    }
+}
+
+void BatchDriver::endBatch()
+{
+    m_active = false;
+    m_summary.interrupted = m_stopRequested;
+    m_claimed.clear();
+    m_progress.clear();
+    m_lastPosition = 0;
+    emit progressChanged(0);
+    emit statusTextChanged(QString());
+    if (m_prompt)
+        m_prompt->setApplyToAll(false);
+    emit finished(m_summary.interrupted);
+}

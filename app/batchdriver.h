@@ -1,0 +1,117 @@
+#pragma once
+
+// The batch: converts the rows of the conversion list with up to maxJobs()
+// encoder jobs at a time, starting rows in list order. For each row it works
+// out the output file, settles an output that already exists (through an
+// OverwritePrompt, one question at a time and in row order), lets the job
+// write a temporary file and puts it in place only when the job succeeded.
+// It drives the rows' statuses and signals what the window shows; it never
+// touches a widget.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "app/batchprogress.h"
+
+class ConversionJob;
+class ConversionListModel;
+class OverwritePrompt;
+class PartFile;
+struct Settings;
+
+class BatchDriver : public QObject
+{
+    Q_OBJECT
+public:
+    enum class StartCheck { Ready, NoOutputFolder, EmptyList, AlreadyRunning };
+
+    struct Summary
+    {
+        int converted = 0;
+        int skipped = 0;
+        int failed = 0;
+        bool interrupted = false;
+    };
+
+    BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent = nullptr);
+    // Cancels running jobs and waits for them; their temporary files go.
+    ~BatchDriver() override;
+
+    // Asked about outputs that exist already; must be set before start().
+    void setPrompt(OverwritePrompt *prompt) { m_prompt = prompt; }
+    // Jobs at once (at least 1).
+    void setMaxJobs(int jobs);
+    int maxJobs() const { return m_maxJobs; }
+
+    // Whether a batch can start now, in the order the user is told:
+    // output folder, list, another batch (or, with `busyElsewhere`, an
+    // intake) running.
+    StartCheck check(bool busyElsewhere = false) const;
+    // Starts a batch over every row when check() allows it. Every row may
+    // end before this returns (all skipped).
+    bool start();
+    // Cancels every running job; rows not reached keep their status.
+    void stop();
+
+    bool isRunning() const { return m_active; }
+    const Summary &summary() const { return m_summary; }
+    int failures() const { return m_summary.failed; }
+    // Folder of the last output written in this batch.
+    QString lastOutputFolder() const { return m_lastFolder; }
+    // The jobs running now, and the most that ran at once in this batch.
+    QList<ConversionJob *> runningJobs() const;
+    int peakJobs() const { return m_peakJobs; }
+
+signals:
+    void started();
+    // Overall bar position, 0..100.
+    void progressChanged(int percent);
+    // "3 of 20 · 41× real time · about 0:25 left", at most four times a second.
+    void statusTextChanged(const QString &text);
+    // A row has ended: it becomes the list's focused row.
+    void rowFinished(int row, const QString &status, const QString &input, const QString &output,
+                     const QString &reason);
+    void finished(bool interrupted);
+
+private:
+    struct Running;
+
+    void fillSlots();
+    // Prepares and starts one row; false when the row ended at once.
+    bool startRow(int row);
+    void endRowAtOnce(int row, const QString &status, const QString &reason = QString());
+    void jobFinished(Running *running, int result);
+    void rowEnded(int row, const QString &status, const QString &input, const QString &output,
+                  const QString &reason);
+    void jobProgress(int row, int percent);
+    void publishProgress(bool force);
+    void endBatch();
+    QString freeTarget(const QString &target) const;
+
+    ConversionListModel *m_model;
+    Settings &m_settings;
+    OverwritePrompt *m_prompt = nullptr;
+    int m_maxJobs = 1;
+
+    std::vector<std::unique_ptr<Running>> m_running;
+    int m_nextRow = 0;
+    bool m_active = false;
+    bool m_stopRequested = false;
+    bool m_filling = false;
+    bool m_refill = false;
+    int m_overwriteChoice = 0;
+    QSet<QString> m_claimed; // outputs this batch made or is making
+    QString m_lastFolder;
+    Summary m_summary;
+    int m_peakJobs = 0;
+
+    BatchProgress m_progress;
+    QElapsedTimer m_clock;
+    qint64 m_lastStatusAt = -1;
+    int m_lastPosition = -1;
+};

@@ -1,0 +1,269 @@
+#include "app/bottompanel.h"
+
+#include "app/companions.h"
+#include "presets/encoderoptionsdialog.h"
+#include "presets/presetchooser.h"
+#include "presets/presettables.h"
+#include "resources/iconcollection.h"
+#include "resources/maker.h"
+#include "settings/settings.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+
+#include <vector>
+
+using namespace QsIcons;
+
+namespace {
+
+constexpr int DesignWidth = 914;
+
+// Keeps children of a panel at their design places: every child keeps its
+// distance to the bottom edge; "stretch" ones grow with the panel's width,
+// "right" ones keep their distance to the right edge.
+class AnchorKeeper : public QObject
+{
+public:
+    enum Anchor { Left, Right, Stretch };
+
+    AnchorKeeper(QWidget *panel, QSize designSize, bool bottom)
+        : QObject(panel), m_panel(panel), m_design(designSize), m_bottom(bottom)
+    {
+        panel->installEventFilter(this);
+    }
+
+    void add(QWidget *w, const QRect &designRect, Anchor anchor)
+    {
+        m_items.push_back({w, designRect, anchor});
+        place(m_items.back());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_panel && event->type() == QEvent::Resize)
+            for (const Item &item : m_items)
+                place(item);
+        return false;
+    }
+
+private:
+    struct Item {
+        QWidget *w;
+        QRect r;
+        Anchor a;
+    };
+
+    void place(const Item &item) const
+    {
+        const int dx = m_panel->width() - m_design.width();
+        const int dy = m_bottom ? m_panel->height() - m_design.height() : 0;
+        QRect r = item.r.translated(0, dy);
+        if (item.a == Right)
+            r.translate(dx, 0);
+        else if (item.a == Stretch)
+            r.setWidth(qMax(1, r.width() + dx));
+        item.w->setGeometry(r);
+    }
+
+    QWidget *m_panel;
+    QSize m_design;
+    bool m_bottom;
+    std::vector<Item> m_items;
+};
+
+} // namespace
+
+BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *openFolder, QWidget *window)
+    : QWidget(window), m_settings(settings), m_window(window)
+{
+    setObjectName(QStringLiteral("bottomPanel"));
+    setFixedHeight(PanelHeight);
+    auto *keeper = new AnchorKeeper(this, QSize(DesignWidth, PanelHeight), true);
+
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    keeper->add(progressBar, QRect(8, 16, 898, 17), AnchorKeeper::Stretch);
+
+    // Speed and time left of a running batch, in small print under the bar.
+    statusLine = new QLabel(this);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    {
+        QFont f = font();
+        f.setPixelSize(10);
+        statusLine->setFont(f);
+        QPalette p = statusLine->palette();
+        p.setColor(QPalette::WindowText, QColor(96, 96, 96));
+        statusLine->setPalette(p);
+    }
+    keeper->add(statusLine, QRect(8, 33, 898, 14), AnchorKeeper::Stretch);
+
+    outputFormatLabel = new QLabel(QStringLiteral("Output Format:"), this);
+    outputFormatLabel->setObjectName(QStringLiteral("outputFormatLabel"));
+    keeper->add(outputFormatLabel, QRect(17, 51, 85, 15), AnchorKeeper::Left);
+
+    formatBox = new QLabel(this);
+    formatBox->setObjectName(QStringLiteral("formatBox"));
+    formatBox->setAutoFillBackground(true);
+    formatBox->setBackgroundRole(QPalette::Base);
+    formatBox->setFrameShape(QFrame::Box);
+    formatBox->setStyleSheet(QStringLiteral(
+        "QLabel#formatBox { background: palette(base); border: 1px solid rgb(171,173,179);"
+        " padding-left: 0px; padding-right: 20px; }"
+        "QLabel#formatBox:disabled { background: rgb(240,240,240); color: rgb(140,140,140); }"));
+    formatBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The caption's leading blank is its inset: no padding or frame indent
+    // on top, so the text lines up with the folder box's text below.
+    formatBox->setIndent(0);
+    formatBox->setCursor(Qt::PointingHandCursor);
+    formatBox->installEventFilter(this);
+    keeper->add(formatBox, QRect(104, 48, 577, 21), AnchorKeeper::Stretch);
+
+    formatBoxArrow = new QLabel(formatBox);
+    formatBoxArrow->setObjectName(QStringLiteral("formatBoxArrow"));
+    formatBoxArrow->setFixedSize(16, 16);
+    formatBoxArrow->setPixmap(iconPixmap(nodeIcon(niDropDown), 16, devicePixelRatioF()));
+    formatBoxArrow->setCursor(Qt::PointingHandCursor);
+    formatBoxArrow->installEventFilter(this);
+
+    const QString rounded = roundedButtonStyleSheet();
+    encoderOptionsButton = new QPushButton(encoderOptions->text(), this);
+    encoderOptionsButton->setObjectName(QStringLiteral("encoderOptionsButton"));
+    encoderOptionsButton->setStyleSheet(rounded);
+    encoderOptionsButton->setCursor(Qt::PointingHandCursor);
+    connect(encoderOptionsButton, &QPushButton::clicked, encoderOptions, &QAction::trigger);
+    connect(encoderOptions, &QAction::changed, encoderOptionsButton,
+            [this, encoderOptions] { encoderOptionsButton->setEnabled(encoderOptions->isEnabled()); });
+    keeper->add(encoderOptionsButton, QRect(697, 43, 98, 28), AnchorKeeper::Right);
+
+    outputFolderLabel = new QLabel(QStringLiteral("Output Folder:"), this);
+    outputFolderLabel->setObjectName(QStringLiteral("outputFolderLabel"));
+    keeper->add(outputFolderLabel, QRect(17, 83, 85, 15), AnchorKeeper::Left);
+
+    outputFolderEdit = new QLineEdit(this);
+    outputFolderEdit->setObjectName(QStringLiteral("outputFolderEdit"));
+    outputFolderEdit->setText(m_settings.outputFolder);
+    outputFolderButton = outputFolderEdit->addAction(appIcon(tiFolder), QLineEdit::TrailingPosition);
+    outputFolderButton->setObjectName(QStringLiteral("outputFolderButton"));
+    outputFolderButton->setToolTip(QStringLiteral("Select Output Folder"));
+    connect(outputFolderButton, &QAction::triggered, this, &BottomPanel::chooseOutputFolder);
+    // A folder typed into the box is the output folder from then on. Taken
+    // at every edit: Convert from the toolbar or F5 leaves the focus in the
+    // box, so waiting for the edit to finish would convert into the old one.
+    connect(outputFolderEdit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_settings.outputFolder = text; });
+    keeper->add(outputFolderEdit, QRect(104, 80, 577, 21), AnchorKeeper::Stretch);
+
+    openFolderButton = new QPushButton(openFolder->text(), this);
+    openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
+    openFolderButton->setStyleSheet(rounded);
+    openFolderButton->setCursor(Qt::PointingHandCursor);
+    connect(openFolderButton, &QPushButton::clicked, openFolder, &QAction::trigger);
+    keeper->add(openFolderButton, QRect(697, 74, 98, 28), AnchorKeeper::Right);
+
+    followUsLabel = new QLabel(QStringLiteral("Follow Us"), this);
+    followUsLabel->setObjectName(QStringLiteral("followUsLabel"));
+    {
+        QFont f(QStringLiteral("Arial"));
+        f.setStyleHint(QFont::SansSerif);
+        f.setPixelSize(13);
+        f.setBold(true);
+        followUsLabel->setFont(f);
+        QPalette p = followUsLabel->palette();
+        p.setColor(QPalette::WindowText, QColor(9, 157, 247));
+        followUsLabel->setPalette(p);
+    }
+    keeper->add(followUsLabel, QRect(825, 50, 80, 17), AnchorKeeper::Right);
+
+    auto makeSocial = [&](const char *name, int icon, const QString &hint, int x, const QString &page) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(appIcon(icon));
+        b->setIconSize(QSize(24, 24));
+        b->setToolTip(hint);
+        b->setAutoRaise(true);
+        b->setCursor(Qt::PointingHandCursor);
+        keeper->add(b, QRect(x, 72, 28, 28), AnchorKeeper::Right);
+        connect(b, &QToolButton::clicked, this, [page] { openAddress(page); });
+        return b;
+    };
+    facebookButton = makeSocial("facebookButton", tiFacebook, QStringLiteral("Follow us on Facebook"), 825,
+                                Maker::facebookPage());
+    twitterButton = makeSocial("twitterButton", tiTwitter, QStringLiteral("Follow us on Twitter"), 859,
+                               Maker::twitterPage());
+
+    presetChooser = new PresetChooser(m_settings.preset, window);
+    presetChooser->setObjectName(QStringLiteral("presetChooser"));
+    connect(presetChooser, &PresetChooser::presetChanged, this, &BottomPanel::updateFormatBox);
+    encoderOptionsDialog = new EncoderOptionsDialog(m_settings.preset, window);
+    encoderOptionsDialog->setObjectName(QStringLiteral("encoderOptionsDialog"));
+    updateFormatBox();
+}
+
+void BottomPanel::updateFormatBox()
+{
+    formatBox->setText(formatBoxCaption(m_settings.preset));
+}
+
+void BottomPanel::setEditable(bool on)
+{
+    formatBox->setEnabled(on);
+    formatBoxArrow->setEnabled(on);
+    outputFolderEdit->setEnabled(on);
+}
+
+bool BottomPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == formatBox || watched == formatBoxArrow) && event->type() == QEvent::MouseButtonPress) {
+        if (formatBox->isEnabled()) {
+            showPresetChooser(); // any mouse button
+            return true;
+        }
+    }
+    // Keep the arrow at the box's right end when it stretches.
+    if (watched == formatBox && event->type() == QEvent::Resize)
+        formatBoxArrow->move(formatBox->width() - 16 - 3, (formatBox->height() - 16) / 2);
+    return QWidget::eventFilter(watched, event);
+}
+
+void BottomPanel::showPresetChooser()
+{
+    // Opens just above the box, as wide as it; a press while it is open
+    // leaves it as it is.
+    if (presetChooser->isDroppedDown())
+        return;
+    presetChooser->dropDownAbove(formatBox);
+}
+
+void BottomPanel::showEncoderOptions()
+{
+    if (encoderOptionsDialog->execute())
+        updateFormatBox();
+}
+
+void BottomPanel::chooseOutputFolder()
+{
+    const QString dir = QFileDialog::getExistingDirectory(m_window, QStringLiteral("Select Directory"),
+                                                          m_settings.outputFolder, QFileDialog::ShowDirsOnly);
+    if (dir.isEmpty())
+        return;
+    m_settings.outputFolder = dir;
+    outputFolderEdit->setText(dir);
+}
+
+void BottomPanel::openOutputFolder()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(outputFolderEdit->text()));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// Where the output of one input file goes. Pure string work on '/'-separated
+// paths: nothing here touches the disk.
+
+#include <QString>
+
+namespace OutputPaths {
+
+// The folder the output of `input` goes to: `outputFolder`, or the input's
+// own folder when `sameFolder` is set (the new-name dialog starts there too).
+QString folderFor(const QString &input, const QString &outputFolder, bool sameFolder);
+
+// Output file for one input: the input's name with `extension` (".mp3") in
+// folderFor(). Only the last extension of the file name is replaced
+// ("a.part1.avi" keeps "a.part1"); folder names are never cut.
+QString pathFor(const QString &input, const QString &outputFolder, bool sameFolder,
+                const QString &extension);
+
+// "clip.mp3" -> "clip (n).mp3": the name another output of the same name gets.
+QString numbered(const QString &path, int n);
+
+} // namespace OutputPaths

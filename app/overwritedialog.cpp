@@ -1,0 +1,96 @@
+#include "app/overwritedialog.h"
+
+#include "presets/presettables.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+OverwriteDialog::OverwriteDialog(QWidget *window) : m_window(window)
+{
+    m_question = new QMessageBox(window);
+    m_question->setObjectName(QStringLiteral("overwriteQuestion"));
+    m_question->setIcon(QMessageBox::Warning);
+    m_question->setWindowTitle(QStringLiteral("Output file already exists"));
+    m_question->setText(QStringLiteral("Output file already exists. Would you like to overwrite it?"));
+    QPushButton *yes = m_question->addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
+    QPushButton *no = m_question->addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton *rename = m_question->addButton(QStringLiteral("Enter new name"), QMessageBox::ActionRole);
+    yes->setObjectName(QStringLiteral("yesButton"));
+    no->setObjectName(QStringLiteral("noButton"));
+    rename->setObjectName(QStringLiteral("newNameButton"));
+    m_question->setDefaultButton(yes);
+    // Closing the question without an answer must never replace the file.
+    m_question->setEscapeButton(no);
+    m_applyToAll = new QCheckBox(QStringLiteral("Apply action to the all files"), m_question);
+    m_question->setCheckBox(m_applyToAll);
+}
+
+int OverwriteDialog::ask(const QString &target)
+{
+    m_question->setInformativeText(
+        QStringLiteral("%1\n\nYou can change the default action in program settings.")
+            .arg(QDir::toNativeSeparators(target)));
+    m_question->exec();
+    const QAbstractButton *clicked = m_question->clickedButton();
+    if (!clicked)
+        return 0;
+    const QString name = clicked->objectName();
+    if (name == QLatin1String("yesButton"))
+        return Overwrite::AnswerYes;
+    if (name == QLatin1String("noButton"))
+        return Overwrite::AnswerNo;
+    if (name == QLatin1String("newNameButton"))
+        return Overwrite::AnswerNewName;
+    return 0;
+}
+
+bool OverwriteDialog::applyToAll() const
+{
+    return m_applyToAll->isChecked();
+}
+
+void OverwriteDialog::setApplyToAll(bool on)
+{
+    m_applyToAll->setChecked(on);
+}
+
+QString OverwriteDialog::askNewName(const QString &folder, const AudioFormat &format)
+{
+    QFileDialog dialog(m_window, QStringLiteral("Enter new name"), folder);
+    dialog.setObjectName(QStringLiteral("newNameDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(qtFilter(format.filter));
+    dialog.setDefaultSuffix(format.extension.mid(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    QString chosen = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    // The dialog adds the suffix only to names without any dot ("Live 12.05"
+    // keeps ".05"), and ffmpeg picks the output type by the extension.
+    if (!chosen.endsWith(format.extension, Qt::CaseInsensitive)) {
+        chosen += format.extension;
+        if (QFileInfo::exists(chosen)
+            && QMessageBox::question(m_window, dialog.windowTitle(),
+                                     QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                         .arg(QFileInfo(chosen).fileName()))
+                   != QMessageBox::Yes)
+            return {};
+    }
+    return chosen;
+}
+
+QString OverwriteDialog::qtFilter(const QString &filter)
+{
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return filter;
+    const QString text = filter.left(bar).trimmed();
+    const QString patterns = filter.mid(bar + 1).replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (text.contains(QLatin1Char('(')))
+        return text;
+    return QStringLiteral("%1 (%2)").arg(text, patterns);
+}

@@ -1,0 +1,182 @@
+#include "app/partfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int NameMax = NAME_MAX; // bytes in one path component
+constexpr int PathMax = PATH_MAX - 1; // bytes in a whole path, without the terminator
+
+QString errnoText(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+QString pathTooLong()
+{
+    return QStringLiteral("path too long");
+}
+
+const QRegularExpression &partNamePattern()
+{
+    static const QRegularExpression re(QStringLiteral("^\\..*\\.part-[A-Za-z0-9]{6}(\\.[^./]*)?$"));
+    return re;
+}
+
+} // namespace
+
+std::unique_ptr<PartFile> PartFile::create(const QString &target, QString *error)
+{
+    const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : target.left(slash);
+    const QString name = slash < 0 ? target : target.mid(slash + 1);
+    const QByteArray encodedTarget = QFile::encodeName(target);
+    if (encodedTarget.size() > PathMax || QFile::encodeName(name).size() > NameMax) {
+        // The output itself could never be made: say so instead of failing
+        // later on a name nobody can see.
+        if (error)
+            *error = pathTooLong();
+        return nullptr;
+    }
+
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    QString base = dot < 0 ? name : name.left(dot);
+    const QString ext = dot < 0 ? QString() : name.mid(dot);
+    const auto partName = [&](const QString &tag) { return QStringLiteral(".%1.part-%2%3").arg(base, tag, ext); };
+    const auto join = [&](const QString &n) {
+        return folder.endsWith(QLatin1Char('/')) ? folder + n : folder + QLatin1Char('/') + n;
+    };
+    // A target near the limits still gets a temporary name: shorten the
+    // borrowed part of the name, never the extension.
+    const auto fits = [&] {
+        const QString probe = partName(QStringLiteral("XXXXXX"));
+        return QFile::encodeName(probe).size() <= NameMax && QFile::encodeName(join(probe)).size() <= PathMax;
+    };
+    while (!base.isEmpty() && !fits()) {
+        base.chop(1);
+        if (!base.isEmpty() && base.back().isHighSurrogate())
+            base.chop(1);
+    }
+    if (!fits()) {
+        if (error)
+            *error = pathTooLong();
+        return nullptr;
+    }
+
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    int lastErr = 0;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        QString tag;
+        for (int i = 0; i < 6; ++i)
+            tag += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
+        const QString part = join(partName(tag));
+        // O_EXCL reserves the name; 0666 lets the umask give the usual permissions.
+        const int fd = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            // Held for the file's whole life; the lock goes with the descriptor,
+            // also when this program is killed. Another run cleaning up stale
+            // files may have taken the name between open and lock: then the
+            // name no longer leads to this file, so try another.
+            struct stat mine {}, named {};
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &mine) == 0
+                && ::stat(QFile::encodeName(part).constData(), &named) == 0
+                && mine.st_ino == named.st_ino && mine.st_dev == named.st_dev)
+                return std::unique_ptr<PartFile>(new PartFile(part, fd));
+            ::close(fd);
+            continue;
+        }
+        lastErr = errno;
+        if (lastErr != EEXIST)
+            break;
+    }
+    if (error)
+        *error = lastErr == ENAMETOOLONG ? pathTooLong() : QStringLiteral("%1: %2").arg(folder, errnoText(lastErr));
+    return nullptr;
+}
+
+PartFile::~PartFile()
+{
+    discard();
+}
+
+qint64 PartFile::size() const
+{
+    struct stat st {};
+    if (m_path.isEmpty() || ::stat(QFile::encodeName(m_path).constData(), &st) != 0)
+        return -1;
+    return qint64(st.st_size);
+}
+
+bool PartFile::commitTo(const QString &target, QString *error)
+{
+    if (m_path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no output");
+        return false;
+    }
+    if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) == 0) {
+        m_path.clear();
+        release();
+        return true;
+    }
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(target, errnoText(errno));
+    discard();
+    return false;
+}
+
+void PartFile::discard()
+{
+    if (!m_path.isEmpty())
+        ::unlink(QFile::encodeName(m_path).constData());
+    m_path.clear();
+    release();
+}
+
+void PartFile::release()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool PartFile::isPartFileName(const QString &fileName)
+{
+    return partNamePattern().match(fileName).hasMatch();
+}
+
+int PartFile::removeStale(const QString &folder)
+{
+    const QStringList names = QDir(folder).entryList(QStringList{QStringLiteral(".*.part-*")},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+    int removed = 0;
+    for (const QString &name : names) {
+        if (!isPartFileName(name))
+            continue;
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        // Nobody holds it: its writer is gone. Unlinking under our own lock
+        // keeps a writer that starts this moment from losing its file.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) == 0)
+                ++removed;
+        }
+        ::close(fd);
+    }
+    return removed;
+}

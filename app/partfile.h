@@ -1,0 +1,49 @@
+#pragma once
+
+// The temporary file an encoder writes before its result replaces the
+// target: hidden beside the target, unique, with the target's extension so
+// the encoder picks the same container ("/music/.movie.part-Ab3x9Q.mp3").
+// While it exists it holds an exclusive lock, so a later run can tell a file
+// left by a killed run (stale, removed) from one another instance still
+// writes (kept).
+
+#include <QString>
+
+#include <memory>
+
+class PartFile
+{
+public:
+    // Creates the file (empty, usual permissions, locked). Null with `error`
+    // set when the folder is not writable or the target's path is longer than
+    // the system allows ("path too long").
+    static std::unique_ptr<PartFile> create(const QString &target, QString *error = nullptr);
+
+    // Removes the file unless it was committed; releases the lock.
+    ~PartFile();
+    PartFile(const PartFile &) = delete;
+    PartFile &operator=(const PartFile &) = delete;
+
+    const QString &path() const { return m_path; }
+    // Bytes written so far; -1 when the file is gone.
+    qint64 size() const;
+
+    // Puts the file in place of `target` in one step, replacing an existing
+    // file. False (and the file removed) on failure.
+    bool commitTo(const QString &target, QString *error = nullptr);
+    void discard();
+
+    // Whether `fileName` has the shape of a temporary output.
+    static bool isPartFileName(const QString &fileName);
+
+    // Removes the temporary outputs in `folder` that no running program holds
+    // (left by a run that was killed). Returns how many were removed.
+    static int removeStale(const QString &folder);
+
+private:
+    PartFile(const QString &path, int fd) : m_path(path), m_fd(fd) {}
+    void release();
+
+    QString m_path;
+    int m_fd = -1;
+};
