@@ -112,7 +112,8 @@ QString buildAudioArgs(const Preset &preset, const QString &sourceCodec = QStrin
 // (e.g. "aac", "pcm_s16be"); only "Original audio" looks at it. That preset
 // gives "-c:a copy", except for PCM that a WAV file cannot hold as it is
 // (big-endian, planar, DVD...): that is rewritten without loss as the
-// little-endian PCM of the same depth ("-c:a pcm_s24le" for pcm_s24be).
+// little-endian PCM of its sample type, at least 16-bit ("-c:a pcm_s24le"
+// for pcm_s24be, "-c:a pcm_s16le" for pcm_s8).
 // Notes per codec: FLAC 16-bit forces s16 samples (a float-decoded source
 // would give 24-bit otherwise); Opus always runs at 48000 Hz, the only rate
 // its output has; Vorbis gets the quality level whose nominal rate is the
@@ -143,7 +144,8 @@ QString outputFilter(const Preset &preset, const QString &sourceCodec = QString(
 enum class CoverKind { None, AttachedPicture, VorbisComment };
 CoverKind coverKindForExtension(const QString &extension);
 
-// Whether the preset copies the track instead of encoding it.
+// Whether the preset copies the track instead of encoding it (its codec is
+// the "Original codec" row).
 bool isOriginalAudio(const Preset &preset);
 
 // Filters that bring the track to the preset's sampling rate and channel
