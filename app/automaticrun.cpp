@@ -7,14 +7,30 @@
 
 #include <cstdio>
 
+namespace {
+
+void line(FILE *stream, const QString &text)
+{
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stream);
+}
+
+} // namespace
+
 AutomaticRun::AutomaticRun(ConversionListModel *model, BatchDriver *batch, QObject *parent)
     : QObject(parent), m_model(model), m_batch(batch)
 {
+    connect(m_batch, &BatchDriver::rowFinished, this, &AutomaticRun::rowFinished);
     connect(m_batch, &BatchDriver::finished, this, &AutomaticRun::batchFinished);
 }
 
 void AutomaticRun::intakeFinished()
 {
+    if (m_interrupted) {
+        line(stderr, QStringLiteral("interrupted"));
+        emit exitRequested(SomeFailed);
+        return;
+    }
     if (m_model->count() > 0)
         // Start from the event loop, once the window is up.
         QTimer::singleShot(0, this, &AutomaticRun::convertRequested);
@@ -24,11 +40,42 @@ void AutomaticRun::intakeFinished()
 
 void AutomaticRun::refused(const QString &message)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    line(stderr, message);
     emit exitRequested(SomeFailed);
+}
+
+void AutomaticRun::interrupt()
+{
+    m_interrupted = true;
+}
+
+void AutomaticRun::rowFinished(int, const QString &status, const QString &input, const QString &output,
+                               const QString &reason)
+{
+    if (status == QLatin1String("Done!")) {
+        if (!m_quiet)
+            line(stdout, QStringLiteral("Done: %1 -> %2").arg(input, output));
+    } else if (status == QLatin1String("Skipped")) {
+        if (!m_quiet)
+            line(stdout, QStringLiteral("Skipped: %1: %2").arg(input, reason.isEmpty() ? QStringLiteral("skipped") : reason));
+    } else if (status == QLatin1String("Stopped")) {
+        if (!m_quiet)
+            line(stderr, QStringLiteral("Stopped: %1").arg(input));
+    } else {
+        line(stderr, QStringLiteral("Failed: %1: %2").arg(input, reason.isEmpty() ? QStringLiteral("conversion failed") : reason));
+    }
 }
 
 void AutomaticRun::batchFinished(bool interrupted)
 {
-    emit exitRequested(interrupted || m_batch->failures() > 0 ? SomeFailed : AllDone);
+    const BatchDriver::Summary &summary = m_batch->summary();
+    if (!m_quiet) {
+        line(stdout, summary.text());
+        // Whoever reads only stderr learns that not everything went through.
+        if (summary.skipped > 0 || summary.failed > 0)
+            line(stderr, summary.text());
+    }
+    if (interrupted || m_interrupted)
+        line(stderr, QStringLiteral("interrupted"));
+    emit exitRequested(interrupted || m_interrupted || summary.failed > 0 ? SomeFailed : AllDone);
 }

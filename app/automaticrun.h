@@ -2,7 +2,9 @@
 
 // The automatic mode: converts what the command line named without a click,
 // then ends the program with an exit code that tells how it went. Nobody
-// watches such a run, so it speaks on the terminal instead of in boxes.
+// watches such a run, so it never shows a box: it speaks on the terminal, one
+// line per row as it ends ("Done: <input> -> <output>", "Skipped: <input>:
+// <reason>" on stdout, "Failed: <input>: <reason>" on stderr) and a summary.
 
 #include <QObject>
 #include <QString>
@@ -19,19 +21,28 @@ public:
 
     AutomaticRun(ConversionListModel *model, BatchDriver *batch, QObject *parent = nullptr);
 
+    // Only failures are printed.
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+
     // The command line's entries have been taken in: rows to convert start
     // the batch, an empty list ends the run.
     void intakeFinished();
     // A check refused to start the batch: the message goes to stderr.
     void refused(const QString &message);
+    // A termination signal: the run ends as interrupted once the work stopped.
+    void interrupt();
 
 signals:
     void convertRequested();
     void exitRequested(int exitCode);
 
 private:
+    void rowFinished(int row, const QString &status, const QString &input, const QString &output,
+                     const QString &reason);
     void batchFinished(bool interrupted);
 
     ConversionListModel *m_model;
     BatchDriver *m_batch;
+    bool m_quiet = false;
+    bool m_interrupted = false;
 };

@@ -59,6 +59,11 @@ qint64 durationTextMs(const QString &text)
 
 } // namespace
 
+QString BatchDriver::Summary::text() const
+{
+    return QStringLiteral("%1 converted, %2 skipped, %3 failed").arg(converted).arg(skipped).arg(failed);
+}
+
 struct BatchDriver::Running
 {
     int row = -1;
@@ -117,6 +122,7 @@ bool BatchDriver::start()
     m_nextRow = 0;
     m_summary = Summary();
     m_claimed.clear();
+    m_cleanedFolders.clear();
     m_lastFolder.clear();
     m_peakJobs = 0;
     QList<qint64> lengths;
@@ -166,6 +172,11 @@ QString BatchDriver::freeTarget(const QString &target) const
     // neither is a file of the numbered name that existed before.
     if (!m_claimed.contains(target))
         return target;
+    return numberedFreeName(target);
+}
+
+QString BatchDriver::numberedFreeName(const QString &target) const
+{
     for (int n = 2;; ++n) {
         const QString candidate = OutputPaths::numbered(target, n);
         if (!m_claimed.contains(candidate) && !exists(candidate))
@@ -176,15 +187,51 @@ QString BatchDriver::freeTarget(const QString &target) const
 bool BatchDriver::startRow(int row)
 {
     const QString input = m_model->fileName(row);
-    const int audioIndex = m_model->audioIndex(row);
+    const int audioIndex = m_track >= 0 ? m_track : m_model->audioIndex(row);
     const AudioFormat format = formatById(m_settings.preset.formatId);
     const QString folder = OutputPaths::folderFor(input, m_settings.outputFolder, m_settings.sameFolder);
 
+    if (m_track >= 0 && m_track >= m_model->row(row).audioTracks.size()) {
+        endRowAtOnce(row, StatusFailed, QStringLiteral("no audio track %1").arg(m_track + 1));
+        return false;
+    }
+    const QString encoder = encoderPath();
+    if (encoder.isEmpty()) {
+        endRowAtOnce(row, StatusFailed, QStringLiteral("ffmpeg not found"));
+        return false;
+    }
+
     QString target = freeTarget(absolute(OutputPaths::pathFor(input, m_settings.outputFolder,
                                                               m_settings.sameFolder, format.extension)));
+    // Temporary files a killed run left where this batch writes go first
+    // (never those another running program still writes).
+    const QString targetFolder = QFileInfo(target).absolutePath();
+    if (!m_cleanedFolders.contains(targetFolder)) {
+        m_cleanedFolders.insert(targetFolder);
+        PartFile::removeStale(targetFolder);
+    }
+
     using Overwrite::Step;
-    Step step = Overwrite::stepBefore(exists(target), m_settings.askOverwrite,
-                                      m_prompt && m_prompt->applyToAll(), m_overwriteChoice);
+    const bool targetExists = exists(target);
+    Step step = Step::Proceed;
+    switch (m_existing) {
+    case ExistingOutput::FromSettings:
+        step = Overwrite::stepBefore(targetExists, m_settings.askOverwrite, m_prompt && m_prompt->applyToAll(),
+                                     m_overwriteChoice);
+        break;
+    case ExistingOutput::Ask:
+        step = Overwrite::stepBefore(targetExists, true, m_prompt && m_prompt->applyToAll(), m_overwriteChoice);
+        break;
+    case ExistingOutput::Skip:
+        step = targetExists ? Step::Skip : Step::Proceed;
+        break;
+    case ExistingOutput::Overwrite:
+        break;
+    case ExistingOutput::Rename:
+        if (targetExists)
+            target = numberedFreeName(target);
+        break;
+    }
     if (step == Step::AskQuestion) {
         const int answer = m_prompt ? m_prompt->ask(target) : Overwrite::AnswerNo;
         m_overwriteChoice = Overwrite::choiceForAnswer(answer, m_overwriteChoice);
@@ -195,7 +242,7 @@ bool BatchDriver::startRow(int row)
         step = target.isEmpty() ? Step::Skip : Step::Proceed;
     }
     if (step == Step::Skip) {
-        endRowAtOnce(row, StatusSkipped);
+        endRowAtOnce(row, StatusSkipped, targetExists ? QStringLiteral("output exists") : QString());
         return false;
     }
     // Never let the output land on the file being read.
@@ -231,7 +278,7 @@ bool BatchDriver::startRow(int row)
     m_peakJobs = qMax(m_peakJobs, int(m_running.size()));
 
     const QStringList profile = convertProfile(audioIndex, buildAudioArgList(m_settings.preset));
-    r->job->start(input, r->part->path(), encoderPath(), profile);
+    r->job->start(input, r->part->path(), encoder, profile);
     return true;
 }
 

@@ -36,14 +36,32 @@ public:
         int skipped = 0;
         int failed = 0;
         bool interrupted = false;
+
+        // "3 converted, 1 skipped, 2 failed"
+        QString text() const;
     };
 
     BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent = nullptr);
     // Cancels running jobs and waits for them; their temporary files go.
     ~BatchDriver() override;
 
-    // Asked about outputs that exist already; must be set before start().
+    // What happens to an output file that existed before the batch.
+    enum class ExistingOutput {
+        FromSettings, // ask when "ask before overwriting" is on, else overwrite
+        Ask,          // always ask
+        Skip,         // keep the file; the row is skipped
+        Overwrite,    // replace it once the new file is complete
+        Rename,       // write "name (2).ext" (the first free number) instead
+    };
+    void setExistingOutput(ExistingOutput policy) { m_existing = policy; }
+    ExistingOutput existingOutput() const { return m_existing; }
+
+    // Asked about existing outputs (FromSettings and Ask); without one the
+    // row is skipped.
     void setPrompt(OverwritePrompt *prompt) { m_prompt = prompt; }
+    // Converts audio track `track` (from 0) of every row instead of the
+    // row's own choice; -1 for the row's own. A row without it fails.
+    void setTrack(int track) { m_track = track; }
     // Jobs at once (at least 1).
     void setMaxJobs(int jobs);
     int maxJobs() const { return m_maxJobs; }
@@ -92,11 +110,15 @@ private:
     void publishProgress(bool force);
     void endBatch();
     QString freeTarget(const QString &target) const;
+    QString numberedFreeName(const QString &target) const;
 
     ConversionListModel *m_model;
     Settings &m_settings;
     OverwritePrompt *m_prompt = nullptr;
+    ExistingOutput m_existing = ExistingOutput::FromSettings;
+    int m_track = -1;
     int m_maxJobs = 1;
+    QSet<QString> m_cleanedFolders; // output folders rid of stale temporary files
 
     std::vector<std::unique_ptr<Running>> m_running;
     int m_nextRow = 0;

@@ -1,18 +1,306 @@
 #include "app/commandline.h"
 
 #include "engine/videofiles.h"
+#include "settings/settings.h"
+#include "versioninfo.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
+
+namespace {
+
+QString joined(const QStringList &values)
+{
+    return values.join(QStringLiteral(", "));
+}
+
+QString formatKey(const AudioFormat &format)
+{
+    // Formats are named on the command line by their file extension; the
+    // one without a fixed extension copies the track as it is.
+    if (format.extension.isEmpty() || format.longName.startsWith(QLatin1String("Original"), Qt::CaseInsensitive))
+        return QStringLiteral("original");
+    return format.extension.mid(1).toLower();
+}
+
+QStringList formatKeys()
+{
+    QStringList keys;
+    for (const AudioFormat &f : formatTable)
+        keys << formatKey(f);
+    return keys;
+}
+
+// The value of `list` (a codec's comma-separated choices) equal to `value`,
+// ignoring letter case; empty when it is not one of them.
+QString pick(const QString &list, const QString &value)
+{
+    for (const QString &entry : splitCodecList(list))
+        if (entry.compare(value, Qt::CaseInsensitive) == 0)
+            return entry;
+    return {};
+}
+
+// Keeps a value the new codec offers, else takes the codec's default (or its
+// first choice).
+QString keepOrDefault(const QString &list, const QString &current, const QString &fallback)
+{
+    const QStringList values = splitCodecList(list);
+    if (values.contains(current))
+        return current;
+    if (values.contains(fallback))
+        return fallback;
+    return values.value(0);
+}
+
+} // namespace
+
+QString CommandLine::versionText()
+{
+    return QStringLiteral("%1 %2\n").arg(QString::fromUtf8(VersionInfo::ProductName),
+                                         QString::fromUtf8(VersionInfo::FileVersion));
+}
+
+QString CommandLine::helpText()
+{
+    buildTables();
+    return QStringLiteral(
+        "Usage: free-quillstone [options] [files and folders...]\n"
+        "       free-quillstone /AUTOMATE [files and folders...]\n"
+        "Extracts the sound of video files into audio files.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help               Print this help and exit.\n"
+        "  -v, --version            Print the version and exit.\n"
+        "  -a, --automate           Convert the named files and folders, then exit;\n"
+        "                           needs no display.\n"
+        "  -o, --output <dir>       Write the audio files into <dir>.\n"
+        "  --same-folder            Write each audio file beside its video.\n"
+        "  -r, --recursive          Also take videos from sub-folders of named folders.\n"
+        "  -p, --preset <name>      Use the preset with this caption (any letter case).\n"
+        "  -f, --format <format>    Output format: %1.\n"
+        "  --codec <name>           Audio codec of the format.\n"
+        "  --rate <hz>              Sample rate.\n"
+        "  --bitrate <kbps>         Bit rate.\n"
+        "  --channels <layout>      Channels: mono, stereo or 5.1.\n"
+        "  -t, --track <n>          Audio track of every video, counted from 1.\n"
+        "  --on-exists <action>     When an output exists: ask, skip, overwrite, rename.\n"
+        "  -j, --jobs <n>           Conversions at once, 1 to 16; 0 = one per core.\n"
+        "  -q, --quiet              Print only failures.\n"
+        "  --                       End of options; every following argument is a file\n"
+        "                           or folder.\n"
+        "\n"
+        "Options apply to this run only; they are never saved.\n"
+        "Exit status: 0 all converted or skipped, 1 nothing to convert, 2 a file\n"
+        "failed or the run was interrupted, 64 wrong command line.\n")
+        .arg(joined(formatKeys()));
+}
 
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
+    buildTables();
     CommandLine c;
-    for (const QString &param : arguments) {
+    QStringList args = arguments;
+    // The legacy form: "/AUTOMATE" first, in any letter case.
+    if (!args.isEmpty() && args.first().toUpper() == QLatin1String("/AUTOMATE")) {
+        c.automatic = true;
+        args.removeFirst();
+    }
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    const QCommandLineOption automate({QStringLiteral("a"), QStringLiteral("automate")}, QString());
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("dir"));
+    const QCommandLineOption sameFolder(QStringLiteral("same-folder"), QString());
+    const QCommandLineOption recursive({QStringLiteral("r"), QStringLiteral("recursive")}, QString());
+    const QCommandLineOption preset({QStringLiteral("p"), QStringLiteral("preset")}, QString(), QStringLiteral("name"));
+    const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")}, QString(), QStringLiteral("format"));
+    const QCommandLineOption codec(QStringLiteral("codec"), QString(), QStringLiteral("name"));
+    const QCommandLineOption rate(QStringLiteral("rate"), QString(), QStringLiteral("hz"));
+    const QCommandLineOption bitrate(QStringLiteral("bitrate"), QString(), QStringLiteral("kbps"));
+    const QCommandLineOption channels(QStringLiteral("channels"), QString(), QStringLiteral("layout"));
+    const QCommandLineOption track({QStringLiteral("t"), QStringLiteral("track")}, QString(), QStringLiteral("n"));
+    const QCommandLineOption onExists(QStringLiteral("on-exists"), QString(), QStringLiteral("action"));
+    const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, QString(), QStringLiteral("n"));
+    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QString());
+    parser.addOptions({help, version, automate, output, sameFolder, recursive, preset, format, codec, rate,
+                       bitrate, channels, track, onExists, jobs, quiet});
+
+    const auto usage = [&c](const QString &text) {
+        c.action = Action::UsageError;
+        c.message = QStringLiteral("free-quillstone: %1\nTry 'free-quillstone --help' for more information.\n").arg(text);
+        return c;
+    };
+
+    if (!parser.parse(QStringList{QStringLiteral("free-quillstone")} + args))
+        return usage(parser.errorText());
+    if (parser.isSet(help)) {
+        c.action = Action::ShowHelp;
+        c.message = helpText();
+        return c;
+    }
+    if (parser.isSet(version)) {
+        c.action = Action::ShowVersion;
+        c.message = versionText();
+        return c;
+    }
+
+    c.automatic = c.automatic || parser.isSet(automate);
+    c.quiet = parser.isSet(quiet);
+    if (parser.isSet(output))
+        c.outputFolder = parser.value(output);
+    if (parser.isSet(sameFolder))
+        c.sameFolder = true;
+    if (parser.isSet(recursive))
+        c.recursive = true;
+
+    if (parser.isSet(track)) {
+        bool ok = false;
+        const int n = parser.value(track).toInt(&ok);
+        if (!ok || n < 1)
+            return usage(QStringLiteral("invalid track '%1': give a number from 1").arg(parser.value(track)));
+        c.track = n - 1;
+    }
+    if (parser.isSet(jobs)) {
+        bool ok = false;
+        const int n = parser.value(jobs).toInt(&ok);
+        if (!ok || n < 0 || n > 16)
+            return usage(QStringLiteral("invalid jobs '%1': allowed are 0 (one per core) to 16").arg(parser.value(jobs)));
+        c.jobs = n;
+    }
+    if (parser.isSet(onExists)) {
+        static const QStringList actions{QStringLiteral("ask"), QStringLiteral("skip"), QStringLiteral("overwrite"),
+                                         QStringLiteral("rename")};
+        const int at = int(actions.indexOf(parser.value(onExists).toLower()));
+        if (at < 0)
+            return usage(QStringLiteral("invalid on-exists '%1': allowed are %2")
+                             .arg(parser.value(onExists), joined(actions)));
+        c.onExists = OnExists(at + 1);
+    }
+
+    // The output choice: a preset by caption, or a format by its extension,
+    // then codec, rate, bit rate and channels checked against the tables.
+    const bool choosesOutput = parser.isSet(preset) || parser.isSet(format) || parser.isSet(codec)
+                               || parser.isSet(rate) || parser.isSet(bitrate) || parser.isSet(channels);
+    if (choosesOutput) {
+        std::optional<Preset> p;
+        if (parser.isSet(preset)) {
+            const QString name = parser.value(preset).trimmed();
+            QStringList captions;
+            for (const Preset &candidate : presetTable) {
+                captions << candidate.caption;
+                if (!p && candidate.caption.compare(name, Qt::CaseInsensitive) == 0)
+                    p = candidate;
+            }
+            if (!p)
+                return usage(QStringLiteral("unknown preset '%1': allowed are %2").arg(name, joined(captions)));
+        }
+        if (parser.isSet(format)) {
+            const QString key = parser.value(format).toLower();
+            const QStringList keys = formatKeys();
+            const int at = int(keys.indexOf(key));
+            if (at < 0)
+                return usage(QStringLiteral("unknown format '%1': allowed are %2").arg(parser.value(format), joined(keys)));
+            const AudioFormat &f = formatTable.at(at);
+            if (p && p->formatId != f.id)
+                return usage(QStringLiteral("preset '%1' is not a %2 preset").arg(p->caption, key));
+            if (!p) {
+                for (const Preset &candidate : presetTable)
+                    if (candidate.formatId == f.id) {
+                        p = candidate;
+                        break;
+                    }
+            }
+            if (!p) {
+                Preset made;
+                made.formatId = f.id;
+                made.codecId = f.audioCodecs.isEmpty() ? 0 : f.audioCodecs.first()->id;
+                const AudioCodec ac = codecById(made.codecId);
+                made.samplingRate = keepOrDefault(ac.samplingRates, QString(), ac.defaultSamplingRate);
+                made.bitrate = keepOrDefault(ac.bitrates, QString(), ac.defaultBitrate);
+                made.channels = keepOrDefault(ac.channels, QString(), ac.defaultChannels);
+                p = made;
+            }
+        }
+        if (!p) // only codec or values given: change the current choice
+            p = appSettings.preset;
+
+        const AudioFormat f = formatById(p->formatId);
+        if (parser.isSet(codec)) {
+            const QString name = parser.value(codec);
+            QStringList names;
+            const AudioCodec *chosen = nullptr;
+            for (AudioCodecPtr candidate : f.audioCodecs) {
+                names << candidate->codecName;
+                if (!chosen && (candidate->codecName.compare(name, Qt::CaseInsensitive) == 0
+                                || candidate->shortName.compare(name, Qt::CaseInsensitive) == 0))
+                    chosen = candidate;
+            }
+            if (!chosen)
+                return usage(QStringLiteral("unknown codec '%1' for %2: allowed are %3")
+                                 .arg(name, f.longName, joined(names)));
+            if (chosen->id != p->codecId) {
+                p->codecId = chosen->id;
+                p->samplingRate = keepOrDefault(chosen->samplingRates, p->samplingRate, chosen->defaultSamplingRate);
+                p->bitrate = keepOrDefault(chosen->bitrates, p->bitrate, chosen->defaultBitrate);
+                p->channels = keepOrDefault(chosen->channels, p->channels, chosen->defaultChannels);
+            }
+        }
+        const AudioCodec ac = codecById(p->codecId);
+        const struct {
+            const QCommandLineOption &option;
+            const QString &choices;
+            QString Preset::*field;
+            const char *what;
+        } values[] = {{rate, ac.samplingRates, &Preset::samplingRate, "rate"},
+                      {bitrate, ac.bitrates, &Preset::bitrate, "bitrate"},
+                      {channels, ac.channels, &Preset::channels, "channels"}};
+        for (const auto &v : values) {
+            if (!parser.isSet(v.option))
+                continue;
+            const QString value = pick(v.choices, parser.value(v.option));
+            if (value.isEmpty())
+                return usage(QStringLiteral("invalid %1 '%2' for %3: allowed are %4")
+                                 .arg(QLatin1String(v.what), parser.value(v.option), ac.shortName,
+                                      joined(splitCodecList(v.choices))));
+            (*p).*(v.field) = value;
+        }
+        p->caption = presetCaption(*p);
+        c.preset = p;
+    }
+
+    for (const QString &param : parser.positionalArguments()) {
         if (isVideoFile(param))
             c.files.append(param);
         if (QFileInfo(param).isDir())
             c.folders.append(param);
     }
-    c.automatic = !arguments.isEmpty() && arguments.first().toUpper() == QLatin1String("/AUTOMATE");
     return c;
+}
+
+void CommandLine::applyTo(Settings &settings) const
+{
+    if (outputFolder)
+        settings.outputFolder = *outputFolder;
+    if (sameFolder)
+        settings.sameFolder = *sameFolder;
+    if (recursive)
+        settings.recurse = *recursive;
+    if (preset)
+        settings.preset = *preset;
+}
+
+void CommandLine::restoreStored(Settings &settings, const Settings &stored) const
+{
+    if (outputFolder)
+        settings.outputFolder = stored.outputFolder;
+    if (sameFolder)
+        settings.sameFolder = stored.sameFolder;
+    if (recursive)
+        settings.recurse = stored.recurse;
+    if (preset)
+        settings.preset = stored.preset;
 }

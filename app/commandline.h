@@ -1,15 +1,54 @@
 #pragma once
 
-// The program's command line: the files and folders to take in, and whether
-// the automatic mode converts them without a click.
+// The program's command line: the files and folders to take in, whether the
+// automatic mode converts them without a click, and options that apply to
+// this run only (never saved). Conventional options sit beside the legacy
+// "/AUTOMATE" first parameter, which keeps working as before.
 
 #include <QStringList>
 
+#include <optional>
+
+#include "presets/presettables.h"
+
+struct Settings;
+
 struct CommandLine
 {
-    bool automatic = false; // "/AUTOMATE" first, in any letter case
-    QStringList files;      // video files by extension
-    QStringList folders;    // existing folders (one named like a video is both)
+    enum class Action { Run, ShowHelp, ShowVersion, UsageError };
+    // What to do with an output file that already exists.
+    enum class OnExists { Default, Ask, Skip, Overwrite, Rename };
 
+    // Exit code of a wrong command line (EX_USAGE).
+    static constexpr int UsageExitCode = 64;
+
+    Action action = Action::Run;
+    // The help or version text, or what was wrong and what is allowed.
+    QString message;
+
+    bool automatic = false;
+    bool quiet = false;
+    QStringList files;   // video files by extension
+    QStringList folders; // existing folders (one named like a video is both)
+
+    std::optional<QString> outputFolder;
+    std::optional<bool> sameFolder;
+    std::optional<bool> recursive;
+    std::optional<Preset> preset;
+    int track = -1; // audio track for every row, from 0; -1 = the row's own
+    OnExists onExists = OnExists::Default;
+    int jobs = -1;  // -1 = the setting; 0 = one per processor core
+
+    // `arguments` without the program name. Needs the preset tables
+    // (buildTables), which it builds on first use.
     static CommandLine parse(const QStringList &arguments);
+
+    // The options that change settings, applied to `settings` for this run.
+    void applyTo(Settings &settings) const;
+    // Puts back what applyTo changed, taking the values from `stored`
+    // (so that closing the window saves the user's own settings).
+    void restoreStored(Settings &settings, const Settings &stored) const;
+
+    static QString helpText();
+    static QString versionText();
 };

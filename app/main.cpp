@@ -1,10 +1,108 @@
 #include <QApplication>
 
+#include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "app/terminationsignals.h"
 #include "resources/iconcollection.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// Whether an X server answers at $DISPLAY. libxcb is loaded only for this
+// look (Qt's own X11 support uses it too), so the program does not need it
+// where there is no X at all.
+bool xServerReachable()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    void *xcb = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!xcb)
+        return false;
+    using Connect = void *(*)(const char *, int *);
+    using HasError = int (*)(void *);
+    using Disconnect = void (*)(void *);
+    auto connect = reinterpret_cast<Connect>(::dlsym(xcb, "xcb_connect"));
+    auto hasError = reinterpret_cast<HasError>(::dlsym(xcb, "xcb_connection_has_error"));
+    auto disconnect = reinterpret_cast<Disconnect>(::dlsym(xcb, "xcb_disconnect"));
+    bool ok = false;
+    if (connect && hasError && disconnect) {
+        void *c = connect(nullptr, nullptr);
+        ok = c && hasError(c) == 0;
+        if (c)
+            disconnect(c);
+    }
+    ::dlclose(xcb);
+    return ok;
+}
+
+// Whether a Wayland compositor listens at $WAYLAND_DISPLAY.
+bool waylandReachable()
+{
+    const QByteArray name = qgetenv("WAYLAND_DISPLAY");
+    if (name.isEmpty())
+        return false;
+    const QByteArray path = name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name;
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Platforms that draw without any display.
+bool needsNoDisplay(const QByteArray &platform)
+{
+    return platform.startsWith("offscreen") || platform.startsWith("minimal") || platform.startsWith("vnc")
+        || platform.startsWith("linuxfb") || platform.startsWith("eglfs");
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // The command line comes first: --help and --version need no window.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        std::fputs(commandLine.message.toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::UsageError:
+        std::fputs(commandLine.message.toLocal8Bit().constData(), stderr);
+        return CommandLine::UsageExitCode;
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    // Without any display the automatic mode converts all the same on the
+    // offscreen platform; the window itself cannot come up.
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (!needsNoDisplay(chosen) && !xServerReachable() && !waylandReachable()) {
+        if (!commandLine.automatic) {
+            std::fputs("free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); "
+                       "use --automate to convert without a window\n", stderr);
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
     QApplication app(argc, argv);
     // The application title; also the caption of the program's plain
     // message boxes.
@@ -12,7 +110,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.FreeQuillstone"));
     QApplication::setWindowIcon(QsIcons::programIcon());
 
-    MainWindow w(QApplication::arguments().mid(1));
+    TerminationSignals terminationSignals;
+    MainWindow w(arguments, &terminationSignals);
     // The automatic mode may end the program while the window is being
     // built (nothing to convert): then it is never shown.
     if (w.isTerminated())

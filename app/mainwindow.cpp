@@ -9,6 +9,7 @@
 #include "app/listpanel.h"
 #include "app/overwritedialog.h"
 #include "app/playerpanel.h"
+#include "app/terminationsignals.h"
 #include "engine/videofiles.h"
 #include "list/conversionlist.h"
 #include "list/conversionlistmodel.h"
@@ -38,6 +39,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -72,8 +74,11 @@ QAction *makeAction(QObject *owner, const char *objectName, const QString &categ
 
 } // namespace
 
-MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), arguments(arguments)
+MainWindow::MainWindow(const QStringList &arguments, TerminationSignals *terminationSignals, QWidget *parent)
+    : QMainWindow(parent)
+    , arguments(arguments)
+    , m_commandLine(CommandLine::parse(arguments))
+    , m_terminationSignals(terminationSignals)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(programIcon());
@@ -234,8 +239,8 @@ void MainWindow::buildLayout()
     middle->addWidget(listPanel, 1);
 
     // Side panel: player on top, time label, slider and transport buttons.
-    // Without a screen to show pictures on there is no player.
-    const bool withPlayer = QGuiApplication::platformName() != QLatin1String("minimal");
+    // The automatic mode needs no preview (nor the sound and video devices).
+    const bool withPlayer = !m_commandLine.automatic && QGuiApplication::platformName() != QLatin1String("minimal");
     playerPanel = new PlayerPanel(conversionList, {previousAction, playAction, pauseAction, playerStopAction, nextAction},
                                   withPlayer, central);
     middle->addWidget(playerPanel);
@@ -329,9 +334,9 @@ void MainWindow::startUp()
     versionNumber = updateCheck->fileVersion();
     setWindowTitle(updateCheck->productName() + QLatin1Char(' ') + versionNumber);
 
-    Settings loaded;
-    loadSettings(loaded);
-    appSettings = loaded;
+    loadSettings(m_storedSettings);
+    appSettings = m_storedSettings;
+    m_commandLine.applyTo(appSettings);
     if (appSettings.width != -1)
         resize(appSettings.width, height());
     if (appSettings.height != -1)
@@ -350,9 +355,29 @@ void MainWindow::startUp()
     connect(propertiesAction, &QAction::triggered, intake, &IntakeController::showProperties);
     connect(conversionList, &ConversionList::propertiesRequested, intake, &IntakeController::showProperties);
 
+    automatic = m_commandLine.automatic;
     overwriteDialog = std::make_unique<OverwriteDialog>(this);
     batch = new BatchDriver(conversionList->fileModel(), appSettings, this);
-    batch->setPrompt(overwriteDialog.get());
+    batch->setTrack(m_commandLine.track);
+    if (m_commandLine.jobs >= 0)
+        batch->setMaxJobs(m_commandLine.jobs == 0 ? QThread::idealThreadCount() : m_commandLine.jobs);
+    using Existing = BatchDriver::ExistingOutput;
+    switch (m_commandLine.onExists) {
+    case CommandLine::OnExists::Default:
+        // Unattended runs never wait for an answer: "ask" keeps the file.
+        batch->setExistingOutput(!automatic ? Existing::FromSettings
+                                 : appSettings.askOverwrite ? Existing::Skip
+                                                            : Existing::Overwrite);
+        break;
+    case CommandLine::OnExists::Ask:
+        batch->setExistingOutput(automatic ? Existing::Skip : Existing::Ask);
+        break;
+    case CommandLine::OnExists::Skip: batch->setExistingOutput(Existing::Skip); break;
+    case CommandLine::OnExists::Overwrite: batch->setExistingOutput(Existing::Overwrite); break;
+    case CommandLine::OnExists::Rename: batch->setExistingOutput(Existing::Rename); break;
+    }
+    if (!automatic)
+        batch->setPrompt(overwriteDialog.get());
     connect(batch, &BatchDriver::started, this, &MainWindow::updateBusy);
     connect(batch, &BatchDriver::progressChanged, bottomPanel->progressBar, &QProgressBar::setValue);
     connect(batch, &BatchDriver::statusTextChanged, bottomPanel->statusLine, &QLabel::setText);
@@ -362,13 +387,12 @@ void MainWindow::startUp()
     connect(batch, &BatchDriver::finished, this, &MainWindow::batchFinished);
     bottomPanel->updateFormatBox();
 
-    const CommandLine commandLine = CommandLine::parse(arguments);
-    automatic = commandLine.automatic;
-    intake->pendingFiles = commandLine.files;
-    intake->pendingFolders = commandLine.folders;
+    intake->pendingFiles = m_commandLine.files;
+    intake->pendingFolders = m_commandLine.folders;
     intake->setUnattended(automatic);
     if (automatic) {
         automaticRun = new AutomaticRun(conversionList->fileModel(), batch, this);
+        automaticRun->setQuiet(m_commandLine.quiet);
         connect(intake, &IntakeController::finished, automaticRun, &AutomaticRun::intakeFinished);
         connect(automaticRun, &AutomaticRun::convertRequested, this, &MainWindow::convert);
         connect(automaticRun, &AutomaticRun::exitRequested, this, [this](int code) {
@@ -378,6 +402,15 @@ void MainWindow::startUp()
             endApplication(code);
         });
     }
+    if (m_terminationSignals)
+        connect(m_terminationSignals, &TerminationSignals::received, this, &MainWindow::terminate);
+    connect(intake, &IntakeController::finished, this, [this] {
+        // An intake a termination signal cancelled: now the window can go.
+        if (m_terminating && !automaticRun) {
+            close();
+            QCoreApplication::quit();
+        }
+    });
     intake->start();
 }
 
@@ -456,7 +489,10 @@ void MainWindow::saveAndClose()
 {
     appSettings.width = width();
     appSettings.height = height();
-    saveSettings(appSettings);
+    // Command-line options were for this run only.
+    Settings toSave = appSettings;
+    m_commandLine.restoreStored(toSave, m_storedSettings);
+    saveSettings(toSave);
     if (settingsDialog)
         settingsDialog->hide();
     // Waits for a running check; its result is dropped with the window.
@@ -527,6 +563,31 @@ void MainWindow::stopConversion()
     intake->cancel();
 }
 
+void MainWindow::terminate(int)
+{
+    if (m_terminating)
+        return;
+    m_terminating = true;
+    if (automaticRun)
+        automaticRun->interrupt();
+    // Running work ends first; its end (batchFinished, or the intake's end in
+    // the automatic mode) closes the window.
+    if (batch->isRunning()) {
+        stopConversion();
+        return;
+    }
+    intake->cancel();
+    if (intake->isBusy())
+        return;
+    if (automaticRun) {
+        automaticRun->refused(QStringLiteral("interrupted"));
+        return;
+    }
+    // As at a normal close: the settings are saved.
+    close();
+    QCoreApplication::quit();
+}
+
 void MainWindow::batchFinished(bool interrupted)
 {
     updateBusy();
@@ -541,12 +602,22 @@ void MainWindow::batchFinished(bool interrupted)
         enableControls(true);
         return;
     }
-    if (interrupted)
-        QMessageBox::warning(nullptr, QStringLiteral("Canceled"),
-                             QStringLiteral("Conversion process interrupted by user"));
-    else
-        QMessageBox::information(nullptr, QStringLiteral("Finished"),
-                                 QStringLiteral("Conversion process completed"));
+    // Stopped by a termination signal: end as at a normal close.
+    if (m_terminating) {
+        enableControls(true);
+        close();
+        QCoreApplication::quit();
+        return;
+    }
+    QMessageBox box(interrupted ? QMessageBox::Warning : QMessageBox::Information,
+                    interrupted ? QStringLiteral("Canceled") : QStringLiteral("Finished"),
+                    interrupted ? QStringLiteral("Conversion process interrupted by user")
+                                : QStringLiteral("Conversion process completed"));
+    // The counts, when not everything went through.
+    const BatchDriver::Summary &summary = batch->summary();
+    if (summary.skipped > 0 || summary.failed > 0)
+        box.setInformativeText(summary.text());
+    box.exec();
     enableControls(true);
 }
 

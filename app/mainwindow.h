@@ -13,6 +13,9 @@
 
 #include <memory>
 
+#include "app/commandline.h"
+#include "settings/settings.h"
+
 class AutomaticRun;
 class BatchDriver;
 class BottomPanel;
@@ -26,6 +29,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class SettingsDialog;
+class TerminationSignals;
 class UpdateCheck;
 
 class MainWindow : public QMainWindow
@@ -35,7 +39,10 @@ public:
     // `arguments` is the command line without the program name. Building the
     // window runs the whole start-up, the command line and the hand-over of
     // its entries to the intake included.
-    explicit MainWindow(const QStringList &arguments, QWidget *parent = nullptr);
+    // With `terminationSignals`, SIGTERM, SIGINT and SIGHUP stop the work in
+    // order and end the program.
+    explicit MainWindow(const QStringList &arguments, TerminationSignals *terminationSignals = nullptr,
+                        QWidget *parent = nullptr);
     ~MainWindow() override;
 
     QStringList arguments;  // the command line as given
@@ -65,6 +72,8 @@ public:
     // Commands of the window itself.
     void convert();
     void stopConversion();
+    // A termination signal: stop the work in order, then end.
+    void terminate(int signalNumber);
     void showHelp();
     void showSettings();
     void launchCompanionAt(int index);
@@ -132,6 +141,10 @@ private:
     QFont baseFont(int pixelSize, bool bold = false) const;
 
     QWidget *m_listView = nullptr;
+    CommandLine m_commandLine;
+    Settings m_storedSettings;        // as loaded, before the command line's options
+    TerminationSignals *m_terminationSignals;
+    bool m_terminating = false;
     bool m_shown = false;
     bool m_terminated = false;
     int m_exitCode = 0;

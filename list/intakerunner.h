@@ -28,8 +28,10 @@ public:
     // When the previous worker is still finishing after a Cancel, waits for
     // it first (behind the same dialog), so two runs never overlap; a Cancel
     // during that wait starts nothing and leaves the lists as they are.
-    // Returns whether a run was started.
-    bool start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse);
+    // Returns whether a run was started. `allFormats` accepts the newer
+    // containers too (.mp4, .webm, .ts...: isVideoFile).
+    bool start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse,
+               bool allFormats = false);
 
     // A worker exists (running, or ended and not yet reported).
     bool isRunning() const { return m_thread != nullptr; }

@@ -13,7 +13,8 @@
 
 class MediaProbe;
 
-// Fills a list record from a successful probe of `path` (no thumbnail).
+// Fills a list record from a successful probe of `path` (no thumbnail):
+// status "No audio" for a file without an audio stream, else "Ready!".
 MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe);
 
 // The intake worker: walks the pending folders (into sub-folders when asked),
@@ -26,8 +27,11 @@ class IntakeWorker : public QThread
 public:
     // `gui` is the GUI-thread object through which the worker reports (the
     // wait dialog's label, error boxes); `cancelled` is polled between files.
+    // `allFormats` accepts the newer containers too (isVideoFile), both in
+    // folders and among the given files.
     IntakeWorker(QStringList pendingFolders, QStringList pendingFiles, bool recurse,
-            std::atomic_bool &cancelled, QObject *gui, QObject *parent = nullptr);
+                 bool allFormats, std::atomic_bool &cancelled, QObject *gui,
+                 QObject *parent = nullptr);
     ~IntakeWorker() override;
 
     // Results, valid once the run has ended.
@@ -70,6 +74,7 @@ private:
     QStringList m_pendingFolders;
     QStringList m_pendingFiles;
     const bool m_recurse;
+    const bool m_allFormats;
     std::atomic_bool &m_cancelled;
     std::atomic_bool m_abandoned{false};
     bool m_unattended = false;

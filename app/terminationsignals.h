@@ -1,0 +1,32 @@
+#pragma once
+
+// SIGTERM, SIGINT and SIGHUP (what `timeout`, systemd and a closed terminal
+// send) turned into a signal on the GUI thread, so the program can stop its
+// work in order: cancel the running jobs, remove their temporary files, save
+// the settings. A second signal during that stop ends the process at once.
+
+#include <QObject>
+
+class QSocketNotifier;
+
+class TerminationSignals : public QObject
+{
+    Q_OBJECT
+public:
+    // Installs the handlers; one instance per process.
+    explicit TerminationSignals(QObject *parent = nullptr);
+    // Gives the signals their default actions back.
+    ~TerminationSignals() override;
+
+    // The exit code a second signal ends the process with.
+    static constexpr int ImmediateExitCode = 2;
+
+signals:
+    // One of the signals arrived (its number).
+    void received(int signalNumber);
+
+private:
+    void readPipe();
+
+    QSocketNotifier *m_notifier = nullptr;
+};

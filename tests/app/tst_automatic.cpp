@@ -1,0 +1,349 @@
+// The automatic mode as scripts use it: the real program, run without any
+// display, reporting one line per file, never waiting for an answer and
+// never leaving a temporary file behind.
+#include "app/partfile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+    bool finished = false;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestAutomatic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void convertsWithoutDisplay();
+    void needsNoDisplayToTalk_data();
+    void needsNoDisplayToTalk();
+    void secondRunSkips();
+    void onExists_data();
+    void onExists();
+    void sameNameInTwoFolders();
+    void staleTemporaryFilesGo();
+    void twoInstancesIntoOneFolder();
+    void terminatedMidRow();
+    void failuresSayWhy_data();
+    void failuresSayWhy();
+    void quietPrintsOnlyFailures();
+
+private:
+    QProcessEnvironment environment(bool withConfig = true) const;
+    Run run(const QStringList &args, int timeoutMs = 120000, const QProcessEnvironment *env = nullptr);
+    QProcess *startProgram(const QStringList &args);
+    QString copyInput(const QString &fixture, const QString &name);
+
+    QString m_program;
+    QString m_av;   // video with sound
+    QString m_long; // long sound, for stopping mid-row
+    QTemporaryDir m_tmp;
+    QString m_in;
+    QString m_out;
+    QString m_config;
+};
+
+void TestAutomatic::initTestCase()
+{
+    m_program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
+    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    m_av = QsTest::videoWithAudio(2.0);
+    QVERIFY(!m_av.isEmpty());
+    m_long = QsTest::media(QStringLiteral("sine-600s.mkv"),
+                           {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=44100:duration=600",
+                            "-c:a", "mp2", "-b:a", "64k"});
+    QVERIFY(!m_long.isEmpty());
+}
+
+void TestAutomatic::init()
+{
+    static int n = 0;
+    ++n;
+    m_in = m_tmp.filePath(QStringLiteral("in%1").arg(n));
+    m_out = m_tmp.filePath(QStringLiteral("out%1").arg(n));
+    m_config = m_tmp.filePath(QStringLiteral("config%1").arg(n));
+    QVERIFY(QDir().mkpath(m_in));
+    QVERIFY(QDir().mkpath(m_out));
+    QVERIFY(QDir().mkpath(m_config + QStringLiteral("/Velmora")));
+    // The first-start settings but the output folder and the update check.
+    writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
+              QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\n").arg(m_out).toUtf8());
+}
+
+QProcessEnvironment TestAutomatic::environment(bool withConfig) const
+{
+    // No display of any kind: the way cron or ssh run it.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
+        env.remove(QLatin1String(name));
+    if (withConfig)
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    return env;
+}
+
+QProcess *TestAutomatic::startProgram(const QStringList &args)
+{
+    auto *p = new QProcess(this);
+    p->setProcessEnvironment(environment());
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->start(m_program, args);
+    return p;
+}
+
+Run TestAutomatic::run(const QStringList &args, int timeoutMs, const QProcessEnvironment *env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env ? *env : environment());
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(m_program, args);
+    Run r;
+    if (!p.waitForStarted())
+        return r;
+    r.finished = p.waitForFinished(timeoutMs);
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+QString TestAutomatic::copyInput(const QString &fixture, const QString &name)
+{
+    const QString path = m_in + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(path);
+    return QFile::copy(fixture, path) ? path : QString();
+}
+
+void TestAutomatic::convertsWithoutDisplay()
+{
+    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
+    const Run r = run({QStringLiteral("--automate"), clip});
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("clip.mp3")});
+    QCOMPARE(r.out, QStringLiteral("Done: %1 -> %2\n1 converted, 0 skipped, 0 failed\n")
+                        .arg(clip, m_out + QStringLiteral("/clip.mp3")));
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+}
+
+void TestAutomatic::needsNoDisplayToTalk_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: free-quillstone" << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Free Quillstone 1." << "";
+    QTest::newRow("window without display") << QStringList() << 1 << "" << "cannot open a display";
+    QTest::newRow("wrong option") << QStringList{"--bogus"} << 64 << "" << "bogus";
+    QTest::newRow("wrong value") << QStringList{"-a", "--on-exists", "maybe"} << 64 << "" << "ask, skip, overwrite, rename";
+    QTest::newRow("nothing to convert") << QStringList{"-a", "notes.txt"} << 1 << "" << "";
+}
+
+void TestAutomatic::needsNoDisplayToTalk()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run r = run(args, 60000);
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, exitCode);
+    if (out.isEmpty())
+        QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+    else
+        QVERIFY2(r.out.startsWith(out), qPrintable(r.out));
+    if (err.isEmpty())
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    else
+        QVERIFY2(r.err.contains(err) && r.err.count(QLatin1Char('\n')) <= 2, qPrintable(r.err));
+}
+
+void TestAutomatic::secondRunSkips()
+{
+    // "Ask before overwriting" is on at first start: nobody can answer, so
+    // the user's file is kept and the run ends by itself.
+    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
+    QCOMPARE(run({QStringLiteral("/AUTOMATE"), clip}).exitCode, 0);
+    const QByteArray first = readAll(m_out + QStringLiteral("/clip.mp3"));
+    QVERIFY(first.size() > 1000);
+    const Run again = run({QStringLiteral("/AUTOMATE"), clip}, 60000);
+    QVERIFY2(again.finished, "the second run waited");
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(again.out, QStringLiteral("Skipped: %1: output exists\n0 converted, 1 skipped, 0 failed\n").arg(clip));
+    QCOMPARE(readAll(m_out + QStringLiteral("/clip.mp3")), first);
+    QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("clip.mp3")});
+}
+
+void TestAutomatic::onExists_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("rename") << "rename" << QStringList{"clip (2).mp3", "clip.mp3"} << false;
+    QTest::newRow("overwrite") << "overwrite" << QStringList{"clip.mp3"} << true;
+    QTest::newRow("skip") << "skip" << QStringList{"clip.mp3"} << false;
+    QTest::newRow("ask keeps it") << "ask" << QStringList{"clip.mp3"} << false;
+}
+
+void TestAutomatic::onExists()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, files);
+    QFETCH(bool, replaced);
+    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
+    writeFile(m_out + QStringLiteral("/clip.mp3"), "the user's file");
+    const Run r = run({QStringLiteral("-a"), QStringLiteral("--on-exists"), action, clip}, 60000);
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(filesIn(m_out), files);
+    QCOMPARE(readAll(m_out + QStringLiteral("/clip.mp3")) == "the user's file", !replaced);
+}
+
+void TestAutomatic::sameNameInTwoFolders()
+{
+    // Two videos of one name into one folder: neither output replaces the other.
+    copyInput(m_av, QStringLiteral("a/clip.mkv"));
+    copyInput(m_av, QStringLiteral("b/clip.mkv"));
+    const Run r = run({QStringLiteral("-a"), QStringLiteral("-r"), m_in}, 120000);
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(filesIn(m_out), (QStringList{"clip (2).mp3", "clip.mp3"}));
+}
+
+void TestAutomatic::staleTemporaryFilesGo()
+{
+    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
+    // Left by a killed run, and one another program is writing right now.
+    writeFile(m_out + QStringLiteral("/.old.part-Ab3x9Q.mp3"), "half");
+    std::unique_ptr<PartFile> live = PartFile::create(m_out + QStringLiteral("/other.mp3"));
+    QVERIFY(live);
+    QCOMPARE(run({QStringLiteral("-a"), clip}).exitCode, 0);
+    QCOMPARE(filesIn(m_out), (QStringList{QFileInfo(live->path()).fileName(), QStringLiteral("clip.mp3")}));
+}
+
+void TestAutomatic::twoInstancesIntoOneFolder()
+{
+    QStringList first, second;
+    for (int i = 0; i < 3; ++i) {
+        first << copyInput(m_av, QStringLiteral("x%1.mkv").arg(i));
+        second << copyInput(m_av, QStringLiteral("y%1.mkv").arg(i));
+    }
+    std::unique_ptr<QProcess> a(startProgram(QStringList{QStringLiteral("-a")} + first));
+    std::unique_ptr<QProcess> b(startProgram(QStringList{QStringLiteral("-a")} + second));
+    QVERIFY(a->waitForFinished(180000));
+    QVERIFY(b->waitForFinished(180000));
+    QCOMPARE(a->exitCode(), 0);
+    QCOMPARE(b->exitCode(), 0);
+    QCOMPARE(filesIn(m_out), (QStringList{"x0.mp3", "x1.mp3", "x2.mp3", "y0.mp3", "y1.mp3", "y2.mp3"}));
+    for (const QString &n : filesIn(m_out))
+        QVERIFY2(readAll(m_out + QLatin1Char('/') + n).size() > 10000, qPrintable(n));
+}
+
+void TestAutomatic::terminatedMidRow()
+{
+    const QString clip = copyInput(m_long, QStringLiteral("long.mkv"));
+    writeFile(m_out + QStringLiteral("/long.mp3"), "precious");
+    std::unique_ptr<QProcess> p(startProgram({QStringLiteral("-a"), QStringLiteral("--on-exists"),
+                                              QStringLiteral("overwrite"), clip}));
+    // Wait until the encoder writes its temporary file.
+    QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_out).size() == 2, 60000);
+    ::kill(pid_t(p->processId()), SIGTERM);
+    QVERIFY(p->waitForFinished(30000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 2);
+    QVERIFY(QString::fromLocal8Bit(p->readAllStandardError()).contains(QStringLiteral("interrupted")));
+    QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("long.mp3")});
+    QCOMPARE(readAll(m_out + QStringLiteral("/long.mp3")), QByteArray("precious"));
+}
+
+void TestAutomatic::failuresSayWhy_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("reason"); // in "Failed: <input>: <reason>"
+    QTest::addColumn<bool>("noEncoder");
+
+    QTest::newRow("output folder nobody may write") << QStringList{"-o", "/proc"} << "/proc" << false;
+    QTest::newRow("no such track") << QStringList{"-t", "2"} << "no audio track 2" << false;
+    QTest::newRow("no ffmpeg") << QStringList() << "ffmpeg not found" << true;
+}
+
+void TestAutomatic::failuresSayWhy()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, reason);
+    QFETCH(bool, noEncoder);
+    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
+    QProcessEnvironment env = environment();
+    QTemporaryDir emptyBin;
+    if (noEncoder)
+        env.insert(QStringLiteral("PATH"), emptyBin.path());
+    const Run r = run(QStringList{QStringLiteral("-a")} + args + QStringList{clip}, 60000, &env);
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: ").arg(clip)) && r.err.contains(reason), qPrintable(r.err));
+    QCOMPARE(r.out, QStringLiteral("0 converted, 0 skipped, 1 failed\n"));
+}
+
+void TestAutomatic::quietPrintsOnlyFailures()
+{
+    const QString done = copyInput(m_av, QStringLiteral("done.mkv"));
+    const QString skipped = copyInput(m_av, QStringLiteral("skipped.mkv"));
+    writeFile(m_out + QStringLiteral("/skipped.mp3"), "old");
+    Run r = run({QStringLiteral("-a"), QStringLiteral("-q"), done, skipped});
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.isEmpty() && r.err.isEmpty(), qPrintable(r.out + r.err));
+    r = run({QStringLiteral("-a"), QStringLiteral("--quiet"), QStringLiteral("--track"), QStringLiteral("3"), done});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+    QCOMPARE(r.err, QStringLiteral("Failed: %1: no audio track 3\n").arg(done));
+}
+
+QS_TEST_GUILESS_MAIN(TestAutomatic)
+#include "tst_automatic.moc"
