@@ -54,6 +54,7 @@ bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles,
     m_thread = new IntakeWorker(std::move(pendingFolders), std::move(pendingFiles), recurse,
                                 allFormats, m_cancelled, m_wait, this);
     m_thread->setUnattended(m_unattended);
+    m_thread->setThumbnails(m_thumbnails);
     pendingFolders.clear();
     pendingFiles.clear();
     connect(m_thread, &IntakeWorker::fileStarted, m_wait, &WaitDialog::setFileName, Qt::QueuedConnection);

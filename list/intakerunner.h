@@ -42,6 +42,8 @@ public:
     // Unattended runs (the automatic mode) report errors on stderr instead
     // of message boxes nobody would answer.
     void setUnattended(bool on) { m_unattended = on; }
+    // Rows nobody will see (no screen) need no thumbnails.
+    void setThumbnails(bool on) { m_thumbnails = on; }
 
     // The wait dialog, made on first use (a child of the owner window).
     WaitDialog *waitForm();
@@ -67,4 +69,5 @@ private:
     IntakeWorker *m_thread = nullptr;
     std::atomic_bool m_cancelled{false};
     bool m_unattended = false;
+    bool m_thumbnails = true;
 };

@@ -212,7 +212,8 @@ void IntakeWorker::probeCandidate(Candidate &c)
             c.record = buildMediaEntry(c.path, probe);
         }
         // Compressed here, off the GUI thread; the list decodes only what it shows.
-        c.record.thumbnail = makeCompressedThumbnail(c.path);
+        if (m_thumbnails)
+            c.record.thumbnail = makeCompressedThumbnail(c.path);
         c.outcome = Candidate::Row;
     } catch (...) {
         c.outcome = Candidate::Failed;

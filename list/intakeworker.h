@@ -47,6 +47,8 @@ public:
     // Errors go to stderr instead of message boxes (nobody answers them in
     // the automatic mode). Set before start().
     void setUnattended(bool on) { m_unattended = on; }
+    // Thumbnails are made unless nobody will see the rows. Set before start().
+    void setThumbnails(bool on) { m_thumbnails = on; }
 
 signals:
     // The file being probed, for the wait dialog's label (queued, never waits).
@@ -78,6 +80,7 @@ private:
     std::atomic_bool &m_cancelled;
     std::atomic_bool m_abandoned{false};
     bool m_unattended = false;
+    bool m_thumbnails = true;
     QObject *m_gui; // outlives the worker (its owner joins the thread first)
     MediaEntryList m_results;
     QSet<QString> m_names;         // paths already in m_results

@@ -75,6 +75,7 @@ private slots:
     void stopCancelsEveryJob();
     void questionsInRowOrder();
     void sameNameTwice();
+    void rowWithoutSound();
     void statusLine_data();
     void statusLine();
     void weightedProgress();
@@ -229,6 +230,28 @@ void TestBatchDriver::sameNameTwice()
     QVERIFY(runToEnd());
     QCOMPARE(filesIn(m_out), (QStringList{"clip (2).mp3", "clip.mp3"}));
     QVERIFY(m_prompt.asked.isEmpty());
+}
+
+void TestBatchDriver::rowWithoutSound()
+{
+    const QString silent = QsTest::videoOnly(1.0);
+    QVERIFY(!silent.isEmpty());
+    QVERIFY(QFile::copy(m_av, m_in + QStringLiteral("/good.mkv")));
+    MediaEntry e;
+    e.fileName = silent;
+    e.status = QStringLiteral("No audio");
+    QVERIFY(m_model->appendRow(e)); // no track: no sound
+    addRows({m_in + QStringLiteral("/good.mkv")});
+    QStringList reasons;
+    connect(m_driver.get(), &BatchDriver::rowFinished, this,
+            [&](int, const QString &status, const QString &, const QString &, const QString &reason) {
+                reasons << status + QLatin1Char('/') + reason;
+            });
+    QVERIFY(runToEnd());
+    QCOMPARE(reasons, (QStringList{"No audio/no audio track", "Done!/"}));
+    QCOMPARE(m_model->status(0), QStringLiteral("No audio"));
+    QCOMPARE(m_model->statusDetail(0), QStringLiteral("no audio track"));
+    QCOMPARE(m_driver->summary().text(), QStringLiteral("1 converted, 0 skipped, 1 failed"));
 }
 
 void TestBatchDriver::statusLine_data()
