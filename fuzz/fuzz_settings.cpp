@@ -104,5 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Settings again;
     loadSettings(again);
     FUZZ_CHECK(sameSettings(loaded, again));
+
+    // The program's event loop would take what QSettings posted.
+    QCoreApplication::sendPostedEvents();
     return 0;
 }
