@@ -17,6 +17,7 @@ const QString StatusDone = QStringLiteral("Done!");
 const QString StatusFailed = QStringLiteral("Failed");
 const QString StatusSkipped = QStringLiteral("Skipped");
 const QString StatusStopped = QStringLiteral("Stopped");
+const QString StatusNoAudio = QStringLiteral("No audio");
 
 // The status line is rewritten at most this often.
 constexpr qint64 StatusIntervalMs = 250;
@@ -126,8 +127,11 @@ bool BatchDriver::start()
     m_lastFolder.clear();
     m_peakJobs = 0;
     QList<qint64> lengths;
-    for (int r = 0; r < m_model->count(); ++r)
-        lengths << durationTextMs(m_model->row(r).duration);
+    for (int r = 0; r < m_model->count(); ++r) {
+        const MediaEntry &e = m_model->row(r);
+        lengths << (e.durationMs > 0 ? e.durationMs : durationTextMs(e.duration));
+    }
+    m_model->clearProgressAndDetails();
     m_progress.begin(lengths);
     m_clock.start();
     m_lastStatusAt = -1;
@@ -191,6 +195,11 @@ bool BatchDriver::startRow(int row)
     const AudioFormat format = formatById(m_settings.preset.formatId);
     const QString folder = OutputPaths::folderFor(input, m_settings.outputFolder, m_settings.sameFolder);
 
+    // Nothing to take from a file without sound: the row is not started.
+    if (!m_model->row(row).hasAudio) {
+        endRowAtOnce(row, StatusNoAudio, QStringLiteral("no audio track"));
+        return false;
+    }
     if (m_track >= 0 && m_track >= m_model->row(row).audioTracks.size()) {
         endRowAtOnce(row, StatusFailed, QStringLiteral("no audio track %1").arg(m_track + 1));
         return false;
@@ -330,12 +339,15 @@ void BatchDriver::rowEnded(int row, const QString &status, const QString &input,
         ++m_summary.failed;
     m_progress.finishRow(row);
     m_model->setStatus(row, status);
+    if (!reason.isEmpty())
+        m_model->setStatusDetail(row, reason);
     publishProgress(false);
     emit rowFinished(row, status, input, output, reason);
 }
 
 void BatchDriver::jobProgress(int row, int percent)
 {
+    m_model->setProgress(row, percent);
     m_progress.setRowPercent(row, percent);
     publishProgress(false);
 }

@@ -32,6 +32,11 @@ QString IntakeController::openDialogFilter() const
         "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
 }
 
+void IntakeController::setThumbnails(bool on)
+{
+    m_runner->setThumbnails(on);
+}
+
 void IntakeController::setBusy(bool busy)
 {
     if (m_busy == busy)

@@ -37,6 +37,8 @@ public:
 
     // Errors go to stderr instead of message boxes (the automatic mode).
     void setUnattended(bool on) { m_unattended = on; }
+    // Rows nobody will see need no thumbnails.
+    void setThumbnails(bool on);
     // The Add Video dialog's filter (Qt filter syntax).
     QString openDialogFilter() const;
 

@@ -390,6 +390,8 @@ void MainWindow::startUp()
     intake->pendingFiles = m_commandLine.files;
     intake->pendingFolders = m_commandLine.folders;
     intake->setUnattended(automatic);
+    // An automatic run without a screen shows its rows to nobody.
+    intake->setThumbnails(!(automatic && QGuiApplication::platformName() == QLatin1String("offscreen")));
     if (automatic) {
         automaticRun = new AutomaticRun(conversionList->fileModel(), batch, this);
         automaticRun->setQuiet(m_commandLine.quiet);

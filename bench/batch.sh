@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Batch benchmark: 20 generated 10 s videos converted to MP3 by the program's
-# automatic mode, against a plain shell loop running ffmpeg with the same
-# arguments one file after the other. Runs alternate; prints the median
-# wall-time ratio (program / loop) as the last line.
+# automatic mode (jobs: Auto, one per core), against the same ffmpeg commands
+# run (a) one after the other by a shell loop and (b) two at a time by
+# xargs -P2. Runs rotate their order; prints the median wall-time ratio
+# against (b), then against (a) as the last line.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QS_BUILD_DIR:-$here/build}"
@@ -38,6 +39,8 @@ askoverwrite=0
 checkupdates=0
 openfolder=0
 samefolder=0
+jobs=0
+coverart=0
 CONF
 
 run_prog() {
@@ -46,36 +49,51 @@ run_prog() {
     SDL_AUDIODRIVER=dummy "$prog" /AUTOMATE "$work/in" >/dev/null 2>&1
 }
 
+one_file() {
+  n="$(basename "${1%.*}")"
+  "$ffmpeg_bin" -y -i "$1" -map_metadata 0:g -id3v2_version 3 -map 0:a:0 -vn \
+    -acodec libmp3lame -ar 44100 -ac 2 -b:a 160k "$2/$n.mp3" </dev/null >/dev/null 2>&1
+}
+export -f one_file
+export ffmpeg_bin
+
 run_loop() {
   rm -f "$work/out-loop"/*
   for f in "$work/in"/*.mkv; do
-    n="$(basename "${f%.*}")"
-    "$ffmpeg_bin" -y -i "$f" -map_metadata 0:g -id3v2_version 3 -map 0:a:0 -vn \
-      -acodec libmp3lame -ar 44100 -ac 2 -b:a 160k "$work/out-loop/$n.mp3" </dev/null >/dev/null 2>&1
+    one_file "$f" "$work/out-loop"
   done
 }
 
-now() { date +%s.%N; }
+run_xargs() {
+  rm -f "$work/out-loop"/*
+  printf '%s\0' "$work/in"/*.mkv | xargs -0 -P2 -I{} bash -c 'one_file "$1" "$2"' _ {} "$work/out-loop"
+}
 
-ratios=()
+
+now() { date +%s.%N; }
+timed() { local t0 t1; t0=$(now); "$@"; t1=$(now); echo "$t1 - $t0" | bc -l; }
+
+ratios_loop=()
+ratios_xargs=()
 for r in $(seq 1 "$runs"); do
-  # Alternate which side goes first so caches and machine load favour neither.
-  if [ $((r % 2)) -eq 1 ]; then
-    t0=$(now); run_loop; t1=$(now); run_prog; t2=$(now)
-    loop=$(echo "$t1 - $t0" | bc -l); prog_t=$(echo "$t2 - $t1" | bc -l)
-  else
-    t0=$(now); run_prog; t1=$(now); run_loop; t2=$(now)
-    prog_t=$(echo "$t1 - $t0" | bc -l); loop=$(echo "$t2 - $t1" | bc -l)
-  fi
+  # Rotate which side goes first so caches and machine load favour none.
+  case $((r % 3)) in
+    1) loop=$(timed run_loop); par=$(timed run_xargs); prog_t=$(timed run_prog) ;;
+    2) prog_t=$(timed run_prog); loop=$(timed run_loop); par=$(timed run_xargs) ;;
+    0) par=$(timed run_xargs); prog_t=$(timed run_prog); loop=$(timed run_loop) ;;
+  esac
   got=$(ls "$work/out-prog" | grep -c '\.mp3$' || true)
   if [ "$got" -ne "$files" ]; then
     echo "run $r: the program wrote $got of $files files" >&2
     exit 1
   fi
-  ratio=$(echo "$prog_t / $loop" | bc -l)
-  printf 'run %d: loop %.2f s, program %.2f s, ratio %.3f\n' "$r" "$loop" "$prog_t" "$ratio"
-  ratios+=("$ratio")
+  ra=$(echo "$prog_t / $loop" | bc -l)
+  rb=$(echo "$prog_t / $par" | bc -l)
+  printf 'run %d: loop %.2f s, xargs -P2 %.2f s, program %.2f s, ratio %.3f / %.3f\n' "$r" "$loop" "$par" "$prog_t" "$ra" "$rb"
+  ratios_loop+=("$ra")
+  ratios_xargs+=("$rb")
 done
 
-median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}')
-printf 'batch: ratio %.3f (goal <= 1.05)\n' "$median"
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+printf 'batch against xargs -P2: ratio %.3f (goal <= 1.05)\n' "$(median "${ratios_xargs[@]}")"
+printf 'batch: ratio %.3f (goal <= 0.55)\n' "$(median "${ratios_loop[@]}")"

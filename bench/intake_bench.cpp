@@ -18,17 +18,18 @@
 
 #include "list/conversionlist.h"
 #include "list/intakeworker.h"
+#include "probe/thumbnail.h"
 
 static int runIntake(const QStringList &files)
 {
     std::atomic_bool cancelled{false};
-    IntakeWorker worker({}, files, false, cancelled, nullptr);
+    IntakeWorker worker({}, files, false, false, cancelled, nullptr);
     worker.start();
     worker.wait();
     const MediaEntryList rows = worker.results();
     int thumbs = 0;
     for (const MediaEntry &r : rows)
-        thumbs += r.image.isNull() ? 0 : 1;
+        thumbs += r.thumbnail.isEmpty() ? 0 : 1;
     std::printf("rows %lld thumbnails %d\n", static_cast<long long>(rows.size()), thumbs);
     return rows.size() == files.size() ? 0 : 1;
 }
@@ -39,8 +40,9 @@ static int runPaint(int rows, int width, int height, const QString &saveAs)
     list.resize(width, height);
     MediaEntryList records;
     records.reserve(rows);
-    QImage thumb(120, 75, QImage::Format_RGB888);
-    thumb.fill(QColor(40, 90, 160));
+    QImage picture(120, 75, QImage::Format_RGB888);
+    picture.fill(QColor(40, 90, 160));
+    const QByteArray thumb = compressThumbnail(picture);
     for (int i = 0; i < rows; ++i) {
         MediaEntry r;
         r.fileName = QStringLiteral("/media/videos/clip %1.mkv").arg(i);
@@ -53,7 +55,7 @@ static int runPaint(int rows, int width, int height, const QString &saveAs)
         r.status = QStringLiteral("Ready!");
         r.hasVideo = (i % 7) != 0;
         r.audioTracks = QStringList{QStringLiteral("English aac stereo"), QStringLiteral("German ac3 5.1(side)")};
-        r.image = thumb;
+        r.thumbnail = thumb;
         records.append(r);
     }
     list.fileModel()->appendRows(records);

@@ -9,6 +9,7 @@
 
 #include "list/rowdelegate.h"
 #include "list/rowicons.h"
+#include "list/thumbnailcache.h"
 
 ConversionList::ConversionList(QWidget *parent)
     : QTreeView(parent), m_model(new ConversionListModel(this)), m_delegate(new RowDelegate(this)),
@@ -55,6 +56,10 @@ ConversionList::ConversionList(QWidget *parent)
     h->hide();
 
     applyColors();
+    fitThumbnailCache();
+    // An emptied list lets its decoded pictures go at once.
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            [this] { m_delegate->thumbnailCache().clear(); });
 
     // Keep a row selected: after rows go away, the nearest one takes over.
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int) {
@@ -68,6 +73,25 @@ ConversionList::ConversionList(QWidget *parent)
 }
 
 ConversionList::~ConversionList() = default;
+
+ThumbnailCache *ConversionList::thumbnailCache() const
+{
+    return &m_delegate->thumbnailCache();
+}
+
+void ConversionList::fitThumbnailCache()
+{
+    // Two screens' worth, so that scrolling back and forth decodes nothing
+    // again; never below the default.
+    const int visible = viewport()->height() / qMax(1, m_nodeHeight) + 2;
+    m_delegate->thumbnailCache().setCapacity(qMax(int(ThumbnailCache::DefaultCapacity), 2 * visible));
+}
+
+void ConversionList::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    fitThumbnailCache();
+}
 
 void ConversionList::setAudioPopupMenu(QMenu *menu)
 {
@@ -111,6 +135,7 @@ void ConversionList::setNodeHeight(int h)
     if (h == m_nodeHeight || h <= 0)
         return;
     m_nodeHeight = h;
+    fitThumbnailCache();
     // The delegate's size hint changed: make the view lay its rows out again.
     doItemsLayout();
 }

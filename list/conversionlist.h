@@ -8,9 +8,10 @@
 
 class QMenu;
 class RowDelegate;
+class ThumbnailCache;
 
 // The conversion list `conversionList`: a flat, three-column list of video files with
-// owner-drawn rows and a hidden header. Row geometry comes from getrect,
+// owner-drawn rows and a hidden header. Row geometry comes from areaRect,
 // which painting and the mouse handlers share.
 class ConversionList : public QTreeView
 {
@@ -39,6 +40,10 @@ public:
     QList<int> selectedRowNumbers() const;
     int firstSelectedRow() const; // -1 when none
 
+    // Decoded thumbnails of the rows painted last; its capacity follows the
+    // number of rows the viewport shows.
+    ThumbnailCache *thumbnailCache() const;
+
     // The audio menu of the last press on a selector (rebuilt at each press).
     QMenu *audioPopupMenu() const { return m_audioMenu; }
     // Uses the owner's menu instead of the list's own (it is rebuilt at
@@ -59,6 +64,7 @@ protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                  const QModelIndex &index) const override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void handleMousePress(const QPoint &pos, Qt::KeyboardModifiers modifiers);
@@ -68,6 +74,7 @@ private:
     QRect audioHitRect(const QModelIndex &node) const;
     void clearHoverFrame();
     void applyColors();
+    void fitThumbnailCache();
 
     ConversionListModel *m_model;
     RowDelegate *m_delegate;

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 ConversionListModel::ConversionListModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 ConversionListModel::~ConversionListModel() = default;
@@ -36,6 +38,8 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
             return r->status;
         return {};
     case Qt::ToolTipRole:
+        if (index.column() == ColProgress && !r->statusDetail.isEmpty())
+            return r->statusDetail;
         return tr("Conversion List");
     case Qt::TextAlignmentRole:
         if (index.column() == ColProgress)
@@ -47,6 +51,10 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
         return r->audioIndex;
     case StatusRole:
         return r->status;
+    case ProgressRole:
+        return int(r->progress);
+    case StatusDetailRole:
+        return r->statusDetail;
     default:
         return {};
     }
@@ -80,13 +88,65 @@ int ConversionListModel::indexOfFile(const QString &filename) const
     return m_byName.value(filename, -1);
 }
 
+void ConversionListModel::statusAreaChanged(int r)
+{
+    const QModelIndex i = index(r, ColProgress);
+    emit dataChanged(i, i,
+                     {Qt::DisplayRole, Qt::ToolTipRole, StatusRole, ProgressRole, StatusDetailRole});
+}
+
 void ConversionListModel::setStatus(int r, const QString &status)
 {
-    if (r < 0 || r >= count() || m_rows[size_t(r)].status == status)
+    if (r < 0 || r >= count())
         return;
-    m_rows[size_t(r)].status = status;
+    MediaEntry &rec = m_rows[size_t(r)];
+    if (rec.status == status && rec.progress < 0 && rec.statusDetail.isEmpty())
+        return;
+    rec.status = status;
+    rec.progress = -1;
+    rec.statusDetail.clear();
+    statusAreaChanged(r);
+}
+
+void ConversionListModel::setProgress(int r, int percent)
+{
+    if (r < 0 || r >= count())
+        return;
+    const qint8 value = qint8(percent < 0 ? -1 : qMin(percent, 100));
+    MediaEntry &rec = m_rows[size_t(r)];
+    if (rec.progress == value)
+        return;
+    rec.progress = value;
     const QModelIndex i = index(r, ColProgress);
-    emit dataChanged(i, i, {Qt::DisplayRole, StatusRole});
+    emit dataChanged(i, i, {ProgressRole});
+}
+
+void ConversionListModel::setStatusDetail(int r, const QString &text)
+{
+    if (r < 0 || r >= count() || m_rows[size_t(r)].statusDetail == text)
+        return;
+    m_rows[size_t(r)].statusDetail = text;
+    const QModelIndex i = index(r, ColProgress);
+    emit dataChanged(i, i, {Qt::ToolTipRole, StatusDetailRole});
+}
+
+void ConversionListModel::clearProgressAndDetails()
+{
+    int first = -1;
+    int last = -1;
+    for (int r = 0; r < count(); ++r) {
+        MediaEntry &rec = m_rows[size_t(r)];
+        if (rec.progress < 0 && rec.statusDetail.isEmpty())
+            continue;
+        rec.progress = -1;
+        rec.statusDetail.clear();
+        if (first < 0)
+            first = r;
+        last = r;
+    }
+    if (first >= 0)
+        emit dataChanged(index(first, ColProgress), index(last, ColProgress),
+                         {Qt::ToolTipRole, ProgressRole, StatusDetailRole});
 }
 
 void ConversionListModel::setAudioIndex(int r, int audioindex)
@@ -112,26 +172,16 @@ void ConversionListModel::setAudioActiveFrame(int r, bool on)
 
 MediaEntry ConversionListModel::prepared(const MediaEntry &record)
 {
-    // Only the shown fields travel into a row; the hover and button states
-    // start cleared and the first audio track is chosen.
-    MediaEntry row;
-    row.title = record.title;
-    row.format = record.format;
-    row.fileName = record.fileName;
-    row.duration = record.duration;
-    row.status = record.status;
-    row.fileSize = record.fileSize;
-    row.resolution = record.resolution;
-    row.videoFormat = record.videoFormat;
-    row.hasVideo = record.hasVideo;
-    row.audioTracks = record.audioTracks;
-    row.subtitles = record.subtitles;
+    // Strings, lists and the compressed thumbnail are shared with the record,
+    // not copied. The hover, button and batch states start cleared and the
+    // first audio track is chosen; a record with track descriptions has audio.
+    MediaEntry row = record;
     row.audioIndex = 0;
-    // Painting is a plain blit of a ready pixmap: convert once here. The row
-    // keeps only the pixmap (the record's image stays with the record), so a
-    // long list holds each picture once.
-    if (!record.image.isNull())
-        row.thumb = QPixmap::fromImage(record.image);
+    row.audioFrameShown = false;
+    row.buttonActive = false;
+    row.progress = -1;
+    row.statusDetail.clear();
+    row.hasAudio = record.hasAudio || !record.audioTracks.isEmpty();
     return row;
 }
 
@@ -161,7 +211,11 @@ int ConversionListModel::appendRows(const MediaEntryList &records)
         return 0;
     const int first = count();
     beginInsertRows(QModelIndex(), first, first + int(fresh.size()) - 1);
-    m_rows.reserve(m_rows.size() + fresh.size());
+    // One big run gets exactly its room; many small ones still grow the
+    // storage geometrically instead of moving every row each time.
+    const size_t needed = m_rows.size() + fresh.size();
+    if (needed > m_rows.capacity())
+        m_rows.reserve(std::max(needed, m_rows.size() + m_rows.size() / 2));
     for (const MediaEntry *rec : fresh) {
         m_byName.insert(rec->fileName, count());
         m_rows.push_back(prepared(*rec));

@@ -19,6 +19,8 @@ public:
         FileNameRole = Qt::UserRole + 1, // QString: full path
         AudioIndexRole,                  // int: chosen audio track
         StatusRole,                      // QString: status text
+        ProgressRole,                    // int: percent of the running conversion, -1 when none
+        StatusDetailRole,                // QString: more about the status (also the tooltip)
     };
 
     explicit ConversionListModel(QObject *parent = nullptr);
@@ -40,14 +42,29 @@ public:
     QString fileName(int r) const { return row(r).fileName; }
     int audioIndex(int r) const { return row(r).audioIndex; }
     QString status(int r) const { return row(r).status; }
+    int progress(int r) const { return row(r).progress; }
+    QString statusDetail(int r) const { return row(r).statusDetail; }
 
     // Changes that repaint the row.
+    // A new status ends the row's progress bar and drops its detail: set the
+    // detail after the status it explains.
     void setStatus(int r, const QString &status);
+    // Percent done of the row's running conversion, drawn as a thin bar in
+    // its status area; -1 (any negative value) removes the bar, values over
+    // 100 count as 100.
+    void setProgress(int r, int percent);
+    // More about the status, shown as the status area's tooltip (a
+    // failure's reason, "output 5.0 s of 10.0 s"); empty clears it.
+    void setStatusDetail(int r, const QString &text);
+    // Every row: no progress bar, no detail (a new batch starts).
+    void clearProgressAndDetails();
     void setAudioIndex(int r, int audioindex);
     void setAudioActiveFrame(int r, bool on);
 
     // A copy of the record becomes a new last row, unless its path is
     // already listed (exact, case-sensitive). Returns whether a row was made.
+    // The copy shares the record's strings and compressed thumbnail; the
+    // record may go once the row is made.
     bool appendRow(const MediaEntry &record);
     // Appends many records in one insertion (same duplicate rule, also
     // among the records themselves). Returns the number of rows made.
@@ -57,6 +74,7 @@ public:
 private:
     static MediaEntry prepared(const MediaEntry &record);
     void rebuildIndex();
+    void statusAreaChanged(int r);
 
     std::vector<MediaEntry> m_rows;
     QHash<QString, int> m_byName; // path -> row

@@ -36,7 +36,8 @@ void IntakeRunner::cancel()
     m_cancelled = true;
 }
 
-bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse)
+bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse,
+                         bool allFormats)
 {
     waitForm();
     if (m_thread) {
@@ -51,8 +52,9 @@ bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles,
 
     m_cancelled = false;
     m_thread = new IntakeWorker(std::move(pendingFolders), std::move(pendingFiles), recurse,
-                           m_cancelled, m_wait, this);
+                                allFormats, m_cancelled, m_wait, this);
     m_thread->setUnattended(m_unattended);
+    m_thread->setThumbnails(m_thumbnails);
     pendingFolders.clear();
     pendingFiles.clear();
     connect(m_thread, &IntakeWorker::fileStarted, m_wait, &WaitDialog::setFileName, Qt::QueuedConnection);

@@ -28,8 +28,10 @@ public:
     // When the previous worker is still finishing after a Cancel, waits for
     // it first (behind the same dialog), so two runs never overlap; a Cancel
     // during that wait starts nothing and leaves the lists as they are.
-    // Returns whether a run was started.
-    bool start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse);
+    // Returns whether a run was started. `allFormats` accepts the newer
+    // containers too (.mp4, .webm, .ts...: isVideoFile).
+    bool start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse,
+               bool allFormats = false);
 
     // A worker exists (running, or ended and not yet reported).
     bool isRunning() const { return m_thread != nullptr; }
@@ -40,6 +42,8 @@ public:
     // Unattended runs (the automatic mode) report errors on stderr instead
     // of message boxes nobody would answer.
     void setUnattended(bool on) { m_unattended = on; }
+    // Rows nobody will see (no screen) need no thumbnails.
+    void setThumbnails(bool on) { m_thumbnails = on; }
 
     // The wait dialog, made on first use (a child of the owner window).
     WaitDialog *waitForm();
@@ -65,4 +69,5 @@ private:
     IntakeWorker *m_thread = nullptr;
     std::atomic_bool m_cancelled{false};
     bool m_unattended = false;
+    bool m_thumbnails = true;
 };

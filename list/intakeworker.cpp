@@ -19,6 +19,24 @@
 #include "probe/mediaprobe.h"
 #include "probe/thumbnail.h"
 
+namespace {
+
+// A record lives as long as its row, and a long list holds thousands: give
+// back the spare capacity its strings and lists picked up while being built.
+void squeeze(MediaEntry &r)
+{
+    for (QString *s : {&r.title, &r.format, &r.videoFormat, &r.fileName, &r.duration, &r.status,
+                       &r.statusDetail, &r.resolution})
+        s->squeeze();
+    for (QStringList *list : {&r.audioTracks, &r.audioCodecs, &r.subtitles}) {
+        for (QString &s : *list)
+            s.squeeze();
+        list->squeeze();
+    }
+}
+
+} // namespace
+
 MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
 {
     MediaEntry r;
@@ -29,14 +47,19 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
                               : v.codec + QStringLiteral("/No audio");
     // Whole milliseconds, no fraction; the full 64-bit value so that very
     // long recordings do not wrap.
-    r.duration = formatDuration(false, probe.duration());
+    r.durationMs = probe.duration();
+    r.duration = formatDuration(false, r.durationMs);
     r.fileSize = fileSizeOf(path);
     r.title = stripExtension(QFileInfo(path).fileName());
     r.fileName = path;
-    r.status = QStringLiteral("Ready!");
     r.hasVideo = probe.videoStreamIndex() >= 0;
+    r.hasAudio = audioCount > 0;
+    // Nothing to extract from a file without sound: say so from the start.
+    r.status = r.hasAudio ? QStringLiteral("Ready!") : QStringLiteral("No audio");
     if (v.width != 0 && v.height != 0)
         r.resolution = QStringLiteral("%1x%2").arg(v.width).arg(v.height);
+    r.audioTracks.reserve(audioCount);
+    r.audioCodecs.reserve(audioCount);
     for (int i = 0; i < audioCount; ++i) {
         const AudioStreamInfo a = probe.audioStream(i);
         // "<language> <codec> <channels>", leaving out what the file does not state.
@@ -45,12 +68,14 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
             if (!s.isEmpty())
                 parts << s;
         r.audioTracks << parts.join(QLatin1Char(' '));
+        r.audioCodecs << a.codec;
     }
     for (int i = 0; i < probe.subtitleStreamCount(); ++i) {
         const SubtitleStreamInfo t = probe.subtitleStream(i);
         r.subtitles << t.title + t.language;
     }
     r.audioIndex = 0;
+    squeeze(r);
     return r;
 }
 
@@ -64,10 +89,11 @@ static QString fullPath(const QString &path)
 }
 
 IntakeWorker::IntakeWorker(QStringList pendingFolders, QStringList pendingFiles, bool recurse,
-                 std::atomic_bool &cancelled, QObject *gui, QObject *parent)
+                           bool allFormats, std::atomic_bool &cancelled, QObject *gui,
+                           QObject *parent)
     : QThread(parent), m_pendingFolders(std::move(pendingFolders)),
-      m_pendingFiles(std::move(pendingFiles)), m_recurse(recurse), m_cancelled(cancelled),
-      m_gui(gui)
+      m_pendingFiles(std::move(pendingFiles)), m_recurse(recurse), m_allFormats(allFormats),
+      m_cancelled(cancelled), m_gui(gui)
 {
     setObjectName(QStringLiteral("intakeWorker"));
 }
@@ -165,7 +191,7 @@ void IntakeWorker::probeCandidate(Candidate &c)
     }
     try {
         // Given files may be anything; folder entries were matched by name.
-        if (!c.fromFolder && !isVideoFile(c.path)) {
+        if (!c.fromFolder && !isVideoFile(c.path, m_allFormats)) {
             c.outcome = Candidate::NoRow;
             return;
         }
@@ -185,7 +211,9 @@ void IntakeWorker::probeCandidate(Candidate &c)
             }
             c.record = buildMediaEntry(c.path, probe);
         }
-        c.record.image = makeThumbnail(c.path);
+        // Compressed here, off the GUI thread; the list decodes only what it shows.
+        if (m_thumbnails)
+            c.record.thumbnail = makeCompressedThumbnail(c.path);
         c.outcome = Candidate::Row;
     } catch (...) {
         c.outcome = Candidate::Failed;
@@ -359,7 +387,7 @@ void IntakeWorker::scanFolder(const QString &folder, bool recurse)
         if (entry.isDir()) {
             if (recurse)
                 scanFolder(path, recurse);
-        } else if (isVideoFile(entry.fileName()) && m_scan) {
+        } else if (isVideoFile(entry.fileName(), m_allFormats) && m_scan) {
             Candidate c;
             c.path = path;
             c.fromFolder = true;

@@ -13,7 +13,8 @@
 
 class MediaProbe;
 
-// Fills a list record from a successful probe of `path` (no thumbnail).
+// Fills a list record from a successful probe of `path` (no thumbnail):
+// status "No audio" for a file without an audio stream, else "Ready!".
 MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe);
 
 // The intake worker: walks the pending folders (into sub-folders when asked),
@@ -26,8 +27,11 @@ class IntakeWorker : public QThread
 public:
     // `gui` is the GUI-thread object through which the worker reports (the
     // wait dialog's label, error boxes); `cancelled` is polled between files.
+    // `allFormats` accepts the newer containers too (isVideoFile), both in
+    // folders and among the given files.
     IntakeWorker(QStringList pendingFolders, QStringList pendingFiles, bool recurse,
-            std::atomic_bool &cancelled, QObject *gui, QObject *parent = nullptr);
+                 bool allFormats, std::atomic_bool &cancelled, QObject *gui,
+                 QObject *parent = nullptr);
     ~IntakeWorker() override;
 
     // Results, valid once the run has ended.
@@ -43,6 +47,8 @@ public:
     // Errors go to stderr instead of message boxes (nobody answers them in
     // the automatic mode). Set before start().
     void setUnattended(bool on) { m_unattended = on; }
+    // Thumbnails are made unless nobody will see the rows. Set before start().
+    void setThumbnails(bool on) { m_thumbnails = on; }
 
 signals:
     // The file being probed, for the wait dialog's label (queued, never waits).
@@ -70,9 +76,11 @@ private:
     QStringList m_pendingFolders;
     QStringList m_pendingFiles;
     const bool m_recurse;
+    const bool m_allFormats;
     std::atomic_bool &m_cancelled;
     std::atomic_bool m_abandoned{false};
     bool m_unattended = false;
+    bool m_thumbnails = true;
     QObject *m_gui; // outlives the worker (its owner joins the thread first)
     MediaEntryList m_results;
     QSet<QString> m_names;         // paths already in m_results

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include <QByteArray>
 #include <QList>
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -10,29 +9,33 @@
 // One video file of the conversion list, and the element type of the intake's
 // result list. Plain value type: copying a record copies its strings, its
 // track lists and its picture (Qt's implicit sharing detaches on write, so a
-// row never changes the record it was made from).
+// row never changes the record it was made from). Long lists hold thousands
+// of these: keep each one small.
 struct MediaEntry
 {
     QString title;        // file name without folder and extension
-    QImage image;         // thumbnail as made by the intake; null when none could be made
-                          // (a list row keeps it as `thumb` only)
+    // The thumbnail as compressed bytes (JPEG), made on the intake thread;
+    // empty when none could be made. Views decode it only for the rows they
+    // paint, through a small cache of their own.
+    QByteArray thumbnail;
     QString format;       // "<video codec>/<first audio codec>" or "<video codec>/No audio"
-    QString videoFormat;      // video codec name, "No video" when there is none
+    QString videoFormat;  // video codec name, "No video" when there is none
     QString fileName;     // full path; the row's identity
     QString duration;     // hours:minutes:seconds
     QStringList audioTracks;    // one description per audio stream, container order
-    qint32 audioIndex = 0;          // chosen audio track (index into audio)
-    bool audioFrameShown = false;  // hover frame around the audio selector is shown
-    QStringList subtitles; // one description per subtitle stream
-    bool buttonActive = false;
-    qint64 fileSize = 0;  // bytes, -1 when unreadable
+    QStringList audioCodecs;    // FFmpeg codec name per audio stream ("aac", "ac3"), same order
+    QStringList subtitles;      // one description per subtitle stream
+    QString status;       // "Ready!", "No audio", "Processing...", "Done!", "Failed", "Skipped"
+    QString statusDetail; // more about the status (a failure's reason); the status area's tooltip
     QString resolution;   // "<width>x<height>", empty when unknown
-    QString status;       // "Ready!", "Processing...", "Done!", "Failed", "Skipped"
+    qint64 fileSize = 0;  // bytes, -1 when unreadable
+    qint64 durationMs = -1;     // probe duration, -1 when unknown
+    qint32 audioIndex = 0;      // chosen audio track (index into audioTracks)
+    qint8 progress = -1;        // percent of the running conversion, -1 when none
     bool hasVideo = false;
-
-    // The row's picture: `image` converted once on the GUI thread when the
-    // row is made, so painting is a single blit. Never set on the intake thread.
-    QPixmap thumb;
+    bool hasAudio = false;      // at least one audio stream
+    bool audioFrameShown = false; // hover frame around the audio selector is shown
+    bool buttonActive = false;
 };
 
 using MediaEntryList = QList<MediaEntry>;

@@ -65,6 +65,8 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
     switch (index.column()) {
     case ConversionListModel::ColProgress:
         p->drawText(S.translated(0, -top), Qt::AlignCenter | Qt::TextSingleLine, rec->status);
+        if (rec->progress >= 0)
+            paintProgress(p, S.translated(0, -top), rec->progress, p->fontMetrics().height());
         return;
     case ConversionListModel::ColActions:
         p->drawPixmap(m_list->areaRect(index, AreaDelete, true).topLeft(),
@@ -81,8 +83,9 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
 
     // Thumbnail, or the no-video picture, at its own size.
     const QRect image = m_list->areaRect(index, AreaImage, true);
-    if (rec->hasVideo && !rec->thumb.isNull())
-        p->drawPixmap(image.topLeft(), rec->thumb);
+    const QPixmap thumb = rec->hasVideo ? m_thumbnails.pixmap(rec->fileName, rec->thumbnail) : QPixmap();
+    if (!thumb.isNull())
+        p->drawPixmap(image.topLeft(), thumb);
     else
         p->drawPixmap(image.topLeft(), RowIcons::noVideo(dpr));
     p->drawPixmap(m_list->areaRect(index, AreaPlay, true).topLeft(), RowIcons::play(dpr));
@@ -128,4 +131,18 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
         const int i = qBound(0, int(rec->audioIndex), int(rec->audioTracks.size()) - 1);
         p->drawText(a, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, rec->audioTracks.at(i));
     }
+}
+
+void RowDelegate::paintProgress(QPainter *p, const QRect &statusArea, int percent,
+                                int textHeight) const
+{
+    // A thin bar under the centred status text: two fills, no style calls.
+    QRect bar(statusArea.left() + 4, statusArea.center().y() + textHeight / 2 + 4,
+              statusArea.width() - 8, ProgressBarHeight);
+    if (bar.width() <= 0)
+        return;
+    p->fillRect(bar, progressTrackColor());
+    bar.setWidth(bar.width() * qBound(0, percent, 100) / 100);
+    if (bar.width() > 0)
+        p->fillRect(bar, progressColor());
 }

@@ -2,11 +2,15 @@
 
 #include <QStyledItemDelegate>
 
+#include "list/thumbnailcache.h"
+
 class ConversionList;
 
 // Paints the cells of a list row (`paintRow`) from the row's record alone:
 // no file or media access while painting. Every area comes from the list's
-// getrect, the same rectangles the mouse handlers test against.
+// areaRect, the same rectangles the mouse handlers test against. Thumbnails
+// are decoded from the rows' compressed bytes through a small cache, so only
+// the rows on screen (and those seen last) hold pictures.
 class RowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -21,10 +25,19 @@ public:
     static QColor detailColor() { return QColor(128, 128, 128); }
     // Focused-selection border colour, also the selector's frame.
     static QColor frameColor() { return QColor(183, 222, 255); }
+    // The running row's progress bar: the done part and the rest.
+    static QColor progressColor() { return QColor(38, 120, 200); }
+    static QColor progressTrackColor() { return QColor(205, 215, 225); }
+    static constexpr int ProgressBarHeight = 4;
+
+    ThumbnailCache &thumbnailCache() const { return m_thumbnails; }
 
 private:
     void paintRow(QPainter *painter, const QStyleOptionViewItem &option,
                      const QModelIndex &index) const;
 
+    void paintProgress(QPainter *p, const QRect &statusArea, int percent, int textHeight) const;
+
     ConversionList *m_list;
+    mutable ThumbnailCache m_thumbnails; // filled while painting
 };

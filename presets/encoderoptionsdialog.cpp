@@ -1,5 +1,8 @@
 #include "presets/encoderoptionsdialog.h"
 
+#include "presets/presetchooser.h"
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,7 +38,15 @@ void fillList(QComboBox *list, const QString &values, const QString &current)
 } // namespace
 
 EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_preset(preset)
+    : EncoderOptionsDialog(preset, m_ownOptions, parent)
+{
+}
+
+EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, OutputOptions &options,
+                                           QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      m_preset(preset),
+      m_options(options)
 {
     buildTables();
     setObjectName(QStringLiteral("encoderOptionsDialog"));
@@ -44,7 +55,7 @@ EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, QWidget *parent)
     QFont f = font();
     f.setPixelSize(11);
     setFont(f);
-    setFixedSize(451, 223);
+    setFixedSize(451, 297);
 
     groupBox = new QGroupBox(QStringLiteral("  Audio Settings  "), this);
     groupBox->setGeometry(8, 8, 433, 169);
@@ -52,6 +63,17 @@ EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, QWidget *parent)
     channelsBox = addList(groupBox, QStringLiteral("Channels"), 32, 92, "ChannelsBox");
     samplingRateBox = addList(groupBox, QStringLiteral("Sampling Rate (Hz)"), 248, 28, "SRBox");
     bitrateBox = addList(groupBox, QStringLiteral("Bitrate (kbps)"), 248, 92, "BitrateBox");
+
+    outputBox = new QGroupBox(QStringLiteral("  Output  "), this);
+    outputBox->setObjectName(QStringLiteral("outputBox"));
+    outputBox->setGeometry(8, 185, 433, 66);
+    loudnessBox = new QCheckBox(QStringLiteral("Normalize loudness (EBU R128, \u221216 LUFS)"),
+                                outputBox);
+    loudnessBox->setObjectName(QStringLiteral("normalize"));
+    loudnessBox->setGeometry(32, 20, 369, 18);
+    coverArtBox = new QCheckBox(QStringLiteral("Use a video frame as cover art"), outputBox);
+    coverArtBox->setObjectName(QStringLiteral("coverart"));
+    coverArtBox->setGeometry(32, 40, 369, 18);
 
     // Rounded white buttons with a grey edge that light up on hover.
     const QString buttonStyle = QStringLiteral(
@@ -63,11 +85,11 @@ EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, QWidget *parent)
         "QPushButton:focus { border-color: palette(highlight); }");
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setGeometry(255, 187, 90, 28);
+    cancelButton->setGeometry(255, 261, 90, 28);
     cancelButton->setStyleSheet(buttonStyle);
     okButton = new QPushButton(QStringLiteral("Ok"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(351, 187, 90, 28);
+    okButton->setGeometry(351, 261, 90, 28);
     okButton->setStyleSheet(buttonStyle);
     okButton->setDefault(true);
 
@@ -81,7 +103,16 @@ bool EncoderOptionsDialog::execute()
     if (exec() != QDialog::Accepted)
         return false;
     applyTo(m_preset);
+    applyTo(m_options);
     return true;
+}
+
+void EncoderOptionsDialog::applyTo(OutputOptions &options) const
+{
+    if (loudnessBox->isEnabled())
+        options.normalizeLoudness = loudnessBox->isChecked();
+    if (coverArtBox->isEnabled())
+        options.coverArt = coverArtBox->isChecked();
 }
 
 void EncoderOptionsDialog::applyTo(Preset &preset) const
@@ -105,13 +136,15 @@ void EncoderOptionsDialog::showEvent(QShowEvent *event)
 void EncoderOptionsDialog::loadPreset()
 {
     format = formatById(m_preset.formatId);
+    const QIcon icon = formatIcon(findFormat(format.id));
+    setWindowIcon(icon);
     codecNumber = 0;
     {
         const QSignalBlocker block(codecBox);
         codecBox->clear();
         for (qsizetype i = 0; i < format.audioCodecs.size(); ++i) {
             const AudioCodecPtr c = format.audioCodecs.at(i);
-            codecBox->addItem(c->shortName, c->id);
+            codecBox->addItem(icon, c->shortName, c->id);
             if (c->id == m_preset.codecId)
                 codecNumber = qint32(i);
         }
@@ -119,6 +152,16 @@ void EncoderOptionsDialog::loadPreset()
     }
     codecId = m_preset.codecId;
     codecChanged();
+
+    // A copy keeps the track's level; a WAV file has no place for a picture.
+    // A box that does not apply shows unticked and keeps the stored value.
+    const bool copy = format.audioCodecs.size() == 1
+                      && format.audioCodecs.constFirst()->id == CodecId::Copy;
+    loudnessBox->setEnabled(!copy);
+    loudnessBox->setChecked(!copy && m_options.normalizeLoudness);
+    const bool pictures = copy || coverKindForExtension(format.extension) != CoverKind::None;
+    coverArtBox->setEnabled(pictures);
+    coverArtBox->setChecked(pictures && m_options.coverArt);
     codecBox->setFocus();
 }
 
@@ -135,4 +178,9 @@ void EncoderOptionsDialog::codecChanged()
     fillList(channelsBox, codec.channels, m_preset.channels);
     fillList(samplingRateBox, codec.samplingRates, m_preset.samplingRate);
     fillList(bitrateBox, codec.bitrates, m_preset.bitrate);
+    // A copy has nothing to choose.
+    const bool choices = codec.id != CodecId::Copy;
+    channelsBox->setEnabled(choices);
+    samplingRateBox->setEnabled(choices);
+    bitrateBox->setEnabled(choices);
 }

@@ -34,6 +34,31 @@ void setupTree(QTreeWidget *tree)
     tree->viewport()->setAttribute(Qt::WA_Hover);
 }
 
+// Wraps a long format name between its words only, and never inside its
+// parenthesised note: "Original audio" / "(no re-encoding)".
+class FormatItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        int depth = 0;
+        for (QChar &c : option->text) {
+            if (c == QLatin1Char('('))
+                ++depth;
+            else if (c == QLatin1Char(')'))
+                depth = qMax(0, depth - 1);
+            else if (c == QLatin1Char('-'))
+                c = QChar(0x2011); // non-breaking hyphen
+            else if (depth > 0 && c == QLatin1Char(' '))
+                c = QChar(0x00a0); // no-break space
+        }
+    }
+};
+
 } // namespace
 
 QIcon formatIcon(int index)
@@ -43,6 +68,18 @@ QIcon formatIcon(int index)
         return themedIcon("audio-x-mpeg", "format-mp3.svg");
     case 1:
         return themedIcon("audio-x-wav", "format-wav.svg");
+    // Themes draw these as one generic audio file, if at all: our own
+    // pictures keep the formats apart.
+    case 2:
+        return themedIcon(nullptr, "format-aac.svg");
+    case 3:
+        return themedIcon(nullptr, "format-flac.svg");
+    case 4:
+        return themedIcon(nullptr, "format-opus.svg");
+    case 5:
+        return themedIcon(nullptr, "format-ogg.svg");
+    case 6:
+        return themedIcon(nullptr, "format-original.svg");
     default:
         return {};
     }
@@ -61,6 +98,8 @@ QIcon presetIcon(int index)
         return themedIcon(nullptr, "preset-radio.svg"); // no common theme name
     case 4:
         return themedIcon("audio-input-microphone", "preset-speech.svg");
+    case 5:
+        return themedIcon(nullptr, "format-original.svg");
     default:
         return {};
     }
@@ -130,6 +169,9 @@ PresetChooser::PresetChooser(Preset &preset, QWidget *parent)
     formatTree->setObjectName(QStringLiteral("formatTree"));
     setupTree(formatTree);
     formatTree->setFixedWidth(217);
+    // "Original audio (no re-encoding)" takes two lines beside its icon.
+    formatTree->setWordWrap(true);
+    formatTree->setItemDelegate(new FormatItemDelegate(formatTree));
     // Light grey list with a flat line on its right edge only.
     formatTree->setStyleSheet(QStringLiteral(
         "QTreeView { background: rgb(249,249,249); border: none;"

@@ -19,9 +19,11 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Icons of the chooser's lists: formats by formatTable row (0 MP3, 1 WAV),
-// presets by Preset::imageindex (0 hi-fi, 1 CD, 2 portable player, 3 radio,
-// 4 speech). The desktop theme's icon when it has one, else our own.
+// Icons of the chooser's lists: formats by formatTable row (0 MP3, 1 WAV,
+// 2 AAC, 3 FLAC, 4 Opus, 5 Ogg Vorbis, 6 original audio; the row of a format
+// ID is findFormat(id)), presets by Preset::imageIndex (0 hi-fi, 1 CD,
+// 2 portable player, 3 radio, 4 speech, 5 original audio). MP3, WAV and the
+// first five preset pictures come from the desktop theme when it has them.
 QIcon formatIcon(int index);
 QIcon presetIcon(int index);
 

@@ -15,7 +15,7 @@ struct AudioCodec
     qint32 id = 0;
     QString shortName;     // shown in the encoder options dialog and descriptions
     QString longName;      // descriptive only
-    QString codecName;     // handed to ffmpeg after "-acodec"
+    QString codecName;     // handed to ffmpeg after "-acodec"; "copy" keeps the source's
     QString samplingRates; // comma-separated, Hz, display order
     QString bitrates;      // comma-separated, kbit/s, display order; "auto" = no choice
     QString channels;      // comma-separated, from "5.1", "stereo", "mono"
@@ -26,6 +26,27 @@ struct AudioCodec
 
 // Points at one row of codecTable; valid from buildTables until shutdown.
 using AudioCodecPtr = const AudioCodec *;
+
+// IDs of the rows. They are stored in the settings ("format", "codec"), so
+// a row keeps its ID for good and new rows take new numbers.
+namespace FormatId {
+enum : qint32 { Mp3 = 0, Wav = 1, Aac = 2, Flac = 3, Opus = 4, Vorbis = 5, OriginalAudio = 6 };
+}
+namespace CodecId {
+enum : qint32 {
+    Mp3 = 0,
+    Pcm16 = 1,
+    Pcm24 = 2,
+    Pcm8 = 3,
+    Aac = 4,
+    Flac16 = 5,
+    Flac24 = 6,
+    Opus = 7,
+    OpusVoice = 8,
+    Vorbis = 9,
+    Copy = 10
+};
+}
 
 // One output format.
 struct AudioFormat
@@ -48,7 +69,8 @@ struct Preset
     QString samplingRate;
     QString bitrate;
     QString channels;
-    qint32 imageIndex = 0; // chooser icon: 0 hi-fi, 1 CD, 2 portable, 3 radio, 4 speech
+    qint32 imageIndex = 0; // chooser icon: 0 hi-fi, 1 CD, 2 portable, 3 radio, 4 speech,
+                           // 5 original audio
 
     friend bool operator==(const Preset &, const Preset &) = default;
 };
@@ -81,11 +103,70 @@ QString describePreset(const Preset &preset);
 
 // The encoder's audio options as one line, e.g.
 // "-acodec libmp3lame -ar 44100 -ac 2 -b:a 320k".
-QString buildAudioArgs(const Preset &preset);
+QString buildAudioArgs(const Preset &preset, const QString &sourceCodec = QString());
 
 // The same options as separate arguments, for running ffmpeg from an
-// argument vector without a shell.
-QStringList buildAudioArgList(const Preset &preset);
+// argument vector without a shell. Each value stays one argument.
+//
+// `sourceCodec` is the FFmpeg codec name of the track being converted
+// (e.g. "aac", "pcm_s16be"); only "Original audio" looks at it. That preset
+// gives "-c:a copy", except for PCM that a WAV file cannot hold as it is
+// (big-endian, planar, DVD...): that is rewritten without loss as the
+// little-endian PCM of its sample type, at least 16-bit ("-c:a pcm_s24le"
+// for pcm_s24be, "-c:a pcm_s16le" for pcm_s8).
+// Notes per codec: FLAC 16-bit forces s16 samples (a float-decoded source
+// would give 24-bit otherwise); Opus always runs at 48000 Hz, the only rate
+// its output has; Vorbis gets the quality level whose nominal rate is the
+// chosen bitrate (-q:a 6 for 192), which works for mono too, unlike -b:a.
+QStringList buildAudioArgList(const Preset &preset, const QString &sourceCodec = QString());
+
+// The output file's extension with its dot: the format's (".mp3", ".m4a",
+// ".flac", ".opus", ".ogg", ".wav"), and for "Original audio" the container
+// that fits the track's codec: aac .m4a, mp3 .mp3, ac3 .ac3, eac3 .eac3,
+// opus .opus, vorbis .ogg, flac .flac, any pcm_* .wav, anything else (or an
+// unknown track) .mka.
+QString outputExtension(const Preset &preset, const QString &sourceCodec = QString());
+
+// The FFmpeg codec name the finished file's audio stream must carry, as
+// ffprobe reports it: "mp3" for libmp3lame, "opus" for libopus, "vorbis" for
+// libvorbis, "aac", "flac", "pcm_s16le"...; for "Original audio" the source
+// codec (or the PCM it is rewritten to), empty when the source is unknown.
+QString expectedOutputCodec(const Preset &preset, const QString &sourceCodec = QString());
+
+// The save-dialog filter ("description|pattern") for the file the preset
+// makes from such a track: the format's own filter, or for "Original audio"
+// one for the extension outputExtension picks.
+QString outputFilter(const Preset &preset, const QString &sourceCodec = QString());
+
+// How a cover picture goes into a file with this extension (with or without
+// its dot, any case): mp3, m4a and flac take an attached picture stream;
+// opus and ogg a METADATA_BLOCK_PICTURE comment; others none.
+enum class CoverKind { None, AttachedPicture, VorbisComment };
+CoverKind coverKindForExtension(const QString &extension);
+
+// Whether the preset copies the track instead of encoding it (its codec is
+// the "Original codec" row).
+bool isOriginalAudio(const Preset &preset);
+
+// Filters that bring the track to the preset's sampling rate and channel
+// layout, for the loudness measuring pass ("aresample=44100",
+// "aformat=channel_layouts=stereo"), so it measures what will be encoded.
+// Empty entries are left out: nothing for "auto" or unknown values, nothing
+// at all for "Original audio". Join with ',' before the measuring filter.
+QStringList loudnessPrefilter(const Preset &preset);
+
+// Switches that apply to every output file, beside the preset.
+struct OutputOptions
+{
+    bool normalizeLoudness = false; // EBU R128 to -16 LUFS, at most -1 dBTP
+    bool coverArt = true;           // a frame of the video as the cover picture
+
+    friend bool operator==(const OutputOptions &, const OutputOptions &) = default;
+};
+
+// Whether the loudness is normalised for this preset: asked for, and the
+// track is encoded (a copy cannot change its level).
+bool normalizesLoudness(const Preset &preset, const OutputOptions &options);
 
 // Text of the main window's output-format panel, e.g.
 // " MP3 - CD quality (MP3, 44100Hz, stereo, 320kbps)".

@@ -2,8 +2,10 @@
 
 #include "ffmpeglogsilencer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 
 #include <cstring>
 #include <memory>
@@ -62,4 +64,33 @@ QImage makeThumbnail(const QString &path)
     for (int row = 0; row < height; ++row)
         std::memcpy(image.scanLine(row), output->image_data_ptr + row * rowBytes, size_t(rowBytes));
     return image;
+}
+
+QByteArray compressThumbnail(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    QByteArray bytes;
+    for (const char *format : {"jpg", "png"}) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        // Sharp enough for a 120x75 picture drawn 1:1, at 3 to 4 KB a frame;
+        // optimised Huffman tables take another sixth off for free.
+        writer.setQuality(90);
+        writer.setOptimizedWrite(true);
+        if (writer.write(image)) {
+            buffer.close();
+            // The row keeps these bytes for its whole life: no spare capacity.
+            bytes.squeeze();
+            return bytes;
+        }
+    }
+    return {};
+}
+
+QByteArray makeCompressedThumbnail(const QString &path)
+{
+    return compressThumbnail(makeThumbnail(path));
 }

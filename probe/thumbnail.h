@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -12,3 +13,11 @@ inline constexpr int ThumbnailHeight = 75;
 // picture could be made. Each call uses its own thumbnailer, so calls from
 // several threads at once are safe.
 QImage makeThumbnail(const QString &path);
+
+// The picture as a list row keeps it: JPEG bytes (a few KB instead of the
+// 27 KB of raw pixels; PNG where no JPEG writer is to be had). Empty for a
+// null image. Safe on any thread; the rows decode it only when painted.
+QByteArray compressThumbnail(const QImage &image);
+
+// makeThumbnail, compressed as above: what the intake stores per file.
+QByteArray makeCompressedThumbnail(const QString &path);

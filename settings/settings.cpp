@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 
 #include <limits>
@@ -193,6 +194,13 @@ Preset defaultPreset()
                    QStringLiteral("160"), QStringLiteral("stereo"), 1};
 }
 
+int simultaneousConversions(qint32 jobs)
+{
+    if (jobs <= 0)
+        return qBound(1, QThread::idealThreadCount(), int(MaxJobs));
+    return qMin(jobs, MaxJobs);
+}
+
 QString applicationFolder()
 {
     const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
@@ -226,6 +234,9 @@ void loadSettings(Settings &s)
     s.recurse = false;
     s.askOverwrite = true;
     s.checkUpdates = true;
+    s.outputOptions = OutputOptions();
+    s.allFormats = true;
+    s.jobs = 0;
 
     QSettings store(QSettings::NativeFormat, QSettings::UserScope,
                     QLatin1String(kOrganisation), QLatin1String(kApplication));
@@ -254,6 +265,12 @@ void loadSettings(Settings &s)
     r.boolean("recurse", s.recurse);
     r.boolean("askoverwrite", s.askOverwrite);
     r.boolean("checkupdates", s.checkUpdates);
+    r.boolean("normalize", s.outputOptions.normalizeLoudness);
+    r.boolean("coverart", s.outputOptions.coverArt);
+    r.boolean("allformats", s.allFormats);
+    qint32 jobs = 0;
+    if (r.integer("jobs", jobs) && jobs >= 0 && jobs <= MaxJobs)
+        s.jobs = jobs;
 }
 
 void saveSettings(const Settings &record)
@@ -284,6 +301,10 @@ void saveSettings(const Settings &record)
     w.boolean("recurse", s.recurse);
     w.boolean("askoverwrite", s.askOverwrite);
     w.boolean("checkupdates", s.checkUpdates);
+    w.boolean("normalize", s.outputOptions.normalizeLoudness);
+    w.boolean("coverart", s.outputOptions.coverArt);
+    w.boolean("allformats", s.allFormats);
+    w.integer("jobs", s.jobs);
 
     store.endGroup();
     store.sync();

@@ -24,7 +24,13 @@ struct Settings
     bool recurse = false;    // include sub-folders when adding a folder
     bool askOverwrite = true;
     bool checkUpdates = true;
+    OutputOptions outputOptions; // loudness and cover picture, beside the preset
+    bool allFormats = true;      // take every common video format, not only the classic few
+    qint32 jobs = 0;             // conversions at a time: 0 = one per processor core, else 1..16
 };
+
+// Highest number of conversions at a time the user can ask for.
+constexpr qint32 MaxJobs = 16;
 
 // The one settings record of the program.
 extern Settings appSettings;
@@ -35,11 +41,15 @@ Preset defaultPreset();
 
 // Fills `s` with every default, then overwrites what is stored. Value names
 // are matched without regard to case; a value that cannot be read as its
-// field's type counts as missing.
+// field's type counts as missing, and so does a "jobs" outside 0..MaxJobs.
 void loadSettings(Settings &s);
 
-// Writes the 18 stored values; nothing when the store is not writable.
+// Writes the 22 stored values; nothing when the store is not writable.
 void saveSettings(const Settings &s);
+
+// How many conversions run at a time for a `jobs` setting: the number of
+// processor cores for 0 (Auto), else the setting, at most MaxJobs.
+int simultaneousConversions(qint32 jobs);
 
 // The user's music folder (not created), trimmed; empty when the system
 // reports none.

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QSysInfo>
 #include <QTreeWidget>
@@ -103,6 +104,23 @@ SettingsDialog::SettingsDialog(const QString &vnumber, QWidget *openFolderButton
     }
     askOverwriteBox = makeBox("askoverwrite", QStringLiteral("Prompt before overwriting existing files"));
     checkUpdatesBox = makeBox("CheckUpdates", QStringLiteral("Check for Updates at Startup"));
+    allFormatsBox = makeBox("allformats", QStringLiteral("Accept every common video format"));
+    {
+        auto *row = new QWidget(generalPage);
+        auto *rl = new QHBoxLayout(row);
+        rl->setContentsMargins(0, 0, 0, 0);
+        auto *label = new QLabel(QStringLiteral("Simultaneous conversions"), row);
+        jobsBox = new QSpinBox(row);
+        jobsBox->setObjectName(QStringLiteral("jobs"));
+        jobsBox->setRange(0, MaxJobs);
+        jobsBox->setSpecialValueText(QStringLiteral("Auto"));
+        jobsBox->setAccessibleName(label->text());
+        label->setBuddy(jobsBox);
+        rl->addWidget(label);
+        rl->addWidget(jobsBox);
+        rl->addStretch(1);
+        gl->addWidget(row);
+    }
     // Texts for the title bar's help button.
     sameFolderBox->setWhatsThis(QStringLiteral(
         "Writes each audio file beside its video instead of into the output folder."));
@@ -114,6 +132,11 @@ SettingsDialog::SettingsDialog(const QString &vnumber, QWidget *openFolderButton
         "Asks before an existing audio file is replaced; otherwise it is overwritten."));
     checkUpdatesBox->setWhatsThis(QStringLiteral(
         "Looks for a newer version of the program when it starts."));
+    allFormatsBox->setWhatsThis(QStringLiteral(
+        "Takes every common video type (MP4, WebM and others) when files and folders are "
+        "added; otherwise only AVI, DivX, MPEG, M4V, WMV, ASF, MKV and MOV files."));
+    jobsBox->setWhatsThis(QStringLiteral(
+        "How many files are converted at the same time. Auto runs one per processor core."));
     gl->addStretch(1);
     pages->addWidget(generalPage);
 
@@ -172,6 +195,8 @@ SettingsDialog::SettingsDialog(const QString &vnumber, QWidget *openFolderButton
     connect(recurseBox, &QCheckBox::toggled, this, &SettingsDialog::setRecurse);
     connect(askOverwriteBox, &QCheckBox::toggled, this, &SettingsDialog::setAskOverwrite);
     connect(checkUpdatesBox, &QCheckBox::toggled, this, &SettingsDialog::setCheckUpdates);
+    connect(allFormatsBox, &QCheckBox::toggled, this, &SettingsDialog::setAllFormats);
+    connect(jobsBox, &QSpinBox::valueChanged, this, &SettingsDialog::setJobs);
 
     createPages(vnumber);
 }
@@ -203,6 +228,8 @@ void SettingsDialog::createPages(const QString &vnumber)
     recurseBox->setChecked(appSettings.recurse);
     askOverwriteBox->setChecked(appSettings.askOverwrite);
     checkUpdatesBox->setChecked(appSettings.checkUpdates);
+    allFormatsBox->setChecked(appSettings.allFormats);
+    jobsBox->setValue(appSettings.jobs);
 
     versionLabel->setText(QStringLiteral("Version ") + vnumber + QStringLiteral(" (") +
                      architectureText() + QLatin1Char(')'));
@@ -264,6 +291,16 @@ void SettingsDialog::setAskOverwrite(bool checked)
 void SettingsDialog::setCheckUpdates(bool checked)
 {
     appSettings.checkUpdates = checked;
+}
+
+void SettingsDialog::setAllFormats(bool checked)
+{
+    appSettings.allFormats = checked;
+}
+
+void SettingsDialog::setJobs(int jobs)
+{
+    appSettings.jobs = jobs;
 }
 
 void SettingsDialog::showSelectedPage()

@@ -1,6 +1,6 @@
 #pragma once
 
-// The settings window: the five behaviour switches, written straight into
+// The settings window: the behaviour switches, written straight into
 // the settings record on every click, and an about page. Created once,
 // hidden, with the main window, and shown without being modal.
 
@@ -10,6 +10,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QStackedWidget;
 class QTreeWidget;
 
@@ -30,6 +31,8 @@ public:
     QCheckBox *recurseBox = nullptr;
     QCheckBox *askOverwriteBox = nullptr;
     QCheckBox *checkUpdatesBox = nullptr;
+    QCheckBox *allFormatsBox = nullptr;
+    QSpinBox *jobsBox = nullptr; // 0 shows as "Auto"
     QLabel *versionLabel = nullptr; // version line
     QLabel *webLink = nullptr; // web link
     QLabel *mailLink = nullptr; // mail link
@@ -43,6 +46,8 @@ public:
     void setRecurse(bool checked);
     void setAskOverwrite(bool checked);
     void setCheckUpdates(bool checked);
+    void setAllFormats(bool checked);
+    void setJobs(int jobs);
     void showSelectedPage();
     void openWebSite();
     void writeMail();

@@ -22,8 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLayout>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -51,6 +53,10 @@ private slots:
     void pages();
     void versionLine();
     void layout();
+    void generalPageFits_data();
+    void generalPageFits();
+    void jobsSetting_data();
+    void jobsSetting();
     void okHides();
     void links();
 
@@ -159,6 +165,7 @@ void TestSettingsform::switchesWriteSettings_data()
     QTest::newRow("askoverwrite") << QStringLiteral("askoverwrite");
     QTest::newRow("CheckUpdates") << QStringLiteral("CheckUpdates");
     QTest::newRow("samefolder") << QStringLiteral("samefolder");
+    QTest::newRow("allformats") << QStringLiteral("allformats");
 }
 
 void TestSettingsform::switchesWriteSettings()
@@ -177,11 +184,15 @@ void TestSettingsform::switchesWriteSettings()
             return appSettings.askOverwrite;
         if (box == QLatin1String("CheckUpdates"))
             return appSettings.checkUpdates;
+        if (box == QLatin1String("allformats"))
+            return appSettings.allFormats;
         return appSettings.sameFolder;
     };
-    // Defaults: ask before overwriting and check for updates are on.
+    // Defaults: ask before overwriting, check for updates and take every
+    // video format are on.
     QCOMPARE(check->isChecked(), box == QLatin1String("askoverwrite") ||
-                                     box == QLatin1String("CheckUpdates"));
+                                     box == QLatin1String("CheckUpdates") ||
+                                     box == QLatin1String("allformats"));
     QCOMPARE(setting(), check->isChecked());
     for (int i = 0; i < 2; ++i) {
         check->click();
@@ -249,6 +260,14 @@ void TestSettingsform::layout()
     QCOMPARE(f.openFolderBox->text(), QStringLiteral("Open the output folder when finished"));
     QCOMPARE(f.askOverwriteBox->text(), QStringLiteral("Prompt before overwriting existing files"));
     QCOMPARE(f.checkUpdatesBox->text(), QStringLiteral("Check for Updates at Startup"));
+    QCOMPARE(f.allFormatsBox->text(), QStringLiteral("Accept every common video format"));
+    auto *jobsLabel = qobject_cast<QLabel *>(f.jobsBox->parentWidget()->findChildren<QLabel *>().value(0));
+    QVERIFY(jobsLabel);
+    QCOMPARE(jobsLabel->text(), QStringLiteral("Simultaneous conversions"));
+    QCOMPARE(jobsLabel->buddy(), f.jobsBox);
+    QCOMPARE(f.jobsBox->minimum(), 0);
+    QCOMPARE(f.jobsBox->maximum(), 16);
+    QCOMPARE(f.jobsBox->specialValueText(), QStringLiteral("Auto"));
     auto *recurseLabel = f.findChild<QLabel *>(QStringLiteral("recurseLabel"));
     QVERIFY(recurseLabel);
     QCOMPARE(recurseLabel->text(), QStringLiteral("Recurse SubFolders. Converter will look into "
@@ -264,6 +283,93 @@ void TestSettingsform::layout()
     QTest::mouseClick(recurseLabel, Qt::LeftButton);
     QCOMPARE(f.recurseBox->isChecked(), !before);
     QCOMPARE(appSettings.recurse, !before);
+}
+
+void TestSettingsform::generalPageFits_data()
+{
+    QTest::addColumn<bool>("inMainWindow"); // with the main window's font
+    QTest::newRow("alone") << false;
+    QTest::newRow("in the main window") << true;
+}
+
+void TestSettingsform::generalPageFits()
+{
+    // Every control of the general page lies whole inside the page book,
+    // shows its text in full, and none covers another.
+    QFETCH(bool, inMainWindow);
+    std::unique_ptr<MainWindow> w;
+    std::unique_ptr<SettingsDialog> alone;
+    if (inMainWindow)
+        w = std::make_unique<MainWindow>(QStringList{});
+    else
+        alone = std::make_unique<SettingsDialog>(QStringLiteral("1.0.0.0"), nullptr, nullptr);
+    SettingsDialog &f = inMainWindow ? *w->settingsDialog : *alone;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QWidget *page = f.pages->widget(0);
+    QCOMPARE(f.pages->size(), QSize(313, 241));
+    QVERIFY(page->layout()->minimumSize().height() <= f.pages->height());
+    QVERIFY(page->layout()->minimumSize().width() <= f.pages->width());
+    QList<QWidget *> controls{f.sameFolderBox, f.openFolderBox, f.recurseBox,
+                              f.findChild<QLabel *>(QStringLiteral("recurseLabel")),
+                              f.askOverwriteBox, f.checkUpdatesBox, f.allFormatsBox, f.jobsBox};
+    controls << f.jobsBox->parentWidget()->findChildren<QLabel *>().value(0);
+    QList<QRect> places;
+    for (QWidget *c : controls) {
+        QVERIFY(c);
+        const QRect r(c->mapTo(page, QPoint(0, 0)), c->size());
+        QVERIFY2(page->rect().contains(r), qPrintable(c->objectName()));
+        QVERIFY2(c->sizeHint().width() <= c->width() || qobject_cast<QLabel *>(c),
+                 qPrintable(c->objectName()));
+        QVERIFY2(c->height() >= c->minimumSizeHint().height(), qPrintable(c->objectName()));
+        for (const QRect &other : std::as_const(places))
+            QVERIFY2(!other.intersects(r), qPrintable(c->objectName()));
+        places << r;
+    }
+    // The wrapped caption shows all its lines.
+    auto *recurseLabel = f.findChild<QLabel *>(QStringLiteral("recurseLabel"));
+    QVERIFY(recurseLabel->height() >= recurseLabel->heightForWidth(recurseLabel->width()));
+}
+
+void TestSettingsform::jobsSetting_data()
+{
+    QTest::addColumn<QVariant>("storedJobs");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing stored") << QVariant() << 0 << QStringLiteral("Auto");
+    QTest::newRow("4") << QVariant(4) << 4 << QStringLiteral("4");
+    QTest::newRow("16") << QVariant(16) << 16 << QStringLiteral("16");
+    QTest::newRow("out of range") << QVariant(99) << 0 << QStringLiteral("Auto");
+}
+
+void TestSettingsform::jobsSetting()
+{
+    QFETCH(QVariant, storedJobs);
+    QFETCH(int, shown);
+    QFETCH(QString, text);
+    if (storedJobs.isValid())
+        store(QStringLiteral("jobs"), storedJobs);
+    store(QStringLiteral("allformats"), 0);
+    MainWindow w({});
+    SettingsDialog *f = w.settingsDialog;
+    QCOMPARE(f->jobsBox->value(), shown);
+    QCOMPARE(f->jobsBox->text(), text);
+    QCOMPARE(appSettings.jobs, shown);
+    QVERIFY(!f->allFormatsBox->isChecked());
+    QVERIFY(!appSettings.allFormats);
+
+    // Every step goes straight into the settings, down to "Auto".
+    f->jobsBox->setValue(2);
+    QCOMPARE(appSettings.jobs, 2);
+    f->jobsBox->stepDown();
+    QCOMPARE(appSettings.jobs, 1);
+    f->jobsBox->stepDown();
+    QCOMPARE(appSettings.jobs, 0);
+    QCOMPARE(f->jobsBox->text(), QStringLiteral("Auto"));
+    f->jobsBox->setValue(40);
+    QCOMPARE(appSettings.jobs, 16);
+    // Nothing reaches the store before the main window closes.
+    QCOMPARE(stored(QStringLiteral("jobs")), storedJobs);
 }
 
 void TestSettingsform::okHides()
@@ -356,6 +462,8 @@ void TestSettingsform::closeWritesSettings()
         w.resize(1020, 610);
         QTRY_COMPARE(w.size(), QSize(1020, 610));
         w.settingsDialog->recurseBox->click();
+        w.settingsDialog->allFormatsBox->click();
+        w.settingsDialog->jobsBox->setValue(3);
         // Nothing is written before the close.
         QVERIFY(!stored(QStringLiteral("width")).isValid());
         QVERIFY(w.close());
@@ -363,11 +471,17 @@ void TestSettingsform::closeWritesSettings()
     QCOMPARE(stored(QStringLiteral("width")).toInt(), 1020);
     QCOMPARE(stored(QStringLiteral("height")).toInt(), 610);
     QCOMPARE(stored(QStringLiteral("recurse")).toInt(), 1);
+    QCOMPARE(stored(QStringLiteral("allformats")).toInt(), 0);
+    QCOMPARE(stored(QStringLiteral("jobs")).toInt(), 3);
+    QCOMPARE(stored(QStringLiteral("normalize")).toInt(), 0);
+    QCOMPARE(stored(QStringLiteral("coverart")).toInt(), 1);
 
     // The next start takes the size back.
     MainWindow again({});
     QCOMPARE(again.size(), QSize(1020, 610));
     QVERIFY(again.settingsDialog->recurseBox->isChecked());
+    QVERIFY(!again.settingsDialog->allFormatsBox->isChecked());
+    QCOMPARE(again.settingsDialog->jobsBox->value(), 3);
 
     // A refused close writes nothing.
     init();

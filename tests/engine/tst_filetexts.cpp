@@ -18,6 +18,8 @@ private slots:
     void isVideoFile_data();
     void isVideoFile();
     void videoExtensionsOrder();
+    void videoFileDialogFilter_data();
+    void videoFileDialogFilter();
     void fileSizeOf();
     void sizeToText_data();
     void sizeToText();
@@ -33,35 +35,86 @@ private slots:
 void TestFileTexts::isVideoFile_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("expected");
+    QTest::addColumn<bool>("classic"); // the usual set
+    QTest::addColumn<bool>("all");     // with all formats
 
     for (const char *ext : {"avi", "div", "divx", "mpg", "mpeg", "m4v", "wmv", "asf", "mkv", "mov"})
-        QTest::addRow("%s", ext) << QStringLiteral("/videos/clip.%1").arg(QLatin1String(ext)) << true;
-    QTest::newRow("upper case") << "/videos/CLIP.MKV" << true;
-    QTest::newRow("mixed case") << "holiday.DivX" << true;
-    QTest::newRow("two dots, last counts") << "/a/b.mp3.mov" << true;
-    QTest::newRow("mp4 is not listed") << "/a/b.mp4" << false;
-    QTest::newRow("audio") << "/a/b.mp3" << false;
-    QTest::newRow("no extension") << "/a/mkv" << false;
-    QTest::newRow("dot in folder only") << "/a.mkv/file" << false;
-    QTest::newRow("longer extension") << "/a/b.mkvx" << false;
-    QTest::newRow("trailing dot") << "/a/b." << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("non-ascii name") << QStringLiteral("/tmp/\u00e9t\u00e9 \u65e5\u672c.Mpeg") << true;
+        QTest::addRow("%s", ext) << QStringLiteral("/videos/clip.%1").arg(QLatin1String(ext)) << true << true;
+    for (const char *ext : {"mp4", "webm", "ts", "mts", "m2ts", "flv", "f4v", "ogv", "3gp", "3g2",
+                            "vob", "mxf", "mpv", "dv", "rm", "rmvb"})
+        QTest::addRow("%s only with all formats", ext)
+            << QStringLiteral("/videos/clip.%1").arg(QLatin1String(ext)) << false << true;
+    QTest::newRow("upper case") << "/videos/CLIP.MKV" << true << true;
+    QTest::newRow("upper case, all formats") << "/videos/CLIP.M2TS" << false << true;
+    QTest::newRow("mixed case") << "holiday.DivX" << true << true;
+    QTest::newRow("two dots, last counts") << "/a/b.mp3.mov" << true << true;
+    QTest::newRow("two dots, video first") << "/a/b.mp4.part" << false << false;
+    QTest::newRow("audio") << "/a/b.mp3" << false << false;
+    QTest::newRow("m4a is sound") << "/a/b.m4a" << false << false;
+    QTest::newRow("no extension") << "/a/mkv" << false << false;
+    QTest::newRow("dot in folder only") << "/a.mp4/file" << false << false;
+    QTest::newRow("longer extension") << "/a/b.mkvx" << false << false;
+    QTest::newRow("shorter extension") << "/a/b.t" << false << false;
+    QTest::newRow("trailing dot") << "/a/b." << false << false;
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("non-ascii name") << QStringLiteral("/tmp/\u00e9t\u00e9 \u65e5\u672c.Mpeg") << true << true;
 }
 
 void TestFileTexts::isVideoFile()
 {
     QFETCH(QString, path);
-    QFETCH(bool, expected);
-    QCOMPARE(::isVideoFile(path), expected);
+    QFETCH(bool, classic);
+    QFETCH(bool, all);
+    QCOMPARE(::isVideoFile(path), classic);
+    QCOMPARE(::isVideoFile(path, false), classic);
+    QCOMPARE(::isVideoFile(path, true), all);
 }
 
 void TestFileTexts::videoExtensionsOrder()
 {
-    const QStringList expected{".avi", ".div", ".divx", ".mpg", ".mpeg",
-                               ".m4v", ".wmv", ".asf", ".mkv", ".mov"};
-    QCOMPARE(videoExtensions(), expected);
+    const QStringList classic{".avi", ".div", ".divx", ".mpg", ".mpeg",
+                              ".m4v", ".wmv", ".asf", ".mkv", ".mov"};
+    QCOMPARE(videoExtensions(), classic);
+    QCOMPARE(videoExtensions(false), classic);
+    // The newer ones after the classic set, each once (.m4v is in both).
+    const QStringList newer{".mp4", ".webm", ".ts", ".mts", ".m2ts", ".flv", ".f4v", ".ogv",
+                            ".3gp", ".3g2", ".vob", ".mxf", ".mpv", ".dv", ".rm", ".rmvb"};
+    QCOMPARE(videoExtensions(true), classic + newer);
+}
+
+// The Add Video dialog's filter: the usual text as it always read, and with
+// all formats every extension in the first group plus a group of the newer.
+void TestFileTexts::videoFileDialogFilter_data()
+{
+    QTest::addColumn<bool>("allFormats");
+    QTest::addColumn<QString>("expected");
+    const QString families = QStringLiteral(
+        "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
+        "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
+    const QString newer = QStringLiteral(
+        "*.mp4 *.webm *.ts *.mts *.m2ts *.flv *.f4v *.ogv *.3gp *.3g2 *.vob *.mxf *.mpv *.dv *.rm *.rmvb");
+    QTest::newRow("classic")
+        << false
+        << QStringLiteral("Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov);;")
+               + families;
+    QTest::newRow("all formats")
+        << true
+        << QStringLiteral("Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov ")
+               + newer + QStringLiteral(");;") + families + QStringLiteral(";;Other Video Files (")
+               + newer + QStringLiteral(")");
+}
+
+void TestFileTexts::videoFileDialogFilter()
+{
+    QFETCH(bool, allFormats);
+    QFETCH(QString, expected);
+    QCOMPARE(::videoFileDialogFilter(allFormats), expected);
+    // Every accepted extension is offered by the first group.
+    const QString first = expected.section(QStringLiteral(";;"), 0, 0);
+    for (const QString &ext : videoExtensions(allFormats))
+        QVERIFY2(first.contains(QLatin1Char('*') + ext + QLatin1Char(' '))
+                     || first.contains(QLatin1Char('*') + ext + QLatin1Char(')')),
+                 qPrintable(ext));
 }
 
 void TestFileTexts::fileSizeOf()

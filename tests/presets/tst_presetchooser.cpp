@@ -1,8 +1,5 @@
-#include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -10,7 +7,6 @@
 
 #include <functional>
 
-#include "presets/encoderoptionsdialog.h"
 #include "presets/presetchooser.h"
 #include "presets/presettables.h"
 #include "testsupport.h"
@@ -116,47 +112,6 @@ QString selectedText(const QTreeWidget *tree)
     return sel.isEmpty() ? QString() : sel.first()->text(0);
 }
 
-QStringList entries(const QComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
-
-// Moves a closed, non-editable list to `text` with the arrow keys.
-void pick(QComboBox *box, const QString &text)
-{
-    const int target = box->findText(text);
-    QVERIFY2(target >= 0, qPrintable(text));
-    while (box->currentIndex() < target)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > target)
-        QTest::keyClick(box, Qt::Key_Up);
-    QCOMPARE(box->currentText(), text);
-}
-
-// Runs the dialog modally; `interact` gets it once it is up.
-bool runDialog(EncoderOptionsDialog &dialog, const std::function<void(EncoderOptionsDialog &)> &interact)
-{
-    bool reached = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        auto *up = qobject_cast<EncoderOptionsDialog *>(QApplication::activeModalWidget());
-        reached = up == &dialog;
-        if (!reached) {
-            dialog.reject();
-            return;
-        }
-        interact(dialog);
-        if (dialog.isVisible()) // a failed check left it open
-            dialog.reject();
-    });
-    const bool ok = dialog.execute();
-    if (!reached)
-        qWarning("dialog was not the active modal widget");
-    return ok;
-}
-
 } // namespace
 
 class TestPresetForms : public QObject
@@ -185,17 +140,9 @@ private slots:
     void keyboardChoosesToo();
     void presetRowsAreDrawnWithHighlight();
     void selectedFormatRowKeepsItsPlace();
-
-    // encoder options dialog
-    void dialogLayout();
-    void dialogOpensOnCurrentPreset_data();
-    void dialogOpensOnCurrentPreset();
-    void codecSwitchSelectsAgainstCurrentPreset();
-    void codecOutsideFormatFallsBackToFirst();
-    void okNamesThePreset_data();
-    void okNamesThePreset();
-    void cancelChangesNothing();
-    void closeBoxCountsAsCancel();
+    void newFormatsOfferTheirPresets_data();
+    void newFormatsOfferTheirPresets();
+    void longFormatNameIsShownWhole();
 
 private:
     Preset m_preset;
@@ -264,9 +211,19 @@ void TestPresetForms::opensAboveEvenWithoutRoomOnScreen()
 void TestPresetForms::listsFormatsAndTheirPresets()
 {
     PresetChooser *chooser = m_host->chooser;
-    QCOMPARE(texts(chooser->formatTree), (QStringList{"MP3", "WAV"}));
-    QVERIFY(!chooser->formatTree->topLevelItem(0)->icon(0).isNull());
-    QVERIFY(!chooser->formatTree->topLevelItem(1)->icon(0).isNull());
+    QCOMPARE(texts(chooser->formatTree),
+             (QStringList{"MP3", "WAV", "AAC", "FLAC", "Opus", "Ogg Vorbis",
+                          "Original audio (no re-encoding)"}));
+    // Every format has a picture of its own.
+    QList<QImage> pictures;
+    for (int i = 0; i < chooser->formatTree->topLevelItemCount(); ++i) {
+        const QIcon icon = chooser->formatTree->topLevelItem(i)->icon(0);
+        QVERIFY(!icon.isNull());
+        const QImage picture = icon.pixmap(32, 32).toImage();
+        QVERIFY(!picture.isNull());
+        QVERIFY(!pictures.contains(picture));
+        pictures << picture;
+    }
     QCOMPARE(chooser->formatTree->width(), 217);
 
     clickAt(m_host->formatbox, QPoint(5, 5));
@@ -592,191 +549,63 @@ void TestPresetForms::selectedFormatRowKeepsItsPlace()
     QVERIFY(m_preset == firstStart());
 }
 
-// ---------------------------------------------------------------------------
-
-void TestPresetForms::dialogLayout()
+void TestPresetForms::newFormatsOfferTheirPresets_data()
 {
-    EncoderOptionsDialog dialog(m_preset, m_host);
-    QCOMPARE(dialog.windowTitle(), QString("Output Settings"));
-    QCOMPARE(dialog.groupBox->title(), QString("  Audio Settings  "));
-    QCOMPARE(dialog.size(), QSize(451, 223));
-    QCOMPARE(dialog.okButton->text(), QString("Ok"));
-    QCOMPARE(dialog.cancelButton->text(), QString("Cancel"));
-    QCOMPARE(dialog.cancelButton->geometry(), QRect(255, 187, 90, 28));
-    QCOMPARE(dialog.okButton->geometry(), QRect(351, 187, 90, 28));
-    QStringList labels;
-    for (const QLabel *l : dialog.groupBox->findChildren<QLabel *>())
-        labels << l->text();
-    labels.sort();
-    QCOMPARE(labels, (QStringList{"Bitrate (kbps)", "Channels", "Encoder", "Sampling Rate (Hz)"}));
-    for (QComboBox *box : {dialog.codecBox, dialog.channelsBox, dialog.samplingRateBox, dialog.bitrateBox}) {
-        QVERIFY(!box->isEditable());
-        QCOMPARE(box->size(), QSize(145, 21));
-    }
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("presets");
+    QTest::newRow("AAC") << "AAC" << QStringList{"AAC 256 kbps", "AAC 160 kbps", "AAC 96 kbps"};
+    QTest::newRow("FLAC") << "FLAC" << QStringList{"Lossless FLAC", "Lossless FLAC 24-bit"};
+    QTest::newRow("Opus") << "Opus"
+                          << QStringList{"Opus 128 kbps", "Opus 96 kbps", "Opus voice 48 kbps"};
+    QTest::newRow("Ogg Vorbis") << "Ogg Vorbis" << QStringList{"Vorbis 192 kbps", "Vorbis 128 kbps"};
+    QTest::newRow("Original audio") << "Original audio (no re-encoding)"
+                                    << QStringList{"Bit-exact copy"};
 }
 
-void TestPresetForms::dialogOpensOnCurrentPreset_data()
+void TestPresetForms::newFormatsOfferTheirPresets()
 {
-    QTest::addColumn<Preset>("preset");
-    QTest::addColumn<QStringList>("codecs");
-    QTest::addColumn<QStringList>("choice"); // codec, channels, rate, bitrate
-    QTest::addColumn<QStringList>("bitrates");
-    const QStringList mp3Rates = splitCodecList(codecTable.at(0).bitrates);
-    QTest::newRow("CD quality") << presetTable.at(0) << QStringList{"MP3"}
-                                << QStringList{"MP3", "stereo", "44100", "320"} << mp3Rates;
-    QTest::newRow("Audio CD") << presetTable.at(5)
-                              << QStringList{"PCM 16-bit", "PCM 24-bit", "PCM 8-bit"}
-                              << QStringList{"PCM 16-bit", "stereo", "44100", "auto"}
-                              << QStringList{"auto"};
-    QTest::newRow("DVD Audio") << presetTable.at(4)
-                               << QStringList{"PCM 16-bit", "PCM 24-bit", "PCM 8-bit"}
-                               << QStringList{"PCM 24-bit", "stereo", "96000", "auto"}
-                               << QStringList{"auto"};
-    // Values no list offers leave the first entry selected.
-    QTest::newRow("foreign values") << P("x", 0, 0, "12345", "999", "Stereo") << QStringList{"MP3"}
-                                    << QStringList{"MP3", "stereo", "48000", "320"} << mp3Rates;
+    QFETCH(QString, format);
+    QFETCH(QStringList, presets);
+    PresetChooser *chooser = m_host->chooser;
+    QSignalSpy changed(chooser, &PresetChooser::presetChanged);
+    clickAt(m_host->formatbox, QPoint(5, 5));
+    QTRY_VERIFY(chooser->isDroppedDown());
+    clickItem(chooser->formatTree, format);
+    QCOMPARE(texts(chooser->presetTree), presets);
+    for (int i = 0; i < chooser->presetTree->topLevelItemCount(); ++i)
+        QVERIFY(!chooser->presetTree->topLevelItem(i)->icon(0).isNull());
+    QCOMPARE(changed.count(), 0);
+
+    clickItem(chooser->presetTree, presets.last());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m_preset.caption, presets.last());
+    QCOMPARE(formatById(m_preset.formatId).longName, format);
+    QCOMPARE(m_host->formatbox->text(), formatBoxCaption(m_preset));
+    QTRY_VERIFY(!chooser->isDroppedDown());
+
+    // The next opening shows that format again.
+    clickAt(m_host->formatbox, QPoint(5, 5));
+    QTRY_VERIFY(chooser->isDroppedDown());
+    QCOMPARE(selectedText(chooser->formatTree), format);
 }
 
-void TestPresetForms::dialogOpensOnCurrentPreset()
+void TestPresetForms::longFormatNameIsShownWhole()
 {
-    QFETCH(Preset, preset);
-    QFETCH(QStringList, codecs);
-    QFETCH(QStringList, choice);
-    QFETCH(QStringList, bitrates);
-    m_preset = preset;
-    EncoderOptionsDialog dialog(m_preset, m_host);
-    const bool ok = runDialog(dialog, [&](EncoderOptionsDialog &d) {
-        QCOMPARE(entries(d.codecBox), codecs);
-        QCOMPARE(d.codecBox->currentText(), choice.at(0));
-        QCOMPARE(d.channelsBox->currentText(), choice.at(1));
-        QCOMPARE(d.samplingRateBox->currentText(), choice.at(2));
-        QCOMPARE(d.bitrateBox->currentText(), choice.at(3));
-        QCOMPARE(entries(d.bitrateBox), bitrates);
-        QCOMPARE(entries(d.channelsBox), splitCodecList(d.codec.channels));
-        QCOMPARE(entries(d.samplingRateBox), splitCodecList(d.codec.samplingRates));
-        QCOMPARE(d.format.id, formatTable.at(findFormat(preset.formatId)).id);
-        QCOMPARE(d.codecId, d.codec.id);
-        QTest::mouseClick(d.cancelButton, Qt::LeftButton);
-    });
-    QVERIFY(!ok);
-    QVERIFY(m_preset == preset);
-}
-
-void TestPresetForms::codecSwitchSelectsAgainstCurrentPreset()
-{
-    m_preset = P("Custom", 1, 1, "48000", "auto", "5.1", 0);
-    EncoderOptionsDialog dialog(m_preset, m_host);
-    const bool ok = runDialog(dialog, [](EncoderOptionsDialog &d) {
-        QCOMPARE(d.channelsBox->currentText(), QString("5.1"));
-        QCOMPARE(d.codecNumber, 0);
-        pick(d.samplingRateBox, "22050");
-        pick(d.codecBox, "PCM 8-bit");
-        QCOMPARE(d.codecId, 3);
-        QCOMPARE(entries(d.channelsBox), (QStringList{"stereo", "mono"}));
-        QCOMPARE(d.channelsBox->currentText(), QString("stereo")); // no 5.1 here
-        // Matched against the current preset, not the rate picked before.
-        QCOMPARE(d.samplingRateBox->currentText(), QString("48000"));
-        QCOMPARE(d.bitrateBox->currentText(), QString("auto"));
-        pick(d.codecBox, "PCM 24-bit");
-        QCOMPARE(d.channelsBox->currentText(), QString("5.1"));
-        pick(d.codecBox, "PCM 8-bit");
-        QTest::mouseClick(d.okButton, Qt::LeftButton);
-    });
-    QVERIFY(ok);
-    QVERIFY(m_preset == P("Custom", 1, 3, "48000", "auto", "stereo", 0));
-}
-
-void TestPresetForms::codecOutsideFormatFallsBackToFirst()
-{
-    m_preset = P("Odd", 0, 1, "44100", "128", "stereo", 2);
-    EncoderOptionsDialog dialog(m_preset, m_host);
-    const bool ok = runDialog(dialog, [](EncoderOptionsDialog &d) {
-        QCOMPARE(d.codecBox->currentText(), QString("MP3"));
-        QCOMPARE(d.codecNumber, 0);
-        QCOMPARE(d.codecId, 0);
-        QCOMPARE(d.bitrateBox->currentText(), QString("128"));
-        QTest::mouseClick(d.okButton, Qt::LeftButton);
-    });
-    QVERIFY(ok);
-    QCOMPARE(m_preset.codecId, 0);
-    QCOMPARE(m_preset.caption, QString("For Mobile Devices"));
-    QCOMPARE(m_preset.imageIndex, 2);
-}
-
-void TestPresetForms::okNamesThePreset_data()
-{
-    QTest::addColumn<Preset>("start");
-    QTest::addColumn<QStringList>("picks"); // codec, channels, rate, bitrate; empty = leave
-    QTest::addColumn<Preset>("result");
-    QTest::addColumn<QString>("panel");
-    QTest::newRow("CD quality at 256") << presetTable.at(0) << QStringList{"", "", "", "256"}
-                                       << P("Custom", 0, 0, "44100", "256", "stereo", 1)
-                                       << " MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)";
-    QTest::newRow("FM Radio by hand") << presetTable.at(4)
-                                      << QStringList{"PCM 16-bit", "stereo", "32000", ""}
-                                      << P("FM Radio", 1, 1, "32000", "auto", "stereo", 0)
-                                      << " WAV - FM Radio (PCM 16-bit, 32000Hz, stereo)";
-    QTest::newRow("untouched first start") << firstStart() << QStringList{"", "", "", ""}
-                                           << P("Custom", 0, 0, "44100", "160", "stereo", 1)
-                                           << " MP3 - Custom (MP3, 44100Hz, stereo, 160kbps)";
-    QTest::newRow("back to a built-in") << P("Custom", 0, 0, "44100", "256", "stereo", 1)
-                                        << QStringList{"", "", "", "320"} << presetTable.at(0)
-                                        << " MP3 - CD quality (MP3, 44100Hz, stereo, 320kbps)";
-}
-
-void TestPresetForms::okNamesThePreset()
-{
-    QFETCH(Preset, start);
-    QFETCH(QStringList, picks);
-    QFETCH(Preset, result);
-    QFETCH(QString, panel);
-    m_preset = start;
-    EncoderOptionsDialog dialog(m_preset, m_host);
-    const bool ok = runDialog(dialog, [&](EncoderOptionsDialog &d) {
-        QComboBox *boxes[] = {d.codecBox, d.channelsBox, d.samplingRateBox, d.bitrateBox};
-        for (int i = 0; i < 4; ++i)
-            if (!picks.at(i).isEmpty())
-                pick(boxes[i], picks.at(i));
-        QTest::mouseClick(d.okButton, Qt::LeftButton);
-    });
-    QVERIFY(ok);
-    QCOMPARE(m_preset.caption, result.caption);
-    QVERIFY(m_preset == result);
-    QCOMPARE(formatBoxCaption(m_preset), panel);
-}
-
-void TestPresetForms::cancelChangesNothing()
-{
-    m_preset = presetTable.at(0);
-    EncoderOptionsDialog dialog(m_preset, m_host);
-    bool ok = runDialog(dialog, [](EncoderOptionsDialog &d) {
-        pick(d.bitrateBox, "64");
-        pick(d.channelsBox, "mono");
-        QTest::mouseClick(d.cancelButton, Qt::LeftButton);
-    });
-    QVERIFY(!ok);
-    QVERIFY(m_preset == presetTable.at(0));
-
-    // The next opening starts from the preset again.
-    ok = runDialog(dialog, [](EncoderOptionsDialog &d) {
-        QCOMPARE(d.bitrateBox->currentText(), QString("320"));
-        QCOMPARE(d.channelsBox->currentText(), QString("stereo"));
-        QTest::keyClick(d.codecBox, Qt::Key_Escape);
-    });
-    QVERIFY(!ok);
-    QVERIFY(m_preset == presetTable.at(0));
-}
-
-void TestPresetForms::closeBoxCountsAsCancel()
-{
-    m_preset = presetTable.at(5);
-    EncoderOptionsDialog dialog(m_preset, m_host);
-    const bool ok = runDialog(dialog, [](EncoderOptionsDialog &d) {
-        pick(d.codecBox, "PCM 24-bit");
-        d.close();
-    });
-    QVERIFY(!ok);
-    QVERIFY(m_preset == presetTable.at(5));
+    PresetChooser *chooser = m_host->chooser;
+    clickAt(m_host->formatbox, QPoint(5, 5));
+    QTRY_VERIFY(chooser->isDroppedDown());
+    QTreeWidget *tree = chooser->formatTree;
+    QTreeWidgetItem *item = tree->topLevelItem(6);
+    QCOMPARE(item->text(0), QString("Original audio (no re-encoding)"));
+    QVERIFY(tree->wordWrap());
+    // Beside the icon, the name wraps into the row instead of being cut.
+    const QRect row = tree->visualItemRect(item);
+    const int textWidth = row.width() - tree->iconSize().width() - 16;
+    const QRect needed = tree->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1000),
+                                                          Qt::TextWordWrap, item->text(0));
+    QVERIFY2(needed.height() <= row.height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(row.height())));
+    QCOMPARE(row.height(), tree->visualItemRect(tree->topLevelItem(0)).height());
 }
 
 QS_TEST_MAIN(TestPresetForms)

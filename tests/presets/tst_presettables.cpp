@@ -1,3 +1,6 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -41,19 +44,35 @@ private slots:
     void argListKeepsEachValueWhole();
     void formatBoxCaption_data();
     void formatBoxCaption();
+    void outputOfEveryPreset_data();
+    void outputOfEveryPreset();
+    void originalAudioByTrackCodec_data();
+    void originalAudioByTrackCodec();
+    void coverKindForExtension_data();
+    void coverKindForExtension();
+    void loudnessPrefilter_data();
+    void loudnessPrefilter();
     void ffmpegAcceptsEveryPreset_data();
     void ffmpegAcceptsEveryPreset();
+    void originalAudioCopiesPacketsExactly_data();
+    void originalAudioCopiesPacketsExactly();
 };
 
 void TestPresetsUnit::tablesHoldTheirRows()
 {
-    QCOMPARE(codecTable.size(), 4);
-    QCOMPARE(formatTable.size(), 2);
-    QCOMPARE(presetTable.size(), 7);
+    QCOMPARE(codecTable.size(), 11);
+    QCOMPARE(formatTable.size(), 7);
+    QCOMPARE(presetTable.size(), 18);
 
-    const QStringList codecNames{"libmp3lame", "pcm_s16le", "pcm_s24le", "pcm_u8"};
-    const QStringList shortNames{"MP3", "PCM 16-bit", "PCM 24-bit", "PCM 8-bit"};
-    for (int i = 0; i < 4; ++i) {
+    // IDs are stored in the settings: the old rows keep theirs, new rows
+    // come after them.
+    const QStringList codecNames{"libmp3lame", "pcm_s16le", "pcm_s24le", "pcm_u8",
+                                 "aac",        "flac",      "flac",      "libopus",
+                                 "libopus",    "libvorbis", "copy"};
+    const QStringList shortNames{"MP3",  "PCM 16-bit", "PCM 24-bit",  "PCM 8-bit",
+                                 "AAC",  "FLAC 16-bit", "FLAC 24-bit", "Opus",
+                                 "Opus voice", "Vorbis", "Original codec"};
+    for (int i = 0; i < codecTable.size(); ++i) {
         QCOMPARE(codecTable.at(i).id, i);
         QCOMPARE(codecTable.at(i).codecName, codecNames.at(i));
         QCOMPARE(codecTable.at(i).shortName, shortNames.at(i));
@@ -78,6 +97,35 @@ void TestPresetsUnit::tablesHoldTheirRows()
     QCOMPARE(formatTable.at(1).audioCodecs,
              (QList<AudioCodecPtr>{&codecTable.at(1), &codecTable.at(2), &codecTable.at(3)}));
 
+    struct FormatRow
+    {
+        const char *name;
+        const char *extension;
+        const char *filter;
+        QList<int> codecs;
+    };
+    const QList<FormatRow> newFormats{
+        {"AAC", ".m4a", "M4A files (*.m4a)|*.m4a", {4}},
+        {"FLAC", ".flac", "FLAC files (*.flac)|*.flac", {5, 6}},
+        {"Opus", ".opus", "Opus files (*.opus)|*.opus", {7, 8}},
+        {"Ogg Vorbis", ".ogg", "Ogg Vorbis files (*.ogg)|*.ogg", {9}},
+        {"Original audio (no re-encoding)", ".mka",
+         "Audio files (*.m4a *.mp3 *.ac3 *.eac3 *.opus *.ogg *.flac *.wav *.mka)"
+         "|*.m4a;*.mp3;*.ac3;*.eac3;*.opus;*.ogg;*.flac;*.wav;*.mka",
+         {10}},
+    };
+    for (int i = 0; i < newFormats.size(); ++i) {
+        const AudioFormat &f = formatTable.at(i + 2);
+        QCOMPARE(f.id, i + 2);
+        QCOMPARE(f.longName, QString(newFormats.at(i).name));
+        QCOMPARE(f.extension, QString(newFormats.at(i).extension));
+        QCOMPARE(f.filter, QString(newFormats.at(i).filter));
+        QList<AudioCodecPtr> codecs;
+        for (int c : newFormats.at(i).codecs)
+            codecs << &codecTable.at(c);
+        QCOMPARE(f.audioCodecs, codecs);
+    }
+
     const QList<Preset> expected{
         P("CD quality", 0, 0, "44100", "320", "stereo", 1),
         P("For Mobile Devices", 0, 0, "44100", "128", "stereo", 2),
@@ -86,7 +134,19 @@ void TestPresetsUnit::tablesHoldTheirRows()
         P("DVD Audio", 1, 2, "96000", "auto", "stereo", 0),
         P("Audio CD", 1, 1, "44100", "auto", "stereo", 1),
         P("FM Radio", 1, 1, "32000", "auto", "stereo", 3),
+        P("AAC 256 kbps", 2, 4, "44100", "256", "stereo", 1),
+        P("AAC 160 kbps", 2, 4, "44100", "160", "stereo", 2),
+        P("AAC 96 kbps", 2, 4, "44100", "96", "stereo", 3),
+        P("Lossless FLAC", 3, 5, "48000", "auto", "stereo", 0),
+        P("Lossless FLAC 24-bit", 3, 6, "48000", "auto", "stereo", 0),
+        P("Opus 128 kbps", 4, 7, "48000", "128", "stereo", 1),
+        P("Opus 96 kbps", 4, 7, "48000", "96", "stereo", 2),
+        P("Opus voice 48 kbps", 4, 8, "48000", "48", "mono", 4),
+        P("Vorbis 192 kbps", 5, 9, "44100", "192", "stereo", 1),
+        P("Vorbis 128 kbps", 5, 9, "44100", "128", "stereo", 2),
+        P("Bit-exact copy", 6, 10, "auto", "auto", "auto", 5),
     };
+    QCOMPARE(presetTable.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QVERIFY2(presetTable.at(i) == expected.at(i), qPrintable(presetTable.at(i).caption));
 }
@@ -111,6 +171,28 @@ void TestPresetsUnit::codecRowsInFull_data()
     QTest::newRow("PCM 8-bit") << 3
         << QStringList{"PCM 8-bit", "PCM unsigned 8-bit", "pcm_u8", pcmRates, "auto", "stereo,mono", "11025",
                        "auto", "mono"};
+    QTest::newRow("AAC") << 4
+        << QStringList{"AAC", "Advanced Audio Coding (LC)", "aac", "48000,44100",
+                       "320,256,224,192,160,128,112,96", "stereo,mono", "44100", "256", "stereo"};
+    QTest::newRow("FLAC 16-bit") << 5
+        << QStringList{"FLAC 16-bit", "FLAC lossless, 16-bit", "flac", pcmRates, "auto",
+                       "5.1,stereo,mono", "48000", "auto", "stereo"};
+    QTest::newRow("FLAC 24-bit") << 6
+        << QStringList{"FLAC 24-bit", "FLAC lossless, 24-bit", "flac", pcmRates, "auto",
+                       "5.1,stereo,mono", "48000", "auto", "stereo"};
+    QTest::newRow("Opus") << 7
+        << QStringList{"Opus", "Opus for music", "libopus", "48000", "256,192,160,128,96,64,48,32",
+                       "stereo,mono", "48000", "128", "stereo"};
+    QTest::newRow("Opus voice") << 8
+        << QStringList{"Opus voice", "Opus tuned for speech", "libopus", "48000", "96,64,48,32",
+                       "mono,stereo", "48000", "48", "mono"};
+    QTest::newRow("Vorbis") << 9
+        << QStringList{"Vorbis", "Ogg Vorbis", "libvorbis", "48000,44100",
+                       "320,256,224,192,160,128,112,96,80,64", "stereo,mono", "44100", "192",
+                       "stereo"};
+    QTest::newRow("Original codec") << 10
+        << QStringList{"Original codec", "The source track, copied bit for bit", "copy", "auto",
+                       "auto", "auto", "auto", "auto", "auto"};
 }
 
 void TestPresetsUnit::codecRowsInFull()
@@ -129,8 +211,8 @@ void TestPresetsUnit::tablesAreBuiltOnceAndNeverMove()
     const AudioCodec *codecs = codecTable.constData();
     const Preset *presets = presetTable.constData();
     buildTables();
-    QCOMPARE(codecTable.size(), 4);
-    QCOMPARE(presetTable.size(), 7);
+    QCOMPARE(codecTable.size(), 11);
+    QCOMPARE(presetTable.size(), 18);
     QCOMPARE(codecTable.constData(), codecs);
     QCOMPARE(presetTable.constData(), presets);
     // A copy handed out by formatById still points into the one codecTable.
@@ -144,9 +226,12 @@ void TestPresetsUnit::findById_data()
     QTest::addColumn<int>("formatRow");
     QTest::newRow("0") << 0 << 0 << 0;
     QTest::newRow("1") << 1 << 1 << 1;
-    QTest::newRow("3") << 3 << 3 << 0;
-    QTest::newRow("absent 7") << 7 << 0 << 0;
-    QTest::newRow("absent 9") << 9 << 0 << 0;
+    QTest::newRow("3") << 3 << 3 << 3;
+    QTest::newRow("6") << 6 << 6 << 6;
+    QTest::newRow("7: codec only") << 7 << 7 << 0;
+    QTest::newRow("10: codec only") << 10 << 10 << 0;
+    QTest::newRow("absent 11") << 11 << 0 << 0;
+    QTest::newRow("absent 42") << 42 << 0 << 0;
     QTest::newRow("negative") << -1 << 0 << 0;
     QTest::newRow("huge") << int(0x7fffffff) << 0 << 0;
 }
@@ -165,8 +250,8 @@ void TestPresetsUnit::findById()
 void TestPresetsUnit::unknownIdsResolveToRowZero()
 {
     QCOMPARE(formatById(7).longName, QString("MP3"));
-    QCOMPARE(codecById(9).shortName, QString("MP3"));
-    const Preset odd = P("Odd", 7, 9, "44100", "128", "stereo");
+    QCOMPARE(codecById(11).shortName, QString("MP3"));
+    const Preset odd = P("Odd", 7, 11, "44100", "128", "stereo");
     QCOMPARE(::describePreset(odd), QString("MP3, 44100Hz, stereo, 128kbps"));
     QVERIFY(::buildAudioArgs(odd).startsWith("-acodec libmp3lame "));
     QCOMPARE(::formatBoxCaption(odd), QString(" MP3 - Odd (MP3, 44100Hz, stereo, 128kbps)"));
@@ -188,6 +273,11 @@ void TestPresetsUnit::presetCaption_data()
                                               << "Custom";
     QTest::newRow("bitrate 256") << P("CD quality", 0, 0, "44100", "256", "stereo") << "Custom";
     QTest::newRow("number text differs") << P("", 0, 0, "44100.0", "320", "stereo") << "Custom";
+    QTest::newRow("AAC 256 at 48000") << P("", 2, 4, "48000", "256", "stereo") << "Custom";
+    QTest::newRow("Opus music codec at voice values") << P("", 4, 7, "48000", "48", "mono")
+                                                      << "Custom";
+    QTest::newRow("FLAC 24-bit by hand") << P("x", 3, 6, "48000", "auto", "stereo")
+                                         << "Lossless FLAC 24-bit";
 }
 
 void TestPresetsUnit::presetCaption()
@@ -210,6 +300,14 @@ void TestPresetsUnit::describePreset_data()
                                     << "MP3, 44100Hz, , 128kbps";
     QTest::newRow("auto rate") << P("", 0, 0, "auto", "128", "stereo")
                                << "MP3, autoHz, stereo, 128kbps";
+    QTest::newRow("AAC 256 kbps") << presetTable.at(7) << "AAC, 44100Hz, stereo, 256kbps";
+    QTest::newRow("Lossless FLAC") << presetTable.at(10) << "FLAC 16-bit, 48000Hz, stereo";
+    QTest::newRow("Lossless FLAC 24-bit") << presetTable.at(11) << "FLAC 24-bit, 48000Hz, stereo";
+    QTest::newRow("Opus 128 kbps") << presetTable.at(12) << "Opus, 48000Hz, stereo, 128kbps";
+    QTest::newRow("Opus voice") << presetTable.at(14) << "Opus voice, 48000Hz, mono, 48kbps";
+    QTest::newRow("Vorbis 192 kbps") << presetTable.at(15) << "Vorbis, 44100Hz, stereo, 192kbps";
+    // A copy keeps what the track has.
+    QTest::newRow("Bit-exact copy") << presetTable.at(17) << "Original codec, rate and channels";
 }
 
 void TestPresetsUnit::describePreset()
@@ -241,6 +339,39 @@ void TestPresetsUnit::buildAudioArgs_data()
     QTest::newRow("all auto") << P("", 1, 2, "auto", "auto", "") << "-acodec pcm_s24le";
     QTest::newRow("unknown codec") << P("", 1, 42, "44100", "auto", "stereo")
                                    << "-acodec libmp3lame -ar 44100 -ac 2";
+    QTest::newRow("AAC 256 kbps") << presetTable.at(7) << "-acodec aac -ar 44100 -ac 2 -b:a 256k";
+    QTest::newRow("AAC mono 48000") << P("", 2, 4, "48000", "96", "mono")
+                                    << "-acodec aac -ar 48000 -ac 1 -b:a 96k";
+    // Without s16 samples a float-decoded track would come out 24-bit.
+    QTest::newRow("Lossless FLAC")
+        << presetTable.at(10)
+        << "-acodec flac -sample_fmt s16 -compression_level 5 -ar 48000 -ac 2";
+    QTest::newRow("Lossless FLAC 24-bit")
+        << presetTable.at(11)
+        << "-acodec flac -sample_fmt s32 -bits_per_raw_sample 24 -compression_level 5 -ar 48000 -ac 2";
+    QTest::newRow("FLAC 5.1 96000") << P("", 3, 5, "96000", "auto", "5.1")
+                                    << "-acodec flac -sample_fmt s16 -compression_level 5 -ar 96000 -ac 6";
+    QTest::newRow("Opus 128 kbps") << presetTable.at(12)
+                                   << "-acodec libopus -ar 48000 -ac 2 -b:a 128k";
+    QTest::newRow("Opus voice 48 kbps") << presetTable.at(14)
+                                        << "-acodec libopus -application voip -ar 48000 -ac 1 -b:a 48k";
+    // 48000 is the only rate an Opus file has; a foreign value cannot break it.
+    QTest::newRow("Opus at 44100") << P("", 4, 7, "44100", "64", "stereo")
+                                   << "-acodec libopus -ar 48000 -ac 2 -b:a 64k";
+    QTest::newRow("Opus at auto") << P("", 4, 7, "auto", "64", "stereo")
+                                  << "-acodec libopus -ar 48000 -ac 2 -b:a 64k";
+    // The quality level of the nominal bitrate: works for mono too.
+    QTest::newRow("Vorbis 192 kbps") << presetTable.at(15) << "-acodec libvorbis -ar 44100 -ac 2 -q:a 6";
+    QTest::newRow("Vorbis 128 kbps") << presetTable.at(16) << "-acodec libvorbis -ar 44100 -ac 2 -q:a 4";
+    QTest::newRow("Vorbis 320 mono") << P("", 5, 9, "48000", "320", "mono")
+                                     << "-acodec libvorbis -ar 48000 -ac 1 -q:a 9";
+    QTest::newRow("Vorbis 64") << P("", 5, 9, "44100", "64", "stereo")
+                               << "-acodec libvorbis -ar 44100 -ac 2 -q:a 0";
+    QTest::newRow("Vorbis off the ladder") << P("", 5, 9, "44100", "150", "stereo")
+                                           << "-acodec libvorbis -ar 44100 -ac 2 -b:a 150k";
+    QTest::newRow("Bit-exact copy") << presetTable.at(17) << "-c:a copy";
+    QTest::newRow("copy with foreign values") << P("", 6, 10, "44100", "320", "mono")
+                                              << "-c:a copy";
 }
 
 void TestPresetsUnit::buildAudioArgs()
@@ -249,6 +380,9 @@ void TestPresetsUnit::buildAudioArgs()
     QFETCH(QString, args);
     QCOMPARE(::buildAudioArgs(preset), args);
     QCOMPARE(buildAudioArgList(preset), args.split(' '));
+    // Only a copy looks at the track's codec.
+    if (!isOriginalAudio(preset))
+        QCOMPARE(buildAudioArgList(preset, "pcm_s16be"), args.split(' '));
 }
 
 void TestPresetsUnit::argListKeepsEachValueWhole()
@@ -272,6 +406,17 @@ void TestPresetsUnit::formatBoxCaption_data()
                                          << " MP3 - CD Quality (MP3, 44100Hz, stereo, 160kbps)";
     QTest::newRow("custom") << P("Custom", 0, 0, "44100", "256", "stereo", 1)
                             << " MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)";
+    QTest::newRow("AAC 256 kbps") << presetTable.at(7)
+                                  << " AAC - AAC 256 kbps (AAC, 44100Hz, stereo, 256kbps)";
+    QTest::newRow("Lossless FLAC") << presetTable.at(10)
+                                   << " FLAC - Lossless FLAC (FLAC 16-bit, 48000Hz, stereo)";
+    QTest::newRow("Opus voice") << presetTable.at(14)
+                                << " Opus - Opus voice 48 kbps (Opus voice, 48000Hz, mono, 48kbps)";
+    QTest::newRow("Vorbis 192 kbps")
+        << presetTable.at(15) << " Ogg Vorbis - Vorbis 192 kbps (Vorbis, 44100Hz, stereo, 192kbps)";
+    QTest::newRow("Bit-exact copy")
+        << presetTable.at(17)
+        << " Original audio (no re-encoding) - Bit-exact copy (Original codec, rate and channels)";
 }
 
 void TestPresetsUnit::formatBoxCaption()
@@ -281,49 +426,360 @@ void TestPresetsUnit::formatBoxCaption()
     QCOMPARE(::formatBoxCaption(preset), text);
 }
 
+void TestPresetsUnit::outputOfEveryPreset_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("codec");
+    const QStringList extensions{".mp3", ".mp3", ".mp3", ".mp3", ".wav", ".wav", ".wav",
+                                 ".m4a", ".m4a", ".m4a", ".flac", ".flac", ".opus", ".opus",
+                                 ".opus", ".ogg", ".ogg", ".mka"};
+    const QStringList codecs{"mp3",  "mp3",  "mp3",  "mp3",  "pcm_s24le", "pcm_s16le",
+                             "pcm_s16le", "aac", "aac", "aac", "flac", "flac",
+                             "opus", "opus", "opus", "vorbis", "vorbis", ""};
+    QCOMPARE(extensions.size(), presetTable.size());
+    for (int i = 0; i < presetTable.size(); ++i)
+        QTest::newRow(qPrintable(presetTable.at(i).caption))
+            << presetTable.at(i) << extensions.at(i) << codecs.at(i);
+    QTest::newRow("PCM 8-bit") << P("", 1, 3, "11025", "auto", "mono") << ".wav" << "pcm_u8";
+    QTest::newRow("unknown ids") << P("", 42, 42, "44100", "128", "stereo") << ".mp3" << "mp3";
+}
+
+void TestPresetsUnit::outputOfEveryPreset()
+{
+    QFETCH(Preset, preset);
+    QFETCH(QString, extension);
+    QFETCH(QString, codec);
+    QCOMPARE(outputExtension(preset), extension);
+    QCOMPARE(expectedOutputCodec(preset), codec);
+    if (!isOriginalAudio(preset)) {
+        // An encoded file does not depend on the track.
+        QCOMPARE(outputExtension(preset, "ac3"), extension);
+        QCOMPARE(expectedOutputCodec(preset, "ac3"), codec);
+        QCOMPARE(outputFilter(preset, "ac3"), formatById(preset.formatId).filter);
+    }
+}
+
+void TestPresetsUnit::originalAudioByTrackCodec_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("filter");
+    const QString copy = "-c:a copy";
+    QTest::newRow("aac") << "aac" << ".m4a" << copy << "aac" << "M4A files (*.m4a)|*.m4a";
+    QTest::newRow("mp3") << "mp3" << ".mp3" << copy << "mp3" << "MP3 files (*.mp3)|*.mp3";
+    QTest::newRow("ac3") << "ac3" << ".ac3" << copy << "ac3" << "AC-3 files (*.ac3)|*.ac3";
+    QTest::newRow("eac3") << "eac3" << ".eac3" << copy << "eac3" << "E-AC-3 files (*.eac3)|*.eac3";
+    QTest::newRow("opus") << "opus" << ".opus" << copy << "opus" << "Opus files (*.opus)|*.opus";
+    QTest::newRow("vorbis") << "vorbis" << ".ogg" << copy << "vorbis"
+                            << "Ogg Vorbis files (*.ogg)|*.ogg";
+    QTest::newRow("flac") << "flac" << ".flac" << copy << "flac" << "FLAC files (*.flac)|*.flac";
+    const QString wav = "WAV files (*.wav)|*.wav";
+    for (const char *pcm : {"pcm_s16le", "pcm_s24le", "pcm_s32le", "pcm_f32le", "pcm_f64le",
+                            "pcm_u8", "pcm_alaw", "pcm_mulaw"})
+        QTest::newRow(pcm) << pcm << ".wav" << copy << pcm << wav;
+    // PCM a WAV file cannot hold as it is: the same samples, little-endian.
+    const QList<std::pair<const char *, const char *>> rewritten{
+        {"pcm_s16be", "pcm_s16le"}, {"pcm_s16le_planar", "pcm_s16le"}, {"pcm_u16be", "pcm_s16le"},
+        {"pcm_s8", "pcm_s16le"},    {"pcm_s24daud", "pcm_s16le"},      {"pcm_s24be", "pcm_s24le"},
+        {"pcm_u24le", "pcm_s24le"}, {"pcm_dvd", "pcm_s24le"},          {"pcm_bluray", "pcm_s24le"},
+        {"pcm_lxf", "pcm_s24le"},   {"pcm_s32be", "pcm_s32le"},        {"pcm_u32le", "pcm_s32le"},
+        {"pcm_s64be", "pcm_s64le"}, {"pcm_f32be", "pcm_f32le"},        {"pcm_f16le", "pcm_f32le"},
+        {"pcm_f24le", "pcm_f32le"}, {"pcm_f64be", "pcm_f64le"}};
+    for (const auto &[from, to] : rewritten)
+        QTest::newRow(from) << from << ".wav" << QString("-c:a ") + to << to << wav;
+    const QString mka = "Matroska audio files (*.mka)|*.mka";
+    for (const char *other : {"mp2", "dts", "truehd", "aac_latm", "alac", "wmav2"})
+        QTest::newRow(other) << other << ".mka" << copy << other << mka;
+    QTest::newRow("unknown track") << "" << ".mka" << copy << "" << mka;
+    QTest::newRow("case and blanks") << " AAC " << ".m4a" << copy << "aac"
+                                     << "M4A files (*.m4a)|*.m4a";
+    QTest::newRow("big-endian, upper case") << "PCM_S24BE" << ".wav" << "-c:a pcm_s24le"
+                                            << "pcm_s24le" << wav;
+}
+
+void TestPresetsUnit::originalAudioByTrackCodec()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, extension);
+    QFETCH(QString, args);
+    QFETCH(QString, codec);
+    QFETCH(QString, filter);
+    const Preset copy = presetTable.at(17);
+    QVERIFY(isOriginalAudio(copy));
+    QCOMPARE(outputExtension(copy, source), extension);
+    QCOMPARE(buildAudioArgList(copy, source), args.split(' '));
+    QCOMPARE(::buildAudioArgs(copy, source), args);
+    QCOMPARE(expectedOutputCodec(copy, source), codec);
+    QCOMPARE(outputFilter(copy, source), filter);
+    QCOMPARE(::coverKindForExtension(extension) == CoverKind::None,
+             !QStringList({".m4a", ".mp3", ".flac", ".opus", ".ogg"}).contains(extension));
+}
+
+void TestPresetsUnit::coverKindForExtension_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("kind");
+    const int none = int(CoverKind::None);
+    const int attached = int(CoverKind::AttachedPicture);
+    const int comment = int(CoverKind::VorbisComment);
+    QTest::newRow(".mp3") << ".mp3" << attached;
+    QTest::newRow(".m4a") << ".m4a" << attached;
+    QTest::newRow(".flac") << ".flac" << attached;
+    QTest::newRow(".opus") << ".opus" << comment;
+    QTest::newRow(".ogg") << ".ogg" << comment;
+    QTest::newRow(".wav") << ".wav" << none;
+    QTest::newRow(".ac3") << ".ac3" << none;
+    QTest::newRow(".eac3") << ".eac3" << none;
+    QTest::newRow(".mka") << ".mka" << none;
+    QTest::newRow("no dot") << "flac" << attached;
+    QTest::newRow("upper case") << ".OGG" << comment;
+    QTest::newRow("empty") << "" << none;
+    QTest::newRow("just a dot") << "." << none;
+}
+
+void TestPresetsUnit::coverKindForExtension()
+{
+    QFETCH(QString, extension);
+    QFETCH(int, kind);
+    QCOMPARE(int(::coverKindForExtension(extension)), kind);
+}
+
+void TestPresetsUnit::loudnessPrefilter_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<QStringList>("filters");
+    QTest::newRow("CD quality") << presetTable.at(0)
+                                << QStringList{"aresample=44100", "aformat=channel_layouts=stereo"};
+    QTest::newRow("Voice Recordings") << presetTable.at(3)
+                                      << QStringList{"aresample=11025", "aformat=channel_layouts=mono"};
+    QTest::newRow("WAV 5.1") << P("", 1, 1, "48000", "auto", "5.1")
+                             << QStringList{"aresample=48000", "aformat=channel_layouts=5.1"};
+    QTest::newRow("Opus voice") << presetTable.at(14)
+                                << QStringList{"aresample=48000", "aformat=channel_layouts=mono"};
+    QTest::newRow("Opus with a foreign rate") << P("", 4, 7, "44100", "128", "stereo")
+                                              << QStringList{"aresample=48000",
+                                                             "aformat=channel_layouts=stereo"};
+    QTest::newRow("auto rate") << P("", 0, 0, "auto", "128", "stereo")
+                               << QStringList{"aformat=channel_layouts=stereo"};
+    QTest::newRow("unknown channels") << P("", 0, 0, "44100", "128", "Stereo")
+                                      << QStringList{"aresample=44100"};
+    QTest::newRow("all auto") << P("", 1, 1, "auto", "auto", "") << QStringList{};
+    // Settings-file values never reach the filter graph unchecked.
+    QTest::newRow("rate with a filter in it") << P("", 0, 0, "44100,volume=9", "128", "mono")
+                                              << QStringList{"aformat=channel_layouts=mono"};
+    QTest::newRow("Bit-exact copy") << presetTable.at(17) << QStringList{};
+    QTest::newRow("copy with values") << P("", 6, 10, "44100", "auto", "stereo") << QStringList{};
+}
+
+void TestPresetsUnit::loudnessPrefilter()
+{
+    QFETCH(Preset, preset);
+    QFETCH(QStringList, filters);
+    QCOMPARE(::loudnessPrefilter(preset), filters);
+    // A copy is never normalised, whatever the switch says.
+    QCOMPARE(normalizesLoudness(preset, OutputOptions{true, true}), !isOriginalAudio(preset));
+    QVERIFY(!normalizesLoudness(preset, OutputOptions{}));
+}
+
+namespace {
+
+struct Facts
+{
+    QString codec, rate, channels, bits, format, brand;
+};
+
+// ffprobe's view of the first audio stream and the container.
+Facts probe(const QString &file)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("ffprobe"),
+            {"-v", "error", "-select_streams", "a:0", "-show_entries",
+             "stream=codec_name,sample_rate,channels,bits_per_raw_sample:format=format_name"
+             ":format_tags=major_brand",
+             "-of", "default=nw=1", file});
+    p.waitForFinished(60000);
+    Facts f;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("codec_name="))
+            f.codec = value;
+        else if (line.startsWith("sample_rate="))
+            f.rate = value;
+        else if (line.startsWith("channels="))
+            f.channels = value;
+        else if (line.startsWith("bits_per_raw_sample="))
+            f.bits = value;
+        else if (line.startsWith("format_name="))
+            f.format = value;
+        else if (line.startsWith("TAG:major_brand="))
+            f.brand = value.trimmed();
+    }
+    return f;
+}
+
+QByteArray runFfmpeg(const QStringList &args, bool *ok)
+{
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QsTest::ffmpegPath(), QStringList{"-nostdin", "-hide_banner", "-loglevel", "error"} + args);
+    *ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!*ok)
+        qWarning("%s", p.readAllStandardError().constData());
+    return p.readAllStandardOutput();
+}
+
+} // namespace
+
 void TestPresetsUnit::ffmpegAcceptsEveryPreset_data()
 {
     QTest::addColumn<Preset>("preset");
-    QTest::addColumn<QString>("codecName");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<QString>("channelCount");
-    for (const Preset &row : presetTable)
-        QTest::newRow(qPrintable(row.caption))
-            << row << (row.codecId == 0 ? QString("mp3") : codecById(row.codecId).codecName)
-            << row.samplingRate << (row.channels == "mono" ? "1" : "2");
-    QTest::newRow("PCM 8-bit") << P("", 1, 3, "11025", "auto", "mono") << "pcm_u8" << "11025" << "1";
-    QTest::newRow("PCM 16-bit 5.1") << P("", 1, 1, "48000", "auto", "5.1") << "pcm_s16le" << "48000"
-                                    << "6";
+    QTest::addColumn<QString>("container"); // ffprobe's format_name (+ major brand)
+    QTest::addColumn<QString>("bits");      // bits per sample where the codec keeps it
+    for (const Preset &row : presetTable) {
+        if (isOriginalAudio(row))
+            continue; // copies: originalAudioCopiesPacketsExactly
+        const QString extension = outputExtension(row);
+        QString container = extension.mid(1);
+        QString bits;
+        if (extension == ".m4a")
+            container = "mov,mp4,m4a,3gp,3g2,mj2 M4A";
+        else if (extension == ".opus" || extension == ".ogg")
+            container = "ogg";
+        if (row.codecId == CodecId::Flac16)
+            bits = "16";
+        else if (row.codecId == CodecId::Flac24)
+            bits = "24";
+        QTest::newRow(qPrintable(row.caption)) << row << container << bits;
+    }
+    QTest::newRow("PCM 8-bit") << P("", 1, 3, "11025", "auto", "mono") << "wav" << "";
+    QTest::newRow("PCM 16-bit 5.1") << P("", 1, 1, "48000", "auto", "5.1") << "wav" << "";
+    QTest::newRow("AAC mono 48000 320") << P("", 2, 4, "48000", "320", "mono")
+                                        << "mov,mp4,m4a,3gp,3g2,mj2 M4A" << "";
+    QTest::newRow("FLAC 24-bit 5.1 96000") << P("", 3, 6, "96000", "auto", "5.1") << "flac" << "24";
+    QTest::newRow("Opus 256 mono") << P("", 4, 7, "48000", "256", "mono") << "ogg" << "";
+    QTest::newRow("Vorbis 320 mono") << P("", 5, 9, "48000", "320", "mono") << "ogg" << "";
 }
 
 void TestPresetsUnit::ffmpegAcceptsEveryPreset()
 {
     QFETCH(Preset, preset);
-    QFETCH(QString, codecName);
-    QFETCH(QString, rate);
-    QFETCH(QString, channelCount);
-    const QString ffmpeg = QsTest::ffmpegPath();
-    const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
-    if (ffmpeg.isEmpty() || ffprobe.isEmpty())
+    QFETCH(QString, container);
+    QFETCH(QString, bits);
+    if (QsTest::ffmpegPath().isEmpty() || QStandardPaths::findExecutable("ffprobe").isEmpty())
         QSKIP("ffmpeg/ffprobe not installed");
 
+    // Double samples, as a decoded lossy track has: nothing decides the
+    // depth of the output but the arguments.
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
-    const QString out = QsTest::scratchDir() + "/preset-" + tag + formatById(preset.formatId).extension;
-    QStringList args{"-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                     "sine=frequency=440:duration=0.3", "-vn"};
+    const QString out = QsTest::scratchDir() + "/preset-" + tag + outputExtension(preset);
+    QStringList args{"-y", "-f", "lavfi", "-i",
+                     "aevalsrc=0.5*sin(2*PI*440*t)|0.5*sin(2*PI*550*t):s=44100:d=0.3", "-vn"};
     args << buildAudioArgList(preset) << out;
-    QProcess p;
-    p.start(ffmpeg, args);
-    QVERIFY(p.waitForFinished(60000));
-    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    bool ok = false;
+    runFfmpeg(args, &ok);
+    QVERIFY(ok);
 
-    p.start(ffprobe, {"-v", "error", "-select_streams", "a:0", "-show_entries",
-                      "stream=codec_name,sample_rate,channels", "-of", "default=nw=1", out});
+    const Facts f = probe(out);
+    QCOMPARE(f.codec, expectedOutputCodec(preset));
+    QCOMPARE(f.rate, preset.samplingRate);
+    QCOMPARE(f.channels, QString(preset.channels == "mono" ? "1" : preset.channels == "5.1" ? "6" : "2"));
+    QCOMPARE((f.format + ' ' + f.brand).trimmed(), container);
+    if (!bits.isEmpty())
+        QCOMPARE(f.bits, bits);
+
+    // The measuring pass of loudness normalisation takes the same
+    // conversions and reports a summary.
+    const QStringList prefilter = ::loudnessPrefilter(preset);
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QsTest::ffmpegPath(),
+            {"-nostdin", "-hide_banner", "-nostats", "-i", out, "-map", "0:a:0", "-af",
+             (prefilter + QStringList{"ebur128=peak=true:framelog=verbose"}).join(','), "-f", "null",
+             "-"});
     QVERIFY(p.waitForFinished(60000));
-    const QString facts = QString::fromUtf8(p.readAllStandardOutput());
-    QVERIFY2(facts.contains("codec_name=" + codecName), qPrintable(facts));
-    QVERIFY2(facts.contains("sample_rate=" + rate), qPrintable(facts));
-    QVERIFY2(facts.contains("channels=" + channelCount), qPrintable(facts));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardError().contains("Integrated loudness"));
+}
+
+void TestPresetsUnit::originalAudioCopiesPacketsExactly_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("track");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("compare"); // "packets" or "samples"
+    QTest::newRow("AAC in MP4") << QsTest::videoWithAudio(2.0, "mp4") << 0 << "aac" << ".m4a"
+                                << "packets";
+    QTest::newRow("AC-3 in MKV, second track")
+        << QsTest::videoWithAudioTracks({"aac", "ac3"}, "mkv") << 1 << "ac3" << ".ac3" << "packets";
+    // ADTS headers go when AAC moves into MP4; the packets are the same.
+    QTest::newRow("AAC (ADTS) in MPEG-TS") << QsTest::videoWithAudioTracks({"aac"}, "ts") << 0
+                                           << "aac" << ".m4a" << "packets";
+    // WAV holds no big-endian PCM: the samples are rewritten, not changed.
+    QTest::newRow("PCM big-endian in MOV")
+        << QsTest::videoWithAudioTracks({"pcm_s24be"}, "mov") << 0 << "pcm_s24be" << ".wav"
+        << "samples";
+}
+
+void TestPresetsUnit::originalAudioCopiesPacketsExactly()
+{
+    QFETCH(QString, source);
+    QFETCH(int, track);
+    QFETCH(QString, codec);
+    QFETCH(QString, extension);
+    QFETCH(QString, compare);
+    if (QsTest::ffmpegPath().isEmpty() || QStandardPaths::findExecutable("ffprobe").isEmpty())
+        QSKIP("ffmpeg/ffprobe not installed");
+    QVERIFY(!source.isEmpty());
+
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("ffprobe"),
+            {"-v", "error", "-select_streams", QString("a:%1").arg(track), "-show_entries",
+             "stream=codec_name", "-of", "json", source});
+    QVERIFY(p.waitForFinished(60000));
+    // JSON: the plain formats list MPEG-TS streams twice.
+    const QString sourceCodec = QJsonDocument::fromJson(p.readAllStandardOutput())
+                                    .object()
+                                    .value("streams")
+                                    .toArray()
+                                    .at(0)
+                                    .toObject()
+                                    .value("codec_name")
+                                    .toString();
+    QCOMPARE(sourceCodec, codec);
+
+    const Preset copy = presetTable.at(17);
+    const QString out = QsTest::scratchDir() + "/copy-" + QString::fromLatin1(QTest::currentDataTag())
+                                                             .replace(' ', '_').replace(',', '_')
+                      + outputExtension(copy, sourceCodec);
+    QVERIFY(out.endsWith(extension));
+    bool ok = false;
+    runFfmpeg(QStringList{"-y", "-i", source, "-map", QString("0:a:%1").arg(track), "-vn"}
+                  + buildAudioArgList(copy, sourceCodec) + QStringList{out},
+              &ok);
+    QVERIFY(ok);
+    QCOMPARE(probe(out).codec, expectedOutputCodec(copy, sourceCodec));
+
+    QStringList sourceSide{"-i", source, "-map", QString("0:a:%1").arg(track)};
+    QStringList outputSide{"-i", out, "-map", "0:a:0"};
+    if (compare == "packets") {
+        sourceSide << "-c" << "copy";
+        if (codec == "aac")
+            sourceSide << "-bsf:a" << "aac_adtstoasc"; // passes raw AAC unchanged
+        outputSide << "-c" << "copy";
+    } else {
+        sourceSide << "-c:a" << "pcm_s32le";
+        outputSide << "-c:a" << "pcm_s32le";
+    }
+    const QByteArray sourceHash = runFfmpeg(sourceSide + QStringList{"-f", "md5", "-"}, &ok);
+    QVERIFY(ok);
+    const QByteArray outputHash = runFfmpeg(outputSide + QStringList{"-f", "md5", "-"}, &ok);
+    QVERIFY(ok);
+    QVERIFY(sourceHash.startsWith("MD5="));
+    QCOMPARE(outputHash, sourceHash);
 }
 
 QS_TEST_GUILESS_MAIN(TestPresetsUnit)

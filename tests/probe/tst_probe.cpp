@@ -561,6 +561,8 @@ void TestProbe::thumbnail()
     const QImage image = makeThumbnail(path);
     if (!size.isValid()) {
         QVERIFY(image.isNull());
+        QVERIFY(compressThumbnail(image).isEmpty());
+        QVERIFY(makeCompressedThumbnail(path).isEmpty());
         return;
     }
     QCOMPARE(image.size(), size);
@@ -571,6 +573,24 @@ void TestProbe::thumbnail()
         for (int x = 0; x < image.width(); x += 5)
             colours.insert(image.pixel(x, y));
     QVERIFY(colours.size() > 10);
+
+    // Kept compressed: a fraction of the raw pixels, decoding to the same
+    // picture but for JPEG's small errors (the test pattern's saturated
+    // edges make them larger than a film's; swapped channels or a shifted
+    // picture would be far above the bound).
+    const QByteArray packed = compressThumbnail(image);
+    QVERIFY2(packed.size() < image.sizeInBytes() / 3, qPrintable(QString::number(packed.size())));
+    const QImage unpacked = QImage::fromData(packed).convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(unpacked.size(), size);
+    qint64 error = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor a = image.pixelColor(x, y), b = unpacked.pixelColor(x, y);
+            error += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+        }
+    const double meanError = double(error) / (3.0 * image.width() * image.height());
+    QVERIFY2(meanError < 10.0, qPrintable(QString::number(meanError)));
+    QCOMPARE(QImage::fromData(makeCompressedThumbnail(path)).size(), size);
 }
 
 void TestProbe::thumbnailsOnSeveralThreads()

@@ -2,12 +2,15 @@
 #include <QFile>
 #include <QSettings>
 #include <QSize>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
 
 #include "settings/settings.h"
 #include "testsupport.h"
+
+Q_DECLARE_METATYPE(Preset)
 
 namespace {
 
@@ -46,7 +49,13 @@ const QStringList kValueNames{"path",       "user",         "output",      "rece
                               "samefolder", "width",        "height",      "openfolder",
                               "presetname", "format",       "codec",       "samplingrate",
                               "bitrate",    "channels",     "imageindex",  "recurse",
-                              "askoverwrite", "checkupdates"};
+                              "askoverwrite", "checkupdates", "normalize", "coverart",
+                              "allformats", "jobs"};
+
+QString storeFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Velmora/brantik.conf";
+}
 
 } // namespace
 
@@ -63,7 +72,7 @@ private slots:
     void roundTripKeepsEveryValue();
     void stringsSurviveTheStore_data();
     void stringsSurviveTheStore();
-    void saveWritesExactlyTheEighteenValues();
+    void saveWritesExactlyTheStoredValues();
     void booleansReadNonZeroAsTrue_data();
     void booleansReadNonZeroAsTrue();
     void namesIgnoreCase();
@@ -73,6 +82,13 @@ private slots:
     void integersOfEveryRange_data();
     void integersOfEveryRange();
     void musicFolderIsTrimmedAndNotCreated();
+    void jobsOutsideTheirRangeReadAsAuto_data();
+    void jobsOutsideTheirRangeReadAsAuto();
+    void simultaneousConversions_data();
+    void simultaneousConversions();
+    void olderSettingsFileLoadsUnchanged_data();
+    void olderSettingsFileLoadsUnchanged();
+    void firstStartMakesTheSameMp3();
 };
 
 void TestConfig::noStoreGivesDefaults()
@@ -98,6 +114,10 @@ void TestConfig::noStoreGivesDefaults()
     QCOMPARE(c.recurse, false);
     QCOMPARE(c.askOverwrite, true);
     QCOMPARE(c.checkUpdates, true);
+    QCOMPARE(c.outputOptions.normalizeLoudness, false);
+    QCOMPARE(c.outputOptions.coverArt, true);
+    QCOMPARE(c.allFormats, true);
+    QCOMPARE(c.jobs, 0);
     QCOMPARE(presetCaption(c.preset), QString("Custom"));
 }
 
@@ -135,6 +155,9 @@ void TestConfig::roundTripKeepsEveryValue()
     c.recurse = true;
     c.askOverwrite = false;
     c.checkUpdates = false;
+    c.outputOptions = OutputOptions{true, false};
+    c.allFormats = false;
+    c.jobs = 16;
     saveSettings(c);
 
     const Settings r = loaded();
@@ -150,7 +173,21 @@ void TestConfig::roundTripKeepsEveryValue()
     QCOMPARE(r.recurse, true);
     QCOMPARE(r.askOverwrite, false);
     QCOMPARE(r.checkUpdates, false);
+    QCOMPARE(r.outputOptions.normalizeLoudness, true);
+    QCOMPARE(r.outputOptions.coverArt, false);
+    QCOMPARE(r.allFormats, false);
+    QCOMPARE(r.jobs, 16);
     QVERIFY(r.bitrate.isEmpty()); // the record's own bitrate is never stored
+
+    // And the other way round.
+    c.outputOptions = OutputOptions{false, true};
+    c.allFormats = true;
+    c.jobs = 3;
+    saveSettings(c);
+    const Settings again = loaded();
+    QVERIFY(again.outputOptions == c.outputOptions);
+    QCOMPARE(again.allFormats, true);
+    QCOMPARE(again.jobs, 3);
 }
 
 void TestConfig::stringsSurviveTheStore_data()
@@ -182,7 +219,7 @@ void TestConfig::stringsSurviveTheStore()
     QCOMPARE(r.preset.channels, text);
 }
 
-void TestConfig::saveWritesExactlyTheEighteenValues()
+void TestConfig::saveWritesExactlyTheStoredValues()
 {
     Settings c = loaded();
     c.bitrate = "999";
@@ -203,6 +240,10 @@ void TestConfig::saveWritesExactlyTheEighteenValues()
     QCOMPARE(s->value("recurse").toString(), QString("0"));
     QCOMPARE(s->value("askoverwrite").toString(), QString("1"));
     QCOMPARE(s->value("format").toString(), QString("0"));
+    QCOMPARE(s->value("normalize").toString(), QString("0"));
+    QCOMPARE(s->value("coverart").toString(), QString("1"));
+    QCOMPARE(s->value("allformats").toString(), QString("1"));
+    QCOMPARE(s->value("jobs").toString(), QString("0"));
 }
 
 void TestConfig::booleansReadNonZeroAsTrue_data()
@@ -222,11 +263,16 @@ void TestConfig::booleansReadNonZeroAsTrue()
 {
     QFETCH(QVariant, stored);
     QFETCH(bool, value);
-    // askoverwrite defaults to true, recurse to false: both directions show.
-    storeRaw({{"recurse", stored}, {"askoverwrite", stored}});
+    // askoverwrite, coverart and allformats default to true, recurse and
+    // normalize to false: both directions show.
+    storeRaw({{"recurse", stored}, {"askoverwrite", stored}, {"normalize", stored},
+              {"coverart", stored}, {"allformats", stored}});
     const Settings c = loaded();
     QCOMPARE(c.recurse, value);
     QCOMPARE(c.askOverwrite, value);
+    QCOMPARE(c.outputOptions.normalizeLoudness, value);
+    QCOMPARE(c.outputOptions.coverArt, value);
+    QCOMPARE(c.allFormats, value);
     saveSettings(c);
     QCOMPARE(openStore()->value("recurse").toString(), QString(value ? "1" : "0"));
 }
@@ -245,7 +291,11 @@ void TestConfig::namesIgnoreCase()
               {"BitRate", "auto"},
               {"Channels", "stereo"},
               {"ImageIndex", "1"},
-              {"CheckUpdates", "0"}});
+              {"CheckUpdates", "0"},
+              {"Normalize", "1"},
+              {"COVERART", "0"},
+              {"AllFormats", "0"},
+              {"Jobs", "4"}});
     const Settings c = loaded();
     QCOMPARE(c.path, QString("/p/"));
     QCOMPARE(c.user, QString("Ann"));
@@ -254,6 +304,9 @@ void TestConfig::namesIgnoreCase()
     QCOMPARE(c.sameFolder, true);
     QVERIFY(c.preset == (Preset{"Audio CD", 1, 1, "44100", "auto", "stereo", 1}));
     QCOMPARE(c.checkUpdates, false);
+    QVERIFY(c.outputOptions == (OutputOptions{true, false}));
+    QCOMPARE(c.allFormats, false);
+    QCOMPARE(c.jobs, 4);
 }
 
 void TestConfig::saveReplacesOtherSpellings()
@@ -269,7 +322,7 @@ void TestConfig::saveReplacesOtherSpellings()
     QCOMPARE(s->value("path").toString(), QString("/p/"));
     QCOMPARE(s->value("width").toString(), QString("800"));
     QCOMPARE(s->value("unrelated").toString(), QString("kept"));
-    QCOMPARE(keys.size(), 19);
+    QCOMPARE(keys.size(), kValueNames.size() + 1);
 }
 
 void TestConfig::wrongTypeReadsAsDefault_data()
@@ -284,6 +337,11 @@ void TestConfig::wrongTypeReadsAsDefault_data()
     QTest::newRow("presetname list") << "presetname" << QVariant(QStringList{"a", "b"});
     QTest::newRow("output bytes") << "output" << QVariant(QByteArray("\x01\x02", 2));
     QTest::newRow("channels size") << "channels" << QVariant(QSize(3, 4));
+    QTest::newRow("jobs text") << "jobs" << QVariant("many");
+    QTest::newRow("jobs list") << "jobs" << QVariant(QStringList{"2"});
+    QTest::newRow("normalize word") << "normalize" << QVariant("on");
+    QTest::newRow("coverart size") << "coverart" << QVariant(QSize(0, 0));
+    QTest::newRow("allformats list") << "allformats" << QVariant(QStringList{"0"});
 }
 
 void TestConfig::wrongTypeReadsAsDefault()
@@ -300,6 +358,9 @@ void TestConfig::wrongTypeReadsAsDefault()
     QCOMPARE(c.sameFolder, defaults.sameFolder);
     QCOMPARE(c.outputFolder, defaults.outputFolder);
     QVERIFY(c.preset == defaults.preset);
+    QVERIFY(c.outputOptions == defaults.outputOptions);
+    QCOMPARE(c.allFormats, defaults.allFormats);
+    QCOMPARE(c.jobs, defaults.jobs);
 }
 
 void TestConfig::integersOfEveryRange_data()
@@ -328,6 +389,136 @@ void TestConfig::musicFolderIsTrimmedAndNotCreated()
     const QString dir = musicFolder();
     QCOMPARE(dir, dir.trimmed());
     QCOMPARE(dir, QStandardPaths::writableLocation(QStandardPaths::MusicLocation).trimmed());
+}
+
+void TestConfig::jobsOutsideTheirRangeReadAsAuto_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("auto") << QVariant("0") << 0;
+    QTest::newRow("one") << QVariant("1") << 1;
+    QTest::newRow("most") << QVariant("16") << 16;
+    QTest::newRow("number") << QVariant(8) << 8;
+    QTest::newRow("too many") << QVariant("17") << 0;
+    QTest::newRow("negative") << QVariant("-2") << 0;
+    QTest::newRow("dword all ones") << QVariant("4294967295") << 0;
+}
+
+void TestConfig::jobsOutsideTheirRangeReadAsAuto()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, jobs);
+    storeRaw({{"jobs", stored}});
+    QCOMPARE(loaded().jobs, jobs);
+}
+
+void TestConfig::simultaneousConversions_data()
+{
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<int>("running");
+    const int cores = qBound(1, QThread::idealThreadCount(), 16);
+    QTest::newRow("auto: one per core") << 0 << cores;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("5") << 5 << 5;
+    QTest::newRow("16") << 16 << 16;
+    QTest::newRow("beyond the list") << 40 << 16;
+    QTest::newRow("negative") << -3 << cores;
+}
+
+void TestConfig::simultaneousConversions()
+{
+    QFETCH(int, jobs);
+    QFETCH(int, running);
+    QCOMPARE(::simultaneousConversions(jobs), running);
+}
+
+void TestConfig::olderSettingsFileLoadsUnchanged_data()
+{
+    // Files as the program wrote them before the new formats and switches.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("WAV DVD Audio")
+        << QByteArray("[Settings]\naskoverwrite=0\nbitrate=auto\nchannels=stereo\ncheckupdates=1\n"
+                      "codec=2\nformat=1\nheight=700\nimageindex=0\nopenfolder=0\n"
+                      "output=/home/ann/Music/Converted\npath=/usr/local/lib/free-quillstone/\n"
+                      "presetname=DVD Audio\nrecent=/home/ann/Videos\nrecurse=1\nsamefolder=1\n"
+                      "samplingrate=96000\nuser=User\nwidth=1000\n")
+        << Preset{"DVD Audio", 1, 2, "96000", "auto", "stereo", 0}
+        << "-acodec pcm_s24le -ar 96000 -ac 2" << ".wav";
+    QTest::newRow("custom MP3")
+        << QByteArray("[Settings]\naskoverwrite=1\nbitrate=256\nchannels=mono\ncheckupdates=0\n"
+                      "codec=0\nformat=0\nheight=-1\nimageindex=2\nopenfolder=1\n"
+                      "output=/home/ann/Music\npath=/usr/local/lib/free-quillstone/\n"
+                      "presetname=Custom\nrecent=/home/ann\nrecurse=0\nsamefolder=0\n"
+                      "samplingrate=48000\nuser=User\nwidth=-1\n")
+        << Preset{"Custom", 0, 0, "48000", "256", "mono", 2}
+        << "-acodec libmp3lame -ar 48000 -ac 1 -b:a 256k" << ".mp3";
+    QTest::newRow("first start, saved")
+        << QByteArray("[Settings]\naskoverwrite=1\nbitrate=160\nchannels=stereo\ncheckupdates=1\n"
+                      "codec=0\nformat=0\nheight=-1\nimageindex=1\nopenfolder=0\n"
+                      "output=/root/Music\npath=/usr/local/lib/free-quillstone/\n"
+                      "presetname=CD Quality\nrecent=/usr/local/lib/free-quillstone/\nrecurse=0\n"
+                      "samefolder=0\nsamplingrate=44100\nuser=User\nwidth=-1\n")
+        << defaultPreset() << "-acodec libmp3lame -ar 44100 -ac 2 -b:a 160k" << ".mp3";
+}
+
+void TestConfig::olderSettingsFileLoadsUnchanged()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(Preset, preset);
+    QFETCH(QString, args);
+    QFETCH(QString, extension);
+    clearStore();
+    {
+        QFile f(storeFile());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+    }
+    QMap<QString, QString> before;
+    for (const QByteArray &line : file.split('\n'))
+        if (line.contains('='))
+            before.insert(QString::fromUtf8(line.left(line.indexOf('='))),
+                          QString::fromUtf8(line.mid(line.indexOf('=') + 1)));
+
+    const Settings c = loaded();
+    QVERIFY(c.preset == preset);
+    QCOMPARE(c.path, before.value("path"));
+    QCOMPARE(c.outputFolder, before.value("output"));
+    QCOMPARE(c.recentFolder, before.value("recent"));
+    QCOMPARE(c.width, before.value("width").toInt());
+    QCOMPARE(c.height, before.value("height").toInt());
+    QCOMPARE(c.sameFolder, before.value("samefolder") == "1");
+    QCOMPARE(c.openFolder, before.value("openfolder") == "1");
+    QCOMPARE(c.recurse, before.value("recurse") == "1");
+    QCOMPARE(c.askOverwrite, before.value("askoverwrite") == "1");
+    QCOMPARE(c.checkUpdates, before.value("checkupdates") == "1");
+    // It converts as it did, and the new switches start at their defaults.
+    QCOMPARE(buildAudioArgs(c.preset), args);
+    QCOMPARE(outputExtension(c.preset), extension);
+    QVERIFY(c.outputOptions == OutputOptions());
+    QCOMPARE(c.allFormats, true);
+    QCOMPARE(c.jobs, 0);
+
+    // Saved again, every old value reads as before; the new ones join them.
+    saveSettings(c);
+    auto store = openStore();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(store->value(it.key()).toString(), it.value());
+    QCOMPARE(store->childKeys().size(), kValueNames.size());
+}
+
+void TestConfig::firstStartMakesTheSameMp3()
+{
+    const Settings c = loaded();
+    QCOMPARE(buildAudioArgs(c.preset), QString("-acodec libmp3lame -ar 44100 -ac 2 -b:a 160k"));
+    QCOMPARE(buildAudioArgList(c.preset, "aac"),
+             (QStringList{"-acodec", "libmp3lame", "-ar", "44100", "-ac", "2", "-b:a", "160k"}));
+    QCOMPARE(outputExtension(c.preset, "aac"), QString(".mp3"));
+    QCOMPARE(expectedOutputCodec(c.preset), QString("mp3"));
+    QVERIFY(!isOriginalAudio(c.preset));
+    QVERIFY(!normalizesLoudness(c.preset, c.outputOptions));
 }
 
 QS_TEST_GUILESS_MAIN(TestConfig)

@@ -111,4 +111,24 @@ QString audioOnly(double seconds, const QString &ext)
                   "-c:a", "aac", "-ac", "2"});
 }
 
+QString videoWithAudioTracks(const QStringList &audioCodecs, const QString &ext, double seconds)
+{
+    QStringList args{"-f", "lavfi", "-i",
+                     QStringLiteral("testsrc2=size=320x240:rate=25:duration=%1").arg(dur(seconds))};
+    for (int i = 0; i < audioCodecs.size(); ++i)
+        args << "-f" << "lavfi" << "-i"
+             << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2")
+                    .arg(440 + 110 * i)
+                    .arg(dur(seconds));
+    args << "-map" << "0:v";
+    for (int i = 0; i < audioCodecs.size(); ++i)
+        args << "-map" << QStringLiteral("%1:a").arg(i + 1);
+    args << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-pix_fmt" << "yuv420p";
+    for (int i = 0; i < audioCodecs.size(); ++i)
+        args << QStringLiteral("-c:a:%1").arg(i) << audioCodecs.at(i);
+    args << "-ac" << "2" << "-shortest";
+    return media(QStringLiteral("tracks-%1-%2s.%3").arg(audioCodecs.join('-'), dur(seconds), ext),
+                 args);
+}
+
 } // namespace QsTest

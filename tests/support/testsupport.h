@@ -26,6 +26,11 @@ QString media(const QString &fileName, const QStringList &args);
 QString videoWithAudio(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
 QString videoOnly(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
 QString audioOnly(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
+// A video with one audio track per entry of `audioCodecs` (FFmpeg encoder
+// names such as "aac", "ac3", "pcm_s24be"), each a stereo 48 kHz sine of its
+// own pitch, in the container of `ext`.
+QString videoWithAudioTracks(const QStringList &audioCodecs, const QString &ext,
+                             double seconds = 2.0);
 
 // Path of the ffmpeg program the tests use (the one on PATH).
 QString ffmpegPath();

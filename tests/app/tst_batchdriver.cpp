@@ -1,0 +1,308 @@
+// The batch driver on its own: a list model, real jobs with the real ffmpeg,
+// and a scripted stand-in for the user's answers. Several jobs at once.
+#include "app/batchdriver.h"
+#include "app/batchprogress.h"
+#include "app/overwriteprompt.h"
+#include "engine/conversionjob.h"
+#include "list/conversionlistmodel.h"
+#include "presets/presettables.h"
+#include "settings/settings.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+// Answers the questions from a script and records them in order.
+class ScriptedPrompt : public OverwritePrompt
+{
+public:
+    QStringList answers;  // "yes", "no", "name:<path>" (then the save name)
+    QStringList asked;    // targets asked about, in order
+    bool tick = false;
+    // Jobs running while each question was open.
+    QList<int> runningWhileAsked;
+    const BatchDriver *driver = nullptr;
+
+    int ask(const QString &target) override
+    {
+        asked << QFileInfo(target).fileName();
+        if (driver)
+            runningWhileAsked << int(driver->runningJobs().size());
+        const QString a = answers.isEmpty() ? QStringLiteral("yes") : answers.takeFirst();
+        if (a == QLatin1String("no"))
+            return Overwrite::AnswerNo;
+        if (a.startsWith(QLatin1String("name:")))
+            return Overwrite::AnswerNewName;
+        return Overwrite::AnswerYes;
+    }
+    bool applyToAll() const override { return tick; }
+    void setApplyToAll(bool on) override { tick = on; }
+    QString askNewName(const QString &, const AudioFormat &) override
+    {
+        return newNames.isEmpty() ? QString() : newNames.takeFirst();
+    }
+    QStringList newNames;
+};
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestBatchDriver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void twoJobsAtOnce();
+    void stopCancelsEveryJob();
+    void questionsInRowOrder();
+    void sameNameTwice();
+    void rowWithoutSound();
+    void statusLine_data();
+    void statusLine();
+    void weightedProgress();
+
+private:
+    void addRows(const QStringList &paths);
+    bool runToEnd(int timeoutMs = 120000);
+
+    QString m_av;
+    QString m_long;
+    QTemporaryDir m_tmp;
+    QString m_in;
+    QString m_out;
+    Settings m_settings;
+    std::unique_ptr<ConversionListModel> m_model;
+    std::unique_ptr<BatchDriver> m_driver;
+    ScriptedPrompt m_prompt;
+};
+
+void TestBatchDriver::initTestCase()
+{
+    buildTables();
+    m_av = QsTest::videoWithAudio(2.0);
+    QVERIFY(!m_av.isEmpty());
+    m_long = QsTest::media(QStringLiteral("sine-600s.mkv"),
+                           {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=44100:duration=600",
+                            "-c:a", "mp2", "-b:a", "64k"});
+    QVERIFY(!m_long.isEmpty());
+}
+
+void TestBatchDriver::init()
+{
+    static int n = 0;
+    ++n;
+    m_in = m_tmp.filePath(QStringLiteral("in%1").arg(n));
+    m_out = m_tmp.filePath(QStringLiteral("out%1").arg(n));
+    QVERIFY(QDir().mkpath(m_in));
+    QVERIFY(QDir().mkpath(m_out));
+    m_settings = Settings();
+    m_settings.outputFolder = m_out;
+    m_settings.preset = defaultPreset();
+    m_settings.askOverwrite = true;
+    m_model = std::make_unique<ConversionListModel>();
+    m_driver = std::make_unique<BatchDriver>(m_model.get(), m_settings);
+    m_prompt = ScriptedPrompt();
+    m_prompt.driver = m_driver.get();
+    m_driver->setPrompt(&m_prompt);
+}
+
+void TestBatchDriver::addRows(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        MediaEntry e;
+        e.fileName = path;
+        e.title = QFileInfo(path).completeBaseName();
+        e.audioTracks << QStringLiteral("Track 1");
+        e.status = QStringLiteral("Ready!");
+        QVERIFY(m_model->appendRow(e));
+    }
+}
+
+bool TestBatchDriver::runToEnd(int timeoutMs)
+{
+    QSignalSpy finished(m_driver.get(), &BatchDriver::finished);
+    if (m_driver->check() != BatchDriver::StartCheck::Ready || !m_driver->start())
+        return false;
+    if (!m_driver->isRunning())
+        return true; // every row ended at once
+    return finished.wait(timeoutMs);
+}
+
+void TestBatchDriver::twoJobsAtOnce()
+{
+    QStringList inputs;
+    for (int i = 0; i < 4; ++i) {
+        inputs << m_in + QStringLiteral("/c%1.mkv").arg(i);
+        QVERIFY(QFile::copy(m_av, inputs.constLast()));
+    }
+    addRows(inputs);
+    m_driver->setMaxJobs(2);
+    int most = 0;
+    connect(m_driver.get(), &BatchDriver::progressChanged, this,
+            [&] { most = qMax(most, int(m_driver->runningJobs().size())); });
+    QStringList order;
+    connect(m_driver.get(), &BatchDriver::rowFinished, this,
+            [&](int row, const QString &status) { order << QStringLiteral("%1 %2").arg(row).arg(status); });
+    QVERIFY(runToEnd());
+    QCOMPARE(m_driver->peakJobs(), 2);
+    QVERIFY(most <= 2);
+    QCOMPARE(order.size(), 4);
+    for (int r = 0; r < 4; ++r)
+        QCOMPARE(m_model->status(r), QStringLiteral("Done!"));
+    QCOMPARE(filesIn(m_out), (QStringList{"c0.mp3", "c1.mp3", "c2.mp3", "c3.mp3"}));
+    QCOMPARE(m_driver->summary().converted, 4);
+    QVERIFY(!m_driver->summary().interrupted);
+}
+
+void TestBatchDriver::stopCancelsEveryJob()
+{
+    QStringList inputs;
+    for (int i = 0; i < 4; ++i) {
+        inputs << m_in + QStringLiteral("/long%1.mkv").arg(i);
+        QVERIFY(QFile::copy(m_long, inputs.constLast()));
+    }
+    addRows(inputs);
+    m_driver->setMaxJobs(2);
+    QSignalSpy finished(m_driver.get(), &BatchDriver::finished);
+    QVERIFY(m_driver->start());
+    QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_out).size() == 2, 30000); // both encoders write
+    QCOMPARE(m_driver->runningJobs().size(), 2);
+    m_driver->stop();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QStringList statuses;
+    for (int r = 0; r < 4; ++r)
+        statuses << m_model->status(r);
+    QCOMPARE(statuses, (QStringList{"Stopped", "Stopped", "Ready!", "Ready!"}));
+    QVERIFY(filesIn(m_out).isEmpty());
+}
+
+void TestBatchDriver::questionsInRowOrder()
+{
+    QStringList inputs;
+    for (int i = 0; i < 4; ++i) {
+        inputs << m_in + QStringLiteral("/q%1.mkv").arg(i);
+        QVERIFY(QFile::copy(m_av, inputs.constLast()));
+        writeFile(m_out + QStringLiteral("/q%1.mp3").arg(i), "old");
+    }
+    addRows(inputs);
+    m_driver->setMaxJobs(2);
+    m_prompt.answers = {QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("yes"), QStringLiteral("no")};
+    QVERIFY(runToEnd());
+    // One question per row, in list order, each before its row started.
+    QCOMPARE(m_prompt.asked, (QStringList{"q0.mp3", "q1.mp3", "q2.mp3", "q3.mp3"}));
+    QStringList statuses;
+    for (int r = 0; r < 4; ++r)
+        statuses << m_model->status(r);
+    QCOMPARE(statuses, (QStringList{"Done!", "Skipped", "Done!", "Skipped"}));
+    QVERIFY(!m_prompt.tick);
+}
+
+void TestBatchDriver::sameNameTwice()
+{
+    // a/clip.mkv and b/clip.mkv into one folder: the second output gets a
+    // number, whatever "ask before overwriting" says.
+    QVERIFY(QDir().mkpath(m_in + QStringLiteral("/a")));
+    QVERIFY(QDir().mkpath(m_in + QStringLiteral("/b")));
+    QVERIFY(QFile::copy(m_av, m_in + QStringLiteral("/a/clip.mkv")));
+    QVERIFY(QFile::copy(m_av, m_in + QStringLiteral("/b/clip.mkv")));
+    addRows({m_in + QStringLiteral("/a/clip.mkv"), m_in + QStringLiteral("/b/clip.mkv")});
+    m_driver->setMaxJobs(2);
+    QVERIFY(runToEnd());
+    QCOMPARE(filesIn(m_out), (QStringList{"clip (2).mp3", "clip.mp3"}));
+    QVERIFY(m_prompt.asked.isEmpty());
+}
+
+void TestBatchDriver::rowWithoutSound()
+{
+    const QString silent = QsTest::videoOnly(1.0);
+    QVERIFY(!silent.isEmpty());
+    QVERIFY(QFile::copy(m_av, m_in + QStringLiteral("/good.mkv")));
+    MediaEntry e;
+    e.fileName = silent;
+    e.status = QStringLiteral("No audio");
+    QVERIFY(m_model->appendRow(e)); // no track: no sound
+    addRows({m_in + QStringLiteral("/good.mkv")});
+    QStringList reasons;
+    connect(m_driver.get(), &BatchDriver::rowFinished, this,
+            [&](int, const QString &status, const QString &, const QString &, const QString &reason) {
+                reasons << status + QLatin1Char('/') + reason;
+            });
+    QVERIFY(runToEnd());
+    QCOMPARE(reasons, (QStringList{"No audio/no audio track", "Done!/"}));
+    QCOMPARE(m_model->status(0), QStringLiteral("No audio"));
+    QCOMPARE(m_model->statusDetail(0), QStringLiteral("no audio track"));
+    QCOMPARE(m_driver->summary().text(), QStringLiteral("1 converted, 0 skipped, 1 failed"));
+}
+
+void TestBatchDriver::statusLine_data()
+{
+    QTest::addColumn<QList<qint64>>("lengths");
+    QTest::addColumn<int>("finished");
+    QTest::addColumn<int>("runningPercent");
+    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("just started") << QList<qint64>{10000, 10000} << 0 << 0 << qint64(200) << "0 of 2";
+    QTest::newRow("one of two") << QList<qint64>{10000, 10000} << 1 << 0 << qint64(2000)
+                                << "1 of 2 \u00b7 5.0\u00d7 real time \u00b7 about 0:02 left";
+    QTest::newRow("fast") << QList<qint64>{600000, 600000} << 1 << 50 << qint64(10000)
+                          << "1 of 2 \u00b7 90\u00d7 real time \u00b7 about 0:04 left";
+    QTest::newRow("lengths unknown") << QList<qint64>{-1, -1} << 1 << 50 << qint64(5000) << "1 of 2";
+}
+
+void TestBatchDriver::statusLine()
+{
+    QFETCH(QList<qint64>, lengths);
+    QFETCH(int, finished);
+    QFETCH(int, runningPercent);
+    QFETCH(qint64, elapsedMs);
+    QFETCH(QString, text);
+    BatchProgress p;
+    p.begin(lengths);
+    for (int r = 0; r < finished; ++r)
+        p.finishRow(r);
+    if (runningPercent > 0)
+        p.setRowPercent(finished, runningPercent);
+    QCOMPARE(p.statusText(elapsedMs), text);
+}
+
+void TestBatchDriver::weightedProgress()
+{
+    // A 30 s row weighs three times a 10 s one; an unknown one counts as the
+    // average of the known (20 s): 60 s in all.
+    BatchProgress p;
+    p.begin({30000, 10000, -1});
+    QCOMPARE(p.position(), 0);
+    p.setRowPercent(0, 50);
+    QCOMPARE(p.position(), 25); // 15 of 60 s
+    p.finishRow(0);
+    QCOMPARE(p.position(), 50);
+    p.setRowPercent(1, 100);
+    QCOMPARE(p.position(), 67);
+    p.finishRow(1);
+    p.finishRow(2);
+    QCOMPARE(p.position(), 100);
+}
+
+QS_TEST_MAIN(TestBatchDriver)
+#include "tst_batchdriver.moc"
