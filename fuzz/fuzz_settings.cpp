@@ -99,6 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(!presetCaption(p).isEmpty());
     FUZZ_CHECK(!formatBoxCaption(p).isEmpty());
 
+    // A stored number of jobs outside what the settings dialog offers counts
+    // as missing.
+    FUZZ_CHECK(loaded.jobs >= 0 && loaded.jobs <= MaxJobs);
+    const int running = simultaneousConversions(loaded.jobs);
+    FUZZ_CHECK(running >= 1 && running <= MaxJobs);
+
     // What is loaded is saved and loaded back unchanged.
     saveSettings(loaded);
     Settings again;
