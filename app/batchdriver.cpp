@@ -190,9 +190,13 @@ QString BatchDriver::numberedFreeName(const QString &target) const
 
 bool BatchDriver::startRow(int row)
 {
-    const QString input = m_model->fileName(row);
-    const int audioIndex = m_track >= 0 ? m_track : m_model->audioIndex(row);
-    const AudioFormat format = formatById(m_settings.preset.formatId);
+    const MediaEntry &entry = m_model->row(row);
+    const QString input = entry.fileName;
+    const int audioIndex = m_track >= 0 ? m_track : entry.audioIndex;
+    // "Original audio" takes its container from the track's own codec.
+    const QString sourceCodec = entry.audioCodecs.value(audioIndex);
+    const Preset &preset = m_settings.preset;
+    const QString extension = outputExtension(preset, sourceCodec);
     const QString folder = OutputPaths::folderFor(input, m_settings.outputFolder, m_settings.sameFolder);
 
     // Nothing to take from a file without sound: the row is not started.
@@ -211,7 +215,7 @@ bool BatchDriver::startRow(int row)
     }
 
     QString target = freeTarget(absolute(OutputPaths::pathFor(input, m_settings.outputFolder,
-                                                              m_settings.sameFolder, format.extension)));
+                                                              m_settings.sameFolder, extension)));
     // Temporary files a killed run left where this batch writes go first
     // (never those another running program still writes).
     const QString targetFolder = QFileInfo(target).absolutePath();
@@ -247,7 +251,7 @@ bool BatchDriver::startRow(int row)
         step = Overwrite::stepForAnswer(answer);
     }
     if (step == Step::AskNewName) {
-        target = m_prompt ? m_prompt->askNewName(folder, format) : QString();
+        target = m_prompt ? m_prompt->askNewName(folder, extension, outputFilter(preset, sourceCodec)) : QString();
         step = target.isEmpty() ? Step::Skip : Step::Proceed;
     }
     if (step == Step::Skip) {
@@ -286,7 +290,7 @@ bool BatchDriver::startRow(int row)
     m_running.push_back(std::move(running));
     m_peakJobs = qMax(m_peakJobs, int(m_running.size()));
 
-    const QStringList profile = convertProfile(audioIndex, buildAudioArgList(m_settings.preset));
+    const QStringList profile = convertProfile(audioIndex, buildAudioArgList(preset, sourceCodec));
     r->job->start(input, r->part->path(), encoder, profile);
     return true;
 }

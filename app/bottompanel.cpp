@@ -207,7 +207,7 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     presetChooser = new PresetChooser(m_settings.preset, window);
     presetChooser->setObjectName(QStringLiteral("presetChooser"));
     connect(presetChooser, &PresetChooser::presetChanged, this, &BottomPanel::updateFormatBox);
-    encoderOptionsDialog = new EncoderOptionsDialog(m_settings.preset, window);
+    encoderOptionsDialog = new EncoderOptionsDialog(m_settings.preset, m_settings.outputOptions, window);
     encoderOptionsDialog->setObjectName(QStringLiteral("encoderOptionsDialog"));
     updateFormatBox();
 }

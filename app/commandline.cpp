@@ -18,7 +18,7 @@ QString formatKey(const AudioFormat &format)
 {
     // Formats are named on the command line by their file extension; the
     // one without a fixed extension copies the track as it is.
-    if (format.extension.isEmpty() || format.longName.startsWith(QLatin1String("Original"), Qt::CaseInsensitive))
+    if (format.id == FormatId::OriginalAudio)
         return QStringLiteral("original");
     return format.extension.mid(1).toLower();
 }
@@ -272,8 +272,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         c.preset = p;
     }
 
+    // Any video extension is taken here; the intake applies the user's
+    // "accept every common video format" setting, read later.
     for (const QString &param : parser.positionalArguments()) {
-        if (isVideoFile(param))
+        if (isVideoFile(param, true))
             c.files.append(param);
         if (QFileInfo(param).isDir())
             c.folders.append(param);

@@ -26,10 +26,7 @@ IntakeController::~IntakeController() = default;
 
 QString IntakeController::openDialogFilter() const
 {
-    return QStringLiteral(
-        "Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov);;"
-        "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
-        "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
+    return videoFileDialogFilter(m_settings.allFormats);
 }
 
 void IntakeController::setThumbnails(bool on)
@@ -56,7 +53,7 @@ void IntakeController::start()
     // still finishing after a Cancel is waited for first; the worker owns
     // copies of the pending lists, so new entries never meet a running walk.
     m_runner->setUnattended(m_unattended);
-    if (!m_runner->start(pendingFolders, pendingFiles, m_settings.recurse))
+    if (!m_runner->start(pendingFolders, pendingFiles, m_settings.recurse, m_settings.allFormats))
         setBusy(m_runner->isRunning());
 }
 
@@ -156,7 +153,7 @@ void IntakeController::showProperties()
 void IntakeController::takePaths(const QStringList &paths)
 {
     for (const QString &path : paths) {
-        if (isVideoFile(path))
+        if (isVideoFile(path, m_settings.allFormats))
             pendingFiles << path;
         if (QFileInfo(path).isDir())
             pendingFolders << path;

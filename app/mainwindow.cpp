@@ -39,7 +39,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -359,8 +358,6 @@ void MainWindow::startUp()
     overwriteDialog = std::make_unique<OverwriteDialog>(this);
     batch = new BatchDriver(conversionList->fileModel(), appSettings, this);
     batch->setTrack(m_commandLine.track);
-    if (m_commandLine.jobs >= 0)
-        batch->setMaxJobs(m_commandLine.jobs == 0 ? QThread::idealThreadCount() : m_commandLine.jobs);
     using Existing = BatchDriver::ExistingOutput;
     switch (m_commandLine.onExists) {
     case CommandLine::OnExists::Default:
@@ -556,6 +553,8 @@ void MainWindow::convert()
     }
     playerPanel->stopPlayback();
     enableControls(false);
+    // The settings window may have changed the number since the last batch.
+    batch->setMaxJobs(simultaneousConversions(m_commandLine.jobs >= 0 ? m_commandLine.jobs : appSettings.jobs));
     batch->start();
 }
 

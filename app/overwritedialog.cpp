@@ -1,7 +1,5 @@
 #include "app/overwritedialog.h"
 
-#include "presets/presettables.h"
-
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -58,21 +56,21 @@ void OverwriteDialog::setApplyToAll(bool on)
     m_applyToAll->setChecked(on);
 }
 
-QString OverwriteDialog::askNewName(const QString &folder, const AudioFormat &format)
+QString OverwriteDialog::askNewName(const QString &folder, const QString &extension, const QString &filter)
 {
     QFileDialog dialog(m_window, QStringLiteral("Enter new name"), folder);
     dialog.setObjectName(QStringLiteral("newNameDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(qtFilter(format.filter));
-    dialog.setDefaultSuffix(format.extension.mid(1));
+    dialog.setNameFilter(qtFilter(filter));
+    dialog.setDefaultSuffix(extension.mid(1));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     QString chosen = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
     // The dialog adds the suffix only to names without any dot ("Live 12.05"
     // keeps ".05"), and ffmpeg picks the output type by the extension.
-    if (!chosen.endsWith(format.extension, Qt::CaseInsensitive)) {
-        chosen += format.extension;
+    if (!chosen.endsWith(extension, Qt::CaseInsensitive)) {
+        chosen += extension;
         if (QFileInfo::exists(chosen)
             && QMessageBox::question(m_window, dialog.windowTitle(),
                                      QStringLiteral("%1 already exists.\nDo you want to replace it?")

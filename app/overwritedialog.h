@@ -19,7 +19,7 @@ public:
     int ask(const QString &target) override;
     bool applyToAll() const override;
     void setApplyToAll(bool on) override;
-    QString askNewName(const QString &folder, const AudioFormat &format) override;
+    QString askNewName(const QString &folder, const QString &extension, const QString &filter) override;
 
     QMessageBox *question() const { return m_question; }
     QCheckBox *applyToAllBox() const { return m_applyToAll; }

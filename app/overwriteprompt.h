@@ -6,8 +6,6 @@
 
 #include <QString>
 
-struct AudioFormat;
-
 namespace Overwrite {
 
 // Result codes of the "Output file already exists" question.
@@ -48,6 +46,7 @@ public:
     // batch and cleared when the batch ends.
     virtual bool applyToAll() const = 0;
     virtual void setApplyToAll(bool on) = 0;
-    // Another output name in `folder` for `format`; empty when none was given.
-    virtual QString askNewName(const QString &folder, const AudioFormat &format) = 0;
+    // Another output name in `folder` with `extension` (".mp3"), offering
+    // files of `filter` ("MP3 files (*.mp3)|*.mp3"); empty when none was given.
+    virtual QString askNewName(const QString &folder, const QString &extension, const QString &filter) = 0;
 };

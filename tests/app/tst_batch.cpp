@@ -437,6 +437,9 @@ std::unique_ptr<MainWindow> TestBatch::makeWindow(const QStringList &inputs)
     appSettings.askOverwrite = true;
     appSettings.openFolder = false;
     appSettings.preset = presetNamed(QStringLiteral("For Mobile Devices"));
+    // One row after the other, as the described batch runs; several at once
+    // are tested with the driver on its own.
+    appSettings.jobs = 1;
     w->bottomPanel->outputFolderEdit->setText(m_out);
     ConversionListModel *m = model(*w);
     for (const QString &path : inputs) {

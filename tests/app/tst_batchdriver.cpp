@@ -41,7 +41,7 @@ public:
     }
     bool applyToAll() const override { return tick; }
     void setApplyToAll(bool on) override { tick = on; }
-    QString askNewName(const QString &, const AudioFormat &) override
+    QString askNewName(const QString &, const QString &, const QString &) override
     {
         return newNames.isEmpty() ? QString() : newNames.takeFirst();
     }

@@ -150,6 +150,7 @@ void TestMainform::commandLine_data()
     const QString clips = QDir(m_dir).filePath(QStringLiteral("clips"));
     const QString mkv = clips + QStringLiteral("/a.MKV");
     const QString mp4 = clips + QStringLiteral("/b.mp4");
+    const QString txt = clips + QStringLiteral("/notes.txt");
     const QString avi = clips + QStringLiteral("/c.avi");
     const QString mov = clips + QStringLiteral("/d.Mov");
     const QString videoFolder = QDir(m_dir).filePath(QStringLiteral("folder.mkv"));
@@ -161,8 +162,11 @@ void TestMainform::commandLine_data()
         << QStringList{mkv} << QStringList{mkv} << QStringList{} << false;
     QTest::newRow("mixed-case extension")
         << QStringList{mov} << QStringList{mov} << QStringList{} << false;
-    QTest::newRow(".mp4 ignored") << QStringList{mp4, avi} << QStringList{avi} << QStringList{}
-                                  << false;
+    // Any known video type is taken here; the intake applies the user's
+    // "accept every common video format" setting.
+    QTest::newRow(".mp4 taken for the intake") << QStringList{mp4, avi} << QStringList{mp4, avi} << QStringList{}
+                                               << false;
+    QTest::newRow(".txt ignored") << QStringList{txt, avi} << QStringList{avi} << QStringList{} << false;
     QTest::newRow("folder") << QStringList{clips} << QStringList{} << QStringList{clips} << false;
     QTest::newRow("folder named like a video")
         << QStringList{videoFolder} << QStringList{videoFolder} << QStringList{videoFolder}
@@ -183,7 +187,7 @@ void TestMainform::commandLine_data()
     QTest::newRow("/AUTOMATE alone") << QStringList{QStringLiteral("/AUTOMATE")} << QStringList{}
                                      << QStringList{} << true;
     QTest::newRow("/AUTOMATE with nothing usable")
-        << QStringList{QStringLiteral("/AUTOMATE"), mp4, missing} << QStringList{}
+        << QStringList{QStringLiteral("/AUTOMATE"), txt, missing} << QStringList{}
         << QStringList{} << true;
 }
 

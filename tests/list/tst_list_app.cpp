@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -120,18 +121,35 @@ private slots:
     void cleanup() { QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(u'|'))); }
 
     // The command line's entries are taken in before the window shows:
-    // folders first, then the files in the order given.
+    // folders first, then the files in the order given. The newer video
+    // types count only while "accept every common video format" is on.
+    void commandLine_data()
+    {
+        QTest::addColumn<bool>("allFormats");
+        QTest::newRow("classic list") << false;
+        QTest::newRow("every common format") << true;
+    }
     void commandLine()
     {
+        QFETCH(bool, allFormats);
+        {
+            QSettings store(QStringLiteral("Velmora"), QStringLiteral("brantik"));
+            store.setValue(QStringLiteral("Settings/allformats"), allFormats ? 1 : 0);
+        }
         QTemporaryDir dir;
         const QString a = place(video(), dir.path(), QStringLiteral("a.mkv"));
         const QString b = place(video(), dir.path(), QStringLiteral("b.avi"));
         const QString in = place(video(), dir.path(), QStringLiteral("folder/in.mov"));
-        place(video(), dir.path(), QStringLiteral("folder/ignored.mp4"));
-        MainWindow w({b, QStringLiteral("/nowhere/x.txt"), dir.path() + QStringLiteral("/folder"), a});
+        const QString mp4 = place(video(), dir.path(), QStringLiteral("folder/phone.mp4"));
+        const QString webm = place(video(), dir.path(), QStringLiteral("clip.webm"));
+        MainWindow w({b, QStringLiteral("/nowhere/x.txt"), dir.path() + QStringLiteral("/folder"), webm, a});
         QVERIFY(!w.busy);
-        QCOMPARE(listed(w), (QStringList{in, b, a}));
+        if (allFormats)
+            QCOMPARE(listed(w), (QStringList{in, mp4, b, webm, a}));
+        else
+            QCOMPARE(listed(w), (QStringList{in, b, a}));
         QCOMPARE(w.conversionList->fileModel()->status(0), QStringLiteral("Ready!"));
+        QSettings(QStringLiteral("Velmora"), QStringLiteral("brantik")).remove(QStringLiteral("Settings/allformats"));
     }
 
     // A drop takes folders before files; a path already listed gives no
