@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                && int(c.onExists) <= int(CommandLine::OnExists::Rename));
     FUZZ_CHECK(c.files.size() + c.folders.size() <= arguments.size());
     for (const QString &f : c.files)
-        FUZZ_CHECK(isVideoFile(f));
+        FUZZ_CHECK(isVideoFile(f, true)); // any extension the intake may accept
     if (c.preset) {
         // The caption names the combination; the encoder options can be built.
         FUZZ_CHECK(c.preset->caption == presetCaption(*c.preset));
