@@ -283,6 +283,26 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     return c;
 }
 
+BatchDriver::ExistingOutput CommandLine::existingOutputPolicy(bool askOverwrite) const
+{
+    using Existing = BatchDriver::ExistingOutput;
+    switch (onExists) {
+    case OnExists::Default:
+        if (!automatic)
+            return Existing::FromSettings;
+        return askOverwrite ? Existing::Skip : Existing::Overwrite;
+    case OnExists::Ask:
+        return automatic ? Existing::Skip : Existing::Ask;
+    case OnExists::Skip:
+        return Existing::Skip;
+    case OnExists::Overwrite:
+        return Existing::Overwrite;
+    case OnExists::Rename:
+        return Existing::Rename;
+    }
+    return Existing::FromSettings;
+}
+
 void CommandLine::applyTo(Settings &settings) const
 {
     if (outputFolder)

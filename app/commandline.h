@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "app/batchdriver.h"
 #include "presets/presettables.h"
 
 struct Settings;
@@ -42,6 +43,11 @@ struct CommandLine
     // `arguments` without the program name. Needs the preset tables
     // (buildTables), which it builds on first use.
     static CommandLine parse(const QStringList &arguments);
+
+    // What the batch does with an output that exists: --on-exists, else the
+    // user's "ask before overwriting" (which the automatic mode, never
+    // waiting for an answer, reads as "keep the file").
+    BatchDriver::ExistingOutput existingOutputPolicy(bool askOverwrite) const;
 
     // The options that change settings, applied to `settings` for this run.
     void applyTo(Settings &settings) const;

@@ -2,6 +2,7 @@
 
 #include "app/automaticrun.h"
 #include "app/batchdriver.h"
+#include "app/batchnotices.h"
 #include "app/bottompanel.h"
 #include "app/commandline.h"
 #include "app/companions.h"
@@ -28,7 +29,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,19 +93,6 @@ MainWindow::~MainWindow()
     // Jobs stop (and their temporary files go) before the list they report to.
     delete batch;
     batch = nullptr;
-}
-
-QFont MainWindow::baseFont(int pixelSize, bool bold) const
-{
-    // Tahoma where the desktop has it, the desktop's own sans-serif face
-    // otherwise, at the designed pixel size.
-    static const bool haveTahoma = QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
-    QFont f = haveTahoma ? QFont(QStringLiteral("Tahoma")) : QApplication::font();
-    if (!haveTahoma)
-        f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
 }
 
 void MainWindow::createActions()
@@ -187,7 +174,7 @@ QList<QAction *> MainWindow::allActions() const
 
 void MainWindow::buildLayout()
 {
-    setFont(baseFont(11));
+    setFont(programFont(11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWindowColor);
     setPalette(pal);
@@ -358,21 +345,7 @@ void MainWindow::startUp()
     overwriteDialog = std::make_unique<OverwriteDialog>(this);
     batch = new BatchDriver(conversionList->fileModel(), appSettings, this);
     batch->setTrack(m_commandLine.track);
-    using Existing = BatchDriver::ExistingOutput;
-    switch (m_commandLine.onExists) {
-    case CommandLine::OnExists::Default:
-        // Unattended runs never wait for an answer: "ask" keeps the file.
-        batch->setExistingOutput(!automatic ? Existing::FromSettings
-                                 : appSettings.askOverwrite ? Existing::Skip
-                                                            : Existing::Overwrite);
-        break;
-    case CommandLine::OnExists::Ask:
-        batch->setExistingOutput(automatic ? Existing::Skip : Existing::Ask);
-        break;
-    case CommandLine::OnExists::Skip: batch->setExistingOutput(Existing::Skip); break;
-    case CommandLine::OnExists::Overwrite: batch->setExistingOutput(Existing::Overwrite); break;
-    case CommandLine::OnExists::Rename: batch->setExistingOutput(Existing::Rename); break;
-    }
+    batch->setExistingOutput(m_commandLine.existingOutputPolicy(appSettings.askOverwrite));
     if (!automatic)
         batch->setPrompt(overwriteDialog.get());
     connect(batch, &BatchDriver::started, this, &MainWindow::updateBusy);
@@ -531,24 +504,12 @@ void MainWindow::enableControls(bool on)
 
 void MainWindow::convert()
 {
-    switch (batch->check(busy)) {
-    case BatchDriver::StartCheck::Ready:
-        break;
-    case BatchDriver::StartCheck::NoOutputFolder: {
-        const QString text = QStringLiteral("Output folder does not exists! Please select another folder.");
+    const BatchDriver::StartCheck check = batch->check(busy);
+    if (check != BatchDriver::StartCheck::Ready) {
         if (automaticRun)
-            automaticRun->refused(text);
+            automaticRun->refused(BatchNotices::refusalText(check));
         else
-            QMessageBox::critical(nullptr, QStringLiteral("Error!"), text);
-        return;
-    }
-    case BatchDriver::StartCheck::EmptyList:
-        QMessageBox::warning(nullptr, QStringLiteral("Warning!"),
-                             QStringLiteral("Conversion list is empty. Please add files before start conversion."));
-        return;
-    case BatchDriver::StartCheck::AlreadyRunning:
-        QMessageBox::warning(this, QStringLiteral("Operation in progress"),
-                             QStringLiteral("Conversion already started"));
+            BatchNotices::showRefusal(check, this);
         return;
     }
     playerPanel->stopPlayback();
@@ -610,15 +571,7 @@ void MainWindow::batchFinished(bool interrupted)
         QCoreApplication::quit();
         return;
     }
-    QMessageBox box(interrupted ? QMessageBox::Warning : QMessageBox::Information,
-                    interrupted ? QStringLiteral("Canceled") : QStringLiteral("Finished"),
-                    interrupted ? QStringLiteral("Conversion process interrupted by user")
-                                : QStringLiteral("Conversion process completed"));
-    // The counts, when not everything went through.
-    const BatchDriver::Summary &summary = batch->summary();
-    if (summary.skipped > 0 || summary.failed > 0)
-        box.setInformativeText(summary.text());
-    box.exec();
+    BatchNotices::showEnd(interrupted, batch->summary());
     enableControls(true);
 }
 

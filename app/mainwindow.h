@@ -138,7 +138,6 @@ private:
     void saveAndClose();
     void updateBusy();
     void batchFinished(bool interrupted);
-    QFont baseFont(int pixelSize, bool bold = false) const;
 
     QWidget *m_listView = nullptr;
     CommandLine m_commandLine;

@@ -269,14 +269,15 @@ void ConversionWorker::handleChunk(QByteArrayView piece)
         return;
 
     const QByteArray value = text.mid(timeAt + 5, bitrateAt - timeAt - 5).trimmed().left(8);
-    int seconds = 0;
+    // Six hour digits ("999999::") fit the eight characters: sum in 64 bits.
+    qint64 seconds = 0;
     if (value.size() == 8) {
         const QList<QByteArray> parts = value.split(':');
         if (parts.size() == 3) {
             const int h = digitsOnly(parts[0]) ? toIntOrZero(parts[0]) : 0;
             const int m = digitsOnly(parts[1]) ? toIntOrZero(parts[1]) : 0;
             const int s = digitsOnly(parts[2]) ? toIntOrZero(parts[2]) : 0;
-            seconds = h * 3600 + m * 60 + s;
+            seconds = qint64(h) * 3600 + qint64(m) * 60 + s;
         }
     }
     // Without a known duration there is no percentage to give.

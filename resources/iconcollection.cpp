@@ -1,5 +1,6 @@
 #include "resources/iconcollection.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -194,6 +195,17 @@ QString nodeIconThemeName(int position)
     if (position < 0 || position >= NodeIconCount || !kNode[position].theme)
         return {};
     return QLatin1String(kNode[position].theme);
+}
+
+QFont programFont(int pixelSize, bool bold)
+{
+    static const bool haveTahoma = QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
+    QFont f = haveTahoma ? QFont(QStringLiteral("Tahoma")) : QGuiApplication::font();
+    if (!haveTahoma)
+        f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
 }
 
 QIcon programIcon()

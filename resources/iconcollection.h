@@ -8,6 +8,7 @@
 // the size asked for (own picture where the theme's would be smaller).
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -78,6 +79,10 @@ QIcon ownNodeIcon(int position);
 // The freedesktop name tried first for a position (empty: own picture only).
 QString appIconThemeName(int position);
 QString nodeIconThemeName(int position);
+
+// The program's face: Tahoma where the desktop has it, the desktop's own
+// sans-serif otherwise, at the designed pixel size.
+QFont programFont(int pixelSize, bool bold = false);
 
 // The program's own picture (window icon, about page, desktop entry).
 QIcon programIcon();

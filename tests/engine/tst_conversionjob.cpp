@@ -213,6 +213,8 @@ void TestConversionJob::chunkHandler_data()
         << 83.0 << QList<int>{49};
     QTest::newRow("long duration") << QByteArrayList{"  Duration: 10:00:00.00, start: 0.0\n", stats("05:00:00.00")}
                                    << 36000.0 << QList<int>{50};
+    QTest::newRow("six hour digits") << QByteArrayList{"  Duration: 999999:00:00.00, start: 0.0\n", stats("999999::")}
+                                     << 3599996400.0 << QList<int>{100};
 }
 
 void TestConversionJob::chunkHandler()

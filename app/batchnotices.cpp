@@ -1,0 +1,51 @@
+#include "app/batchnotices.h"
+
+#include <QMessageBox>
+
+namespace BatchNotices {
+
+QString refusalText(BatchDriver::StartCheck check)
+{
+    switch (check) {
+    case BatchDriver::StartCheck::NoOutputFolder:
+        return QStringLiteral("Output folder does not exists! Please select another folder.");
+    case BatchDriver::StartCheck::EmptyList:
+        return QStringLiteral("Conversion list is empty. Please add files before start conversion.");
+    case BatchDriver::StartCheck::AlreadyRunning:
+        return QStringLiteral("Conversion already started");
+    case BatchDriver::StartCheck::Ready:
+        break;
+    }
+    return {};
+}
+
+void showRefusal(BatchDriver::StartCheck check, QWidget *window)
+{
+    const QString text = refusalText(check);
+    switch (check) {
+    case BatchDriver::StartCheck::NoOutputFolder:
+        QMessageBox::critical(nullptr, QStringLiteral("Error!"), text);
+        break;
+    case BatchDriver::StartCheck::EmptyList:
+        QMessageBox::warning(nullptr, QStringLiteral("Warning!"), text);
+        break;
+    case BatchDriver::StartCheck::AlreadyRunning:
+        QMessageBox::warning(window, QStringLiteral("Operation in progress"), text);
+        break;
+    case BatchDriver::StartCheck::Ready:
+        break;
+    }
+}
+
+void showEnd(bool interrupted, const BatchDriver::Summary &summary)
+{
+    QMessageBox box(interrupted ? QMessageBox::Warning : QMessageBox::Information,
+                    interrupted ? QStringLiteral("Canceled") : QStringLiteral("Finished"),
+                    interrupted ? QStringLiteral("Conversion process interrupted by user")
+                                : QStringLiteral("Conversion process completed"));
+    if (summary.skipped > 0 || summary.failed > 0)
+        box.setInformativeText(summary.text());
+    box.exec();
+}
+
+} // namespace BatchNotices
