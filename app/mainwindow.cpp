@@ -8,8 +8,10 @@
 #include "app/companions.h"
 #include "app/intakecontroller.h"
 #include "app/listpanel.h"
+#include "app/maintoolbar.h"
 #include "app/overwritedialog.h"
 #include "app/playerpanel.h"
+#include "app/windowplacement.h"
 #include "app/terminationsignals.h"
 #include "engine/videofiles.h"
 #include "list/conversionlist.h"
@@ -29,7 +31,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -52,7 +52,6 @@ namespace {
 // Design size of the client area below the menu bar.
 constexpr int kDesignWidth = 914;
 constexpr int kDesignHeight = 530;
-constexpr int kToolBarHeight = 52;
 const QColor kWindowColor(249, 249, 249);
 
 QAction *makeAction(QObject *owner, const char *objectName, const QString &category,
@@ -101,26 +100,40 @@ void MainWindow::createActions()
                   tools = QStringLiteral("Tools"), help = QStringLiteral("Help"),
                   transport = QStringLiteral("Transport"), footer = QStringLiteral("Footer");
 
-    addFileAction = makeAction(this, "addFileAction", file, QStringLiteral("Add Video"), tiAddVideo,
-                               QKeySequence(Qt::CTRL | Qt::Key_A));
-    addFolderAction = makeAction(this, "addFolderAction", file, QStringLiteral("Add Folder"),
-                                 tiAddFolder, QKeySequence(Qt::CTRL | Qt::Key_F));
-    removeAction = makeAction(this, "removeAction", file, QStringLiteral("Remove"), tiRemove,
-                              QKeySequence(Qt::Key_Delete));
-    clearAction = makeAction(this, "clearAction", file, QStringLiteral("Clear All"), tiClear);
-    propertiesAction = makeAction(this, "propertiesAction", file, QStringLiteral("File Properties"),
-                                  tiProperties, QKeySequence(Qt::CTRL | Qt::Key_P));
-    fileExitAction = makeAction(this, "exitAction", file, QStringLiteral("E&xit"), -1,
-                                QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Member, object name, menu, caption, picture, shortcut; in the order of
+    // the action table.
+    const struct {
+        QAction *MainWindow::*member;
+        const char *name;
+        const QString &category;
+        QString caption;
+        int icon;
+        QKeySequence keys;
+    } specs[] = {
+        {&MainWindow::addFileAction, "addFileAction", file, QStringLiteral("Add Video"), tiAddVideo, QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {&MainWindow::addFolderAction, "addFolderAction", file, QStringLiteral("Add Folder"), tiAddFolder, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {&MainWindow::removeAction, "removeAction", file, QStringLiteral("Remove"), tiRemove, QKeySequence(Qt::Key_Delete)},
+        {&MainWindow::clearAction, "clearAction", file, QStringLiteral("Clear All"), tiClear, {}},
+        {&MainWindow::propertiesAction, "propertiesAction", file, QStringLiteral("File Properties"), tiProperties, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {&MainWindow::fileExitAction, "exitAction", file, QStringLiteral("E&xit"), -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {&MainWindow::convertAction, "convertAction", act, QStringLiteral("Convert"), tiConvert, QKeySequence(Qt::Key_F5)},
+        {&MainWindow::stopConvertAction, "stopConvertAction", act, QStringLiteral("Stop"), tiStop, QKeySequence(Qt::Key_F8)},
+        {&MainWindow::settingsAction, "settingsAction", act, QStringLiteral("Settings"), tiSettings, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {&MainWindow::helpAction, "helpAction", help, QStringLiteral("Help"), tiHelp, QKeySequence(Qt::Key_F1)},
+        {&MainWindow::updatesAction, "updatesAction", help, QStringLiteral("Check Updates"), -1, {}},
+        {&MainWindow::previousAction, "previousAction", transport, QString(), tiPrevious, {}},
+        {&MainWindow::playAction, "playAction", transport, QString(), tiPlay, {}},
+        {&MainWindow::pauseAction, "pauseAction", transport, QString(), tiPause, {}},
+        {&MainWindow::playerStopAction, "playerStopAction", transport, QString(), tiPlayerStop, {}},
+        {&MainWindow::nextAction, "nextAction", transport, QString(), tiNext, {}},
+        {&MainWindow::encoderOptionsAction, "encoderOptionsAction", footer, QStringLiteral("Encoder Options"), -1, {}},
+        {&MainWindow::openFolderAction, "openFolderAction", footer, QStringLiteral("Open Folder"), -1, {}},
+    };
+    for (const auto &spec : specs)
+        this->*spec.member = makeAction(this, spec.name, spec.category, spec.caption, spec.icon, spec.keys);
     fileExitAction->setToolTip(QStringLiteral("Exit"));
     fileExitAction->setStatusTip(QStringLiteral("Quits the application"));
     fileExitAction->setMenuRole(QAction::QuitRole);
-    convertAction = makeAction(this, "convertAction", act, QStringLiteral("Convert"), tiConvert,
-                               QKeySequence(Qt::Key_F5));
-    stopConvertAction = makeAction(this, "stopConvertAction", act, QStringLiteral("Stop"), tiStop,
-                                   QKeySequence(Qt::Key_F8));
-    settingsAction = makeAction(this, "settingsAction", act, QStringLiteral("Settings"), tiSettings,
-                                QKeySequence(Qt::CTRL | Qt::Key_S));
     settingsAction->setMenuRole(QAction::PreferencesRole);
     for (int i = 0; i < companionPrograms().size(); ++i) {
         const QByteArray name = "companionAction" + QByteArray::number(i + 1);
@@ -128,17 +141,6 @@ void MainWindow::createActions()
         connect(a, &QAction::triggered, this, [this, i] { launchCompanionAt(i); });
         companionActions.push_back(a);
     }
-    helpAction = makeAction(this, "helpAction", help, QStringLiteral("Help"), tiHelp,
-                            QKeySequence(Qt::Key_F1));
-    updatesAction = makeAction(this, "updatesAction", help, QStringLiteral("Check Updates"), -1);
-    previousAction = makeAction(this, "previousAction", transport, QString(), tiPrevious);
-    playAction = makeAction(this, "playAction", transport, QString(), tiPlay);
-    pauseAction = makeAction(this, "pauseAction", transport, QString(), tiPause);
-    playerStopAction = makeAction(this, "playerStopAction", transport, QString(), tiPlayerStop);
-    nextAction = makeAction(this, "nextAction", transport, QString(), tiNext);
-    encoderOptionsAction = makeAction(this, "encoderOptionsAction", footer,
-                                    QStringLiteral("Encoder Options"), -1);
-    openFolderAction = makeAction(this, "openFolderAction", footer, QStringLiteral("Open Folder"), -1);
 
     // Tool tips for the caption-less transport buttons.
     previousAction->setToolTip(QStringLiteral("Previous"));
@@ -180,31 +182,9 @@ void MainWindow::buildLayout()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    // Toolbar: captions under 32x32 icons, hot-track colour on hover, a
-    // line along its top edge only.
-    mainToolBar = new QToolBar(QStringLiteral("mainToolBar"), this);
-    mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
-    mainToolBar->setMovable(false);
-    mainToolBar->setFloatable(false);
-    mainToolBar->toggleViewAction()->setVisible(false);
-    mainToolBar->setIconSize(QSize(32, 32));
-    mainToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    // 52 high, top line included: toolbar, side panel (363) and bottom
-    // panel (115) share the 530 pixels below the menu bar.
-    mainToolBar->setFixedHeight(kToolBarHeight);
-    mainToolBar->setStyleSheet(QStringLiteral(
-        "QToolBar#mainToolBar { background: rgb(249,249,249); border: none;"
-        " border-top: 1px solid rgb(214,214,214); spacing: 0px; padding: 0px 2px; }"
-        "QToolBar#mainToolBar QToolButton { min-width: 59px; min-height: 50px; max-height: 52px;"
-        " border: 1px solid transparent; border-radius: 2px; padding: 1px 2px; }"
-        "QToolBar#mainToolBar QToolButton:hover { background: rgb(204,227,247);"
-        " border-color: rgb(164,205,240); }"
-        "QToolBar#mainToolBar QToolButton:pressed { background: rgb(184,214,240); }"
-        "QToolBar#mainToolBar QToolButton:disabled { color: rgb(150,150,150); }"));
-    // A null entry stands for a separator.
-    for (QAction *a : {addFileAction, addFolderAction, removeAction, clearAction, (QAction *)nullptr,
-                       convertAction, stopConvertAction, (QAction *)nullptr, settingsAction, helpAction})
-        a ? mainToolBar->addAction(a) : (void)mainToolBar->addSeparator();
+    mainToolBar = new MainToolBar({addFileAction, addFolderAction, removeAction, clearAction, nullptr,
+                                   convertAction, stopConvertAction, nullptr, settingsAction, helpAction},
+                                  this);
     addToolBar(Qt::TopToolBarArea, mainToolBar);
 
     auto *central = new QWidget(this);
@@ -262,31 +242,24 @@ void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("mainMenu"));
-    QMenu *file = bar->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("fileMenu"));
-    file->addAction(addFileAction);
-    file->addAction(addFolderAction);
-    file->addAction(removeAction);
-    file->addAction(clearAction);
-    file->addSeparator();
-    file->addAction(propertiesAction);
-    file->addSeparator();
-    file->addAction(fileExitAction);
-    QMenu *action = bar->addMenu(QStringLiteral("Action"));
-    action->setObjectName(QStringLiteral("actionMenu"));
-    action->addAction(convertAction);
-    action->addAction(stopConvertAction);
-    action->addSeparator();
-    action->addAction(settingsAction);
-    QMenu *tools = bar->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("toolsMenu"));
-    for (QAction *a : std::as_const(companionActions))
-        tools->addAction(a);
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
-    help->setObjectName(QStringLiteral("helpMenu"));
-    help->addAction(helpAction);
-    help->addSeparator();
-    help->addAction(updatesAction);
+    // Null entries stand for separators.
+    const struct {
+        const char *name;
+        QString title;
+        QList<QAction *> actions;
+    } menus[] = {
+        {"fileMenu", QStringLiteral("File"),
+         {addFileAction, addFolderAction, removeAction, clearAction, nullptr, propertiesAction, nullptr, fileExitAction}},
+        {"actionMenu", QStringLiteral("Action"), {convertAction, stopConvertAction, nullptr, settingsAction}},
+        {"toolsMenu", QStringLiteral("Tools"), companionActions},
+        {"helpMenu", QStringLiteral("Help"), {helpAction, nullptr, updatesAction}},
+    };
+    for (const auto &m : menus) {
+        QMenu *menu = bar->addMenu(m.title);
+        menu->setObjectName(QLatin1String(m.name));
+        for (QAction *a : m.actions)
+            a ? menu->addAction(a) : (void)menu->addSeparator();
+    }
 
     // The menu bar is part of the window; the design size is that of the
     // area below it.
@@ -392,19 +365,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (event->spontaneous() || m_shown)
         return;
     m_shown = true;
-    // Centred on the screen at the first show. A size stored on a larger
-    // screen is cut down to this one first, and the title bar never ends up
-    // above or left of the screen, where it could not be grabbed.
-    if (QScreen *screen = this->screen()) {
-        const QRect avail = screen->availableGeometry();
-        const QSize frameExtra = frameGeometry().size() - size();
-        const QSize fit = size().boundedTo(avail.size() - frameExtra).expandedTo(minimumSize());
-        if (fit != size())
-            resize(fit);
-        QRect frame = frameGeometry();
-        frame.moveCenter(avail.center());
-        move(qMax(frame.left(), avail.left()), qMax(frame.top(), avail.top()));
-    }
+    fitAndCentreOnScreen(this);
     if (m_listView)
         m_listView->setFocus();
     // The check at start runs only when wanted and never when the program
