@@ -6,6 +6,7 @@
 #include "engine/conversionjob.h"
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
+#include "probe/outputcheck.h"
 #include "settings/settings.h"
 
 #include <QFileInfo>
@@ -18,6 +19,7 @@ const QString StatusFailed = QStringLiteral("Failed");
 const QString StatusSkipped = QStringLiteral("Skipped");
 const QString StatusStopped = QStringLiteral("Stopped");
 const QString StatusNoAudio = QStringLiteral("No audio");
+const QString StatusIncomplete = QStringLiteral("Incomplete");
 
 // The status line is rewritten at most this often.
 constexpr qint64 StatusIntervalMs = 250;
@@ -70,6 +72,10 @@ struct BatchDriver::Running
     int row = -1;
     QString input;
     QString target;
+    bool targetExisted = false; // a file of that name was there before
+    // What the check of the finished file found; written on the job's worker
+    // before the job reports.
+    std::shared_ptr<OutputCheck> check = std::make_shared<OutputCheck>();
     std::unique_ptr<PartFile> part;
     // Declared last so that it goes first: the encoder stops before its
     // temporary file is removed.
@@ -275,6 +281,7 @@ bool BatchDriver::startRow(int row)
     running->row = row;
     running->input = input;
     running->target = target;
+    running->targetExisted = exists(target);
     running->part = std::move(part);
     running->job = std::make_unique<ConversionJob>();
     Running *r = running.get();
@@ -290,8 +297,32 @@ bool BatchDriver::startRow(int row)
     m_running.push_back(std::move(running));
     m_peakJobs = qMax(m_peakJobs, int(m_running.size()));
 
-    const QStringList profile = convertProfile(audioIndex, buildAudioArgList(preset, sourceCodec));
-    r->job->start(input, r->part->path(), encoder, profile);
+    ConversionRequest request;
+    request.input = input;
+    request.output = r->part->path();
+    request.encoder = encoder;
+    request.options = convertProfile(audioIndex, buildAudioArgList(preset, sourceCodec));
+    // The file's own title, else its name; -map_metadata would copy only the first.
+    request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
+    const CoverKind cover = coverKindForExtension(extension);
+    if (m_settings.outputOptions.coverArt && entry.hasVideo && cover != CoverKind::None) {
+        request.cover = cover == CoverKind::AttachedPicture ? ConversionRequest::Cover::AttachedPicture
+                                                             : ConversionRequest::Cover::VorbisComment;
+        // Where the thumbnail comes from: a tenth of the way in.
+        request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
+    }
+    if (normalizesLoudness(preset, m_settings.outputOptions)) {
+        request.normalizeLoudness = true;
+        request.loudnessPrefilter = loudnessPrefilter(preset);
+        request.audioTrack = audioIndex;
+    }
+    // The finished file must hold the whole track in the asked codec.
+    request.verify = [input, audioIndex, codec = expectedOutputCodec(preset, sourceCodec),
+                      check = r->check](const QString &output) {
+        *check = checkOutput(output, codec, audioTrackSeconds(input, audioIndex));
+        return check->ok ? QString() : check->reason;
+    };
+    r->job->start(request);
     return true;
 }
 
@@ -309,8 +340,10 @@ void BatchDriver::jobFinished(Running *running, int result)
     std::unique_ptr<Running> r = std::move(*it);
     m_running.erase(it);
     // This runs inside the job's own signal: it goes once the signal is over.
-    r->job.release()->deleteLater();
+    ConversionJob *job = r->job.release();
+    job->deleteLater();
 
+    const ConversionOutcome outcome = job->outcome();
     QString status;
     QString reason;
     QString output;
@@ -321,12 +354,24 @@ void BatchDriver::jobFinished(Running *running, int result)
         status = StatusDone;
         output = r->target;
         m_lastFolder = QFileInfo(r->target).absolutePath();
+    } else if (outcome.incomplete && r->check->incomplete) {
+        // Shorter than the track: maybe all the sound a damaged file holds,
+        // so it is kept, but never in place of a file that was there before.
+        status = StatusIncomplete;
+        reason = outcome.reason;
+        if (!r->targetExisted && r->part->commitTo(r->target))
+            output = r->target;
+        else
+            r->part->discard();
     } else {
+        // Said in terms of the file the user asked for, not the temporary one.
+        reason = outcome.reason;
+        reason.replace(QStringLiteral("file:") + r->part->path(), r->target).replace(r->part->path(), r->target);
         r->part->discard();
         status = StatusFailed;
         if (reason.isEmpty())
             reason = result == ConversionOk ? QStringLiteral("the encoder wrote nothing")
-                                            : QStringLiteral("the encoder failed");
+                                            : QStringLiteral("conversion failed");
     }
     rowEnded(r->row, status, r->input, output, reason);
     fillSlots();

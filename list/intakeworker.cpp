@@ -48,6 +48,7 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
     // Whole milliseconds, no fraction; the full 64-bit value so that very
     // long recordings do not wrap.
     r.durationMs = probe.duration();
+    r.titleTag = probe.titleTag();
     r.duration = formatDuration(false, r.durationMs);
     r.fileSize = fileSizeOf(path);
     r.title = stripExtension(QFileInfo(path).fileName());

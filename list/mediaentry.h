@@ -14,6 +14,7 @@
 struct MediaEntry
 {
     QString title;        // file name without folder and extension
+    QString titleTag;     // the file's own title tag; empty when it has none
     // The thumbnail as compressed bytes (JPEG), made on the intake thread;
     // empty when none could be made. Views decode it only for the rows they
     // paint, through a small cache of their own.

@@ -226,6 +226,7 @@ bool MediaProbe::probe(const QString &fname)
     m_streamCount = static_cast<int32_t>(ctx->nb_streams);
     m_fileFormat = ctx->iformat && ctx->iformat->long_name
                       ? QString::fromUtf8(ctx->iformat->long_name) : QString();
+    m_titleTag = tagValue(ctx->metadata, "title").trimmed();
 
     const int best = av_find_best_stream(ctx, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (best >= 0)
@@ -325,5 +326,6 @@ void MediaProbe::close()
     m_subtitleStreamCount = 0;
     m_audioInfo.clear();
     m_subtitleInfo.clear();
+    m_titleTag.clear();
     m_formatCtx.reset();
 }

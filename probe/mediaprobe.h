@@ -109,6 +109,8 @@ public:
     int32_t subtitleStreamCount() const { return m_subtitleStreamCount; }
     int32_t streamCount() const { return m_streamCount; }
     QString fileFormat() const { return m_fileFormat; }
+    // The file's own title tag, empty when it has none.
+    QString titleTag() const { return m_titleTag; }
     QString url() const { return m_url; }
     AVRational videoSar() const { return m_videoSar; }
     QString lastErrorString() const { return m_lastErrorString; }
@@ -139,6 +141,7 @@ private:
     AVRational m_videoSar{0, 0};
     QString m_lastErrorString;
     QString m_fileFormat;
+    QString m_titleTag;
     int32_t m_streamCount = 0;
     int32_t m_audioStreamCount = 0;
     int32_t m_subtitleStreamCount = 0;

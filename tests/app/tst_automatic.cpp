@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -65,6 +67,7 @@ private slots:
     void failuresSayWhy_data();
     void failuresSayWhy();
     void quietPrintsOnlyFailures();
+    void diskFullKeepsTheOldFile();
 
 private:
     QProcessEnvironment environment(bool withConfig = true) const;
@@ -343,6 +346,34 @@ void TestAutomatic::quietPrintsOnlyFailures()
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
     QCOMPARE(r.err, QStringLiteral("Failed: %1: no audio track 3\n").arg(done));
+}
+
+void TestAutomatic::diskFullKeepsTheOldFile()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small file system for a full disk needs root");
+    // An output folder on a 100 KB file system that already holds a good,
+    // smaller output of the same name: the new file fills the disk near its end.
+    const QString clip = QsTest::media(QStringLiteral("av-8s.mkv"),
+        {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=8", "-f", "lavfi", "-i",
+         "sine=frequency=440:sample_rate=44100:duration=8", "-c:v", "libx264", "-preset", "ultrafast",
+         "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-shortest"});
+    QVERIFY(!clip.isEmpty());
+    const QString small = m_tmp.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(small));
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                        QStringLiteral("size=100k"), QStringLiteral("tmpfs"), small}), 0);
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small}); });
+    QByteArray good(30000, 'g');
+    writeFile(small + QStringLiteral("/clip.mp3"), good);
+
+    const Run r = run({QStringLiteral("-a"), QStringLiteral("--on-exists"), QStringLiteral("overwrite"),
+                       QStringLiteral("-o"), small, clip});
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: disk full").arg(clip)), qPrintable(r.err));
+    QCOMPARE(filesIn(small), QStringList{QStringLiteral("clip.mp3")});
+    QCOMPARE(readAll(small + QStringLiteral("/clip.mp3")), good);
 }
 
 QS_TEST_GUILESS_MAIN(TestAutomatic)

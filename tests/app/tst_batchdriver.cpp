@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -76,6 +77,8 @@ private slots:
     void questionsInRowOrder();
     void sameNameTwice();
     void rowWithoutSound();
+    void incompleteOutput_data();
+    void incompleteOutput();
     void statusLine_data();
     void statusLine();
     void weightedProgress();
@@ -252,6 +255,45 @@ void TestBatchDriver::rowWithoutSound()
     QCOMPARE(m_model->status(0), QStringLiteral("No audio"));
     QCOMPARE(m_model->statusDetail(0), QStringLiteral("no audio track"));
     QCOMPARE(m_driver->summary().text(), QStringLiteral("1 converted, 0 skipped, 1 failed"));
+}
+
+void TestBatchDriver::incompleteOutput_data()
+{
+    QTest::addColumn<bool>("outputExisted");
+    QTest::newRow("new file kept") << false;
+    QTest::newRow("existing file untouched") << true;
+}
+
+void TestBatchDriver::incompleteOutput()
+{
+    // A source cut in the middle whose header still promises all 8 seconds:
+    // ffmpeg ends early without an error.
+    QFETCH(bool, outputExisted);
+    const QString whole = QsTest::media(QStringLiteral("av-8s-for-cut.mkv"),
+        {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=8", "-f", "lavfi", "-i",
+         "sine=frequency=440:sample_rate=44100:duration=8", "-c:v", "libx264", "-preset", "ultrafast",
+         "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-shortest"});
+    QVERIFY(!whole.isEmpty());
+    const QString cut = m_in + QStringLiteral("/cut.mkv");
+    QVERIFY(QFile::copy(whole, cut));
+    QVERIFY(QFile::resize(cut, QFileInfo(whole).size() / 2));
+    if (outputExisted)
+        writeFile(m_out + QStringLiteral("/cut.mp3"), "the user's file");
+    m_settings.askOverwrite = false;
+    addRows({cut});
+    QVERIFY(runToEnd());
+    QCOMPARE(m_model->status(0), QStringLiteral("Incomplete"));
+    const QString detail = m_model->statusDetail(0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^output \\d+\\.\\d s of 8\\.0 s$")).match(detail).hasMatch(),
+             qPrintable(detail));
+    QCOMPARE(m_driver->summary().failed, 1);
+    QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("cut.mp3")});
+    QFile out(m_out + QStringLiteral("/cut.mp3"));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    if (outputExisted)
+        QCOMPARE(out.readAll(), QByteArray("the user's file"));
+    else
+        QVERIFY(out.size() > 10000); // the sound that was there
 }
 
 void TestBatchDriver::statusLine_data()
