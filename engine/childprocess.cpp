@@ -15,11 +15,6 @@
 #include <sched.h>
 #include <sys/mman.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#else
-#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
-#endif
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -194,7 +189,15 @@ int childEntry(void *arg)
 // threads go on. A suspended start stops before exec and needs a real copy.
 pid_t spawnChild(const ChildSetup &setup)
 {
-    if (setup.suspended) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps its own record of every stack and warns about
+    // (or mistakes) frames on one it did not see made: a checked build
+    // always starts children with a real copy.
+    constexpr bool onSharedMemory = false;
+#else
+    constexpr bool onSharedMemory = true;
+#endif
+    if (setup.suspended || !onSharedMemory) {
         const pid_t pid = ::fork();
         if (pid == 0)
             childMain(setup);
@@ -218,10 +221,6 @@ pid_t spawnChild(const ChildSetup &setup)
                               CLONE_VM | CLONE_VFORK | SIGCHLD, const_cast<ChildSetup *>(&setup));
     const int cloneError = errno;
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    // The child ran on this stack without ever returning (it execs): under
-    // AddressSanitizer its frames stay marked and would trip the next child
-    // that gets the same pages.
-    ASAN_UNPOISON_MEMORY_REGION(stack, StackSize);
     ::munmap(stack, StackSize);
     errno = cloneError;
     return pid;
