@@ -116,7 +116,10 @@ int main(int argc, char *argv[])
     // built (nothing to convert): then it is never shown.
     if (w.isTerminated())
         return w.exitCode();
-    w.show();
+    // Without a screen nobody could see the window: an automatic run there
+    // works without showing it.
+    if (!(commandLine.automatic && QGuiApplication::platformName() == QLatin1String("offscreen")))
+        w.show();
     const int rc = app.exec();
     return w.isTerminated() ? w.exitCode() : rc;
 }

@@ -9,18 +9,61 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
+
+#include <dlfcn.h>
 
 #include <libffmpegthumbnailer/videothumbnailerc.h>
 
 namespace {
 
+// The thumbnailer library is loaded the first time a thumbnail is made: it
+// brings some seventy libraries of its own, which a run that shows no rows
+// (the automatic mode without a screen) would load for nothing at start.
+struct ThumbnailerLibrary
+{
+    decltype(&video_thumbnailer_create) create = nullptr;
+    decltype(&video_thumbnailer_destroy) destroy = nullptr;
+    decltype(&video_thumbnailer_create_image_data) createImageData = nullptr;
+    decltype(&video_thumbnailer_destroy_image_data) destroyImageData = nullptr;
+    decltype(&video_thumbnailer_set_size) setSize = nullptr;
+    decltype(&video_thumbnailer_generate_thumbnail_to_buffer) generateToBuffer = nullptr;
+
+    bool ready() const
+    {
+        return create && destroy && createImageData && destroyImageData && setSize && generateToBuffer;
+    }
+
+    static const ThumbnailerLibrary &get()
+    {
+        static ThumbnailerLibrary library;
+        static std::once_flag once;
+        std::call_once(once, [] {
+            // Kept loaded for the rest of the run.
+            void *handle = ::dlopen("libffmpegthumbnailer.so.4", RTLD_NOW | RTLD_LOCAL);
+            if (!handle)
+                return;
+            const auto resolve = [handle](auto &fn, const char *name) {
+                fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(handle, name));
+            };
+            resolve(library.create, "video_thumbnailer_create");
+            resolve(library.destroy, "video_thumbnailer_destroy");
+            resolve(library.createImageData, "video_thumbnailer_create_image_data");
+            resolve(library.destroyImageData, "video_thumbnailer_destroy_image_data");
+            resolve(library.setSize, "video_thumbnailer_set_size");
+            resolve(library.generateToBuffer, "video_thumbnailer_generate_thumbnail_to_buffer");
+        });
+        return library;
+    }
+};
+
 struct ThumbnailerDeleter
 {
-    void operator()(video_thumbnailer *t) const { video_thumbnailer_destroy(t); }
+    void operator()(video_thumbnailer *t) const { ThumbnailerLibrary::get().destroy(t); }
 };
 struct ImageDataDeleter
 {
-    void operator()(image_data *d) const { video_thumbnailer_destroy_image_data(d); }
+    void operator()(image_data *d) const { ThumbnailerLibrary::get().destroyImageData(d); }
 };
 
 } // namespace
@@ -31,8 +74,11 @@ QImage makeThumbnail(const QString &path)
     // about odd files off the terminal.
     FFmpegLogSilencer quiet;
 
-    std::unique_ptr<video_thumbnailer, ThumbnailerDeleter> thumbnailer(video_thumbnailer_create());
-    std::unique_ptr<image_data, ImageDataDeleter> output(video_thumbnailer_create_image_data());
+    const ThumbnailerLibrary &lib = ThumbnailerLibrary::get();
+    if (!lib.ready())
+        return {};
+    std::unique_ptr<video_thumbnailer, ThumbnailerDeleter> thumbnailer(lib.create());
+    std::unique_ptr<image_data, ImageDataDeleter> output(lib.createImageData());
     if (!thumbnailer || !output)
         return {};
 
@@ -41,12 +87,11 @@ QImage makeThumbnail(const QString &path)
     thumbnailer->thumbnail_image_type = Rgb;
     thumbnailer->prefer_embedded_metadata = 0;
     thumbnailer->maintain_aspect_ratio = 0;
-    video_thumbnailer_set_size(thumbnailer.get(), ThumbnailWidth, ThumbnailHeight);
+    lib.setSize(thumbnailer.get(), ThumbnailWidth, ThumbnailHeight);
 
     // An absolute path cannot be mistaken for an FFmpeg protocol URL.
     const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    if (video_thumbnailer_generate_thumbnail_to_buffer(thumbnailer.get(), file.constData(),
-                                                       output.get()) != 0)
+    if (lib.generateToBuffer(thumbnailer.get(), file.constData(), output.get()) != 0)
         return {};
 
     const int width = output->image_data_width;
