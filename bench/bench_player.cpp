@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     // Start once the first paint has bound SDL to the widget.
     QTimer starter;
     QObject::connect(&starter, &QTimer::timeout, [&] {
-        if (!player->renderer())
+        if (!player->outputReady())
             return;
         starter.stop();
         player->setUrl(QString::fromLocal8Bit(argv[1]));

@@ -26,6 +26,9 @@ QString media(const QString &fileName, const QStringList &args);
 QString videoWithAudio(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
 QString videoOnly(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
 QString audioOnly(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
+// 640×360 colour bars (white, then seven bars at 75 %), losslessly coded so
+// a screenshot can be checked bar by bar; with a 440 Hz tone when `withAudio`.
+QString colourBars(double seconds = 4.0, bool withAudio = false);
 
 // Path of the ffmpeg program the tests use (the one on PATH).
 QString ffmpegPath();
