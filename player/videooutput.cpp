@@ -408,6 +408,10 @@ void PlayerControl::setupVideoOutput()
                                      m_currentWidth, m_currentHeight));
     if (!m_texture)
         setLastErrorString(QStringLiteral("SDL_CreateTexture: %1").arg(QString::fromUtf8(SDL_GetError())));
+    else
+        // Made at exactly the shown size, so it is copied pixel for pixel:
+        // filtering would only cost time.
+        SDL_SetTextureScaleMode(m_texture.get(), SDL_ScaleModeNearest);
 }
 
 void PlayerControl::fitVideoRect(int W, int H, int w, int h, AVRational sar, SDL_Rect &rect)
