@@ -39,6 +39,9 @@ void PlayerControl::sdlStartup()
     // to set up OpenGL on the widget's window it did not create itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
+    // Where the software renderer is used, its window surface goes to the X
+    // server directly, not through OpenGL once more.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_TIMER) != 0) {
         g_startupError = QStringLiteral("SDL_Init-Error: %1").arg(QString::fromUtf8(SDL_GetError()));
         if (!g_outputLogged) {

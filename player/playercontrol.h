@@ -202,6 +202,9 @@ private:
     void postEof();
     bool fail(const QString &text);
     bool sdlOutput() const;
+    // True when `renderer` is SDL's OpenGL one on an OpenGL that runs on the
+    // processor (Mesa's llvmpipe and softpipe).
+    static bool openGlOnProcessor(SDL_Renderer *renderer);
     void clearOutput();
     void presentOutput();
     void paintImageOutput(QPainter &painter);

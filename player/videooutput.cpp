@@ -19,6 +19,7 @@ extern "C" {
 }
 
 #include <cmath>
+#include <cstring>
 
 int PlayerControl::pixelWidth() const
 {
@@ -56,6 +57,14 @@ void PlayerControl::createSdlWindow()
     // SDL never learns the widget's size by itself.
     SDL_SetWindowSize(m_window.get(), pixelWidth(), pixelHeight());
     m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, rendererFlags()));
+    if (m_renderer && openGlOnProcessor(m_renderer.get())) {
+        // The picture is small: SDL's own pixel code plus one image to the
+        // X server costs far less than OpenGL emulated on the processor.
+        m_renderer.reset();
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!m_renderer)
+            m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, rendererFlags()));
+    }
     if (!m_renderer) {
         setLastErrorString(QStringLiteral("SDL_CreateRenderer: %1").arg(QString::fromUtf8(SDL_GetError())));
         destroySdlWindow();
@@ -72,6 +81,24 @@ void PlayerControl::createSdlWindow()
         if (m_background)
             SDL_QueryTexture(m_background.get(), nullptr, nullptr, &m_backWidth, &m_backHeight);
     }
+}
+
+bool PlayerControl::openGlOnProcessor(SDL_Renderer *renderer)
+{
+    // A renderer the user named (SDL_RENDER_DRIVER) stays.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    // SDL's OpenGL renderer leaves its context current on this thread.
+    using GetString = const unsigned char *(*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char *name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name)
+        return false;
+    const QByteArray text(reinterpret_cast<const char *>(name));
+    return text.contains("llvmpipe") || text.contains("softpipe") || text.contains("Software Rasterizer");
 }
 
 void PlayerControl::destroySdlWindow()

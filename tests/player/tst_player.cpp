@@ -65,6 +65,7 @@ private slots:
     void decodeReduction();
 
     void defaults();
+    void rendererChoice();
     void badFrameTolerance_data();
     void badFrameTolerance();
     void playFailures_data();
@@ -448,6 +449,17 @@ void TestPlayer::defaults()
     p.seek(0);
     p.stop();
     QVERIFY(!p.isPlaying());
+}
+
+void TestPlayer::rendererChoice()
+{
+    // Xvfb has OpenGL only on the processor (llvmpipe): SDL's software
+    // renderer draws instead, unless SDL_RENDER_DRIVER names one (CTest runs
+    // this program once more with "opengl").
+    SDL_RendererInfo info{};
+    QCOMPARE(SDL_GetRendererInfo(m_player->renderer(), &info), 0);
+    const QString expected = qEnvironmentVariable("SDL_RENDER_DRIVER", QStringLiteral("software"));
+    QCOMPARE(QString::fromUtf8(info.name), expected);
 }
 
 void TestPlayer::badFrameTolerance_data()
