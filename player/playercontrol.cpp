@@ -15,12 +15,15 @@ extern "C" {
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 namespace {
 int g_refCount = 0;
 bool g_sdlReady = false;
 bool g_audioReady = false;
+bool g_sdlVideo = false;
+bool g_outputLogged = false;
 QString g_startupError;
 } // namespace
 
@@ -30,30 +33,50 @@ void PlayerControl::sdlStartup()
         return;
     g_sdlReady = false;
     g_audioReady = false;
+    g_sdlVideo = false;
     g_startupError.clear();
     // SDL must not take over SIGINT/SIGTERM from the application, and it has
     // to set up OpenGL on the widget's window it did not create itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
-    // SDL binds to the widget's X11 window; on any other platform the id it
-    // would get is not an X window, so the preview stays idle there.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        g_startupError = QStringLiteral("SDL_Init-Error: %1")
-                             .arg(QStringLiteral("the preview needs the xcb platform"));
-        return;
-    }
-    // Timer and video first; sound on its own, so a machine without a sound
-    // device still shows pictures.
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
+    // Where the software renderer is used, its window surface goes to the X
+    // server directly, not through OpenGL once more.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_TIMER) != 0) {
         g_startupError = QStringLiteral("SDL_Init-Error: %1").arg(QString::fromUtf8(SDL_GetError()));
+        if (!g_outputLogged) {
+            g_outputLogged = true;
+            std::fprintf(stderr, "preview: no pictures and no sound (%s)\n", qPrintable(g_startupError));
+        }
         return;
     }
-    g_audioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1")) {
-        SDL_ShowCursor(0);
-        g_sdlReady = true;
+    g_sdlReady = true;
+
+    // SDL binds to the widget's X11 window. On any other platform the id it
+    // would get is no X window (and Xlib kills the process over it), so the
+    // widget paints the pictures itself there.
+    const QString platform = QGuiApplication::platformName();
+    QString imageReason;
+    if (platform != QLatin1String("xcb")) {
+        imageReason = QStringLiteral("the %1 platform has no X11 window for SDL").arg(platform);
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        imageReason = QStringLiteral("SDL video: %1").arg(QString::fromUtf8(SDL_GetError()));
+    } else if (!SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1")) {
+        imageReason = QStringLiteral("SDL_SetHint LinearTexturRendering not set");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     } else {
-        g_startupError = QStringLiteral("SDL_SetHint LinearTexturRendering not set");
+        SDL_ShowCursor(0);
+        g_sdlVideo = true;
+    }
+    // Sound on its own, so a machine without a sound device still shows pictures.
+    g_audioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+
+    if (!g_outputLogged) {
+        g_outputLogged = true;
+        if (g_sdlVideo)
+            std::fprintf(stderr, "preview: pictures drawn by SDL into the X11 window\n");
+        else
+            std::fprintf(stderr, "preview: pictures painted by Qt (%s)\n", qPrintable(imageReason));
     }
 }
 
@@ -66,12 +89,18 @@ void PlayerControl::sdlShutdown()
         SDL_Quit();
         g_sdlReady = false;
         g_audioReady = false;
+        g_sdlVideo = false;
     }
 }
 
 bool PlayerControl::sdlReady() { return g_sdlReady; }
 bool PlayerControl::sdlAudioReady() { return g_audioReady; }
 QString PlayerControl::sdlStartupError() { return g_startupError; }
+
+PlayerControl::VideoOutput PlayerControl::videoOutput()
+{
+    return g_sdlVideo ? VideoOutput::Sdl : VideoOutput::Image;
+}
 
 PlayerControl::PlayerControl(QWidget *parent)
     : QWidget(parent)
@@ -88,7 +117,8 @@ PlayerControl::PlayerControl(QWidget *parent)
         setAttribute(Qt::WA_NoSystemBackground);
         setAttribute(Qt::WA_OpaquePaintEvent);
     } else {
-        setAutoFillBackground(true);
+        // Painted by Qt like any widget; paintEvent covers every pixel.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] { displayTimerTick(); });
@@ -111,7 +141,14 @@ PlayerControl::~PlayerControl()
 
 bool PlayerControl::sdlOutput() const
 {
-    return g_sdlReady;
+    return g_sdlReady && g_sdlVideo;
+}
+
+bool PlayerControl::outputReady() const
+{
+    if (sdlOutput())
+        return m_window && m_renderer;
+    return g_sdlReady && m_painted;
 }
 
 QPaintEngine *PlayerControl::paintEngine() const
@@ -156,7 +193,8 @@ bool PlayerControl::play(int AudioStreamIndex)
     }
     if (!g_sdlReady)
         return fail(g_startupError);
-    if (!m_window)
+    // The picture output is bound on the first paint.
+    if (!outputReady())
         return fail(QString());
 
     // Paths go to FFmpeg as UTF-8, which is what it expects on this system.
@@ -242,30 +280,45 @@ bool PlayerControl::play(int AudioStreamIndex)
                 hw = true;
             }
         }
+        m_hwDecoding = hw;
+        m_videoWidth = st->codecpar->width;
+        m_videoHeight = st->codecpar->height;
+        m_streamSar = guessSampleAspectRatio(fc, st, nullptr);
         AVDictionary *opts = nullptr;
+        DecodeReduction reduction;
         if (!hw) {
-            av_dict_set(&opts, "threads", "auto", 0);
+            opts = videoDecoderOptions();
             m_videoCtx->flags2 |= AV_CODEC_FLAG2_FAST;
+            // Decode no finer than the pane can show.
+            SDL_Rect shown{0, 0, 0, 0};
+            fitVideoRect(pixelWidth(), pixelHeight(), m_videoWidth, m_videoHeight, m_streamSar, shown);
+            reduction = DecodeReduction::forPicture(m_videoCodec, m_videoWidth, m_videoHeight, shown.w, shown.h);
+            m_videoCtx->lowres = reduction.lowres;
+            m_videoCtx->skip_loop_filter = AVDiscard(reduction.skipLoopFilter);
         }
+        m_reductionWanted = reduction.pack();
+        m_reductionApplied = reduction.pack();
         r = avcodec_open2(m_videoCtx.get(), m_videoCodec, &opts);
         av_dict_free(&opts);
         if (r < 0)
             return fail(QStringLiteral("avcodec_open2 (video): %1").arg(r));
 
-        m_videoWidth = st->codecpar->width;
-        m_videoHeight = st->codecpar->height;
         m_videoQueue = std::make_unique<FrameQueue>(m_playing, 15);
-        createSdlWindow();
-        if (!m_renderer)
-            return fail(QString());
+        if (sdlOutput()) {
+            createSdlWindow();
+            if (!m_renderer)
+                return fail(QString());
+        }
+        m_fitWidth = m_videoWidth;
+        m_fitHeight = m_videoHeight;
         m_currentWidth = m_videoWidth;
         m_currentHeight = m_videoHeight;
         m_currentPixelFormat = m_videoCtx->pix_fmt;
         m_sourceWidth = m_videoCtx->width;
         m_sourceHeight = m_videoCtx->height;
         setupVideoOutput();
-        SDL_RenderClear(m_renderer.get());
-        SDL_RenderPresent(m_renderer.get());
+        clearOutput();
+        presentOutput();
     }
 
     if (m_audioStreamIndex >= 0) {
@@ -297,6 +350,8 @@ bool PlayerControl::play(int AudioStreamIndex)
     m_delayAudioQueueing = false;
     m_videoShowNextFrame = false;
     m_eofPosted = false;
+    m_timing = PictureTiming();
+    m_pendingLateTs = -1;
 
     // The reader runs only while Playing is set, so it is set first.
     m_playing = true;
@@ -368,6 +423,9 @@ void PlayerControl::stop()
 
     m_texture.reset();
     m_textureValid = false;
+    m_frameImage = QImage();
+    m_scene = Scene::Blank;
+    m_pendingLateTs = -1;
 
     m_audioBuffer.reset();
     m_audioSwrCtx.reset();
@@ -394,7 +452,11 @@ void PlayerControl::stop()
     m_formatCtx.reset();
 
     m_videoWidth = m_videoHeight = 0;
+    m_fitWidth = m_fitHeight = 0;
     m_videoSar = AVRational{0, 0};
+    m_hwDecoding = false;
+    m_reductionWanted = DecodeReduction().pack();
+    m_reductionApplied = DecodeReduction().pack();
     m_eof = false;
     m_readThreadSleep = false;
     m_videoShowNextFrame = false;
@@ -589,4 +651,38 @@ bool PlayerControl::event(QEvent *e)
         destroySdlWindow();
     }
     return QWidget::event(e);
+}
+
+AVDictionary *PlayerControl::videoDecoderOptions() const
+{
+    // The software decoder on every core.
+    AVDictionary *opts = nullptr;
+    av_dict_set(&opts, "threads", "auto", 0);
+    return opts;
+}
+
+DecodeReduction PlayerControl::decodeReduction() const
+{
+    return DecodeReduction::unpack(m_reductionApplied.load());
+}
+
+void PlayerControl::updateDecodeReduction()
+{
+    // Asked for here, carried out by the reader at the next key frame.
+    if (!m_playing.load() || m_videoStreamIndex < 0 || m_hwDecoding)
+        return;
+    SDL_Rect shown{0, 0, 0, 0};
+    fitVideoRect(pixelWidth(), pixelHeight(), m_videoWidth, m_videoHeight, m_streamSar, shown);
+    m_reductionWanted = DecodeReduction::forPicture(m_videoCodec, m_videoWidth, m_videoHeight, shown.w, shown.h).pack();
+}
+
+double PlayerControl::videoFrameRate() const
+{
+    if (!m_formatCtx || m_videoStreamIndex < 0)
+        return 0;
+    const AVStream *st = m_formatCtx->streams[m_videoStreamIndex];
+    AVRational rate = st->avg_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = st->r_frame_rate;
+    return rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-// Preview player: a native child widget that plays one media file with the
-// FFmpeg libraries (demuxing and decoding on a worker thread) and SDL2
-// (picture into the widget's own X11 window, sound through the default
-// device).
+// Preview player: a widget that plays one media file with the FFmpeg
+// libraries (demuxing and decoding on a worker thread) and SDL2 (sound
+// through the default device; on the xcb platform also the picture, drawn
+// into the widget's own X11 window). Where SDL cannot be bound to an X11
+// window, the widget scales each due frame itself and paints it as an image.
 
-#include "framequeue.h"
 #include "avpointers.h"
+#include "decodereduction.h"
+#include "framequeue.h"
 
+#include <QImage>
 #include <QMutex>
 #include <QString>
 #include <QTimer>
@@ -17,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <thread>
+#include <vector>
 
 class PlayerControl;
 
@@ -39,7 +43,11 @@ public:
 private:
     void run();
     // False when the reader should leave the packet (sleep request, refused Put).
-    void decodePacket(AVCodecContext *ctx, FrameQueue *queue, AVPacket *pkt, bool video);
+    // `pkt` null drains the decoder.
+    void decodePacket(AVCodecContext *ctx, FrameQueue *queue, AVPacket *pkt, int streamIndex, bool video);
+    // Brings the video decoder to the reduction the player asks for; called
+    // before a key frame is sent, where a change cannot smear the picture.
+    void applyDecodeReduction();
 
     AVFrame *m_frame = nullptr;
     AVFrame *m_hwFrame = nullptr;
@@ -47,6 +55,8 @@ private:
     PlayerControl *m_player;
     bool m_audioGate = false;
     int64_t m_runningPts = 0;
+    // The decoder failed on a reduced-resolution picture: decode full size.
+    bool m_lowresRefused = false;
     std::atomic<bool> m_terminated{false};
     std::atomic<bool> m_finished{false};
     std::thread m_thread;
@@ -105,6 +115,33 @@ public:
     int selectedAudioStream() const { return m_audioStreamIndex; }
     int selectedVideoStream() const { return m_videoStreamIndex; }
     bool hasVideo() const { return m_videoStreamIndex >= 0; }
+
+    // How pictures reach the screen, decided once per process: SDL into the
+    // widget's own X11 window (xcb platform), or frames scaled here and
+    // painted as images in paintEvent (everywhere else). Sound, clocks and
+    // queues are the same for both.
+    enum class VideoOutput { Sdl, Image };
+    static VideoOutput videoOutput();
+    // The picture output can take a Play: SDL's window and renderer exist
+    // (they are made on the first paint), or the widget has been painted.
+    bool outputReady() const;
+
+    // What the video decoder currently runs with.
+    DecodeReduction decodeReduction() const;
+
+    // How the pictures shown since Play kept their time: each one's lateness
+    // is the playback clock at the moment it reached the screen minus its
+    // own time (0 or a little above when on time).
+    struct PictureTiming
+    {
+        int64_t shown = 0;
+        // Due pictures replaced by a later due one in the same tick.
+        int64_t superseded = 0;
+        std::vector<float> lateMs;
+    };
+    const PictureTiming &pictureTiming() const { return m_timing; }
+    // Frames per second of the video stream, 0 when unknown or none.
+    double videoFrameRate() const;
 
     // Fits a w×h picture into the control (its size in device pixels), with
     // the sample aspect ratio of the last picture shown.
@@ -165,6 +202,15 @@ private:
     void postEof();
     bool fail(const QString &text);
     bool sdlOutput() const;
+    // True when `renderer` is SDL's OpenGL one on an OpenGL that runs on the
+    // processor (Mesa's llvmpipe and softpipe).
+    static bool openGlOnProcessor(SDL_Renderer *renderer);
+    void clearOutput();
+    void presentOutput();
+    void paintImageOutput(QPainter &painter);
+    double playbackClock() const;
+    void recordLateness(int64_t ts);
+    void updateDecodeReduction();
     int pixelWidth() const;
     int pixelHeight() const;
     QString backgroundPath() const;
@@ -237,9 +283,33 @@ private:
     AVPixelFormat m_currentPixelFormat = AV_PIX_FMT_NONE;
     int m_sourceWidth = 0;
     int m_sourceHeight = 0;
+    AVRational m_streamSar{0, 1};
 
     std::atomic<bool> m_audioDeviceOpen{false};
     std::atomic<bool> m_eofPosted{false};
+
+    // Image output: the scaled picture, what the widget shows, and the idle
+    // picture.
+    enum class Scene { Blank, Picture, Background };
+    QImage m_frameImage;
+    Scene m_scene = Scene::Blank;
+    Scene m_paintedScene = Scene::Blank;
+    bool m_frameDirty = false;
+    QImage m_backgroundImage;
+    bool m_painted = false;
+    int64_t m_pendingLateTs = -1;
+    // Size the picture is fitted by: the last shown frame's, at first the stream's.
+    int m_fitWidth = 0;
+    int m_fitHeight = 0;
+
+    // Decoder reduction: asked for by the GUI thread (Play, resize), carried
+    // out by the read thread at a key frame.
+    std::atomic<int> m_reductionWanted{DecodeReduction().pack()};
+    std::atomic<int> m_reductionApplied{DecodeReduction().pack()};
+    bool m_hwDecoding = false;
+    AVDictionary *videoDecoderOptions() const;
+
+    PictureTiming m_timing;
 
 protected:
     // A Stop is under way, or an end-of-file receiver is running.

@@ -74,26 +74,37 @@ void ReadThread::run()
             }
             break;
         }
-        if (p->m_audioStreamIndex >= 0 && pkt->stream_index == p->m_audioStreamIndex)
-            decodePacket(p->m_audioCtx.get(), p->m_audioQueue.get(), pkt, false);
-        else if (p->m_videoStreamIndex >= 0 && pkt->stream_index == p->m_videoStreamIndex)
-            decodePacket(p->m_videoCtx.get(), p->m_videoQueue.get(), pkt, true);
+        if (p->m_audioStreamIndex >= 0 && pkt->stream_index == p->m_audioStreamIndex) {
+            decodePacket(p->m_audioCtx.get(), p->m_audioQueue.get(), pkt, pkt->stream_index, false);
+        } else if (p->m_videoStreamIndex >= 0 && pkt->stream_index == p->m_videoStreamIndex) {
+            if (pkt->flags & AV_PKT_FLAG_KEY)
+                applyDecodeReduction();
+            decodePacket(p->m_videoCtx.get(), p->m_videoQueue.get(), pkt, pkt->stream_index, true);
+        }
         av_packet_unref(pkt);
     }
 }
 
-void ReadThread::decodePacket(AVCodecContext *ctx, FrameQueue *queue, AVPacket *pkt, bool video)
+void ReadThread::decodePacket(AVCodecContext *ctx, FrameQueue *queue, AVPacket *pkt, int streamIndex, bool video)
 {
     PlayerControl *p = m_player;
-    if (avcodec_send_packet(ctx, pkt) < 0)
+    // A decoder that cannot take a reduced-resolution picture goes back to full size.
+    auto refusesLowres = [&](int r) {
+        if (video && ctx->lowres > 0 && r != AVERROR(EAGAIN) && r != AVERROR_EOF)
+            m_lowresRefused = true;
+    };
+    const int sent = avcodec_send_packet(ctx, pkt);
+    if (sent < 0) {
+        refusesLowres(sent);
         return;
+    }
 
     const bool audioOnly = !video && p->m_videoStreamIndex < 0;
-    const AVStream *stream = p->m_formatCtx->streams[pkt->stream_index];
+    const AVStream *stream = p->m_formatCtx->streams[streamIndex];
     const double timeBase = video ? p->m_videoTimeBase : p->m_audioTimeBase;
     // Running timestamp for audio frames that come without one: it starts
     // from the packet's own timestamp, or else carries on from the last frame.
-    if (audioOnly && pkt->pts != AV_NOPTS_VALUE)
+    if (audioOnly && pkt && pkt->pts != AV_NOPTS_VALUE)
         m_runningPts = pkt->pts;
 
     for (;;) {
@@ -102,7 +113,9 @@ void ReadThread::decodePacket(AVCodecContext *ctx, FrameQueue *queue, AVPacket *
         m_frame = av_frame_alloc();
         if (!m_frame)
             return;
-        if (avcodec_receive_frame(ctx, m_frame) != 0) {
+        const int received = avcodec_receive_frame(ctx, m_frame);
+        if (received != 0) {
+            refusesLowres(received);
             av_frame_free(&m_frame);
             return;
         }
@@ -185,4 +198,52 @@ void ReadThread::decodePacket(AVCodecContext *ctx, FrameQueue *queue, AVPacket *
         av_frame_free(&m_frame);
         return;
     }
+}
+
+void ReadThread::applyDecodeReduction()
+{
+    PlayerControl *p = m_player;
+    if (p->m_hwDecoding || !p->m_videoCtx)
+        return;
+    DecodeReduction want = DecodeReduction::unpack(p->m_reductionWanted.load());
+    if (m_lowresRefused)
+        want.lowres = 0;
+    const DecodeReduction have = DecodeReduction::unpack(p->m_reductionApplied.load());
+    if (want == have)
+        return;
+    AVCodecContext *ctx = p->m_videoCtx.get();
+    // The deblocking switch is read per frame, also by frame threads.
+    if (want.lowres == have.lowres) {
+        ctx->skip_loop_filter = AVDiscard(want.skipLoopFilter);
+        p->m_reductionApplied = want.pack();
+        return;
+    }
+
+    // A new picture size needs a new decoder. The old one first hands over
+    // the pictures it still holds, so none is lost at the switch.
+    decodePacket(ctx, p->m_videoQueue.get(), nullptr, p->m_videoStreamIndex, true);
+    QsPlayer::CodecCtxPtr fresh(avcodec_alloc_context3(p->m_videoCodec));
+    bool opened = fresh
+                  && avcodec_parameters_to_context(fresh.get(),
+                                                   p->m_formatCtx->streams[p->m_videoStreamIndex]->codecpar) >= 0;
+    if (opened) {
+        fresh->flags2 |= AV_CODEC_FLAG2_FAST;
+        fresh->lowres = want.lowres;
+        fresh->skip_loop_filter = AVDiscard(want.skipLoopFilter);
+        AVDictionary *opts = p->videoDecoderOptions();
+        opened = avcodec_open2(fresh.get(), p->m_videoCodec, &opts) >= 0;
+        av_dict_free(&opts);
+    }
+    if (!opened) {
+        // Keep the old decoder, ready for packets again, at its old size.
+        avcodec_flush_buffers(ctx);
+        ctx->skip_loop_filter = AVDiscard(want.skipLoopFilter);
+        m_lowresRefused = true;
+        p->m_reductionApplied = DecodeReduction{have.lowres, want.skipLoopFilter}.pack();
+        return;
+    }
+    // The GUI thread never touches the decoder while the reader runs; the
+    // frames already decoded keep their own references to their buffers.
+    p->m_videoCtx = std::move(fresh);
+    p->m_reductionApplied = want.pack();
 }

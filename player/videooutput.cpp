@@ -1,6 +1,7 @@
-// Picture side of the player: the SDL window on the widget's X11 window, the
-// display timer, the choice of the frame that is due, scaling into a texture
-// of exactly the displayed size, and the idle picture.
+// Picture side of the player: the display timer, the choice of the frame
+// that is due, scaling it to exactly the displayed size, and the idle
+// picture. The last step goes one of two ways: into an SDL texture on the
+// widget's X11 window, or into a QImage that paintEvent draws.
 
 #include "playercontrol.h"
 
@@ -18,6 +19,7 @@ extern "C" {
 }
 
 #include <cmath>
+#include <cstring>
 
 int PlayerControl::pixelWidth() const
 {
@@ -55,6 +57,14 @@ void PlayerControl::createSdlWindow()
     // SDL never learns the widget's size by itself.
     SDL_SetWindowSize(m_window.get(), pixelWidth(), pixelHeight());
     m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, rendererFlags()));
+    if (m_renderer && openGlOnProcessor(m_renderer.get())) {
+        // The picture is small: SDL's own pixel code plus one image to the
+        // X server costs far less than OpenGL emulated on the processor.
+        m_renderer.reset();
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!m_renderer)
+            m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, rendererFlags()));
+    }
     if (!m_renderer) {
         setLastErrorString(QStringLiteral("SDL_CreateRenderer: %1").arg(QString::fromUtf8(SDL_GetError())));
         destroySdlWindow();
@@ -71,6 +81,24 @@ void PlayerControl::createSdlWindow()
         if (m_background)
             SDL_QueryTexture(m_background.get(), nullptr, nullptr, &m_backWidth, &m_backHeight);
     }
+}
+
+bool PlayerControl::openGlOnProcessor(SDL_Renderer *renderer)
+{
+    // A renderer the user named (SDL_RENDER_DRIVER) stays.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    // SDL's OpenGL renderer leaves its context current on this thread.
+    using GetString = const unsigned char *(*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char *name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name)
+        return false;
+    const QByteArray text(reinterpret_cast<const char *>(name));
+    return text.contains("llvmpipe") || text.contains("softpipe") || text.contains("Software Rasterizer");
 }
 
 void PlayerControl::destroySdlWindow()
@@ -113,12 +141,56 @@ void PlayerControl::displayTimerTick()
 
 void PlayerControl::paintEvent(QPaintEvent *event)
 {
-    if (!sdlOutput()) {
-        QPainter painter(this);
+    if (sdlOutput()) {
+        renderFrame(false);
+        return;
+    }
+    QPainter painter(this);
+    if (!sdlReady()) {
         painter.fillRect(event->rect(), palette().color(QPalette::Window));
         return;
     }
-    renderFrame(false);
+    if (!m_painted) {
+        // The idle picture is looked for once, like SDL's on its first paint.
+        m_painted = true;
+        const QString bg = backgroundPath();
+        if (!bg.isEmpty() && m_backgroundImage.load(bg)) {
+            m_backWidth = m_backgroundImage.width();
+            m_backHeight = m_backgroundImage.height();
+        }
+    }
+    // Idle or seeking: the draw colour with the idle picture, as SDL shows it.
+    if (!m_playing.load() || m_seeking.load()) {
+        m_scene = Scene::Blank;
+        paintBackground();
+    }
+    paintImageOutput(painter);
+    m_paintedScene = m_scene;
+    m_frameDirty = false;
+    if (m_pendingLateTs >= 0) {
+        recordLateness(m_pendingLateTs);
+        m_pendingLateTs = -1;
+    }
+}
+
+void PlayerControl::paintImageOutput(QPainter &painter)
+{
+    const qreal dpr = devicePixelRatioF();
+    auto logical = [dpr](const SDL_Rect &r) { return QRectF(r.x / dpr, r.y / dpr, r.w / dpr, r.h / dpr); };
+    painter.fillRect(rect(), QColor(26, 33, 44));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_scene == Scene::Picture && !m_frameImage.isNull()) {
+        // Scaled to this size already, except right after a resize.
+        SDL_Rect r{0, 0, 0, 0};
+        calcVideoSize(m_fitWidth, m_fitHeight, r);
+        painter.drawImage(logical(r), m_frameImage);
+    } else if (m_scene == Scene::Background && !m_backgroundImage.isNull()) {
+        const int W = pixelWidth();
+        const int H = pixelHeight();
+        const int w = std::min(m_backWidth, W);
+        const int h = std::min(m_backHeight, H);
+        painter.drawImage(logical(SDL_Rect{(W - w) / 2, (H - h) / 2, w, h}), m_backgroundImage);
+    }
 }
 
 void PlayerControl::resizeEvent(QResizeEvent *event)
@@ -126,24 +198,66 @@ void PlayerControl::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_window)
         SDL_SetWindowSize(m_window.get(), pixelWidth(), pixelHeight());
+    updateDecodeReduction();
     redraw();
+}
+
+void PlayerControl::clearOutput()
+{
+    if (sdlOutput()) {
+        if (m_renderer)
+            SDL_RenderClear(m_renderer.get());
+    } else {
+        m_scene = Scene::Blank;
+    }
+}
+
+void PlayerControl::presentOutput()
+{
+    if (sdlOutput()) {
+        if (m_renderer)
+            SDL_RenderPresent(m_renderer.get());
+    } else if (m_scene != m_paintedScene || m_frameDirty) {
+        // Nothing new, nothing to paint: an idle tick costs no repaint.
+        update();
+    }
+}
+
+double PlayerControl::playbackClock() const
+{
+    const int64_t apts = m_audioPts.load();
+    if (m_audioStreamIndex >= 0 && apts >= 0)
+        return double(apts) * m_audioTimeBase;
+    return double(av_gettime_relative() - m_videoSyncTime) / 1000000.0 + double(m_videoSyncPts) * m_videoTimeBase;
+}
+
+void PlayerControl::recordLateness(int64_t ts)
+{
+    if (!m_playing.load() || m_paused.load() || m_videoSyncPts < 0)
+        return;
+    ++m_timing.shown;
+    m_timing.lateMs.push_back(float((playbackClock() - double(ts) * m_videoTimeBase) * 1000.0));
 }
 
 void PlayerControl::renderFrame(bool minimised)
 {
-    if (!sdlOutput())
+    if (!sdlReady())
         return;
-    createSdlWindow();
-    if (!m_renderer)
-        return;
+    const bool sdl = sdlOutput();
+    if (sdl) {
+        createSdlWindow();
+        if (!m_renderer)
+            return;
+    }
 
     bool present = false;
     AVFrame *chosen = nullptr;
     int64_t chosenTs = -1;
 
     for (;;) {
-        if (!m_playing.load() || m_seeking.load() || !m_texture) {
-            SDL_RenderClear(m_renderer.get());
+        const bool target = sdl ? bool(m_texture) : !m_frameImage.isNull();
+        if (!m_playing.load() || m_seeking.load() || !target) {
+            clearOutput();
             present = true;
             break;
         }
@@ -156,10 +270,10 @@ void PlayerControl::renderFrame(bool minimised)
                 endOfFileReached();
                 // The end-of-file receiver may have stopped the player and
                 // freed everything drawn with; only the idle picture is left.
-                if (!m_renderer)
+                if (sdl && !m_renderer)
                     return;
                 if (!m_playing.load()) {
-                    SDL_RenderClear(m_renderer.get());
+                    clearOutput();
                     present = true;
                 }
             }
@@ -176,13 +290,7 @@ void PlayerControl::renderFrame(bool minimised)
             m_videoSyncTime = av_gettime_relative();
         }
         const double frameTime = double(ts) * m_videoTimeBase;
-        const int64_t apts = m_audioPts.load();
-        double clock;
-        if (m_audioStreamIndex >= 0 && apts >= 0)
-            clock = double(apts) * m_audioTimeBase;
-        else
-            clock = double(av_gettime_relative() - m_videoSyncTime) / 1000000.0
-                    + double(m_videoSyncPts) * m_videoTimeBase;
+        const double clock = playbackClock();
         if (frameTime > clock + m_badFrameTolerance) {
             m_videoQueue->drop();
             av_frame_free(&peeked);
@@ -197,12 +305,15 @@ void PlayerControl::renderFrame(bool minimised)
             break;
         }
         // Due: a later due frame replaces an earlier one unseen.
+        if (chosen)
+            ++m_timing.superseded;
         av_frame_free(&chosen);
         m_videoQueue->drop();
         chosen = peeked;
         chosenTs = ts;
     }
 
+    bool shownNow = false;
     if (chosen) {
         if (m_videoShowNextFrame.load()) {
             if (m_paused.load()) {
@@ -212,9 +323,13 @@ void PlayerControl::renderFrame(bool minimised)
             }
             m_videoShowNextFrame = false;
         }
-        if (!minimised && m_videoCtx) {
+        if (!minimised && m_videoStreamIndex >= 0) {
+            // Fitted by the frame's own size: it follows a size change in the
+            // stream, and a reduced-resolution decode keeps the shape.
+            m_fitWidth = chosen->width;
+            m_fitHeight = chosen->height;
             SDL_Rect rect{0, 0, 0, 0};
-            calcVideoSize(m_videoCtx->width, m_videoCtx->height, rect);
+            calcVideoSize(m_fitWidth, m_fitHeight, rect);
             const auto fmt = AVPixelFormat(chosen->format);
             if (rect.w != m_currentWidth || rect.h != m_currentHeight || fmt != m_currentPixelFormat
                 || chosen->width != m_sourceWidth || chosen->height != m_sourceHeight) {
@@ -226,16 +341,24 @@ void PlayerControl::renderFrame(bool minimised)
                 setupVideoOutput();
             }
             bool shown = true;
-            if (m_videoSwsCtx && m_videoDecodeFrame)
-                sws_scale(m_videoSwsCtx.get(), chosen->data, chosen->linesize, 0, chosen->height,
-                          m_videoDecodeFrame->data, m_videoDecodeFrame->linesize);
-            if (m_texture && m_videoDecodeFrame) {
-                const AVFrame *d = m_videoDecodeFrame.get();
-                if (SDL_UpdateYUVTexture(m_texture.get(), nullptr, d->data[0], d->linesize[0],
-                                         d->data[1], d->linesize[1], d->data[2], d->linesize[2]) != 0) {
-                    setLastErrorString(QStringLiteral("SDL_UpdateYUVTexture: %1").arg(QString::fromUtf8(SDL_GetError())));
-                    shown = false;
+            if (sdl) {
+                if (m_videoSwsCtx && m_videoDecodeFrame)
+                    sws_scale(m_videoSwsCtx.get(), chosen->data, chosen->linesize, 0, chosen->height,
+                              m_videoDecodeFrame->data, m_videoDecodeFrame->linesize);
+                if (m_texture && m_videoDecodeFrame) {
+                    const AVFrame *d = m_videoDecodeFrame.get();
+                    if (SDL_UpdateYUVTexture(m_texture.get(), nullptr, d->data[0], d->linesize[0], d->data[1],
+                                             d->linesize[1], d->data[2], d->linesize[2]) != 0) {
+                        setLastErrorString(QStringLiteral("SDL_UpdateYUVTexture: %1").arg(QString::fromUtf8(SDL_GetError())));
+                        shown = false;
+                    }
                 }
+            } else if (m_videoSwsCtx && !m_frameImage.isNull()) {
+                // Straight into the image the widget paints: no copy.
+                uint8_t *planes[4] = {m_frameImage.bits(), nullptr, nullptr, nullptr};
+                const int lines[4] = {int(m_frameImage.bytesPerLine()), 0, 0, 0};
+                sws_scale(m_videoSwsCtx.get(), chosen->data, chosen->linesize, 0, chosen->height, planes, lines);
+                m_frameDirty = true;
             }
             if (!shown) {
                 m_videoPts = chosenTs;
@@ -246,6 +369,7 @@ void PlayerControl::renderFrame(bool minimised)
             m_videoSar = guessSampleAspectRatio(m_formatCtx.get(), m_formatCtx->streams[m_videoStreamIndex], chosen);
             paintImage();
             present = true;
+            shownNow = true;
         }
         m_videoPts = chosenTs;
         av_frame_free(&chosen);
@@ -253,7 +377,15 @@ void PlayerControl::renderFrame(bool minimised)
         paintOverlays(m_renderer.get(), present);
     }
     if (present)
-        SDL_RenderPresent(m_renderer.get());
+        presentOutput();
+    if (shownNow) {
+        // SDL has put the picture on the screen now; a QImage gets there
+        // when paintEvent has drawn it.
+        if (sdl)
+            recordLateness(chosenTs);
+        else
+            m_pendingLateTs = chosenTs;
+    }
 }
 
 void PlayerControl::setupVideoOutput()
@@ -265,9 +397,22 @@ void PlayerControl::setupVideoOutput()
     // and needs about 40 % less time; enlarging stays bilinear.
     const int flags = m_currentWidth < m_sourceWidth && m_currentHeight < m_sourceHeight ? SWS_AREA
                                                                                        : SWS_BILINEAR;
+    // AV_PIX_FMT_RGB32 is QImage::Format_RGB32's layout (0xffRRGGBB words).
+    const AVPixelFormat target = sdlOutput() ? m_avPixelFormat : AV_PIX_FMT_RGB32;
     m_videoSwsCtx.reset(sws_getCachedContext(m_videoSwsCtx.release(), m_sourceWidth, m_sourceHeight,
-                                            m_currentPixelFormat, m_currentWidth, m_currentHeight, m_avPixelFormat,
+                                            m_currentPixelFormat, m_currentWidth, m_currentHeight, target,
                                             flags, nullptr, nullptr, nullptr));
+    if (!sdlOutput()) {
+        m_textureValid = false;
+        m_frameImage = QImage(m_currentWidth, m_currentHeight, QImage::Format_RGB32);
+        if (m_frameImage.isNull()) {
+            setLastErrorString(QStringLiteral("Video-decode-frame could not be allocated."));
+            return;
+        }
+        m_frameImage.setDevicePixelRatio(devicePixelRatioF());
+        m_frameImage.fill(Qt::black);
+        return;
+    }
     m_videoDecodeFrame.reset(av_frame_alloc());
     if (!m_videoDecodeFrame) {
         setLastErrorString(QStringLiteral("Video-decode-frame could not be allocated."));
@@ -290,6 +435,10 @@ void PlayerControl::setupVideoOutput()
                                      m_currentWidth, m_currentHeight));
     if (!m_texture)
         setLastErrorString(QStringLiteral("SDL_CreateTexture: %1").arg(QString::fromUtf8(SDL_GetError())));
+    else
+        // Made at exactly the shown size, so it is copied pixel for pixel:
+        // filtering would only cost time.
+        SDL_SetTextureScaleMode(m_texture.get(), SDL_ScaleModeNearest);
 }
 
 void PlayerControl::fitVideoRect(int W, int H, int w, int h, AVRational sar, SDL_Rect &rect)
@@ -336,10 +485,16 @@ AVRational PlayerControl::guessSampleAspectRatio(const AVFormatContext *, const 
 
 void PlayerControl::paintImage()
 {
-    if (!m_window || !m_renderer || !m_texture || m_videoWidth == 0 || m_videoHeight == 0)
+    if (!sdlOutput()) {
+        // The QImage is drawn by paintEvent; here only the choice of scene.
+        if (!m_frameImage.isNull() && m_fitWidth != 0 && m_fitHeight != 0)
+            m_scene = m_textureValid ? Scene::Picture : Scene::Blank;
+        return;
+    }
+    if (!m_window || !m_renderer || !m_texture || m_fitWidth == 0 || m_fitHeight == 0)
         return;
     SDL_Rect rect{0, 0, 0, 0};
-    calcVideoSize(m_videoWidth, m_videoHeight, rect);
+    calcVideoSize(m_fitWidth, m_fitHeight, rect);
     SDL_RenderClear(m_renderer.get());
     if (m_textureValid)
         SDL_RenderCopy(m_renderer.get(), m_texture.get(), nullptr, &rect);
@@ -347,6 +502,11 @@ void PlayerControl::paintImage()
 
 void PlayerControl::paintBackground()
 {
+    if (!sdlOutput()) {
+        if (!m_backgroundImage.isNull())
+            m_scene = Scene::Background;
+        return;
+    }
     if (!m_window || !m_renderer || !m_background)
         return;
     const int W = pixelWidth();
@@ -373,10 +533,10 @@ void PlayerControl::paintTimes(SDL_Renderer *, bool &)
 
 void PlayerControl::redraw()
 {
-    if (!m_renderer)
+    if (sdlOutput() && !m_renderer)
         return;
     paintImage();
     bool present = true;
     paintOverlays(m_renderer.get(), present);
-    SDL_RenderPresent(m_renderer.get());
+    presentOutput();
 }

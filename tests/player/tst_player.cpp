@@ -40,13 +40,6 @@ AVFrame *makeFrame(int64_t pts)
     return f;
 }
 
-QString colourBars()
-{
-    return QsTest::media(QStringLiteral("bars.mkv"),
-                         {"-f", "lavfi", "-i", "pal75bars=size=640x360:rate=25:duration=4",
-                          "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p"});
-}
-
 } // namespace
 
 class TestPlayer : public QObject
@@ -68,8 +61,11 @@ private slots:
     void fitRect();
     void sampleAspectRatio_data();
     void sampleAspectRatio();
+    void decodeReduction_data();
+    void decodeReduction();
 
     void defaults();
+    void rendererChoice();
     void badFrameTolerance_data();
     void badFrameTolerance();
     void playFailures_data();
@@ -385,6 +381,45 @@ void TestPlayer::sampleAspectRatio()
     QCOMPARE(r.den, den);
 }
 
+void TestPlayer::decodeReduction_data()
+{
+    QTest::addColumn<QString>("decoder");
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<int>("lowres");
+    QTest::addColumn<int>("skipLoopFilter");
+    const QSize pane1080(319, 179);
+    QTest::newRow("1080p H.264 in the side pane") << "h264" << QSize(1920, 1080) << pane1080 << 0 << int(AVDISCARD_ALL);
+    QTest::newRow("1080p HEVC in the side pane") << "hevc" << QSize(1920, 1080) << pane1080 << 0 << int(AVDISCARD_ALL);
+    QTest::newRow("1080p MPEG-2: quarter size") << "mpeg2video" << QSize(1920, 1080) << pane1080 << 2
+                                                << int(AVDISCARD_DEFAULT);
+    QTest::newRow("PAL MPEG-4 (16:15): half size") << "mpeg4" << QSize(720, 576) << QSize(266, 200) << 1
+                                                   << int(AVDISCARD_DEFAULT);
+    QTest::newRow("JPEG 2000: never below the shown size") << "jpeg2000" << QSize(4096, 2160) << QSize(319, 168)
+                                                           << 3 << int(AVDISCARD_DEFAULT);
+    QTest::newRow("exactly half: all of it") << "h264" << QSize(638, 358) << pane1080 << 0 << int(AVDISCARD_DEFAULT);
+    QTest::newRow("large pane: all of it") << "mpeg2video" << QSize(1920, 1080) << QSize(1280, 720) << 0
+                                           << int(AVDISCARD_DEFAULT);
+    QTest::newRow("VP9: nothing to leave out") << "vp9" << QSize(1920, 1080) << pane1080 << 0 << int(AVDISCARD_DEFAULT);
+    QTest::newRow("no decoder") << "" << QSize(1920, 1080) << pane1080 << 0 << int(AVDISCARD_DEFAULT);
+}
+
+void TestPlayer::decodeReduction()
+{
+    QFETCH(QString, decoder);
+    QFETCH(QSize, source);
+    QFETCH(QSize, shown);
+    QFETCH(int, lowres);
+    QFETCH(int, skipLoopFilter);
+    const AVCodec *codec = decoder.isEmpty() ? nullptr : avcodec_find_decoder_by_name(qPrintable(decoder));
+    QVERIFY(decoder.isEmpty() || codec);
+    const DecodeReduction r = DecodeReduction::forPicture(codec, source.width(), source.height(), shown.width(),
+                                                          shown.height());
+    QCOMPARE(r.lowres, lowres);
+    QCOMPARE(r.skipLoopFilter, skipLoopFilter);
+    QCOMPARE(DecodeReduction::unpack(r.pack()), r);
+}
+
 // ---- properties ----------------------------------------------------------
 
 void TestPlayer::defaults()
@@ -414,6 +449,17 @@ void TestPlayer::defaults()
     p.seek(0);
     p.stop();
     QVERIFY(!p.isPlaying());
+}
+
+void TestPlayer::rendererChoice()
+{
+    // Xvfb has OpenGL only on the processor (llvmpipe): SDL's software
+    // renderer draws instead, unless SDL_RENDER_DRIVER names one (CTest runs
+    // this program once more with "opengl").
+    SDL_RendererInfo info{};
+    QCOMPARE(SDL_GetRendererInfo(m_player->renderer(), &info), 0);
+    const QString expected = qEnvironmentVariable("SDL_RENDER_DRIVER", QStringLiteral("software"));
+    QCOMPARE(QString::fromUtf8(info.name), expected);
 }
 
 void TestPlayer::badFrameTolerance_data()
@@ -723,7 +769,7 @@ void TestPlayer::stopDuringPlaybackAndTwice()
 
 void TestPlayer::screenshotShowsColourBars()
 {
-    const QString file = colourBars();
+    const QString file = QsTest::colourBars();
     QVERIFY(!file.isEmpty());
     m_player->setUrl(file);
     QVERIFY(m_player->play());
@@ -791,7 +837,7 @@ void TestPlayer::resizeRefitsPicture()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QTRY_VERIFY(player->renderer() != nullptr);
-    player->setUrl(colourBars());
+    player->setUrl(QsTest::colourBars());
     QVERIFY(player->play());
     QTRY_VERIFY_WITH_TIMEOUT(player->position() > 300, 5000);
 

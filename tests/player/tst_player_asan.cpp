@@ -54,7 +54,7 @@ void TestPlayerAsan::playSeekStopCycle()
     QObject::connect(player, &PlayerControl::endOfFile, [&] { ++eofs; });
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QTRY_VERIFY(player->renderer() != nullptr);
+    QTRY_VERIFY(player->outputReady());
 
     player->setUrl(QsTest::videoWithAudio(3.0));
     for (int round = 0; round < 2; ++round) {

@@ -131,4 +131,18 @@ QString videoWithAudioTracks(const QStringList &audioCodecs, const QString &ext,
                  args);
 }
 
+QString colourBars(double seconds, bool withAudio)
+{
+    const QString bars = QStringLiteral("pal75bars=size=640x360:rate=25:duration=%1").arg(dur(seconds));
+    if (!withAudio)
+        return media(QStringLiteral("bars-%1s.mkv").arg(dur(seconds)),
+                     {"-f", "lavfi", "-i", bars, "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0",
+                      "-pix_fmt", "yuv420p"});
+    return media(QStringLiteral("bars-av-%1s.mkv").arg(dur(seconds)),
+                 {"-f", "lavfi", "-i", bars,
+                  "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(dur(seconds)),
+                  "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p",
+                  "-c:a", "aac", "-ac", "2", "-shortest"});
+}
+
 } // namespace QsTest

@@ -31,6 +31,9 @@ QString audioOnly(double seconds = 2.0, const QString &ext = QStringLiteral("mkv
 // own pitch, in the container of `ext`.
 QString videoWithAudioTracks(const QStringList &audioCodecs, const QString &ext,
                              double seconds = 2.0);
+// 640×360 colour bars (white, then seven bars at 75 %), losslessly coded so
+// a screenshot can be checked bar by bar; with a 440 Hz tone when `withAudio`.
+QString colourBars(double seconds = 4.0, bool withAudio = false);
 
 // Path of the ffmpeg program the tests use (the one on PATH).
 QString ffmpegPath();

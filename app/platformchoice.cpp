@@ -1,0 +1,72 @@
+#include "platformchoice.h"
+
+#include <dlfcn.h>
+
+#include <memory>
+
+bool isWaylandSession(const QProcessEnvironment &env)
+{
+    return env.value(QStringLiteral("XDG_SESSION_TYPE")).compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0
+           || !env.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+}
+
+QByteArray choosePlatform(const QProcessEnvironment &env, bool xServerReachable)
+{
+    // Qt treats an empty QT_QPA_PLATFORM as unset; so do we.
+    if (!env.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
+        return {};
+    if (isWaylandSession(env) && xServerReachable)
+        return QByteArrayLiteral("xcb");
+    return {};
+}
+
+namespace {
+
+// libxcb is opened at run time rather than linked: the program needs it only
+// for this question, and Qt's xcb plugin brings it wherever X11 can be used.
+struct LibraryClose
+{
+    void operator()(void *handle) const { dlclose(handle); }
+};
+using LibraryPtr = std::unique_ptr<void, LibraryClose>;
+
+struct XcbConnection; // xcb_connection_t
+using XcbConnect = XcbConnection *(*)(const char *displayName, int *screen);
+using XcbHasError = int (*)(XcbConnection *);
+using XcbDisconnect = void (*)(XcbConnection *);
+
+} // namespace
+
+bool isXServerReachable(const QByteArray &display)
+{
+    if (display.isEmpty())
+        return false;
+    const LibraryPtr lib(dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL));
+    if (!lib)
+        return false;
+    const auto connect = reinterpret_cast<XcbConnect>(dlsym(lib.get(), "xcb_connect"));
+    const auto hasError = reinterpret_cast<XcbHasError>(dlsym(lib.get(), "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<XcbDisconnect>(dlsym(lib.get(), "xcb_disconnect"));
+    if (!connect || !hasError || !disconnect)
+        return false;
+    // xcb_connect always returns an object (an error object on failure) that
+    // must be handed back to xcb_disconnect.
+    XcbConnection *c = connect(display.constData(), nullptr);
+    if (!c)
+        return false;
+    const bool ok = hasError(c) == 0;
+    disconnect(c);
+    return ok;
+}
+
+QByteArray applyPlatformChoice()
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Connecting to X costs a round trip: only ask when it could change the answer.
+    if (choosePlatform(env, true).isEmpty())
+        return {};
+    const QByteArray platform = choosePlatform(env, isXServerReachable(env.value(QStringLiteral("DISPLAY")).toLocal8Bit()));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    return platform;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The Qt platform plugin the program starts on. The preview player binds SDL
+// to the widget's X11 window, which exists only on the xcb platform; in a
+// Wayland session with XWayland running, starting on xcb keeps the preview
+// on that fast path. Everywhere else Qt's own choice stands (the player then
+// paints its frames itself).
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+
+// True when `env` describes a Wayland session: XDG_SESSION_TYPE is "wayland"
+// or WAYLAND_DISPLAY is set.
+bool isWaylandSession(const QProcessEnvironment &env);
+
+// The QT_QPA_PLATFORM value to set before the QApplication exists, or an empty
+// array to leave Qt's default. "xcb" for a Wayland session whose X server
+// (XWayland) is reachable, unless the user chose a platform already
+// (QT_QPA_PLATFORM set and not empty). No side effects.
+QByteArray choosePlatform(const QProcessEnvironment &env, bool xServerReachable);
+
+// Whether an X server accepts a connection at `display` (a DISPLAY value such
+// as ":0"): connects with libxcb and closes again. False for an empty name or
+// when libxcb is not installed. Needs no Qt objects.
+bool isXServerReachable(const QByteArray &display);
+
+// Start-up glue for main(): reads the process environment, asks the X server
+// only when the answer matters (a Wayland session without a chosen platform)
+// and sets QT_QPA_PLATFORM accordingly. Call before the QApplication is made.
+// Returns the value set, or an empty array when nothing was changed.
+QByteArray applyPlatformChoice();
