@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "app/platformchoice.h"
 #include "app/terminationsignals.h"
 #include "resources/iconcollection.h"
 
@@ -9,39 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
-
-// Whether an X server answers at $DISPLAY. libxcb is loaded only for this
-// look (Qt's own X11 support uses it too), so the program does not need it
-// where there is no X at all.
-bool xServerReachable()
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
-    void *xcb = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!xcb)
-        return false;
-    using Connect = void *(*)(const char *, int *);
-    using HasError = int (*)(void *);
-    using Disconnect = void (*)(void *);
-    auto connect = reinterpret_cast<Connect>(::dlsym(xcb, "xcb_connect"));
-    auto hasError = reinterpret_cast<HasError>(::dlsym(xcb, "xcb_connection_has_error"));
-    auto disconnect = reinterpret_cast<Disconnect>(::dlsym(xcb, "xcb_disconnect"));
-    bool ok = false;
-    if (connect && hasError && disconnect) {
-        void *c = connect(nullptr, nullptr);
-        ok = c && hasError(c) == 0;
-        if (c)
-            disconnect(c);
-    }
-    ::dlclose(xcb);
-    return ok;
-}
 
 // Whether a Wayland compositor listens at $WAYLAND_DISPLAY.
 bool waylandReachable()
@@ -91,10 +64,12 @@ int main(int argc, char *argv[])
         break;
     }
 
+    // In a Wayland session with XWayland the preview keeps its fast path on xcb.
+    applyPlatformChoice();
     // Without any display the automatic mode converts all the same on the
     // offscreen platform; the window itself cannot come up.
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    if (!needsNoDisplay(chosen) && !xServerReachable() && !waylandReachable()) {
+    if (!needsNoDisplay(chosen) && !isXServerReachable(qgetenv("DISPLAY")) && !waylandReachable()) {
         if (!commandLine.automatic) {
             std::fputs("free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); "
                        "use --automate to convert without a window\n", stderr);
