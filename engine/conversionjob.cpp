@@ -135,12 +135,7 @@ ConversionJob::~ConversionJob()
 void ConversionJob::start(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
                           const QStringList &profile)
 {
-    ConversionRequest request;
-    request.input = inFile;
-    request.output = outFile;
-    request.encoder = ffmpegPath;
-    request.options = profile;
-    start(request);
+    start(ConversionRequest::encodeOnly(inFile, outFile, ffmpegPath, profile));
 }
 
 void ConversionJob::start(const ConversionRequest &request)

@@ -49,6 +49,18 @@ struct ConversionRequest
     // Runs on the job's worker thread after a clean encode; returns an empty
     // text when the output is fine, else why not. May be empty.
     std::function<QString(const QString &output)> verify;
+
+    // A plain encode: no title, cover, loudness or check.
+    static ConversionRequest encodeOnly(const QString &input, const QString &output,
+                                        const QString &encoder, const QStringList &options)
+    {
+        ConversionRequest request;
+        request.input = input;
+        request.output = output;
+        request.encoder = encoder;
+        request.options = options;
+        return request;
+    }
 };
 
 struct ConversionOutcome

@@ -95,17 +95,6 @@ struct ExitDescriptor
     }
 };
 
-ConversionRequest oneStepRequest(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
-                                 const QStringList &profile)
-{
-    ConversionRequest request;
-    request.input = inFile;
-    request.output = outFile;
-    request.encoder = ffmpegPath;
-    request.options = profile;
-    return request;
-}
-
 // Failures of the encode that a cover can cause: a muxer that takes no
 // picture stream, or none of this kind.
 bool coverRejected(const EncoderLog &log)
@@ -129,7 +118,7 @@ bool coverRejected(const EncoderLog &log)
 ConversionWorker::ConversionWorker(const QString &inFile, const QString &outFile,
                                    const QString &ffmpegPath, const QStringList &profile,
                                    QObject *parent)
-    : ConversionWorker(oneStepRequest(inFile, outFile, ffmpegPath, profile), parent)
+    : ConversionWorker(ConversionRequest::encodeOnly(inFile, outFile, ffmpegPath, profile), parent)
 {
 }
 

@@ -15,6 +15,10 @@
 #include <unistd.h>
 #include <memory>
 
+using QsTest::filesIn;
+using QsTest::readAll;
+using QsTest::writeFile;
+
 namespace {
 
 struct Run
@@ -25,25 +29,8 @@ struct Run
     bool finished = false;
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-}
 
-QStringList filesIn(const QString &folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    names.sort();
-    return names;
-}
 
 } // namespace
 

@@ -39,6 +39,10 @@
 #include <QTreeWidget>
 #include <QWindow>
 
+using QsTest::filesIn;
+using QsTest::readAll;
+using QsTest::writeFile;
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -128,26 +132,8 @@ AudioFacts audioFacts(const QString &path)
     return f;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-}
 
-// Files of a folder, hidden ones included (temporary outputs are hidden).
-QStringList filesIn(const QString &dir)
-{
-    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    names.sort();
-    return names;
-}
 
 QStringList partFilesIn(const QString &dir)
 {

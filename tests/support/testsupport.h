@@ -38,6 +38,14 @@ QString colourBars(double seconds = 4.0, bool withAudio = false);
 // Path of the ffmpeg program the tests use (the one on PATH).
 QString ffmpegPath();
 
+// Whole content of a file; empty when it cannot be read.
+QByteArray readAll(const QString &path);
+// Replaces a file's content; fails the running test when it cannot.
+void writeFile(const QString &path, const QByteArray &content);
+// Sorted names of the files of a folder, hidden ones included (temporary
+// outputs are hidden).
+QStringList filesIn(const QString &folder);
+
 } // namespace QsTest
 
 // Like QTEST_MAIN, but isolates the environment before QApplication starts.
