@@ -57,6 +57,10 @@ void PlayerControl::sdlStartup()
     // widget paints the pictures itself there.
     const QString platform = QGuiApplication::platformName();
     QString imageReason;
+    // Only SDL's X11 driver can bind to an X11 window; in a Wayland session
+    // SDL would try its Wayland driver first. SDL_VIDEODRIVER still wins.
+    if (platform == QLatin1String("xcb"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (platform != QLatin1String("xcb")) {
         imageReason = QStringLiteral("the %1 platform has no X11 window for SDL").arg(platform);
     } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

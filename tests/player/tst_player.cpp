@@ -774,11 +774,17 @@ void TestPlayer::screenshotShowsColourBars()
     m_player->setUrl(file);
     QVERIFY(m_player->play());
     QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 500, 5000);
+    QScreen *screen = m_player->screen();
+    const auto grab = [&] {
+        return screen->grabWindow(m_player->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // On a loaded machine the first picture may reach the window after the
+    // clock has moved on: wait for it rather than for a fixed time.
+    QTRY_VERIFY_WITH_TIMEOUT(grab().pixelColor(19, 100).lightness() > 200, 5000);
     m_player->pause();
     QTest::qWait(100);
 
-    QScreen *screen = m_player->screen();
-    const QImage shot = screen->grabWindow(m_player->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = grab();
     QCOMPARE(shot.size(), QSize(319, 200));
     // 640×360 fits as 319×179 at (0, 10); white, then seven bars at 75 %.
     const QList<QColor> bars = {QColor(255, 255, 255), QColor(191, 191, 0), QColor(0, 191, 191),
@@ -804,7 +810,7 @@ void TestPlayer::screenshotShowsColourBars()
     QVERIFY(!QFileInfo::exists(QStringLiteral("background.png")));
     m_player->stop();
     QTest::qWait(100);
-    const QImage idle = screen->grabWindow(m_player->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage idle = grab();
     for (const QPoint &pt : {QPoint(160, 100), QPoint(20, 100), QPoint(300, 180)})
         QVERIFY2(near(idle.pixelColor(pt), QColor(26, 33, 44), 8), qPrintable(idle.pixelColor(pt).name()));
 
