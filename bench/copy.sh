@@ -47,10 +47,11 @@ for i in $(seq 1 "$RUNS"); do
   "$FFMPEG" -nostdin -y -i "file:$INPUT" -vn -c:a copy "file:$OUT_RAW" 2>/dev/null
   t1=$(now)
   line=$("$BENCH" "$FFMPEG" "$INPUT" "$OUT_JOB" "-c:a copy")
-  t2=$(now)
   case "$line" in result=ok*) ;; *) echo "job failed: $line" >&2; exit 1 ;; esac
   raw=$(elapsed "$t0" "$t1")
-  job=$(elapsed "$t1" "$t2")
+  # The job's own wall time, from start() to finished(): it includes starting
+  # the encoder, as the raw time does, but not loading the benchmark program.
+  job=$(sed -E 's/.*wall=([0-9.]+).*/\1/' <<<"$line")
   ratio=$(awk -v r="$raw" -v j="$job" 'BEGIN {print j / r}')
   printf 'run %d: raw copy %.3f s, job copy %.3f s, ratio %.4f\n' "$i" "$raw" "$job" "$ratio"
   ratios+=("$ratio")
@@ -64,15 +65,13 @@ out=$("$FFMPEG" -nostdin -v error -i "file:$OUT_JOB" -map 0:a:0 -c copy -f md5 -
 
 mp3s=()
 for i in 1 2 3; do
-  t0=$(now)
-  "$BENCH" "$FFMPEG" "$INPUT" "$OUT_MP3" "-acodec libmp3lame -ar 44100 -ac 2 -b:a 320k" >/dev/null
-  t1=$(now)
-  mp3s+=("$(elapsed "$t0" "$t1")")
+  line=$("$BENCH" "$FFMPEG" "$INPUT" "$OUT_MP3" "-acodec libmp3lame -ar 44100 -ac 2 -b:a 320k")
+  mp3s+=("$(sed -E 's/.*wall=([0-9.]+).*/\1/' <<<"$line")")
 done
 covers=()
 for i in 1 2 3; do
   t0=$(now)
-  "$FFMPEG" -nostdin -y -v error -ss 6 -i "file:$INPUT" -frames:v 1 -vf "scale='min(600,iw)':-2" \
+  "$FFMPEG" -nostdin -y -v error -skip_frame nokey -ss 6 -i "file:$INPUT" -frames:v 1 -vf "scale='min(600,iw)':-2" \
     -q:v 3 "file:$COVER"
   t1=$(now)
   covers+=("$(elapsed "$t0" "$t1")")

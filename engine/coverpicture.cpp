@@ -9,6 +9,10 @@ QStringList extractArguments(const QString &input, const QString &jpegPath, qint
 {
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-hide_banner"),
                      QStringLiteral("-loglevel"), QStringLiteral("error")};
+    // Key frames only: the first one at or after the position is a fine
+    // cover, and decoding every frame from the previous one to reach the
+    // exact position can take longer than copying the whole sound.
+    args << QStringLiteral("-skip_frame") << QStringLiteral("nokey");
     if (atMs >= 0)
         args << QStringLiteral("-ss") << QString::number(double(atMs) / 1000.0, 'f', 3);
     // At most 600 pixels across, even sizes, square pixels (an anamorphic
