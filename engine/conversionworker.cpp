@@ -1,7 +1,7 @@
 #include "conversionworker.h"
 
 #include "childprocess.h"
-#include "conversionjob.h"
+#include "encoderarguments.h"
 #include "coverpicture.h"
 #include "loudnessmeasure.h"
 

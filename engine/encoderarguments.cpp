@@ -1,0 +1,105 @@
+#include "encoderarguments.h"
+
+#include "coverpicture.h"
+#include "loudnessmeasure.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+QString encoderPath()
+{
+    if (QCoreApplication::instance()) {
+        const QFileInfo beside(QCoreApplication::applicationDirPath() + QStringLiteral("/ffmpeg"));
+        if (beside.isFile() && beside.isExecutable())
+            return beside.absoluteFilePath();
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+}
+
+QStringList convertProfile(int audioIndex, const QStringList &audioArgs)
+{
+    QStringList profile{QStringLiteral("-map_metadata"), QStringLiteral("0:g"),
+                        QStringLiteral("-id3v2_version"), QStringLiteral("3"),
+                        QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(audioIndex),
+                        QStringLiteral("-vn")};
+    profile << audioArgs;
+    return profile;
+}
+
+QStringList convertProfile(int audioIndex, const QString &audioArgs)
+{
+    return convertProfile(audioIndex, QProcess::splitCommand(audioArgs));
+}
+
+QString encoderFileArgument(const QString &path)
+{
+    return QStringLiteral("file:") + path;
+}
+
+QStringList convertArguments(const QString &inFile, const QString &outFile, const QStringList &profile)
+{
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-i"),
+                     encoderFileArgument(inFile)};
+    args << profile << encoderFileArgument(outFile);
+    return args;
+}
+
+QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg,
+                            const QString &coverMetadata, std::optional<double> gainDb)
+{
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-i"),
+                     encoderFileArgument(request.input)};
+    const bool picture = !coverJpeg.isEmpty();
+    const bool comment = !picture && !coverMetadata.isEmpty();
+    if (picture)
+        args << QStringLiteral("-i") << encoderFileArgument(coverJpeg);
+    else if (comment)
+        args << QStringLiteral("-f") << QStringLiteral("ffmetadata") << QStringLiteral("-i")
+             << encoderFileArgument(coverMetadata);
+
+    QStringList options = request.options;
+    // "-vn" would also drop the mapped picture; the audio map stays explicit.
+    if (picture)
+        options.removeAll(QStringLiteral("-vn"));
+    if (gainDb) {
+        // The gain goes last in the audio filter chain the options may already have.
+        const QString volume = LoudnessMeasure::volumeFilter(*gainDb);
+        qsizetype at = -1;
+        for (qsizetype i = 0; i + 1 < options.size(); ++i) {
+            if (options[i] == QLatin1String("-af") || options[i] == QLatin1String("-filter:a"))
+                at = i + 1;
+        }
+        if (at >= 0)
+            options[at] += QLatin1Char(',') + volume;
+        else
+            options << QStringLiteral("-af") << volume;
+    }
+    args << options;
+
+    if (picture) {
+        args << QStringLiteral("-map") << QStringLiteral("1:v:0") << QStringLiteral("-c:v") << QStringLiteral("copy")
+             << QStringLiteral("-disposition:v:0") << QStringLiteral("attached_pic")
+             << CoverPicture::attachedPictureTags(request.output);
+    } else if (comment) {
+        // An explicit map ends the automatic copy of the input's tags: keep
+        // them, then merge the picture comment.
+        if (!options.contains(QStringLiteral("-map_metadata")))
+            args << QStringLiteral("-map_metadata") << QStringLiteral("0:g");
+        args << QStringLiteral("-map_metadata") << QStringLiteral("1:g");
+    }
+    if (!request.title.isEmpty())
+        args << QStringLiteral("-metadata") << QStringLiteral("title=") + request.title;
+    args << encoderFileArgument(request.output);
+    return args;
+}
+
+QStringList measureArguments(const ConversionRequest &request)
+{
+    return {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-i"),
+            encoderFileArgument(request.input), QStringLiteral("-map"),
+            QStringLiteral("0:a:%1").arg(request.audioTrack), QStringLiteral("-vn"), QStringLiteral("-sn"),
+            QStringLiteral("-dn"), QStringLiteral("-af"), LoudnessMeasure::measureFilter(request.loudnessPrefilter),
+            QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")};
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The encoder program and the arguments each step of a conversion job gives
+// it. Every file name is one whole "file:" argument; nothing goes through a
+// shell.
+
+#include "conversionrequest.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The encoder beside the program when present and executable, else the one
+// on PATH, else an empty string.
+QString encoderPath();
+
+// The per-item options: "-map_metadata 0:g -id3v2_version 3 -map 0:a:<index>
+// -vn" followed by the audio options. The text form splits the audio options
+// (e.g. buildAudioArgs' "-acodec libmp3lame -ar 44100 -ac 2 -b:a 320k") at
+// blanks, honouring double quotes; it must not hold file names.
+QStringList convertProfile(int audioIndex, const QStringList &audioArgs);
+QStringList convertProfile(int audioIndex, const QString &audioArgs);
+
+// A path as one encoder argument that can only mean that local file.
+QString encoderFileArgument(const QString &path);
+
+// The encoder's arguments after its own name, as the job passes them.
+QStringList convertArguments(const QString &inFile, const QString &outFile, const QStringList &profile);
+
+// The encode step of a request: the input, the cover picture (`coverJpeg`, an
+// attached picture) or the ffmetadata file carrying it (`coverMetadata`, for
+// Ogg), the options, the gain, the title, the output. Without cover, gain and
+// title it equals convertArguments.
+QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg = QString(),
+                            const QString &coverMetadata = QString(),
+                            std::optional<double> gainDb = std::nullopt);
+
+// The loudness measure pass of a request (its output goes nowhere).
+QStringList measureArguments(const ConversionRequest &request);
