@@ -11,23 +11,9 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${QS_BUILD_DIR:-build}
 RUNS=${RUNS:-7}
 
-QS_BUILD_DIR="$BUILD_DIR" ./scripts/setup.sh >/dev/null
-cmake --build "$BUILD_DIR" --target bench_engine >/dev/null
+# shellcheck source=bench/engineclip.sh
+source bench/engineclip.sh bench_engine
 BENCH="$BUILD_DIR/bench/bench_engine"
-FFMPEG=$(command -v ffmpeg)
-
-MEDIA="$BUILD_DIR/bench-media"
-mkdir -p "$MEDIA"
-INPUT="$MEDIA/engine-60s-1080p.mkv"
-if [ ! -s "$INPUT" ]; then
-  echo "generating $INPUT ..." >&2
-  "$FFMPEG" -nostdin -y -hide_banner -loglevel error \
-    -f lavfi -i "testsrc2=size=1920x1080:rate=25:duration=60" \
-    -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=60" \
-    -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -shortest \
-    "$MEDIA/.tmp-engine.mkv"
-  mv "$MEDIA/.tmp-engine.mkv" "$INPUT"
-fi
 
 OUT_RAW="$MEDIA/copy-raw.m4a"
 OUT_JOB="$MEDIA/copy-job.m4a"

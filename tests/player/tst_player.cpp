@@ -1,6 +1,7 @@
 // Preview player: frame queue, opening failures, playback timing, seeking,
 // pausing, stopping, picture fitting and what lands on the screen.
 
+#include "playerhost.h"
 #include "testsupport.h"
 
 #include "player/playercontrol.h"
@@ -97,15 +98,7 @@ private:
 void TestPlayer::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    // A folder without "background.png", so the idle control is plain.
-    QDir::setCurrent(QsTest::scratchDir());
-    m_host = new QWidget;
-    m_host->resize(319, 200);
-    auto *layout = new QVBoxLayout(m_host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_player = new PlayerControl(m_host);
-    m_player->setFixedSize(319, 200);
-    layout->addWidget(m_player);
+    m_player = PlayerHost::create(m_host);
     connect(m_player, &PlayerControl::endOfFile, this, [this] { ++m_eofCount; });
     connect(m_player, &PlayerControl::stopped, this, [this] { ++m_progressCount; });
     m_host->show();
@@ -135,11 +128,7 @@ void TestPlayer::cleanup()
 
 bool TestPlayer::waitForEof(int timeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (m_eofCount == 0 && t.elapsed() < timeoutMs)
-        QTest::qWait(20);
-    return m_eofCount > 0;
+    return PlayerHost::waitForCount(m_eofCount, timeoutMs);
 }
 
 // ---- frame queue ---------------------------------------------------------

@@ -4,6 +4,7 @@
 // the widget shows is checked with QWidget::grab. Also the lighter decoding
 // for a small pane, whose pictures are easiest to check here.
 
+#include "playerhost.h"
 #include "testsupport.h"
 
 #include "player/playercontrol.h"
@@ -104,15 +105,7 @@ private:
 void TestPlayerImage::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-    // A folder without "background.png", so the idle control is plain.
-    QDir::setCurrent(QsTest::scratchDir());
-    m_host = new QWidget;
-    m_host->resize(319, 200);
-    auto *layout = new QVBoxLayout(m_host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_player = new PlayerControl(m_host);
-    m_player->setFixedSize(319, 200);
-    layout->addWidget(m_player);
+    m_player = PlayerHost::create(m_host);
     connect(m_player, &PlayerControl::endOfFile, this, [this] { ++m_eofCount; });
     m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host));
@@ -137,11 +130,7 @@ void TestPlayerImage::cleanup()
 
 bool TestPlayerImage::waitForEof(int timeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (m_eofCount == 0 && t.elapsed() < timeoutMs)
-        QTest::qWait(20);
-    return m_eofCount > 0;
+    return PlayerHost::waitForCount(m_eofCount, timeoutMs);
 }
 
 bool TestPlayerImage::waitForPicture(int64_t minPosition, int timeoutMs)
