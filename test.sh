@@ -2,7 +2,8 @@
 # The whole check: sets up and builds (when needed), runs the test suite
 # through CTest under a virtual X server, then the same suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (without the package test:
-# once is enough), then a bounded run of the fuzz targets (FUZZ_SECONDS each).
+# once is enough), then a bounded run of the fuzz targets (FUZZ_SECONDS each,
+# 30 here unless set).
 # QS_QUICK=1 stops after the normal suite. Extra arguments go to both ctest
 # runs (e.g. -R engine).
 set -euo pipefail
@@ -15,4 +16,4 @@ if [ -n "${QS_QUICK:-}" ]; then
   exit 0
 fi
 "$here/scripts/test-sanitized.sh" -LE package "$@"
-"$here/scripts/fuzz.sh"
+FUZZ_SECONDS=${FUZZ_SECONDS:-30} "$here/scripts/fuzz.sh"

@@ -10,7 +10,8 @@ cd "$here"
 build_dir=${QS_ASAN_BUILD_DIR:-build-asan}
 
 # -O1 keeps reports readable and the suite's run time close to the normal one.
-QS_BUILD_DIR="$build_dir" "$here/scripts/setup.sh" -DQS_SANITIZE=ON \
+# Benchmarks are timed in the normal build only.
+QS_BUILD_DIR="$build_dir" "$here/scripts/setup.sh" -DQS_SANITIZE=ON -DQS_BENCHMARKS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG"
