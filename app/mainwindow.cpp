@@ -109,7 +109,7 @@ void MainWindow::createActions()
         QString caption;
         int icon;
         QKeySequence keys;
-    } specs[] = {
+    } actionRows[] = {
         {&MainWindow::addFileAction, "addFileAction", file, QStringLiteral("Add Video"), tiAddVideo, QKeySequence(Qt::CTRL | Qt::Key_A)},
         {&MainWindow::addFolderAction, "addFolderAction", file, QStringLiteral("Add Folder"), tiAddFolder, QKeySequence(Qt::CTRL | Qt::Key_F)},
         {&MainWindow::removeAction, "removeAction", file, QStringLiteral("Remove"), tiRemove, QKeySequence(Qt::Key_Delete)},
@@ -129,8 +129,8 @@ void MainWindow::createActions()
         {&MainWindow::encoderOptionsAction, "encoderOptionsAction", footer, QStringLiteral("Encoder Options"), -1, {}},
         {&MainWindow::openFolderAction, "openFolderAction", footer, QStringLiteral("Open Folder"), -1, {}},
     };
-    for (const auto &spec : specs)
-        this->*spec.member = makeAction(this, spec.name, spec.category, spec.caption, spec.icon, spec.keys);
+    for (const auto &row : actionRows)
+        this->*row.member = makeAction(this, row.name, row.category, row.caption, row.icon, row.keys);
     fileExitAction->setToolTip(QStringLiteral("Exit"));
     fileExitAction->setStatusTip(QStringLiteral("Quits the application"));
     fileExitAction->setMenuRole(QAction::QuitRole);
