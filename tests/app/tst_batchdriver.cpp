@@ -94,9 +94,7 @@ void TestBatchDriver::initTestCase()
     buildTables();
     m_av = QsTest::videoWithAudio(2.0);
     QVERIFY(!m_av.isEmpty());
-    m_long = QsTest::media(QStringLiteral("sine-600s.mkv"),
-                           {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=44100:duration=600",
-                            "-c:a", "mp2", "-b:a", "64k"});
+    m_long = QsTest::longTone();
     QVERIFY(!m_long.isEmpty());
 }
 

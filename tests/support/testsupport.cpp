@@ -112,6 +112,13 @@ QString audioOnly(double seconds, const QString &ext)
                   "-c:a", "aac", "-ac", "2"});
 }
 
+QString longTone()
+{
+    return media(QStringLiteral("sine-600s.mkv"),
+                 {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=44100:duration=600",
+                  "-c:a", "mp2", "-b:a", "64k"});
+}
+
 QString videoWithAudioTracks(const QStringList &audioCodecs, const QString &ext, double seconds)
 {
     QStringList args{"-f", "lavfi", "-i",

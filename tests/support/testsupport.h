@@ -26,6 +26,9 @@ QString media(const QString &fileName, const QStringList &args);
 QString videoWithAudio(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
 QString videoOnly(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
 QString audioOnly(double seconds = 2.0, const QString &ext = QStringLiteral("mkv"));
+// Ten minutes of a mono MP2 tone: quick to make, long enough to still be
+// converting when a test stops or interrupts the run.
+QString longTone();
 // A video with one audio track per entry of `audioCodecs` (FFmpeg encoder
 // names such as "aac", "ac3", "pcm_s24be"), each a stereo 48 kHz sine of its
 // own pitch, in the container of `ext`.
