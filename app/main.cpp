@@ -8,42 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-namespace {
-
-// Whether a Wayland compositor listens at $WAYLAND_DISPLAY.
-bool waylandReachable()
-{
-    const QByteArray name = qgetenv("WAYLAND_DISPLAY");
-    if (name.isEmpty())
-        return false;
-    const QByteArray path = name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name;
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// Platforms that draw without any display.
-bool needsNoDisplay(const QByteArray &platform)
-{
-    return platform.startsWith("offscreen") || platform.startsWith("minimal") || platform.startsWith("vnc")
-        || platform.startsWith("linuxfb") || platform.startsWith("eglfs");
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -64,12 +28,13 @@ int main(int argc, char *argv[])
         break;
     }
 
-    // In a Wayland session with XWayland the preview keeps its fast path on xcb.
-    applyPlatformChoice();
+    // In a Wayland session with XWayland the preview keeps its fast path on
+    // xcb; that choice has already found the X server.
+    const bool onXcb = !applyPlatformChoice().isEmpty();
     // Without any display the automatic mode converts all the same on the
     // offscreen platform; the window itself cannot come up.
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    if (!needsNoDisplay(chosen) && !isXServerReachable(qgetenv("DISPLAY")) && !waylandReachable()) {
+    if (!onXcb && !drawsWithoutDisplay(qgetenv("QT_QPA_PLATFORM")) && !isXServerReachable(qgetenv("DISPLAY"))
+        && !isWaylandReachable(qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR"))) {
         if (!commandLine.automatic) {
             std::fputs("free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); "
                        "use --automate to convert without a window\n", stderr);

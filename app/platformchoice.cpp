@@ -1,7 +1,11 @@
 #include "platformchoice.h"
 
 #include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <memory>
 
 bool isWaylandSession(const QProcessEnvironment &env)
@@ -57,6 +61,30 @@ bool isXServerReachable(const QByteArray &display)
     const bool ok = hasError(c) == 0;
     disconnect(c);
     return ok;
+}
+
+bool isWaylandReachable(const QByteArray &name, const QByteArray &runtimeDir)
+{
+    if (name.isEmpty())
+        return false;
+    const QByteArray path = name.startsWith('/') ? name : runtimeDir + '/' + name;
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool drawsWithoutDisplay(const QByteArray &platform)
+{
+    return platform.startsWith("offscreen") || platform.startsWith("minimal") || platform.startsWith("vnc")
+        || platform.startsWith("linuxfb") || platform.startsWith("eglfs");
 }
 
 QByteArray applyPlatformChoice()

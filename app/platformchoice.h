@@ -24,6 +24,14 @@ QByteArray choosePlatform(const QProcessEnvironment &env, bool xServerReachable)
 // when libxcb is not installed. Needs no Qt objects.
 bool isXServerReachable(const QByteArray &display);
 
+// Whether a Wayland compositor listens at `name` (a WAYLAND_DISPLAY value:
+// a socket name in `runtimeDir`, or an absolute path). False for an empty name.
+bool isWaylandReachable(const QByteArray &name, const QByteArray &runtimeDir);
+
+// Whether a QT_QPA_PLATFORM value names a platform that draws without any
+// display server (offscreen, minimal, vnc, linuxfb, eglfs).
+bool drawsWithoutDisplay(const QByteArray &platform);
+
 // Start-up glue for main(): reads the process environment, asks the X server
 // only when the answer matters (a Wayland session without a chosen platform)
 // and sets QT_QPA_PLATFORM accordingly. Call before the QApplication is made.
