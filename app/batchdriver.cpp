@@ -127,6 +127,7 @@ bool BatchDriver::start()
     m_active = true;
     m_stopRequested = false;
     m_nextRow = 0;
+    m_encoder = encoderPath();
     m_summary = Summary();
     m_claimed.clear();
     m_cleanedFolders.clear();
@@ -214,8 +215,7 @@ bool BatchDriver::startRow(int row)
         endRowAtOnce(row, StatusFailed, QStringLiteral("no audio track %1").arg(m_track + 1));
         return false;
     }
-    const QString encoder = encoderPath();
-    if (encoder.isEmpty()) {
+    if (m_encoder.isEmpty()) {
         endRowAtOnce(row, StatusFailed, QStringLiteral("ffmpeg not found"));
         return false;
     }
@@ -300,7 +300,7 @@ bool BatchDriver::startRow(int row)
     ConversionRequest request;
     request.input = input;
     request.output = r->part->path();
-    request.encoder = encoder;
+    request.encoder = m_encoder;
     request.options = convertProfile(audioIndex, buildAudioArgList(preset, sourceCodec));
     // The file's own title, else its name; -map_metadata would copy only the first.
     request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;

@@ -122,6 +122,7 @@ private:
 
     std::vector<std::unique_ptr<Running>> m_running;
     int m_nextRow = 0;
+    QString m_encoder; // looked up once per batch
     bool m_active = false;
     bool m_stopRequested = false;
     bool m_filling = false;
