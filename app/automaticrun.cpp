@@ -52,13 +52,13 @@ void AutomaticRun::interrupt()
 void AutomaticRun::rowFinished(int, const QString &status, const QString &input, const QString &output,
                                const QString &reason)
 {
-    if (status == QLatin1String("Done!")) {
+    if (status == RowStatus::Done) {
         if (!m_quiet)
             line(stdout, QStringLiteral("Done: %1 -> %2").arg(input, output));
-    } else if (status == QLatin1String("Skipped")) {
+    } else if (status == RowStatus::Skipped) {
         if (!m_quiet)
             line(stdout, QStringLiteral("Skipped: %1: %2").arg(input, reason.isEmpty() ? QStringLiteral("skipped") : reason));
-    } else if (status == QLatin1String("Stopped")) {
+    } else if (status == RowStatus::Stopped) {
         if (!m_quiet)
             line(stderr, QStringLiteral("Stopped: %1").arg(input));
     } else {

@@ -13,14 +13,6 @@
 
 namespace {
 
-const QString StatusProcessing = QStringLiteral("Processing...");
-const QString StatusDone = QStringLiteral("Done!");
-const QString StatusFailed = QStringLiteral("Failed");
-const QString StatusSkipped = QStringLiteral("Skipped");
-const QString StatusStopped = QStringLiteral("Stopped");
-const QString StatusNoAudio = QStringLiteral("No audio");
-const QString StatusIncomplete = QStringLiteral("Incomplete");
-
 // The status line is rewritten at most this often.
 constexpr qint64 StatusIntervalMs = 250;
 
@@ -208,15 +200,15 @@ bool BatchDriver::startRow(int row)
 
     // Nothing to take from a file without sound: the row is not started.
     if (!m_model->row(row).hasAudio) {
-        endRowAtOnce(row, StatusNoAudio, QStringLiteral("no audio track"));
+        endRowAtOnce(row, RowStatus::NoAudio, QStringLiteral("no audio track"));
         return false;
     }
     if (m_track >= 0 && m_track >= m_model->row(row).audioTracks.size()) {
-        endRowAtOnce(row, StatusFailed, QStringLiteral("no audio track %1").arg(m_track + 1));
+        endRowAtOnce(row, RowStatus::Failed, QStringLiteral("no audio track %1").arg(m_track + 1));
         return false;
     }
     if (m_encoder.isEmpty()) {
-        endRowAtOnce(row, StatusFailed, QStringLiteral("ffmpeg not found"));
+        endRowAtOnce(row, RowStatus::Failed, QStringLiteral("ffmpeg not found"));
         return false;
     }
 
@@ -261,19 +253,19 @@ bool BatchDriver::startRow(int row)
         step = target.isEmpty() ? Step::Skip : Step::Proceed;
     }
     if (step == Step::Skip) {
-        endRowAtOnce(row, StatusSkipped, targetExists ? QStringLiteral("output exists") : QString());
+        endRowAtOnce(row, RowStatus::Skipped, targetExists ? QStringLiteral("output exists") : QString());
         return false;
     }
     // Never let the output land on the file being read.
     if (sameExistingFile(input, target)) {
-        endRowAtOnce(row, StatusFailed, QStringLiteral("the output would replace the input"));
+        endRowAtOnce(row, RowStatus::Failed, QStringLiteral("the output would replace the input"));
         return false;
     }
 
     QString error;
     std::unique_ptr<PartFile> part = PartFile::create(target, &error);
     if (!part) {
-        endRowAtOnce(row, StatusFailed, error);
+        endRowAtOnce(row, RowStatus::Failed, error);
         return false;
     }
 
@@ -293,7 +285,7 @@ bool BatchDriver::startRow(int row)
     connect(r->job.get(), &ConversionJob::finished, this,
             [this, r](ConversionResult result) { jobFinished(r, result); });
     m_claimed.insert(target);
-    m_model->setStatus(row, StatusProcessing);
+    m_model->setStatus(row, RowStatus::Processing);
     m_running.push_back(std::move(running));
     m_peakJobs = qMax(m_peakJobs, int(m_running.size()));
 
@@ -349,15 +341,15 @@ void BatchDriver::jobFinished(Running *running, int result)
     QString output;
     if (m_stopRequested) {
         r->part->discard();
-        status = StatusStopped;
+        status = RowStatus::Stopped;
     } else if (result == ConversionOk && r->part->size() > 0 && r->part->commitTo(r->target, &reason)) {
-        status = StatusDone;
+        status = RowStatus::Done;
         output = r->target;
         m_lastFolder = QFileInfo(r->target).absolutePath();
     } else if (outcome.incomplete && r->check->incomplete) {
         // Shorter than the track: maybe all the sound a damaged file holds,
         // so it is kept, but never in place of a file that was there before.
-        status = StatusIncomplete;
+        status = RowStatus::Incomplete;
         reason = outcome.reason;
         if (!r->targetExisted && r->part->commitTo(r->target))
             output = r->target;
@@ -368,7 +360,7 @@ void BatchDriver::jobFinished(Running *running, int result)
         reason = outcome.reason;
         reason.replace(QStringLiteral("file:") + r->part->path(), r->target).replace(r->part->path(), r->target);
         r->part->discard();
-        status = StatusFailed;
+        status = RowStatus::Failed;
         if (reason.isEmpty())
             reason = result == ConversionOk ? QStringLiteral("the encoder wrote nothing")
                                             : QStringLiteral("conversion failed");
@@ -380,11 +372,11 @@ void BatchDriver::jobFinished(Running *running, int result)
 void BatchDriver::rowEnded(int row, const QString &status, const QString &input, const QString &output,
                            const QString &reason)
 {
-    if (status == StatusDone)
+    if (status == RowStatus::Done)
         ++m_summary.converted;
-    else if (status == StatusSkipped)
+    else if (status == RowStatus::Skipped)
         ++m_summary.skipped;
-    else if (status != StatusStopped)
+    else if (status != RowStatus::Stopped)
         ++m_summary.failed;
     m_progress.finishRow(row);
     m_model->setStatus(row, status);

@@ -24,6 +24,17 @@ class OverwritePrompt;
 class PartFile;
 struct Settings;
 
+// The status texts the driver gives a row.
+namespace RowStatus {
+inline const QString Processing = QStringLiteral("Processing...");
+inline const QString Done = QStringLiteral("Done!");
+inline const QString Failed = QStringLiteral("Failed");
+inline const QString Skipped = QStringLiteral("Skipped");
+inline const QString Stopped = QStringLiteral("Stopped");
+inline const QString NoAudio = QStringLiteral("No audio");
+inline const QString Incomplete = QStringLiteral("Incomplete");
+} // namespace RowStatus
+
 class BatchDriver : public QObject
 {
     Q_OBJECT
