@@ -13,20 +13,9 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 
 PACKAGES=(clang-14 libclang-rt-14-dev llvm-14 cmake ninja-build qt6-base-dev)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
-  $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=scripts/packages.sh
+source scripts/packages.sh
+install_missing "${PACKAGES[@]}"
 
 build_dir=${QS_FUZZ_BUILD_DIR:-build-fuzz}
 case "$build_dir" in /*) ;; *) build_dir="$here/$build_dir" ;; esac
