@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // The status line is rewritten at most this often.
@@ -65,6 +67,7 @@ struct BatchDriver::Running
     QString input;
     QString target;
     bool targetExisted = false; // a file of that name was there before
+    bool encoding = true;       // false once only the output check is left
     // What the check of the finished file found; written on the job's worker
     // before the job reports.
     std::shared_ptr<OutputCheck> check = std::make_shared<OutputCheck>();
@@ -96,8 +99,14 @@ QList<ConversionJob *> BatchDriver::runningJobs() const
 {
     QList<ConversionJob *> jobs;
     for (const auto &r : m_running)
-        jobs << r->job.get();
+        if (r->encoding)
+            jobs << r->job.get();
     return jobs;
+}
+
+int BatchDriver::encodingJobs() const
+{
+    return int(std::count_if(m_running.begin(), m_running.end(), [](const auto &r) { return r->encoding; }));
 }
 
 BatchDriver::StartCheck BatchDriver::check(bool busyElsewhere) const
@@ -159,7 +168,7 @@ void BatchDriver::fillSlots()
     m_filling = true;
     do {
         m_refill = false;
-        while (m_active && !m_stopRequested && int(m_running.size()) < m_maxJobs
+        while (m_active && !m_stopRequested && encodingJobs() < m_maxJobs
                && m_nextRow < m_model->count())
             startRow(m_nextRow++);
     } while (m_refill);
@@ -282,12 +291,17 @@ bool BatchDriver::startRow(int row)
                 if (status == JobProgress)
                     jobProgress(row, current);
             });
+    // The next row need not wait for this one's output check.
+    connect(r->job.get(), &ConversionJob::encoderDone, this, [this, r] {
+        r->encoding = false;
+        fillSlots();
+    });
     connect(r->job.get(), &ConversionJob::finished, this,
             [this, r](ConversionResult result) { jobFinished(r, result); });
     m_claimed.insert(target);
     m_model->setStatus(row, RowStatus::Processing);
     m_running.push_back(std::move(running));
-    m_peakJobs = qMax(m_peakJobs, int(m_running.size()));
+    m_peakJobs = qMax(m_peakJobs, encodingJobs());
 
     ConversionRequest request;
     request.input = input;
@@ -333,6 +347,7 @@ void BatchDriver::jobFinished(Running *running, int result)
     m_running.erase(it);
     // This runs inside the job's own signal: it goes once the signal is over.
     ConversionJob *job = r->job.release();
+    disconnect(job, nullptr, this, nullptr);
     job->deleteLater();
 
     const ConversionOutcome outcome = job->outcome();

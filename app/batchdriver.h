@@ -92,7 +92,8 @@ public:
     int failures() const { return m_summary.failed; }
     // Folder of the last output written in this batch.
     QString lastOutputFolder() const { return m_lastFolder; }
-    // The jobs running now, and the most that ran at once in this batch.
+    // The jobs whose encoder runs now, and the most that ran at once in this
+    // batch. A job that only checks its finished file no longer counts.
     QList<ConversionJob *> runningJobs() const;
     int peakJobs() const { return m_peakJobs; }
 
@@ -111,6 +112,7 @@ private:
     struct Running;
 
     void fillSlots();
+    int encodingJobs() const;
     // Prepares and starts one row; false when the row ended at once.
     bool startRow(int row);
     void endRowAtOnce(int row, const QString &status, const QString &reason = QString());

@@ -49,6 +49,11 @@ void ConversionJob::start(const ConversionRequest &request)
             }, Qt::DirectConnection);
     connect(worker, &ConversionWorker::startFailed, this,
             [this](const QString &message) { m_errorMessage = message; }, Qt::DirectConnection);
+    // Queued: the worker does not wait for it. Dropped with this object.
+    connect(worker, &ConversionWorker::encoderDone, this, [this, worker] {
+        if (worker == m_worker)
+            emit encoderDone();
+    }, Qt::QueuedConnection);
     connect(worker, &ConversionWorker::jobFinished, this,
             [this, worker](ConversionResult result) { workerFinished(worker, result); },
             Qt::DirectConnection);

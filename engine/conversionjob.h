@@ -91,6 +91,10 @@ signals:
     // The job has ended. A receiver may start the next job or delete this
     // object with deleteLater().
     void finished(ConversionResult result);
+    // The encoder of the running job has done its work (see
+    // ConversionWorker::encoderDone); the job ends soon. Comes before finished,
+    // at most once per job.
+    void encoderDone();
 
 private:
     void workerProgress(ConversionWorker *worker, int minimum, int maximum, int current);

@@ -315,10 +315,20 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     QByteArray lastPiece;
     bool endOfData = false;
     bool terminated = false;
+    // ffmpeg's last line ("video:0kB audio:196kB ... muxing overhead: 0.28%")
+    // comes once the output is complete; a read may cut the marker.
+    static constexpr QByteArrayView finalReport("muxing overhead:");
+    QByteArray reportTail;
     const auto take = [&](qint64 n) {
         lastPiece = QByteArray(buffer, n);
         m_log.append(lastPiece);
         handleChunk(lastPiece);
+        if (m_announceEnd && !m_endAnnounced) {
+            reportTail.append(lastPiece);
+            if (reportTail.contains(finalReport))
+                announceEnd();
+            reportTail = reportTail.right(finalReport.size() - 1);
+        }
     };
 
     int idleMs = 1;
@@ -367,6 +377,14 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     step.exitCode = process.exitStatus();
     step.exitedCleanly = step.exitCode == 0 || lastPiece.contains("output buffer too small");
     return step;
+}
+
+void ConversionWorker::announceEnd()
+{
+    if (m_endAnnounced)
+        return;
+    m_endAnnounced = true;
+    emit encoderDone();
 }
 
 QString ConversionWorker::extractCover(const QString &folder, QString &startError)
@@ -453,6 +471,7 @@ ConversionOutcome ConversionWorker::runSteps()
     }
 
     const int from = measure ? MeasureSharePercent : 0;
+    m_announceEnd = true;
     StepRun step = runStep(encodeArguments(m_request, coverJpeg, coverMetadata, gain), from, 100 - from);
     const bool withCover = !coverJpeg.isEmpty() || !coverMetadata.isEmpty();
     if (step.started && !step.cancelled && !step.exitedCleanly && withCover && !m_log.hasWriteError()
@@ -472,6 +491,8 @@ ConversionOutcome ConversionWorker::runSteps()
     }
 
     if (m_request.verify) {
+        // The processor is free for the next job while this one checks its file.
+        announceEnd();
         const QString why = m_request.verify(m_request.output);
         if (!why.isEmpty())
             return {ConversionError, why, true};

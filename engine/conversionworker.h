@@ -82,6 +82,11 @@ signals:
     void progressChanged(int minimum, int maximum, int current);
     // The encoder could not be started; `message` says why.
     void startFailed(const QString &message);
+    // The encode has done its work: the encoder printed its final report
+    // (it only closes its file and exits now) or has exited cleanly. What is
+    // left of the job (the exit, the output check) needs little processor
+    // time. Once per run, queued, never waited for.
+    void encoderDone();
     void jobFinished(ConversionResult result);
 
 protected:
@@ -107,6 +112,7 @@ private:
     ConversionOutcome runSteps();
     // One encoder run; its progress covers [progressFrom, progressFrom + progressSpan].
     StepRun runStep(const QStringList &arguments, int progressFrom, int progressSpan);
+    void announceEnd();
     QString extractCover(const QString &folder, QString &startError);
     std::optional<double> measureLoudness(StepRun &step);
 
@@ -123,6 +129,9 @@ private:
     int m_stepBase = 0;
     int m_stepSpan = 100;
     bool m_freeOnTerminate = true;
+    // The running step is the encode, whose end is announced (encoderDone).
+    bool m_announceEnd = false;
+    bool m_endAnnounced = false;
 
     QObject *m_receiver = nullptr;
     std::shared_ptr<ConversionLink> m_link;

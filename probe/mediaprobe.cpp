@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <mutex>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -219,7 +220,14 @@ bool MediaProbe::probe(const QString &fname)
         return fail(QStringLiteral("avformat_open_input: %1").arg(err));
     m_formatCtx.reset(ctx);
 
-    err = avformat_find_stream_info(ctx, nullptr);
+    // The search decodes a frame or two per stream: threaded decoders would
+    // only add thread start-up (and, frame-threaded, more frames) to each file.
+    std::vector<AVDictionary *> streamOptions(ctx->nb_streams, nullptr);
+    for (AVDictionary *&options : streamOptions)
+        av_dict_set(&options, "threads", "1", 0);
+    err = avformat_find_stream_info(ctx, streamOptions.empty() ? nullptr : streamOptions.data());
+    for (AVDictionary *&options : streamOptions)
+        av_dict_free(&options);
     if (err < 0)
         return fail(QStringLiteral("avformat_find_stream_info: %1").arg(err));
 

@@ -125,6 +125,8 @@ private slots:
     void missingEncoder();
     void exitCodes_data();
     void exitCodes();
+    void encoderDoneComesFirst_data();
+    void encoderDoneComesFirst();
     void cancelEndsChild();
     void nextJobFromOnFinished();
     void destroyWhileRunning_data();
@@ -488,6 +490,51 @@ void TestConversionJob::exitCodes()
     conv.start(QStringLiteral("in.mkv"), QStringLiteral("out.mp3"), path, {});
     QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 10000);
     QCOMPARE(rec.finished, QList<ConversionResult>{expected});
+}
+
+void TestConversionJob::encoderDoneComesFirst_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("done");
+    QTest::addColumn<ConversionResult>("expected");
+
+    // After its final report the stand-in waits for the test's answer to
+    // encoderDone: it ends only when that came while it still ran.
+    QTest::newRow("final report, encoder still running")
+        << QByteArray("echo 'video:0kB audio:196kB subtitle:0kB other streams:0kB global headers:0kB "
+                      "muxing overhead: 0.28%'\nwhile [ ! -e \"$0.go\" ]; do sleep 0.05; done; exit 0")
+        << 1 << ConversionOk;
+    QTest::newRow("no report, clean exit") << QByteArray("echo done; exit 0") << 1 << ConversionOk;
+    QTest::newRow("no report, failure") << QByteArray("echo 'Conversion failed!'; exit 1") << 0 << ConversionError;
+}
+
+void TestConversionJob::encoderDoneComesFirst()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, done);
+    QFETCH(ConversionResult, expected);
+
+    const QString path = QsTest::scratchDir() + QStringLiteral("/reporting-encoder");
+    QFile::remove(path + QStringLiteral(".go"));
+    QsTest::writeFile(path, "#!/bin/sh\n" + script + "\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ConversionRequest request = ConversionRequest::encodeOnly(QStringLiteral("in.mkv"), QStringLiteral("out.mp3"), path, {});
+    request.verify = [](const QString &) { return QString(); };
+    ConversionJob conv;
+    Recorder rec;
+    rec.attach(conv);
+    QStringList order;
+    connect(&conv, &ConversionJob::encoderDone, this, [&] {
+        order << QStringLiteral("done");
+        QsTest::writeFile(path + QStringLiteral(".go"), "");
+    });
+    connect(&conv, &ConversionJob::finished, this, [&] { order << QStringLiteral("finished"); });
+    conv.start(request);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 20000);
+    QCOMPARE(rec.finished, QList<ConversionResult>{expected});
+    QCOMPARE(order.count(QStringLiteral("done")), done);
+    QCOMPARE(order.constLast(), QStringLiteral("finished"));
 }
 
 void TestConversionJob::cancelEndsChild()
