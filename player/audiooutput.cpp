@@ -54,8 +54,8 @@ bool PlayerControl::setupAudioOutput(const AVStream *stream)
         want.samples = m_sdlAudioBufferSize;
         want.callback = &PlayerControl::sdlAudioCallback;
         want.userdata = this;
-        if (SDL_OpenAudio(&want, nullptr) < 0)
-            deviceError = QStringLiteral("SDL_OpenAudio: %1").arg(QString::fromUtf8(SDL_GetError()));
+        if (sdl().SDL_OpenAudio(&want, nullptr) < 0)
+            deviceError = QStringLiteral("SDL_OpenAudio: %1").arg(QString::fromUtf8(sdl().SDL_GetError()));
         else
             m_audioDeviceOpen = true;
     } else {

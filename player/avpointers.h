@@ -14,7 +14,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <SDL2/SDL.h>
+#include "player/sdllibrary.h"
 
 namespace QsPlayer {
 
@@ -25,9 +25,9 @@ struct PacketFree { void operator()(AVPacket *p) const { av_packet_free(&p); } }
 struct SwsFree { void operator()(SwsContext *p) const { sws_freeContext(p); } };
 struct SwrFree { void operator()(SwrContext *p) const { swr_free(&p); } };
 struct AvFree { void operator()(uint8_t *p) const { av_free(p); } };
-struct SdlTextureFree { void operator()(SDL_Texture *p) const { if (p) SDL_DestroyTexture(p); } };
-struct SdlRendererFree { void operator()(SDL_Renderer *p) const { if (p) SDL_DestroyRenderer(p); } };
-struct SdlWindowFree { void operator()(SDL_Window *p) const { if (p) SDL_DestroyWindow(p); } };
+struct SdlTextureFree { void operator()(SDL_Texture *p) const { if (p) sdl().SDL_DestroyTexture(p); } };
+struct SdlRendererFree { void operator()(SDL_Renderer *p) const { if (p) sdl().SDL_DestroyRenderer(p); } };
+struct SdlWindowFree { void operator()(SDL_Window *p) const { if (p) sdl().SDL_DestroyWindow(p); } };
 
 using FormatCtxPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 using CodecCtxPtr = std::unique_ptr<AVCodecContext, CodecCtxFree>;

@@ -35,15 +35,21 @@ void PlayerControl::sdlStartup()
     g_audioReady = false;
     g_sdlVideo = false;
     g_startupError.clear();
-    // SDL must not take over SIGINT/SIGTERM from the application, and it has
-    // to set up OpenGL on the widget's window it did not create itself.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
-    // Where the software renderer is used, its window surface goes to the X
-    // server directly, not through OpenGL once more.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_TIMER) != 0) {
-        g_startupError = QStringLiteral("SDL_Init-Error: %1").arg(QString::fromUtf8(SDL_GetError()));
+    const SdlLibrary &lib = sdl();
+    if (lib.loaded) {
+        // SDL must not take over SIGINT/SIGTERM from the application, and it
+        // has to set up OpenGL on the widget's window it did not create itself.
+        lib.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        lib.SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
+        // Where the software renderer is used, its window surface goes to the
+        // X server directly, not through OpenGL once more.
+        lib.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (lib.SDL_Init(SDL_INIT_TIMER) != 0)
+            g_startupError = QStringLiteral("SDL_Init-Error: %1").arg(QString::fromUtf8(lib.SDL_GetError()));
+    } else {
+        g_startupError = QStringLiteral("SDL library: %1").arg(lib.error);
+    }
+    if (!g_startupError.isEmpty()) {
         if (!g_outputLogged) {
             g_outputLogged = true;
             std::fprintf(stderr, "preview: no pictures and no sound (%s)\n", qPrintable(g_startupError));
@@ -60,20 +66,20 @@ void PlayerControl::sdlStartup()
     // Only SDL's X11 driver can bind to an X11 window; in a Wayland session
     // SDL would try its Wayland driver first. SDL_VIDEODRIVER still wins.
     if (platform == QLatin1String("xcb"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        sdl().SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (platform != QLatin1String("xcb")) {
         imageReason = QStringLiteral("the %1 platform has no X11 window for SDL").arg(platform);
-    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        imageReason = QStringLiteral("SDL video: %1").arg(QString::fromUtf8(SDL_GetError()));
-    } else if (!SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1")) {
+    } else if (sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        imageReason = QStringLiteral("SDL video: %1").arg(QString::fromUtf8(sdl().SDL_GetError()));
+    } else if (!sdl().SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1")) {
         imageReason = QStringLiteral("SDL_SetHint LinearTexturRendering not set");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
     } else {
-        SDL_ShowCursor(0);
+        sdl().SDL_ShowCursor(0);
         g_sdlVideo = true;
     }
     // Sound on its own, so a machine without a sound device still shows pictures.
-    g_audioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    g_audioReady = sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 
     if (!g_outputLogged) {
         g_outputLogged = true;
@@ -90,7 +96,8 @@ void PlayerControl::sdlShutdown()
         return;
     if (--g_refCount == 0) {
         avformat_network_deinit();
-        SDL_Quit();
+        if (sdl().loaded)
+            sdl().SDL_Quit();
         g_sdlReady = false;
         g_audioReady = false;
         g_sdlVideo = false;
@@ -364,7 +371,7 @@ bool PlayerControl::play(int AudioStreamIndex)
     if (!m_readThread->hwFrameAllocated())
         return fail(QStringLiteral("Hardware Buffer Allocation Failed"));
     if (m_audioDeviceOpen)
-        SDL_PauseAudio(0);
+        sdl().SDL_PauseAudio(0);
     startDisplayTimer();
     return true;
 }
@@ -376,7 +383,7 @@ void PlayerControl::pause()
     m_paused = true;
     stopDisplayTimer();
     if (m_audioDeviceOpen)
-        SDL_PauseAudio(1);
+        sdl().SDL_PauseAudio(1);
 }
 
 void PlayerControl::resume()
@@ -389,7 +396,7 @@ void PlayerControl::resume()
     m_paused = false;
     startDisplayTimer();
     if (m_audioDeviceOpen)
-        SDL_PauseAudio(0);
+        sdl().SDL_PauseAudio(0);
 }
 
 void PlayerControl::stop()
@@ -419,7 +426,7 @@ void PlayerControl::stop()
     // The device goes first: once closed, its callback can no longer be
     // inside the audio queue that is freed next.
     if (m_audioDeviceOpen) {
-        SDL_CloseAudio();
+        sdl().SDL_CloseAudio();
         m_audioDeviceOpen = false;
     }
     m_videoQueue.reset();
@@ -490,7 +497,7 @@ void PlayerControl::seek(int64_t ms)
     // The device is held even while paused: a single picture after an earlier
     // seek may still be feeding it silence.
     if (m_audioDeviceOpen)
-        SDL_PauseAudio(1);
+        sdl().SDL_PauseAudio(1);
 
     // Park the reader. One that has already ended counts as parked.
     m_readThreadSleeping = false;
@@ -548,7 +555,7 @@ void PlayerControl::seek(int64_t ms)
     // While paused the device runs only to carry the single picture's
     // silence; a paused file without pictures stays quiet.
     if (m_audioDeviceOpen && (!m_paused.load() || m_videoShowNextFrame.load()))
-        SDL_PauseAudio(0);
+        sdl().SDL_PauseAudio(0);
     update();
 }
 

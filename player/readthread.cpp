@@ -18,7 +18,8 @@ ReadThread::ReadThread(PlayerControl *parent)
         run();
         // SDL keeps per-thread error state; it frees it only for threads
         // it made itself.
-        SDL_TLSCleanup();
+        if (sdl().loaded)
+            sdl().SDL_TLSCleanup();
         m_finished = true;
     });
 }
@@ -67,7 +68,7 @@ void ReadThread::run()
                     p->m_seekCatchingUp = false;
                     p->startDisplayTimer();
                     if (p->m_audioDeviceOpen && (!p->m_paused.load() || p->m_videoShowNextFrame.load()))
-                        SDL_PauseAudio(0);
+                        sdl().SDL_PauseAudio(0);
                 }
                 p->m_eof = true;
                 continue;
@@ -138,8 +139,8 @@ void ReadThread::decodePacket(AVCodecContext *ctx, FrameQueue *queue, AVPacket *
             if (p->m_seekTargetMs.load() >= p->m_seekReachedMs.load()) {
                 p->m_seeking = true;
                 p->stopDisplayTimer();
-                if (p->m_audioDeviceOpen && SDL_GetAudioStatus() == SDL_AUDIO_PLAYING)
-                    SDL_PauseAudio(1);
+                if (p->m_audioDeviceOpen && sdl().SDL_GetAudioStatus() == SDL_AUDIO_PLAYING)
+                    sdl().SDL_PauseAudio(1);
                 if (m_frame->pts > 0 && m_frame->pts != AV_NOPTS_VALUE)
                     p->m_seekReachedMs = int64_t(double(m_frame->pts) * timeBase * 1000.0);
             } else {
@@ -149,7 +150,7 @@ void ReadThread::decodePacket(AVCodecContext *ctx, FrameQueue *queue, AVPacket *
                 p->startDisplayTimer();
                 // A paused file without pictures stays silent after a seek.
                 if (p->m_audioDeviceOpen && (!p->m_paused.load() || p->m_videoShowNextFrame.load()))
-                    SDL_PauseAudio(0);
+                    sdl().SDL_PauseAudio(0);
                 p->m_seekCatchingUp = false;
             }
         }

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include <SDL2/SDL_image.h>
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -48,52 +47,53 @@ void PlayerControl::createSdlWindow()
 {
     if (m_window || !sdlOutput())
         return;
-    m_window.reset(SDL_CreateWindowFrom(reinterpret_cast<void *>(winId())));
+    m_window.reset(sdl().SDL_CreateWindowFrom(reinterpret_cast<void *>(winId())));
     if (!m_window) {
-        setLastErrorString(QStringLiteral("SDL_CreateWindowFrom-Error: %1").arg(QString::fromUtf8(SDL_GetError())));
+        setLastErrorString(QStringLiteral("SDL_CreateWindowFrom-Error: %1").arg(QString::fromUtf8(sdl().SDL_GetError())));
         destroySdlWindow();
         return;
     }
     // SDL never learns the widget's size by itself.
-    SDL_SetWindowSize(m_window.get(), pixelWidth(), pixelHeight());
-    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, rendererFlags()));
+    sdl().SDL_SetWindowSize(m_window.get(), pixelWidth(), pixelHeight());
+    m_renderer.reset(sdl().SDL_CreateRenderer(m_window.get(), -1, rendererFlags()));
     if (m_renderer && openGlOnProcessor(m_renderer.get())) {
         // The picture is small: SDL's own pixel code plus one image to the
         // X server costs far less than OpenGL emulated on the processor.
         m_renderer.reset();
-        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+        m_renderer.reset(sdl().SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!m_renderer)
-            m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, rendererFlags()));
+            m_renderer.reset(sdl().SDL_CreateRenderer(m_window.get(), -1, rendererFlags()));
     }
     if (!m_renderer) {
-        setLastErrorString(QStringLiteral("SDL_CreateRenderer: %1").arg(QString::fromUtf8(SDL_GetError())));
+        setLastErrorString(QStringLiteral("SDL_CreateRenderer: %1").arg(QString::fromUtf8(sdl().SDL_GetError())));
         destroySdlWindow();
         return;
     }
-    if (SDL_SetRenderDrawColor(m_renderer.get(), 26, 33, 44, 255) < 0) {
-        setLastErrorString(QStringLiteral("SDL_SetRenderDrawColor: %1").arg(QString::fromUtf8(SDL_GetError())));
+    if (sdl().SDL_SetRenderDrawColor(m_renderer.get(), 26, 33, 44, 255) < 0) {
+        setLastErrorString(QStringLiteral("SDL_SetRenderDrawColor: %1").arg(QString::fromUtf8(sdl().SDL_GetError())));
         destroySdlWindow();
         return;
     }
     const QString bg = backgroundPath();
     if (!bg.isEmpty()) {
-        m_background.reset(IMG_LoadTexture(m_renderer.get(), bg.toUtf8().constData()));
+        if (sdl().IMG_LoadTexture)
+            m_background.reset(sdl().IMG_LoadTexture(m_renderer.get(), bg.toUtf8().constData()));
         if (m_background)
-            SDL_QueryTexture(m_background.get(), nullptr, nullptr, &m_backWidth, &m_backHeight);
+            sdl().SDL_QueryTexture(m_background.get(), nullptr, nullptr, &m_backWidth, &m_backHeight);
     }
 }
 
 bool PlayerControl::openGlOnProcessor(SDL_Renderer *renderer)
 {
     // A renderer the user named (SDL_RENDER_DRIVER) stays.
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+    if (sdl().SDL_GetHint(SDL_HINT_RENDER_DRIVER))
         return false;
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+    if (sdl().SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
         return false;
     // SDL's OpenGL renderer leaves its context current on this thread.
     using GetString = const unsigned char *(*)(unsigned int);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto getString = reinterpret_cast<GetString>(sdl().SDL_GL_GetProcAddress("glGetString"));
     const unsigned char *name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
     if (!name)
         return false;
@@ -197,7 +197,7 @@ void PlayerControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_window)
-        SDL_SetWindowSize(m_window.get(), pixelWidth(), pixelHeight());
+        sdl().SDL_SetWindowSize(m_window.get(), pixelWidth(), pixelHeight());
     updateDecodeReduction();
     redraw();
 }
@@ -206,7 +206,7 @@ void PlayerControl::clearOutput()
 {
     if (sdlOutput()) {
         if (m_renderer)
-            SDL_RenderClear(m_renderer.get());
+            sdl().SDL_RenderClear(m_renderer.get());
     } else {
         m_scene = Scene::Blank;
     }
@@ -216,7 +216,7 @@ void PlayerControl::presentOutput()
 {
     if (sdlOutput()) {
         if (m_renderer)
-            SDL_RenderPresent(m_renderer.get());
+            sdl().SDL_RenderPresent(m_renderer.get());
     } else if (m_scene != m_paintedScene || m_frameDirty) {
         // Nothing new, nothing to paint: an idle tick costs no repaint.
         update();
@@ -243,8 +243,8 @@ void PlayerControl::renderFrame(bool minimised)
 {
     if (!sdlReady())
         return;
-    const bool sdl = sdlOutput();
-    if (sdl) {
+    const bool toSdl = sdlOutput();
+    if (toSdl) {
         createSdlWindow();
         if (!m_renderer)
             return;
@@ -255,7 +255,7 @@ void PlayerControl::renderFrame(bool minimised)
     int64_t chosenTs = -1;
 
     for (;;) {
-        const bool target = sdl ? bool(m_texture) : !m_frameImage.isNull();
+        const bool target = toSdl ? bool(m_texture) : !m_frameImage.isNull();
         if (!m_playing.load() || m_seeking.load() || !target) {
             clearOutput();
             present = true;
@@ -270,7 +270,7 @@ void PlayerControl::renderFrame(bool minimised)
                 endOfFileReached();
                 // The end-of-file receiver may have stopped the player and
                 // freed everything drawn with; only the idle picture is left.
-                if (sdl && !m_renderer)
+                if (toSdl && !m_renderer)
                     return;
                 if (!m_playing.load()) {
                     clearOutput();
@@ -319,7 +319,7 @@ void PlayerControl::renderFrame(bool minimised)
             if (m_paused.load()) {
                 stopDisplayTimer();
                 if (m_audioDeviceOpen)
-                    SDL_PauseAudio(1);
+                    sdl().SDL_PauseAudio(1);
             }
             m_videoShowNextFrame = false;
         }
@@ -341,15 +341,15 @@ void PlayerControl::renderFrame(bool minimised)
                 setupVideoOutput();
             }
             bool shown = true;
-            if (sdl) {
+            if (toSdl) {
                 if (m_videoSwsCtx && m_videoDecodeFrame)
                     sws_scale(m_videoSwsCtx.get(), chosen->data, chosen->linesize, 0, chosen->height,
                               m_videoDecodeFrame->data, m_videoDecodeFrame->linesize);
                 if (m_texture && m_videoDecodeFrame) {
                     const AVFrame *d = m_videoDecodeFrame.get();
-                    if (SDL_UpdateYUVTexture(m_texture.get(), nullptr, d->data[0], d->linesize[0], d->data[1],
+                    if (sdl().SDL_UpdateYUVTexture(m_texture.get(), nullptr, d->data[0], d->linesize[0], d->data[1],
                                              d->linesize[1], d->data[2], d->linesize[2]) != 0) {
-                        setLastErrorString(QStringLiteral("SDL_UpdateYUVTexture: %1").arg(QString::fromUtf8(SDL_GetError())));
+                        setLastErrorString(QStringLiteral("SDL_UpdateYUVTexture: %1").arg(QString::fromUtf8(sdl().SDL_GetError())));
                         shown = false;
                     }
                 }
@@ -381,7 +381,7 @@ void PlayerControl::renderFrame(bool minimised)
     if (shownNow) {
         // SDL has put the picture on the screen now; a QImage gets there
         // when paintEvent has drawn it.
-        if (sdl)
+        if (toSdl)
             recordLateness(chosenTs);
         else
             m_pendingLateTs = chosenTs;
@@ -431,14 +431,14 @@ void PlayerControl::setupVideoOutput()
     m_textureValid = false;
     if (!m_renderer)
         return;
-    m_texture.reset(SDL_CreateTexture(m_renderer.get(), m_sdlPixelFormat, SDL_TEXTUREACCESS_STREAMING,
+    m_texture.reset(sdl().SDL_CreateTexture(m_renderer.get(), m_sdlPixelFormat, SDL_TEXTUREACCESS_STREAMING,
                                      m_currentWidth, m_currentHeight));
     if (!m_texture)
-        setLastErrorString(QStringLiteral("SDL_CreateTexture: %1").arg(QString::fromUtf8(SDL_GetError())));
+        setLastErrorString(QStringLiteral("SDL_CreateTexture: %1").arg(QString::fromUtf8(sdl().SDL_GetError())));
     else
         // Made at exactly the shown size, so it is copied pixel for pixel:
         // filtering would only cost time.
-        SDL_SetTextureScaleMode(m_texture.get(), SDL_ScaleModeNearest);
+        sdl().SDL_SetTextureScaleMode(m_texture.get(), SDL_ScaleModeNearest);
 }
 
 void PlayerControl::fitVideoRect(int W, int H, int w, int h, AVRational sar, SDL_Rect &rect)
@@ -495,9 +495,9 @@ void PlayerControl::paintImage()
         return;
     SDL_Rect rect{0, 0, 0, 0};
     calcVideoSize(m_fitWidth, m_fitHeight, rect);
-    SDL_RenderClear(m_renderer.get());
+    sdl().SDL_RenderClear(m_renderer.get());
     if (m_textureValid)
-        SDL_RenderCopy(m_renderer.get(), m_texture.get(), nullptr, &rect);
+        sdl().SDL_RenderCopy(m_renderer.get(), m_texture.get(), nullptr, &rect);
 }
 
 void PlayerControl::paintBackground()
@@ -514,8 +514,8 @@ void PlayerControl::paintBackground()
     const int w = std::min(m_backWidth, W);
     const int h = std::min(m_backHeight, H);
     const SDL_Rect rect{(W - w) / 2, (H - h) / 2, w, h};
-    SDL_RenderClear(m_renderer.get());
-    SDL_RenderCopy(m_renderer.get(), m_background.get(), nullptr, &rect);
+    sdl().SDL_RenderClear(m_renderer.get());
+    sdl().SDL_RenderCopy(m_renderer.get(), m_background.get(), nullptr, &rect);
 }
 
 void PlayerControl::paintOverlays(SDL_Renderer *renderer, bool &present)

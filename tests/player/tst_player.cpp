@@ -446,7 +446,7 @@ void TestPlayer::rendererChoice()
     // renderer draws instead, unless SDL_RENDER_DRIVER names one (CTest runs
     // this program once more with "opengl").
     SDL_RendererInfo info{};
-    QCOMPARE(SDL_GetRendererInfo(m_player->renderer(), &info), 0);
+    QCOMPARE(sdl().SDL_GetRendererInfo(m_player->renderer(), &info), 0);
     const QString expected = qEnvironmentVariable("SDL_RENDER_DRIVER", QStringLiteral("software"));
     QCOMPARE(QString::fromUtf8(info.name), expected);
 }
