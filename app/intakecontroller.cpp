@@ -42,8 +42,24 @@ void IntakeController::setBusy(bool busy)
     emit busyChanged(busy);
 }
 
+void IntakeController::begin(bool recurse, bool allFormats)
+{
+    if (pendingFolders.isEmpty() && pendingFiles.isEmpty())
+        return;
+    setBusy(true);
+    m_runner->setUnattended(m_unattended);
+    m_begun = m_runner->begin(pendingFolders, pendingFiles, recurse, allFormats);
+    if (!m_begun)
+        setBusy(m_runner->isRunning());
+}
+
 void IntakeController::start()
 {
+    if (m_begun) {
+        m_begun = false;
+        m_runner->waitForEnd();
+        return;
+    }
     if (pendingFolders.isEmpty() && pendingFiles.isEmpty()) {
         emit finished();
         return;

@@ -81,6 +81,8 @@ MainWindow::MainWindow(const QStringList &arguments, TerminationSignals *termina
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(programIcon());
     helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brantik.html"));
+    if (m_commandLine.automatic)
+        beginAutomaticIntake();
     createActions();
     buildLayout();
     buildMenus();
@@ -282,6 +284,22 @@ void MainWindow::setListView(QWidget *view)
 // ---------------------------------------------------------------------------
 // Start-up, show and close
 
+// An automatic run reads its files while the window is being built: the
+// probes and building the widgets use different cores.
+void MainWindow::beginAutomaticIntake()
+{
+    Settings early;
+    loadSettings(early);
+    m_commandLine.applyTo(early);
+    intake = new IntakeController(this, nullptr, appSettings, this);
+    intake->pendingFiles = m_commandLine.files;
+    intake->pendingFolders = m_commandLine.folders;
+    intake->setUnattended(true);
+    // An automatic run without a screen shows its rows to nobody.
+    intake->setThumbnails(QGuiApplication::platformName() != QLatin1String("offscreen"));
+    intake->begin(early.recurse, early.allFormats);
+}
+
 void MainWindow::startUp()
 {
     buildTables();
@@ -305,8 +323,13 @@ void MainWindow::startUp()
     settingsDialog = new SettingsDialog(versionNumber, bottomPanel->openFolderButton,
                                         bottomPanel->outputFolderEdit, this);
 
-    intake = new IntakeController(this, conversionList, appSettings, this);
+    const bool intakeBegun = intake != nullptr;
+    if (intakeBegun)
+        intake->setList(conversionList);
+    else
+        intake = new IntakeController(this, conversionList, appSettings, this);
     connect(intake, &IntakeController::busyChanged, this, &MainWindow::updateBusy);
+    updateBusy();
     connect(addFileAction, &QAction::triggered, intake, &IntakeController::addFiles);
     connect(addFolderAction, &QAction::triggered, intake, &IntakeController::addFolder);
     connect(removeAction, &QAction::triggered, intake, &IntakeController::removeSelected);
@@ -330,11 +353,12 @@ void MainWindow::startUp()
     connect(batch, &BatchDriver::finished, this, &MainWindow::batchFinished);
     bottomPanel->updateFormatBox();
 
-    intake->pendingFiles = m_commandLine.files;
-    intake->pendingFolders = m_commandLine.folders;
-    intake->setUnattended(automatic);
-    // An automatic run without a screen shows its rows to nobody.
-    intake->setThumbnails(!(automatic && QGuiApplication::platformName() == QLatin1String("offscreen")));
+    if (!intakeBegun) {
+        intake->pendingFiles = m_commandLine.files;
+        intake->pendingFolders = m_commandLine.folders;
+        intake->setUnattended(automatic);
+        intake->setThumbnails(!(automatic && QGuiApplication::platformName() == QLatin1String("offscreen")));
+    }
     if (automatic) {
         automaticRun = new AutomaticRun(conversionList->fileModel(), batch, this);
         automaticRun->setQuiet(m_commandLine.quiet);

@@ -132,6 +132,7 @@ private:
     void buildLayout();
     void buildMenus();
     void startUp();
+    void beginAutomaticIntake();
     void setupUpdateCheck();
     void startupUpdateCheck();
     bool canClose();

@@ -73,6 +73,10 @@ run_xargs() {
 now() { date +%s.%N; }
 timed() { local t0 t1; t0=$(now); "$@"; t1=$(now); echo "$t1 - $t0" | bc -l; }
 
+# One untimed run of each side first: the first start of a program after a
+# build reads its libraries from disk, which no later round does.
+run_loop; run_xargs; run_prog
+
 ratios_loop=()
 ratios_xargs=()
 for r in $(seq 1 "$runs"); do
