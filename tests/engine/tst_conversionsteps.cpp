@@ -129,17 +129,6 @@ QStringList jobScratch()
                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-QString firstHalfOf(const QString &path, const QString &name)
-{
-    const QString cut = QsTest::scratchDir() + QLatin1Char('/') + name;
-    QFile in(path);
-    QFile out(cut);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return {};
-    out.write(in.read(in.size() / 2));
-    return cut;
-}
-
 } // namespace
 
 class TestConversionSteps : public QObject
@@ -464,7 +453,7 @@ void TestConversionSteps::verify_data()
     QTest::newRow("refused") << whole << "not good enough" << ConversionError << "^not good enough$";
     // ffmpeg reads a source cut in half to its end and exits 0; the check
     // finds half the track.
-    QTest::newRow("source cut in half, checked") << firstHalfOf(whole, "cut-source.mkv") << "check"
+    QTest::newRow("source cut in half, checked") << QsTest::firstHalf(whole, "cut-source.mkv") << "check"
                                                   << ConversionError << "^output [34]\\.\\d s of 8\\.0 s$";
     QTest::newRow("whole source, checked") << whole << "check" << ConversionOk << "^$";
 }

@@ -68,14 +68,7 @@ MediaEntryList TestList::runIntake(QStringList folders, QStringList files, bool 
 void TestList::initTestCase()
 {
     QVERIFY(!video().isEmpty());
-    // Any message box during a test is a failure; close it so nothing hangs.
-    connect(&m_boxWatch, &QTimer::timeout, this, [this] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            m_unexpectedBoxes << box->text();
-            box->reject();
-        }
-    });
-    m_boxWatch.start(100);
+    QsTest::closeMessageBoxes(m_boxWatch, m_unexpectedBoxes);
 }
 
 void TestList::init()

@@ -102,14 +102,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(!video().isEmpty());
-        // No message box belongs in these runs; close one so nothing hangs.
-        connect(&m_boxWatch, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                m_unexpectedBoxes << box->text();
-                box->reject();
-            }
-        });
-        m_boxWatch.start(100);
+        QsTest::closeMessageBoxes(m_boxWatch, m_unexpectedBoxes);
     }
 
     void init()

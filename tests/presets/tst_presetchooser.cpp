@@ -9,23 +9,10 @@
 
 #include "presets/presetchooser.h"
 #include "presets/presettables.h"
+#include "presetfixture.h"
 #include "testsupport.h"
 
-Q_DECLARE_METATYPE(Preset)
-
 namespace {
-
-Preset P(const char *caption, qint32 formatID, qint32 codecID, const char *sr, const char *br,
-          const char *ch, qint32 image = 1)
-{
-    return Preset{QString::fromLatin1(caption), formatID, codecID, QString::fromLatin1(sr),
-                   QString::fromLatin1(br), QString::fromLatin1(ch), image};
-}
-
-Preset firstStart()
-{
-    return P("CD Quality", 0, 0, "44100", "160", "stereo", 1);
-}
 
 // A label that counts presses; as the format panel it opens the chooser the
 // way the main window does.

@@ -51,20 +51,6 @@ QString audioFile(const QString &ext, const QStringList &codec)
     return media(QStringLiteral("eight-seconds.%1").arg(ext), lavfiSine(8) + codec);
 }
 
-// The first half of `path`: its header still promises the whole.
-QString firstHalf(const QString &path, const QString &name)
-{
-    const QString cut = QsTest::scratchDir() + QLatin1Char('/') + name;
-    if (!QFile::exists(cut)) {
-        QFile in(path);
-        QFile out(cut);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-            return {};
-        out.write(in.read(in.size() / 2));
-    }
-    return cut;
-}
-
 QString mp3File() { return audioFile("mp3", {"-c:a", "libmp3lame", "-b:a", "128k"}); }
 QString m4aFastStart() { return audioFile("m4a", {"-c:a", "aac", "-movflags", "+faststart"}); }
 QString mkaFile() { return audioFile("mka", {"-c:a", "flac"}); }
@@ -138,11 +124,11 @@ void TestOutputCheck::check_data()
     QTest::newRow("past the tolerance") << mp3File() << "mp3" << 8.7 << false << true
                                         << "^output 8\\.[01] s of 8\\.7 s$";
     QTest::newRow("other codec") << mp3File() << "aac" << 8.0 << false << false << "^output is mp3, expected aac$";
-    QTest::newRow("Matroska cut in half") << firstHalf(mkaFile(), "cut.mka") << "flac" << 8.0 << false << true
+    QTest::newRow("Matroska cut in half") << QsTest::firstHalf(mkaFile(), "cut.mka") << "flac" << 8.0 << false << true
                                           << "^output [34]\\.\\d s of 8\\.0 s$";
     QTest::newRow("MP4 with its index first, cut in half")
-        << firstHalf(m4aFastStart(), "cut.m4a") << "aac" << 8.0 << false << true << "^output [34]\\.\\d s of 8\\.0 s$";
-    QTest::newRow("mp3 cut in half") << firstHalf(mp3File(), "cut.mp3") << "mp3" << 8.0 << false << true
+        << QsTest::firstHalf(m4aFastStart(), "cut.m4a") << "aac" << 8.0 << false << true << "^output [34]\\.\\d s of 8\\.0 s$";
+    QTest::newRow("mp3 cut in half") << QsTest::firstHalf(mp3File(), "cut.mp3") << "mp3" << 8.0 << false << true
                                      << "^output [34]\\.\\d s of 8\\.0 s$";
     QTest::newRow("no audio stream") << QsTest::videoOnly(2.0) << "" << 2.0 << false << false
                                      << "^no audio stream in the output$";
@@ -176,8 +162,8 @@ void TestOutputCheck::check()
 void TestOutputCheck::concurrentChecks()
 {
     // Job workers check their outputs at the same time.
-    const QStringList files{mp3File(), firstHalf(mkaFile(), "cut.mka"), m4aFastStart(),
-                            firstHalf(m4aFastStart(), "cut.m4a")};
+    const QStringList files{mp3File(), QsTest::firstHalf(mkaFile(), "cut.mka"), m4aFastStart(),
+                            QsTest::firstHalf(m4aFastStart(), "cut.m4a")};
     std::vector<OutputCheck> results(files.size() * 4);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < results.size(); ++i) {

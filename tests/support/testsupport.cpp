@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -171,6 +172,30 @@ QStringList filesIn(const QString &folder)
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     names.sort();
     return names;
+}
+
+void closeMessageBoxes(QTimer &watch, QStringList &texts)
+{
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&texts] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->reject();
+        }
+    });
+    watch.start(100);
+}
+
+QString firstHalf(const QString &path, const QString &name)
+{
+    const QString cut = scratchDir() + QLatin1Char('/') + name;
+    if (!QFile::exists(cut)) {
+        QFile in(path);
+        QFile out(cut);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+            return {};
+        out.write(in.read(in.size() / 2));
+    }
+    return cut;
 }
 
 } // namespace QsTest

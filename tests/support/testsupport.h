@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 namespace QsTest {
@@ -48,6 +49,12 @@ void writeFile(const QString &path, const QByteArray &content);
 // Sorted names of the files of a folder, hidden ones included (temporary
 // outputs are hidden).
 QStringList filesIn(const QString &folder);
+// The first half of the file at `path`, as scratch file `name` (made once
+// per run): a cut file whose header still promises the whole.
+QString firstHalf(const QString &path, const QString &name);
+// Any message box during a test is a failure: `watch` closes one that comes
+// up (looking every 100 ms, so nothing hangs) and keeps its text in `texts`.
+void closeMessageBoxes(QTimer &watch, QStringList &texts);
 
 } // namespace QsTest
 
