@@ -21,13 +21,11 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/in" "$work/out-prog" "$work/out-loop" "$work/config/Velmora" "$work/runtime"
 chmod 700 "$work/runtime"
 
+# shellcheck source=bench/clips.sh
+source "$here/bench/clips.sh"
 echo "generating $files clips of 10 s..." >&2
 for i in $(seq -w 1 "$files"); do
-  "$ffmpeg_bin" -nostdin -y -hide_banner -loglevel error \
-    -f lavfi -i "testsrc2=size=320x240:rate=25:duration=10" \
-    -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=10" \
-    -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -ac 2 -shortest \
-    "$work/in/clip$i.mkv"
+  make_clip "$work/in/clip$i.mkv" 320x240 10 440 44100 ultrafast
 done
 
 # The program's settings: output folder, no questions, no update check; the

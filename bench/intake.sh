@@ -15,20 +15,15 @@ QS_BUILD_DIR="$BUILD_DIR" ./scripts/setup.sh >/dev/null
 cmake --build "$BUILD_DIR" --target qs_bench_intake >/dev/null
 bench="$BUILD_DIR/bench/qs_bench_intake"
 
+# shellcheck source=bench/clips.sh
+source bench/clips.sh
 corpus="$BUILD_DIR/bench-corpus/intake"
 mkdir -p "$corpus"
 files=()
 for i in $(seq -w 1 20); do
   f="$corpus/clip$i.mkv"
-  if [ ! -s "$f" ]; then
-    # 10-second clips, 640x360 H.264 with AAC stereo, each a little different.
-    ffmpeg -nostdin -y -hide_banner -loglevel error \
-      -f lavfi -i "testsrc2=size=640x360:rate=25:duration=10" \
-      -f lavfi -i "sine=frequency=$((200 + 10#$i * 20)):sample_rate=44100:duration=10" \
-      -vf "hue=h=$((10#$i * 17))" -c:v libx264 -preset veryfast -pix_fmt yuv420p \
-      -c:a aac -ac 2 -shortest "$f.tmp.mkv"
-    mv "$f.tmp.mkv" "$f"
-  fi
+  # 10-second clips, 640x360, each a little different.
+  make_clip "$f" 640x360 10 $((200 + 10#$i * 20)) 44100 veryfast -vf "hue=h=$((10#$i * 17))"
   files+=("$f")
 done
 

@@ -16,20 +16,15 @@ QS_BUILD_DIR="$BUILD_DIR" ./scripts/setup.sh >/dev/null
 cmake --build "$BUILD_DIR" --target qs_bench_memory >/dev/null
 bench="$BUILD_DIR/bench/qs_bench_memory"
 
+# shellcheck source=bench/clips.sh
+source bench/clips.sh
 corpus="$BUILD_DIR/bench-corpus/memory"
 mkdir -p "$corpus/clips"
 clips=()
 for i in $(seq -w 1 20); do
   f="$corpus/clips/clip$i.mkv"
-  if [ ! -s "$f" ]; then
-    # 2-second clips, 640x360 H.264 with AAC stereo, each in other colours.
-    ffmpeg -nostdin -y -hide_banner -loglevel error \
-      -f lavfi -i "testsrc2=size=640x360:rate=25:duration=2" \
-      -f lavfi -i "sine=frequency=$((200 + 10#$i * 20)):sample_rate=44100:duration=2" \
-      -vf "hue=h=$((10#$i * 17))" -c:v libx264 -preset veryfast -pix_fmt yuv420p \
-      -c:a aac -ac 2 -shortest "$f.tmp.mkv"
-    mv "$f.tmp.mkv" "$f"
-  fi
+  # 2-second clips, 640x360, each in other colours.
+  make_clip "$f" 640x360 2 $((200 + 10#$i * 20)) 44100 veryfast -vf "hue=h=$((10#$i * 17))"
   clips+=("$f")
 done
 

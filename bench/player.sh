@@ -28,15 +28,9 @@ FFPLAY=$(command -v ffplay)
 MEDIA="$BUILD_DIR/bench-media"
 mkdir -p "$MEDIA"
 INPUT="$MEDIA/player-60s-1080p.mkv"
-if [ ! -s "$INPUT" ]; then
-  echo "generating $INPUT ..." >&2
-  "$FFMPEG" -nostdin -y -hide_banner -loglevel error \
-    -f lavfi -i "testsrc2=size=1920x1080:rate=25:duration=60" \
-    -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=60" \
-    -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -shortest \
-    "$MEDIA/.tmp-player.mkv"
-  mv "$MEDIA/.tmp-player.mkv" "$INPUT"
-fi
+# shellcheck source=bench/clips.sh
+source bench/clips.sh
+make_clip "$INPUT" 1920x1080 60 440 48000 veryfast -b:a 192k
 MEDIA_S=$("${FFMPEG%ffmpeg}ffprobe" -v error -show_entries format=duration -of csv=p=0 "$INPUT" 2>/dev/null || echo 60)
 
 TMP=$(mktemp -d)
