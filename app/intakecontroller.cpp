@@ -55,22 +55,21 @@ void IntakeController::begin(bool recurse, bool allFormats)
 
 void IntakeController::start()
 {
+    if (!m_begun) {
+        if (pendingFolders.isEmpty() && pendingFiles.isEmpty()) {
+            emit finished();
+            return;
+        }
+        // A run still finishing after a Cancel is waited for first; the
+        // worker owns copies of the pending lists, so new entries never meet
+        // a running walk.
+        begin(m_settings.recurse, m_settings.allFormats);
+    }
+    // The wait dialog shows until the run ends or Cancel is pressed.
     if (m_begun) {
         m_begun = false;
         m_runner->waitForEnd();
-        return;
     }
-    if (pendingFolders.isEmpty() && pendingFiles.isEmpty()) {
-        emit finished();
-        return;
-    }
-    setBusy(true);
-    // Shows the wait dialog until the run ends or Cancel is pressed. A run
-    // still finishing after a Cancel is waited for first; the worker owns
-    // copies of the pending lists, so new entries never meet a running walk.
-    m_runner->setUnattended(m_unattended);
-    if (!m_runner->start(pendingFolders, pendingFiles, m_settings.recurse, m_settings.allFormats))
-        setBusy(m_runner->isRunning());
 }
 
 void IntakeController::cancel()

@@ -353,11 +353,10 @@ void MainWindow::startUp()
     connect(batch, &BatchDriver::finished, this, &MainWindow::batchFinished);
     bottomPanel->updateFormatBox();
 
+    // An automatic run has taken its entries over already (beginAutomaticIntake).
     if (!intakeBegun) {
         intake->pendingFiles = m_commandLine.files;
         intake->pendingFolders = m_commandLine.folders;
-        intake->setUnattended(automatic);
-        intake->setThumbnails(!(automatic && QGuiApplication::platformName() == QLatin1String("offscreen")));
     }
     if (automatic) {
         automaticRun = new AutomaticRun(conversionList->fileModel(), batch, this);
