@@ -288,8 +288,8 @@ void MainWindow::setListView(QWidget *view)
 // probes and building the widgets use different cores.
 void MainWindow::beginAutomaticIntake()
 {
-    Settings early;
-    loadSettings(early);
+    loadSettings(m_storedSettings);
+    Settings early = m_storedSettings;
     m_commandLine.applyTo(early);
     intake = new IntakeController(this, nullptr, appSettings, this);
     intake->pendingFiles = m_commandLine.files;
@@ -311,7 +311,9 @@ void MainWindow::startUp()
     versionNumber = updateCheck->fileVersion();
     setWindowTitle(updateCheck->productName() + QLatin1Char(' ') + versionNumber);
 
-    loadSettings(m_storedSettings);
+    // An automatic run has read them already (beginAutomaticIntake).
+    if (!intake)
+        loadSettings(m_storedSettings);
     appSettings = m_storedSettings;
     m_commandLine.applyTo(appSettings);
     if (appSettings.width != -1)
