@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/commandline.h"
+#include "app/headlessrun.h"
 #include "app/mainwindow.h"
 #include "app/platformchoice.h"
 #include "app/terminationsignals.h"
@@ -31,16 +32,24 @@ int main(int argc, char *argv[])
     // In a Wayland session with XWayland the preview keeps its fast path on
     // xcb; that choice has already found the X server.
     const bool onXcb = !applyPlatformChoice().isEmpty();
-    // Without any display the automatic mode converts all the same on the
-    // offscreen platform; the window itself cannot come up.
-    if (!onXcb && !drawsWithoutDisplay(qgetenv("QT_QPA_PLATFORM")) && !isXServerReachable(qgetenv("DISPLAY"))
-        && !isWaylandReachable(qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR"))) {
-        if (!commandLine.automatic) {
-            std::fputs("free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); "
-                       "use --automate to convert without a window\n", stderr);
-            return 1;
-        }
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool noDisplay = !onXcb && !drawsWithoutDisplay(platform) && !isXServerReachable(qgetenv("DISPLAY"))
+                           && !isWaylandReachable(qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR"));
+    if (noDisplay && !commandLine.automatic) {
+        std::fputs("free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); "
+                   "use --automate to convert without a window\n", stderr);
+        return 1;
+    }
+    // Without any display, or on the offscreen platform, nobody could see the
+    // window: the automatic mode then converts without building one.
+    if (commandLine.automatic && (noDisplay || platform.startsWith("offscreen"))) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Free Quillstone"));
+        TerminationSignals terminationSignals;
+        HeadlessRun run(commandLine, &terminationSignals);
+        run.start();
+        app.exec();
+        return run.exitCode();
     }
 
     QApplication app(argc, argv);
@@ -56,10 +65,7 @@ int main(int argc, char *argv[])
     // built (nothing to convert): then it is never shown.
     if (w.isTerminated())
         return w.exitCode();
-    // Without a screen nobody could see the window: an automatic run there
-    // works without showing it.
-    if (!(commandLine.automatic && QGuiApplication::platformName() == QLatin1String("offscreen")))
-        w.show();
+    w.show();
     const int rc = app.exec();
     return w.isTerminated() ? w.exitCode() : rc;
 }

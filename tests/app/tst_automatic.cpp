@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -41,7 +42,9 @@ class TestAutomatic : public QObject
 private slots:
     void initTestCase();
     void init();
+    void convertsWithoutDisplay_data();
     void convertsWithoutDisplay();
+    void optionsAreNotSaved();
     void needsNoDisplayToTalk_data();
     void needsNoDisplayToTalk();
     void secondRunSkips();
@@ -145,16 +148,49 @@ QString TestAutomatic::copyInput(const QString &fixture, const QString &name)
     return QFile::copy(fixture, path) ? path : QString();
 }
 
+void TestAutomatic::convertsWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, empty = unset
+
+    QTest::newRow("no display at all") << QString();
+    QTest::newRow("offscreen platform") << QStringLiteral("offscreen");
+}
+
 void TestAutomatic::convertsWithoutDisplay()
 {
+    QFETCH(QString, platform);
+    QProcessEnvironment env = environment();
+    if (!platform.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
-    const Run r = run({QStringLiteral("--automate"), clip});
+    const Run r = run({QStringLiteral("--automate"), clip}, 120000, &env);
     QVERIFY(r.finished);
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("clip.mp3")});
     QCOMPARE(r.out, QStringLiteral("Done: %1 -> %2\n1 converted, 0 skipped, 0 failed\n")
                         .arg(clip, m_out + QStringLiteral("/clip.mp3")));
     QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+}
+
+void TestAutomatic::optionsAreNotSaved()
+{
+    // The run saves the settings at its end, but what the command line
+    // chose was for this run only.
+    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
+    const QString other = m_tmp.filePath(QStringLiteral("other-output"));
+    QVERIFY(QDir().mkpath(other));
+    const Run r = run({QStringLiteral("-a"), QStringLiteral("-o"), other, QStringLiteral("-f"), QStringLiteral("wav"),
+                       QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-r"), clip});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(filesIn(other), QStringList{QStringLiteral("clip.wav")});
+    QSettings saved(m_config + QStringLiteral("/Velmora/brantik.conf"), QSettings::IniFormat);
+    saved.beginGroup(QStringLiteral("Settings"));
+    QCOMPARE(saved.value(QStringLiteral("output")).toString(), m_out);
+    QCOMPARE(saved.value(QStringLiteral("jobs"), 0).toInt(), 0);
+    QCOMPARE(saved.value(QStringLiteral("recurse"), false).toBool(), false);
+    QCOMPARE(saved.value(QStringLiteral("format"), 0).toInt(), 0);
+    // Saved it was: the first-start values the file did not hold are there now.
+    QVERIFY(saved.contains(QStringLiteral("presetname")));
 }
 
 void TestAutomatic::needsNoDisplayToTalk_data()
