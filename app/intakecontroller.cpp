@@ -42,34 +42,19 @@ void IntakeController::setBusy(bool busy)
     emit busyChanged(busy);
 }
 
-void IntakeController::begin(bool recurse, bool allFormats)
-{
-    if (pendingFolders.isEmpty() && pendingFiles.isEmpty())
-        return;
-    setBusy(true);
-    m_runner->setUnattended(m_unattended);
-    m_begun = m_runner->begin(pendingFolders, pendingFiles, recurse, allFormats);
-    if (!m_begun)
-        setBusy(m_runner->isRunning());
-}
-
 void IntakeController::start()
 {
-    if (!m_begun) {
-        if (pendingFolders.isEmpty() && pendingFiles.isEmpty()) {
-            emit finished();
-            return;
-        }
-        // A run still finishing after a Cancel is waited for first; the
-        // worker owns copies of the pending lists, so new entries never meet
-        // a running walk.
-        begin(m_settings.recurse, m_settings.allFormats);
+    if (pendingFolders.isEmpty() && pendingFiles.isEmpty()) {
+        emit finished();
+        return;
     }
-    // The wait dialog shows until the run ends or Cancel is pressed.
-    if (m_begun) {
-        m_begun = false;
-        m_runner->waitForEnd();
-    }
+    setBusy(true);
+    // Shows the wait dialog until the run ends or Cancel is pressed. A run
+    // still finishing after a Cancel is waited for first; the worker owns
+    // copies of the pending lists, so new entries never meet a running walk.
+    m_runner->setUnattended(m_unattended);
+    if (!m_runner->start(pendingFolders, pendingFiles, m_settings.recurse, m_settings.allFormats))
+        setBusy(m_runner->isRunning());
 }
 
 void IntakeController::cancel()

@@ -45,12 +45,6 @@ public:
     // Takes the pending entries in; finished() follows when the run is over
     // (at once when nothing is pending).
     void start();
-    // Starts taking the pending entries in without waiting, before the list
-    // exists (the automatic mode reads its files while the window is built);
-    // setList() must follow before the event loop runs, and start() then
-    // waits for this run. `recurse` and `allFormats` as in the settings.
-    void begin(bool recurse, bool allFormats);
-    void setList(ConversionList *list) { m_list = list; }
     void cancel();
 
     void addFiles();
@@ -81,5 +75,4 @@ private:
     FileProperties::PropertiesWindow *m_properties = nullptr;
     bool m_busy = false;
     bool m_unattended = false;
-    bool m_begun = false; // begin() ran; start() waits for it
 };

@@ -81,8 +81,6 @@ MainWindow::MainWindow(const QStringList &arguments, TerminationSignals *termina
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(programIcon());
     helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brantik.html"));
-    if (m_commandLine.automatic)
-        beginAutomaticIntake();
     createActions();
     buildLayout();
     buildMenus();
@@ -284,22 +282,6 @@ void MainWindow::setListView(QWidget *view)
 // ---------------------------------------------------------------------------
 // Start-up, show and close
 
-// An automatic run reads its files while the window is being built: the
-// probes and building the widgets use different cores.
-void MainWindow::beginAutomaticIntake()
-{
-    loadSettings(m_storedSettings);
-    Settings early = m_storedSettings;
-    m_commandLine.applyTo(early);
-    intake = new IntakeController(this, nullptr, appSettings, this);
-    intake->pendingFiles = m_commandLine.files;
-    intake->pendingFolders = m_commandLine.folders;
-    intake->setUnattended(true);
-    // An automatic run without a screen shows its rows to nobody.
-    intake->setThumbnails(QGuiApplication::platformName() != QLatin1String("offscreen"));
-    intake->begin(early.recurse, early.allFormats);
-}
-
 void MainWindow::startUp()
 {
     buildTables();
@@ -311,9 +293,7 @@ void MainWindow::startUp()
     versionNumber = updateCheck->fileVersion();
     setWindowTitle(updateCheck->productName() + QLatin1Char(' ') + versionNumber);
 
-    // An automatic run has read them already (beginAutomaticIntake).
-    if (!intake)
-        loadSettings(m_storedSettings);
+    loadSettings(m_storedSettings);
     appSettings = m_storedSettings;
     m_commandLine.applyTo(appSettings);
     if (appSettings.width != -1)
@@ -325,13 +305,8 @@ void MainWindow::startUp()
     settingsDialog = new SettingsDialog(versionNumber, bottomPanel->openFolderButton,
                                         bottomPanel->outputFolderEdit, this);
 
-    const bool intakeBegun = intake != nullptr;
-    if (intakeBegun)
-        intake->setList(conversionList);
-    else
-        intake = new IntakeController(this, conversionList, appSettings, this);
+    intake = new IntakeController(this, conversionList, appSettings, this);
     connect(intake, &IntakeController::busyChanged, this, &MainWindow::updateBusy);
-    updateBusy();
     connect(addFileAction, &QAction::triggered, intake, &IntakeController::addFiles);
     connect(addFolderAction, &QAction::triggered, intake, &IntakeController::addFolder);
     connect(removeAction, &QAction::triggered, intake, &IntakeController::removeSelected);
@@ -355,11 +330,11 @@ void MainWindow::startUp()
     connect(batch, &BatchDriver::finished, this, &MainWindow::batchFinished);
     bottomPanel->updateFormatBox();
 
-    // An automatic run has taken its entries over already (beginAutomaticIntake).
-    if (!intakeBegun) {
-        intake->pendingFiles = m_commandLine.files;
-        intake->pendingFolders = m_commandLine.folders;
-    }
+    intake->pendingFiles = m_commandLine.files;
+    intake->pendingFolders = m_commandLine.folders;
+    intake->setUnattended(automatic);
+    // An automatic run without a screen shows its rows to nobody.
+    intake->setThumbnails(!(automatic && QGuiApplication::platformName() == QLatin1String("offscreen")));
     if (automatic) {
         automaticRun = new AutomaticRun(conversionList->fileModel(), batch, this);
         automaticRun->setQuiet(m_commandLine.quiet);

@@ -132,7 +132,6 @@ private:
     void buildLayout();
     void buildMenus();
     void startUp();
-    void beginAutomaticIntake();
     void setupUpdateCheck();
     void startupUpdateCheck();
     bool canClose();

@@ -39,22 +39,6 @@ void IntakeRunner::cancel()
 bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse,
                          bool allFormats)
 {
-    if (!begin(pendingFolders, pendingFiles, recurse, allFormats))
-        return false;
-    waitForEnd();
-    return true;
-}
-
-void IntakeRunner::waitForEnd()
-{
-    // The worker's end closes the dialog, also when it came first.
-    if (m_thread)
-        waitForm()->exec();
-}
-
-bool IntakeRunner::begin(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse,
-                         bool allFormats)
-{
     waitForm();
     if (m_thread) {
         // The previous run was cancelled and still finishes its file in hand.
@@ -78,6 +62,7 @@ bool IntakeRunner::begin(QStringList &pendingFolders, QStringList &pendingFiles,
     m_wait->setFileName(QString());
     emit runStarted();
     m_thread->start();
+    m_wait->exec();
     return true;
 }
 

@@ -32,12 +32,6 @@ public:
     // containers too (.mp4, .webm, .ts...: isVideoFile).
     bool start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse,
                bool allFormats = false);
-    // start() in two steps: begin() starts the worker and returns at once
-    // (the rows come with terminated(), from the event loop);
-    // waitForEnd() shows the wait dialog until the worker has reported.
-    bool begin(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse,
-               bool allFormats = false);
-    void waitForEnd();
 
     // A worker exists (running, or ended and not yet reported).
     bool isRunning() const { return m_thread != nullptr; }
