@@ -27,6 +27,10 @@ constexpr int CancelGraceMs = 400;
 // Upper bound of one wait for output; lets the worker see a cancel request
 // while the encoder is silent.
 constexpr int PollMs = 100;
+// ffmpeg writes its log unbuffered, often a few bytes per write: without a
+// pause after each read, every write would wake this thread (and displace
+// the encoder) some 70 times per file. Bursts come microseconds apart.
+constexpr unsigned GatherUs = 400;
 // Share of the progress bar for the loudness measure when it runs; decoding
 // alone is quicker than decoding and encoding.
 constexpr int MeasureSharePercent = 30;
@@ -336,10 +340,13 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     while (process.isRunning()) {
         if (!endOfData && out->waitForData(PollMs)) {
             const qint64 n = out->read(buffer, sizeof buffer);
-            if (n > 0)
+            if (n > 0) {
                 take(n);
-            else
+                if (n < qint64(sizeof buffer))
+                    ::usleep(GatherUs);
+            } else {
                 endOfData = true;
+            }
         } else if (endOfData) {
             // Output closed, the encoder is on its way out: wake the
             // moment it has ended (the next job waits for this), or
