@@ -28,9 +28,10 @@ constexpr int CancelGraceMs = 400;
 // while the encoder is silent.
 constexpr int PollMs = 100;
 // ffmpeg writes its log unbuffered, often a few bytes per write: without a
-// pause after each read, every write would wake this thread (and displace
-// the encoder) some 70 times per file. Bursts come microseconds apart.
-constexpr unsigned GatherUs = 400;
+// pause after a read, every write would wake this thread (and displace the
+// encoder) some 70 times per file. The writes of one burst come
+// microseconds apart, the bursts of the stream dump a millisecond or so.
+constexpr unsigned GatherUs = 1500;
 // Share of the progress bar for the loudness measure when it runs; decoding
 // alone is quicker than decoding and encoding.
 constexpr int MeasureSharePercent = 30;
@@ -342,7 +343,9 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
             const qint64 n = out->read(buffer, sizeof buffer);
             if (n > 0) {
                 take(n);
-                if (n < qint64(sizeof buffer))
+                // No pause after a progress line: the final report follows
+                // the last one at once, and the next job waits for it.
+                if (n < qint64(sizeof buffer) && !lastPiece.contains("time="))
                     ::usleep(GatherUs);
             } else {
                 endOfData = true;
