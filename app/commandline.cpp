@@ -283,6 +283,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     return c;
 }
 
+int CommandLine::simultaneousJobs(qint32 settingJobs) const
+{
+    return simultaneousConversions(jobs >= 0 ? jobs : settingJobs);
+}
+
 BatchDriver::ExistingOutput CommandLine::existingOutputPolicy(bool askOverwrite) const
 {
     using Existing = BatchDriver::ExistingOutput;

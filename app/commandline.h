@@ -48,6 +48,8 @@ struct CommandLine
     // user's "ask before overwriting" (which the automatic mode, never
     // waiting for an answer, reads as "keep the file").
     BatchDriver::ExistingOutput existingOutputPolicy(bool askOverwrite) const;
+    // How many conversions run at once: -j, else the user's setting.
+    int simultaneousJobs(qint32 settingJobs) const;
 
     // The options that change settings, applied to `settings` for this run.
     void applyTo(Settings &settings) const;

@@ -73,7 +73,7 @@ void HeadlessRun::convert()
         m_run->refused(BatchNotices::refusalText(check));
         return;
     }
-    m_batch->setMaxJobs(simultaneousConversions(m_commandLine.jobs >= 0 ? m_commandLine.jobs : m_settings.jobs));
+    m_batch->setMaxJobs(m_commandLine.simultaneousJobs(m_settings.jobs));
     m_batch->start();
 }
 

@@ -476,7 +476,7 @@ void MainWindow::convert()
     playerPanel->stopPlayback();
     enableControls(false);
     // The settings window may have changed the number since the last batch.
-    batch->setMaxJobs(simultaneousConversions(m_commandLine.jobs >= 0 ? m_commandLine.jobs : appSettings.jobs));
+    batch->setMaxJobs(m_commandLine.simultaneousJobs(appSettings.jobs));
     batch->start();
 }
 
