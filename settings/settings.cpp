@@ -174,6 +174,13 @@ private:
         for (const QString &k : std::as_const(m_keys))
             if (k != wanted && k.compare(wanted, Qt::CaseInsensitive) == 0)
                 m_store.remove(k);
+        // Setting a value, even an unchanged one, rewrites and flushes the
+        // whole file on sync; a run that changed nothing leaves it alone.
+        if (m_keys.contains(wanted)) {
+            const QVariant stored = m_store.value(wanted);
+            if (stored.typeId() == QMetaType::QString && stored.toString() == value.toString())
+                return;
+        }
         m_store.setValue(wanted, value);
     }
 

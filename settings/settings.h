@@ -44,7 +44,8 @@ Preset defaultPreset();
 // field's type counts as missing, and so does a "jobs" outside 0..MaxJobs.
 void loadSettings(Settings &s);
 
-// Writes the 22 stored values; nothing when the store is not writable.
+// Writes the 22 stored values; nothing when the store is not writable. A
+// store that already holds every value as it is stays untouched.
 void saveSettings(const Settings &s);
 
 // How many conversions run at a time for a `jobs` setting: the number of

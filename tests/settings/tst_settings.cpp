@@ -77,6 +77,7 @@ private slots:
     void booleansReadNonZeroAsTrue();
     void namesIgnoreCase();
     void saveReplacesOtherSpellings();
+    void unchangedSaveLeavesTheFileAlone();
     void wrongTypeReadsAsDefault_data();
     void wrongTypeReadsAsDefault();
     void integersOfEveryRange_data();
@@ -323,6 +324,30 @@ void TestConfig::saveReplacesOtherSpellings()
     QCOMPARE(s->value("width").toString(), QString("800"));
     QCOMPARE(s->value("unrelated").toString(), QString("kept"));
     QCOMPARE(keys.size(), kValueNames.size() + 1);
+}
+
+void TestConfig::unchangedSaveLeavesTheFileAlone()
+{
+    Settings c = loaded();
+    saveSettings(c);
+    // A rewrite would drop the comment: it tells whether the file was touched.
+    QFile file(storeFile());
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("; left by hand\n");
+    file.close();
+    const auto contents = [] {
+        QFile f(storeFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = contents();
+
+    saveSettings(loaded());
+    QCOMPARE(contents(), before);
+
+    c.jobs = 3;
+    saveSettings(c);
+    QVERIFY(!contents().contains("; left by hand"));
+    QCOMPARE(loaded().jobs, 3);
 }
 
 void TestConfig::wrongTypeReadsAsDefault_data()
