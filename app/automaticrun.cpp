@@ -24,18 +24,25 @@ AutomaticRun::AutomaticRun(ConversionListModel *model, BatchDriver *batch, QObje
     connect(m_batch, &BatchDriver::finished, this, &AutomaticRun::batchFinished);
 }
 
-void AutomaticRun::intakeFinished()
+void AutomaticRun::intakeFinished(int failures)
 {
+    m_intakeFailures = failures;
     if (m_interrupted) {
         line(stderr, QStringLiteral("interrupted"));
         emit exitRequested(SomeFailed);
         return;
     }
-    if (m_model->count() > 0)
+    if (m_model->count() > 0) {
         // Start from the event loop, once the window is up.
         QTimer::singleShot(0, this, &AutomaticRun::convertRequested);
-    else
+    } else if (failures > 0) {
+        BatchDriver::Summary summary;
+        summary.failed = failures;
+        printSummary(summary.text(), true);
+        emit exitRequested(SomeFailed);
+    } else {
         emit exitRequested(NothingToConvert);
+    }
 }
 
 void AutomaticRun::refused(const QString &message)
@@ -68,14 +75,20 @@ void AutomaticRun::rowFinished(int, const QString &status, const QString &input,
 
 void AutomaticRun::batchFinished(bool interrupted)
 {
-    const BatchDriver::Summary &summary = m_batch->summary();
-    if (!m_quiet) {
-        line(stdout, summary.text());
-        // Whoever reads only stderr learns that not everything went through.
-        if (summary.skipped > 0 || summary.failed > 0)
-            line(stderr, summary.text());
-    }
+    BatchDriver::Summary summary = m_batch->summary();
+    summary.failed += m_intakeFailures;
+    printSummary(summary.text(), summary.skipped > 0 || summary.failed > 0);
     if (interrupted || m_interrupted)
         line(stderr, QStringLiteral("interrupted"));
     emit exitRequested(interrupted || m_interrupted || summary.failed > 0 ? SomeFailed : AllDone);
+}
+
+void AutomaticRun::printSummary(const QString &text, bool anyLeftOut)
+{
+    if (m_quiet)
+        return;
+    line(stdout, text);
+    // Whoever reads only stderr learns that not everything went through.
+    if (anyLeftOut)
+        line(stderr, text);
 }

@@ -24,9 +24,10 @@ public:
     // Only failures are printed.
     void setQuiet(bool quiet) { m_quiet = quiet; }
 
-    // The command line's entries have been taken in: rows to convert start
-    // the batch, an empty list ends the run.
-    void intakeFinished();
+    // The command line's entries have been taken in, `failures` videos gave
+    // no row (each already reported): rows to convert start the batch, an
+    // empty list ends the run. Those videos count as failed in the summary.
+    void intakeFinished(int failures = 0);
     // A check refused to start the batch: the message goes to stderr.
     void refused(const QString &message);
     // A termination signal: the run ends as interrupted once the work stopped.
@@ -40,9 +41,11 @@ private:
     void rowFinished(int row, const QString &status, const QString &input, const QString &output,
                      const QString &reason);
     void batchFinished(bool interrupted);
+    void printSummary(const QString &text, bool anyLeftOut);
 
     ConversionListModel *m_model;
     BatchDriver *m_batch;
     bool m_quiet = false;
     bool m_interrupted = false;
+    int m_intakeFailures = 0;
 };

@@ -59,8 +59,9 @@ void HeadlessRun::intakeEnded()
     m_intake = nullptr;
     intake->wait();
     m_model->appendRows(intake->takeResults());
+    const int failures = intake->failures();
     intake->deleteLater();
-    m_run->intakeFinished();
+    m_run->intakeFinished(failures);
 }
 
 void HeadlessRun::convert()

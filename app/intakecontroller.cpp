@@ -62,8 +62,9 @@ void IntakeController::cancel()
     m_runner->cancel();
 }
 
-void IntakeController::runEnded(const MediaEntryList &results, const QStringList &unreached)
+void IntakeController::runEnded(const MediaEntryList &results, const QStringList &unreached, int failures)
 {
+    m_failures = failures;
     // Entries a cancelled run did not reach wait for the next run, in front
     // of anything added meanwhile. Folders added meanwhile stay pending too:
     // the run's own folders were handed over when it started.

@@ -37,6 +37,8 @@ public:
 
     // Errors go to stderr instead of message boxes (the automatic mode).
     void setUnattended(bool on) { m_unattended = on; }
+    // Unattended: the videos of the last run that gave no row.
+    int failures() const { return m_failures; }
     // Rows nobody will see need no thumbnails.
     void setThumbnails(bool on);
     // The Add Video dialog's filter (Qt filter syntax).
@@ -65,7 +67,7 @@ signals:
     void finished();
 
 private:
-    void runEnded(const MediaEntryList &results, const QStringList &unreached);
+    void runEnded(const MediaEntryList &results, const QStringList &unreached, int failures);
     void setBusy(bool busy);
 
     QWidget *m_window;
@@ -75,4 +77,5 @@ private:
     FileProperties::PropertiesWindow *m_properties = nullptr;
     bool m_busy = false;
     bool m_unattended = false;
+    int m_failures = 0;
 };

@@ -338,7 +338,8 @@ void MainWindow::startUp()
     if (automatic) {
         automaticRun = new AutomaticRun(conversionList->fileModel(), batch, this);
         automaticRun->setQuiet(m_commandLine.quiet);
-        connect(intake, &IntakeController::finished, automaticRun, &AutomaticRun::intakeFinished);
+        connect(intake, &IntakeController::finished, automaticRun,
+                [this] { automaticRun->intakeFinished(intake->failures()); });
         connect(automaticRun, &AutomaticRun::convertRequested, this, &MainWindow::convert);
         connect(automaticRun, &AutomaticRun::exitRequested, this, [this](int code) {
             // Ending before anything was converted leaves the settings as they were.

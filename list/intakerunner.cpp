@@ -75,10 +75,11 @@ void IntakeRunner::onWorkerFinished()
     thread->wait();
     const MediaEntryList results = thread->takeResults();
     const QStringList unreached = thread->unreachedFiles();
+    const int failures = thread->failures();
     thread->deleteLater();
     if (m_wait)
         m_wait->finish();
-    emit terminated(results, unreached);
+    emit terminated(results, unreached, failures);
 }
 
 bool IntakeRunner::waitForIdle(int timeoutMs)

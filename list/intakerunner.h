@@ -58,8 +58,9 @@ signals:
     // is the new worker).
     void runStarted();
     // The worker ended; runs on the GUI thread with the records in the order
-    // built and the pending files left unread.
-    void terminated(const MediaEntryList &results, const QStringList &unreachedFiles);
+    // built, the pending files left unread and, unattended, how many videos
+    // gave no row (IntakeWorker::failures).
+    void terminated(const MediaEntryList &results, const QStringList &unreachedFiles, int failures);
 
 private:
     void onWorkerFinished();

@@ -139,6 +139,7 @@ struct IntakeWorker::Candidate
     bool fromFolder = false; // a failure shows a message, one of the given files' does not
     qsizetype sameAs = -1;   // an earlier candidate with the same path
     Outcome outcome = Waiting;
+    QString unreadable;      // why a file with a video's name gave no row
     MediaEntry record;
 };
 
@@ -148,6 +149,8 @@ void IntakeWorker::run()
     try {
         m_results.clear();
         m_names.clear();
+        m_unreadable.clear();
+        m_failures = 0;
         m_visitedFolders.clear();
         // The walk is quick next to the probes: list every file first, then
         // probe several at once while the rows keep the listed order.
@@ -200,6 +203,9 @@ void IntakeWorker::probeCandidate(Candidate &c)
         const QFileInfo info(c.path);
         if (!info.isFile()) {
             c.outcome = Candidate::NoRow;
+            // A folder with a video's name is walked as a folder.
+            if (!info.isDir())
+                c.unreadable = info.exists() ? QStringLiteral("not a regular file") : QStringLiteral("no such file");
             return;
         }
         emit fileStarted(info.fileName());
@@ -208,6 +214,7 @@ void IntakeWorker::probeCandidate(Candidate &c)
             MediaProbe probe;
             if (!probe.probe(c.path)) {
                 c.outcome = Candidate::NoRow;
+                c.unreadable = QStringLiteral("not a readable video");
                 return;
             }
             c.record = buildMediaEntry(c.path, probe);
@@ -234,12 +241,23 @@ void IntakeWorker::takeCandidate(Candidate &c)
     if (c.outcome == Candidate::Row) {
         m_names.insert(c.path);
         m_results.append(std::move(c.record));
-    } else if (c.outcome == Candidate::Failed && c.fromFolder) {
-        const QString path = c.path;
-        if (m_unattended) {
-            reportUnattended(QStringLiteral("Could not add file: ") + path);
+        return;
+    }
+    const bool lost = c.outcome == Candidate::Failed || !c.unreadable.isEmpty();
+    if (m_unattended) {
+        // A window shows which videos became rows; an unattended run must
+        // say which did not, once each, or its end would read as success.
+        if (!lost || m_unreadable.contains(c.path))
             return;
-        }
+        m_unreadable.insert(c.path);
+        ++m_failures;
+        reportUnattended(c.outcome == Candidate::Failed
+                             ? QStringLiteral("Could not add file: ") + c.path
+                             : QStringLiteral("Failed: %1: %2").arg(c.path, c.unreadable));
+        return;
+    }
+    if (c.outcome == Candidate::Failed && c.fromFolder) {
+        const QString path = c.path;
         synchronize([path] {
             QMessageBox::critical(nullptr, QStringLiteral("Error!"),
                                   QStringLiteral("Could not add file: ") + path);

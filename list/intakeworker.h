@@ -39,6 +39,9 @@ public:
     MediaEntryList takeResults() { return std::move(m_results); }
     // Pending files the run did not reach (after a cancel).
     QStringList unreachedFiles() const { return m_pendingFiles; }
+    // Unattended runs: the videos (by name) that gave no row, each reported
+    // on stderr. Valid once the run has ended.
+    int failures() const { return m_failures; }
 
     // Stops waiting for the GUI thread (the owner is about to join the thread
     // and cannot serve calls any more). Implies a cancel.
@@ -84,6 +87,8 @@ private:
     QObject *m_gui; // outlives the worker (its owner joins the thread first)
     MediaEntryList m_results;
     QSet<QString> m_names;         // paths already in m_results
+    QSet<QString> m_unreadable;    // paths already reported as giving no row
+    int m_failures = 0;
     QSet<QString> m_visitedFolders; // canonical folders walked in this run
     std::vector<Candidate> *m_scan = nullptr; // where scanFolder lists the files found
 

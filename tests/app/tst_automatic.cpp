@@ -57,6 +57,8 @@ private slots:
     void failuresSayWhy_data();
     void failuresSayWhy();
     void quietPrintsOnlyFailures();
+    void unreadableVideosFail_data();
+    void unreadableVideosFail();
     void diskFullKeepsTheOldFile();
 
 private:
@@ -367,6 +369,53 @@ void TestAutomatic::quietPrintsOnlyFailures()
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
     QCOMPARE(r.err, QStringLiteral("Failed: %1: no audio track 3\n").arg(done));
+}
+
+void TestAutomatic::unreadableVideosFail_data()
+{
+    QTest::addColumn<bool>("window");
+
+    QTest::newRow("no display") << false;
+    QTest::newRow("window") << true;
+}
+
+void TestAutomatic::unreadableVideosFail()
+{
+    // Videos that never become rows must not let the run end as a success.
+    QFETCH(bool, window);
+    QProcessEnvironment env = environment();
+    if (window) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        if (display.isEmpty())
+            QSKIP("needs an X server");
+        env.insert(QStringLiteral("DISPLAY"), display);
+        if (qEnvironmentVariableIsSet("XAUTHORITY"))
+            env.insert(QStringLiteral("XAUTHORITY"), qEnvironmentVariable("XAUTHORITY"));
+    }
+    const QString good = copyInput(m_av, QStringLiteral("good.mkv"));
+    const QString missing = m_in + QStringLiteral("/missing.mkv");
+    const QString garbage = m_in + QStringLiteral("/garbage.mkv");
+    writeFile(garbage, QByteArray(4096, 'x'));
+    // A folder with a video's name is walked, not reported.
+    const QString folder = m_in + QStringLiteral("/folder.avi");
+    QVERIFY(QDir().mkpath(folder));
+
+    Run r = run({QStringLiteral("-a"), missing, good, garbage, folder, garbage}, 120000, &env);
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QStringLiteral("Done: %1 -> %2\n1 converted, 0 skipped, 2 failed\n")
+                        .arg(good, m_out + QStringLiteral("/good.mp3")));
+    // startsWith: a sanitizer build may add its leak-suppression report.
+    QVERIFY2(r.err.startsWith(QStringLiteral("Failed: %1: no such file\nFailed: %2: not a readable video\n"
+                                             "1 converted, 0 skipped, 2 failed\n").arg(missing, garbage)),
+             qPrintable(r.err));
+
+    r = run({QStringLiteral("-a"), QStringLiteral("-q"), missing}, 60000, &env);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.startsWith(QStringLiteral("Failed: %1: no such file\n").arg(missing))
+                 && !r.err.contains(QStringLiteral(" failed\n")),
+             qPrintable(r.err));
+    QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
 }
 
 void TestAutomatic::diskFullKeepsTheOldFile()
