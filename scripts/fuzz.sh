@@ -31,7 +31,12 @@ fi
 cmake --build "$build_dir" --parallel "${FUZZ_BUILD_JOBS:-2}" --target "${targets[@]}"
 echo "fuzz: build took $((SECONDS - started)) s"
 
-export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:print_summary=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Qt's reader of a stored "@Variant(...)" trusts the sizes in it and may ask
+# for many gigabytes at once. Without the sanitizer that is address space
+# never touched, or a failed allocation Qt copes with; under it such a request
+# would end the run (or fill the RSS limit with shadow memory). Refuse any
+# single request over 1 GB instead, as a small machine would.
+export ASAN_OPTIONS="allocator_may_return_null=1:max_allocation_size_mb=1024:detect_leaks=1:check_initialization_order=1:strict_init_order=1:print_summary=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:print_summary=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ] && [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]; then
