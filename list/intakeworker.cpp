@@ -243,10 +243,10 @@ void IntakeWorker::takeCandidate(Candidate &c)
         m_results.append(std::move(c.record));
         return;
     }
-    const bool lost = c.outcome == Candidate::Failed || !c.unreadable.isEmpty();
     if (m_unattended) {
         // A window shows which videos became rows; an unattended run must
         // say which did not, once each, or its end would read as success.
+        const bool lost = c.outcome == Candidate::Failed || !c.unreadable.isEmpty();
         if (!lost || m_unreadable.contains(c.path))
             return;
         m_unreadable.insert(c.path);

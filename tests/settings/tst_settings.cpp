@@ -331,22 +331,15 @@ void TestConfig::unchangedSaveLeavesTheFileAlone()
     Settings c = loaded();
     saveSettings(c);
     // A rewrite would drop the comment: it tells whether the file was touched.
-    QFile file(storeFile());
-    QVERIFY(file.open(QIODevice::Append));
-    file.write("; left by hand\n");
-    file.close();
-    const auto contents = [] {
-        QFile f(storeFile());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QByteArray before = contents();
+    QsTest::writeFile(storeFile(), QsTest::readAll(storeFile()) + "; left by hand\n");
+    const QByteArray before = QsTest::readAll(storeFile());
 
     saveSettings(loaded());
-    QCOMPARE(contents(), before);
+    QCOMPARE(QsTest::readAll(storeFile()), before);
 
     c.jobs = 3;
     saveSettings(c);
-    QVERIFY(!contents().contains("; left by hand"));
+    QVERIFY(!QsTest::readAll(storeFile()).contains("; left by hand"));
     QCOMPARE(loaded().jobs, 3);
 }
 
