@@ -56,16 +56,16 @@ void AutomaticRun::interrupt()
     m_interrupted = true;
 }
 
-void AutomaticRun::rowFinished(int, const QString &status, const QString &input, const QString &output,
+void AutomaticRun::rowFinished(int, RowState status, const QString &input, const QString &output,
                                const QString &reason)
 {
-    if (status == RowStatus::Done) {
+    if (status == RowState::Done) {
         if (!m_quiet)
             line(stdout, QStringLiteral("Done: %1 -> %2").arg(input, output));
-    } else if (status == RowStatus::Skipped) {
+    } else if (status == RowState::Skipped) {
         if (!m_quiet)
             line(stdout, QStringLiteral("Skipped: %1: %2").arg(input, reason.isEmpty() ? QStringLiteral("skipped") : reason));
-    } else if (status == RowStatus::Stopped) {
+    } else if (status == RowState::Stopped) {
         if (!m_quiet)
             line(stderr, QStringLiteral("Stopped: %1").arg(input));
     } else {

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include "list/rowstate.h"
+
 class BatchDriver;
 class ConversionListModel;
 
@@ -38,7 +40,7 @@ signals:
     void exitRequested(int exitCode);
 
 private:
-    void rowFinished(int row, const QString &status, const QString &input, const QString &output,
+    void rowFinished(int row, RowState state, const QString &input, const QString &output,
                      const QString &reason);
     void batchFinished(bool interrupted);
     void printSummary(const QString &text, bool anyLeftOut);

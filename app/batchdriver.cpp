@@ -35,25 +35,6 @@ bool exists(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-// "hh:mm:ss" or "d:hh:mm:ss" as the list shows it; -1 when not a length.
-qint64 durationTextMs(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() < 3)
-        return -1;
-    static const qint64 unit[] = {86400, 3600, 60, 1};
-    qint64 seconds = 0;
-    const int offset = 4 - int(parts.size());
-    for (int i = 0; i < parts.size(); ++i) {
-        bool ok = false;
-        const qint64 v = parts[i].toLongLong(&ok);
-        if (!ok || offset + i < 0)
-            return -1;
-        seconds += v * unit[offset + i];
-    }
-    return seconds * 1000;
-}
-
 } // namespace
 
 QString BatchDriver::Summary::text() const
@@ -109,6 +90,21 @@ int BatchDriver::encodingJobs() const
     return int(std::count_if(m_running.begin(), m_running.end(), [](const auto &r) { return r->encoding; }));
 }
 
+QString BatchDriver::refusalText(StartCheck check)
+{
+    switch (check) {
+    case StartCheck::NoOutputFolder:
+        return QStringLiteral("Output folder does not exists! Please select another folder.");
+    case StartCheck::EmptyList:
+        return QStringLiteral("Conversion list is empty. Please add files before start conversion.");
+    case StartCheck::AlreadyRunning:
+        return QStringLiteral("Conversion already started");
+    case StartCheck::Ready:
+        break;
+    }
+    return {};
+}
+
 BatchDriver::StartCheck BatchDriver::check(bool busyElsewhere) const
 {
     if (!m_settings.sameFolder && !QFileInfo(m_settings.outputFolder).isDir())
@@ -137,7 +133,7 @@ bool BatchDriver::start()
     QList<qint64> lengths;
     for (int r = 0; r < m_model->count(); ++r) {
         const MediaEntry &e = m_model->row(r);
-        lengths << (e.durationMs > 0 ? e.durationMs : durationTextMs(e.duration));
+        lengths << e.durationMs;
     }
     m_model->clearProgressAndDetails();
     m_progress.begin(lengths);
@@ -209,15 +205,15 @@ bool BatchDriver::startRow(int row)
 
     // Nothing to take from a file without sound: the row is not started.
     if (!m_model->row(row).hasAudio) {
-        endRowAtOnce(row, RowStatus::NoAudio, QStringLiteral("no audio track"));
+        endRowAtOnce(row, RowState::NoAudio, QStringLiteral("no audio track"));
         return false;
     }
     if (m_track >= 0 && m_track >= m_model->row(row).audioTracks.size()) {
-        endRowAtOnce(row, RowStatus::Failed, QStringLiteral("no audio track %1").arg(m_track + 1));
+        endRowAtOnce(row, RowState::Failed, QStringLiteral("no audio track %1").arg(m_track + 1));
         return false;
     }
     if (m_encoder.isEmpty()) {
-        endRowAtOnce(row, RowStatus::Failed, QStringLiteral("ffmpeg not found"));
+        endRowAtOnce(row, RowState::Failed, QStringLiteral("ffmpeg not found"));
         return false;
     }
 
@@ -253,7 +249,7 @@ bool BatchDriver::startRow(int row)
         break;
     }
     if (step == Step::AskQuestion) {
-        const int answer = m_prompt ? m_prompt->ask(target) : Overwrite::AnswerNo;
+        const Overwrite::Answer answer = m_prompt ? m_prompt->ask(target) : Overwrite::Answer::No;
         m_overwriteChoice = Overwrite::choiceForAnswer(answer, m_overwriteChoice);
         step = Overwrite::stepForAnswer(answer);
     }
@@ -262,19 +258,19 @@ bool BatchDriver::startRow(int row)
         step = target.isEmpty() ? Step::Skip : Step::Proceed;
     }
     if (step == Step::Skip) {
-        endRowAtOnce(row, RowStatus::Skipped, targetExists ? QStringLiteral("output exists") : QString());
+        endRowAtOnce(row, RowState::Skipped, targetExists ? QStringLiteral("output exists") : QString());
         return false;
     }
     // Never let the output land on the file being read.
     if (sameExistingFile(input, target)) {
-        endRowAtOnce(row, RowStatus::Failed, QStringLiteral("the output would replace the input"));
+        endRowAtOnce(row, RowState::Failed, QStringLiteral("the output would replace the input"));
         return false;
     }
 
     QString error;
     std::unique_ptr<PartFile> part = PartFile::create(target, &error);
     if (!part) {
-        endRowAtOnce(row, RowStatus::Failed, error);
+        endRowAtOnce(row, RowState::Failed, error);
         return false;
     }
 
@@ -299,7 +295,7 @@ bool BatchDriver::startRow(int row)
     connect(r->job.get(), &ConversionJob::finished, this,
             [this, r](ConversionResult result) { jobFinished(r, result); });
     m_claimed.insert(target);
-    m_model->setStatus(row, RowStatus::Processing);
+    m_model->setState(row, RowState::Processing);
     m_running.push_back(std::move(running));
     m_peakJobs = qMax(m_peakJobs, encodingJobs());
 
@@ -332,9 +328,9 @@ bool BatchDriver::startRow(int row)
     return true;
 }
 
-void BatchDriver::endRowAtOnce(int row, const QString &status, const QString &reason)
+void BatchDriver::endRowAtOnce(int row, RowState state, const QString &reason)
 {
-    rowEnded(row, status, m_model->fileName(row), QString(), reason);
+    rowEnded(row, state, m_model->fileName(row), QString(), reason);
 }
 
 void BatchDriver::jobFinished(Running *running, int result)
@@ -351,20 +347,20 @@ void BatchDriver::jobFinished(Running *running, int result)
     job->deleteLater();
 
     const ConversionOutcome outcome = job->outcome();
-    QString status;
+    RowState status = RowState::Failed;
     QString reason;
     QString output;
     if (m_stopRequested) {
         r->part->discard();
-        status = RowStatus::Stopped;
+        status = RowState::Stopped;
     } else if (result == ConversionOk && r->part->size() > 0 && r->part->commitTo(r->target, &reason)) {
-        status = RowStatus::Done;
+        status = RowState::Done;
         output = r->target;
         m_lastFolder = QFileInfo(r->target).absolutePath();
     } else if (outcome.incomplete && r->check->incomplete) {
         // Shorter than the track: maybe all the sound a damaged file holds,
         // so it is kept, but never in place of a file that was there before.
-        status = RowStatus::Incomplete;
+        status = RowState::Incomplete;
         reason = outcome.reason;
         if (!r->targetExisted && r->part->commitTo(r->target))
             output = r->target;
@@ -375,7 +371,7 @@ void BatchDriver::jobFinished(Running *running, int result)
         reason = outcome.reason;
         reason.replace(QStringLiteral("file:") + r->part->path(), r->target).replace(r->part->path(), r->target);
         r->part->discard();
-        status = RowStatus::Failed;
+        status = RowState::Failed;
         if (reason.isEmpty())
             reason = result == ConversionOk ? QStringLiteral("the encoder wrote nothing")
                                             : QStringLiteral("conversion failed");
@@ -384,17 +380,17 @@ void BatchDriver::jobFinished(Running *running, int result)
     fillSlots();
 }
 
-void BatchDriver::rowEnded(int row, const QString &status, const QString &input, const QString &output,
+void BatchDriver::rowEnded(int row, RowState status, const QString &input, const QString &output,
                            const QString &reason)
 {
-    if (status == RowStatus::Done)
+    if (status == RowState::Done)
         ++m_summary.converted;
-    else if (status == RowStatus::Skipped)
+    else if (status == RowState::Skipped)
         ++m_summary.skipped;
-    else if (status != RowStatus::Stopped)
+    else if (status != RowState::Stopped)
         ++m_summary.failed;
     m_progress.finishRow(row);
-    m_model->setStatus(row, status);
+    m_model->setState(row, status);
     if (!reason.isEmpty())
         m_model->setStatusDetail(row, reason);
     publishProgress(false);

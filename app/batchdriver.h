@@ -17,23 +17,14 @@
 #include <vector>
 
 #include "app/batchprogress.h"
+#include "app/overwriteprompt.h"
+#include "list/rowstate.h"
 
 class ConversionJob;
 class ConversionListModel;
 class OverwritePrompt;
 class PartFile;
 struct Settings;
-
-// The status texts the driver gives a row.
-namespace RowStatus {
-inline const QString Processing = QStringLiteral("Processing...");
-inline const QString Done = QStringLiteral("Done!");
-inline const QString Failed = QStringLiteral("Failed");
-inline const QString Skipped = QStringLiteral("Skipped");
-inline const QString Stopped = QStringLiteral("Stopped");
-inline const QString NoAudio = QStringLiteral("No audio");
-inline const QString Incomplete = QStringLiteral("Incomplete");
-} // namespace RowStatus
 
 class BatchDriver : public QObject
 {
@@ -81,6 +72,8 @@ public:
     // output folder, list, another batch (or, with `busyElsewhere`, an
     // intake) running.
     StartCheck check(bool busyElsewhere = false) const;
+    // The message for a refused start ("Output folder does not exists! ...").
+    static QString refusalText(StartCheck check);
     // Starts a batch over every row when check() allows it. Every row may
     // end before this returns (all skipped).
     bool start();
@@ -104,7 +97,7 @@ signals:
     // "3 of 20 · 41× real time · about 0:25 left", at most four times a second.
     void statusTextChanged(const QString &text);
     // A row has ended: it becomes the list's focused row.
-    void rowFinished(int row, const QString &status, const QString &input, const QString &output,
+    void rowFinished(int row, RowState state, const QString &input, const QString &output,
                      const QString &reason);
     void finished(bool interrupted);
 
@@ -115,9 +108,9 @@ private:
     int encodingJobs() const;
     // Prepares and starts one row; false when the row ended at once.
     bool startRow(int row);
-    void endRowAtOnce(int row, const QString &status, const QString &reason = QString());
+    void endRowAtOnce(int row, RowState state, const QString &reason = QString());
     void jobFinished(Running *running, int result);
-    void rowEnded(int row, const QString &status, const QString &input, const QString &output,
+    void rowEnded(int row, RowState state, const QString &input, const QString &output,
                   const QString &reason);
     void jobProgress(int row, int percent);
     void publishProgress(bool force);
@@ -140,7 +133,7 @@ private:
     bool m_stopRequested = false;
     bool m_filling = false;
     bool m_refill = false;
-    int m_overwriteChoice = 0;
+    Overwrite::Choice m_overwriteChoice = Overwrite::Choice::None;
     QSet<QString> m_claimed; // outputs this batch made or is making
     QString m_lastFolder;
     Summary m_summary;

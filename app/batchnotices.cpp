@@ -4,24 +4,9 @@
 
 namespace BatchNotices {
 
-QString refusalText(BatchDriver::StartCheck check)
-{
-    switch (check) {
-    case BatchDriver::StartCheck::NoOutputFolder:
-        return QStringLiteral("Output folder does not exists! Please select another folder.");
-    case BatchDriver::StartCheck::EmptyList:
-        return QStringLiteral("Conversion list is empty. Please add files before start conversion.");
-    case BatchDriver::StartCheck::AlreadyRunning:
-        return QStringLiteral("Conversion already started");
-    case BatchDriver::StartCheck::Ready:
-        break;
-    }
-    return {};
-}
-
 void showRefusal(BatchDriver::StartCheck check, QWidget *window)
 {
-    const QString text = refusalText(check);
+    const QString text = BatchDriver::refusalText(check);
     switch (check) {
     case BatchDriver::StartCheck::NoOutputFolder:
         QMessageBox::critical(nullptr, QStringLiteral("Error!"), text);

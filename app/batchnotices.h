@@ -9,8 +9,6 @@ class QWidget;
 
 namespace BatchNotices {
 
-// The message for a refused start ("Output folder does not exists! ...").
-QString refusalText(BatchDriver::StartCheck check);
 // Shows it in its box; the "already started" one belongs to `window`.
 void showRefusal(BatchDriver::StartCheck check, QWidget *window);
 // "Conversion process completed" or "...interrupted by user", with the

@@ -100,6 +100,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 {
     buildTables();
     CommandLine c;
+    c.arguments = arguments;
     QStringList args = arguments;
     // The legacy form: "/AUTOMATE" first, in any letter case.
     if (!args.isEmpty() && args.first().toUpper() == QLatin1String("/AUTOMATE")) {
@@ -131,7 +132,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
     const auto usage = [&c](const QString &text) {
         c.action = Action::UsageError;
-        c.message = QStringLiteral("free-quillstone: %1\nTry 'free-quillstone --help' for more information.\n").arg(text);
+        c.message = usageText(text);
         return c;
     };
 
@@ -183,93 +184,20 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
     // The output choice: a preset by caption, or a format by its extension,
     // then codec, rate, bit rate and channels checked against the tables.
-    const bool choosesOutput = parser.isSet(preset) || parser.isSet(format) || parser.isSet(codec)
-                               || parser.isSet(rate) || parser.isSet(bitrate) || parser.isSet(channels);
-    if (choosesOutput) {
-        std::optional<Preset> p;
-        if (parser.isSet(preset)) {
-            const QString name = parser.value(preset).trimmed();
-            QStringList captions;
-            for (const Preset &candidate : presetTable) {
-                captions << candidate.caption;
-                if (!p && candidate.caption.compare(name, Qt::CaseInsensitive) == 0)
-                    p = candidate;
-            }
-            if (!p)
-                return usage(QStringLiteral("unknown preset '%1': allowed are %2").arg(name, joined(captions)));
-        }
-        if (parser.isSet(format)) {
-            const QString key = parser.value(format).toLower();
-            const QStringList keys = formatKeys();
-            const int at = int(keys.indexOf(key));
-            if (at < 0)
-                return usage(QStringLiteral("unknown format '%1': allowed are %2").arg(parser.value(format), joined(keys)));
-            const AudioFormat &f = formatTable.at(at);
-            if (p && p->formatId != f.id)
-                return usage(QStringLiteral("preset '%1' is not a %2 preset").arg(p->caption, key));
-            if (!p) {
-                for (const Preset &candidate : presetTable)
-                    if (candidate.formatId == f.id) {
-                        p = candidate;
-                        break;
-                    }
-            }
-            if (!p) {
-                Preset made;
-                made.formatId = f.id;
-                made.codecId = f.audioCodecs.isEmpty() ? 0 : f.audioCodecs.first()->id;
-                const AudioCodec ac = codecById(made.codecId);
-                made.samplingRate = keepOrDefault(ac.samplingRates, QString(), ac.defaultSamplingRate);
-                made.bitrate = keepOrDefault(ac.bitrates, QString(), ac.defaultBitrate);
-                made.channels = keepOrDefault(ac.channels, QString(), ac.defaultChannels);
-                p = made;
-            }
-        }
-        if (!p) // only codec or values given: change the current choice
-            p = appSettings.preset;
-
-        const AudioFormat f = formatById(p->formatId);
-        if (parser.isSet(codec)) {
-            const QString name = parser.value(codec);
-            QStringList names;
-            const AudioCodec *chosen = nullptr;
-            for (AudioCodecPtr candidate : f.audioCodecs) {
-                names << candidate->codecName;
-                if (!chosen && (candidate->codecName.compare(name, Qt::CaseInsensitive) == 0
-                                || candidate->shortName.compare(name, Qt::CaseInsensitive) == 0))
-                    chosen = candidate;
-            }
-            if (!chosen)
-                return usage(QStringLiteral("unknown codec '%1' for %2: allowed are %3")
-                                 .arg(name, f.longName, joined(names)));
-            if (chosen->id != p->codecId) {
-                p->codecId = chosen->id;
-                p->samplingRate = keepOrDefault(chosen->samplingRates, p->samplingRate, chosen->defaultSamplingRate);
-                p->bitrate = keepOrDefault(chosen->bitrates, p->bitrate, chosen->defaultBitrate);
-                p->channels = keepOrDefault(chosen->channels, p->channels, chosen->defaultChannels);
-            }
-        }
-        const AudioCodec ac = codecById(p->codecId);
-        const struct {
-            const QCommandLineOption &option;
-            const QString &choices;
-            QString Preset::*field;
-            const char *what;
-        } values[] = {{rate, ac.samplingRates, &Preset::samplingRate, "rate"},
-                      {bitrate, ac.bitrates, &Preset::bitrate, "bitrate"},
-                      {channels, ac.channels, &Preset::channels, "channels"}};
-        for (const auto &v : values) {
-            if (!parser.isSet(v.option))
-                continue;
-            const QString value = pick(v.choices, parser.value(v.option));
-            if (value.isEmpty())
-                return usage(QStringLiteral("invalid %1 '%2' for %3: allowed are %4")
-                                 .arg(QLatin1String(v.what), parser.value(v.option), ac.shortName,
-                                      joined(splitCodecList(v.choices))));
-            (*p).*(v.field) = value;
-        }
-        p->caption = presetCaption(*p);
-        c.preset = p;
+    // With neither a preset nor a format, the values change the user's
+    // stored choice: that is resolved once the settings are loaded.
+    const std::pair<const QCommandLineOption &, std::optional<QString> OutputRequest::*> outputOptions[] = {
+        {preset, &OutputRequest::preset}, {format, &OutputRequest::format},
+        {codec, &OutputRequest::codec},   {rate, &OutputRequest::rate},
+        {bitrate, &OutputRequest::bitrate}, {channels, &OutputRequest::channels}};
+    for (const auto &[option, field] : outputOptions)
+        if (parser.isSet(option))
+            c.output.*field = parser.value(option);
+    if (c.output.preset || c.output.format) {
+        QString error;
+        c.preset = resolveOutput(c.output, defaultPreset(), &error);
+        if (!c.preset)
+            return usage(error);
     }
 
     // Any video extension is taken here; the intake applies the user's
@@ -281,6 +209,104 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             c.folders.append(param);
     }
     return c;
+}
+
+QString CommandLine::usageText(const QString &problem)
+{
+    return QStringLiteral("free-quillstone: %1\nTry 'free-quillstone --help' for more information.\n").arg(problem);
+}
+
+std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, const Preset &current,
+                                                 QString *error)
+{
+    buildTables();
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return std::optional<Preset>();
+    };
+    std::optional<Preset> p;
+    if (request.preset) {
+        const QString name = request.preset->trimmed();
+        QStringList captions;
+        for (const Preset &candidate : presetTable) {
+            captions << candidate.caption;
+            if (!p && candidate.caption.compare(name, Qt::CaseInsensitive) == 0)
+                p = candidate;
+        }
+        if (!p)
+            return fail(QStringLiteral("unknown preset '%1': allowed are %2").arg(name, joined(captions)));
+    }
+    if (request.format) {
+        const QString key = request.format->toLower();
+        const QStringList keys = formatKeys();
+        const int at = int(keys.indexOf(key));
+        if (at < 0)
+            return fail(QStringLiteral("unknown format '%1': allowed are %2").arg(*request.format, joined(keys)));
+        const AudioFormat &f = formatTable.at(at);
+        if (p && p->formatId != f.id)
+            return fail(QStringLiteral("preset '%1' is not a %2 preset").arg(p->caption, key));
+        if (!p) {
+            for (const Preset &candidate : presetTable)
+                if (candidate.formatId == f.id) {
+                    p = candidate;
+                    break;
+                }
+        }
+        if (!p) {
+            Preset made;
+            made.formatId = f.id;
+            made.codecId = f.audioCodecs.isEmpty() ? 0 : f.audioCodecs.first()->id;
+            const AudioCodec ac = codecById(made.codecId);
+            made.samplingRate = keepOrDefault(ac.samplingRates, QString(), ac.defaultSamplingRate);
+            made.bitrate = keepOrDefault(ac.bitrates, QString(), ac.defaultBitrate);
+            made.channels = keepOrDefault(ac.channels, QString(), ac.defaultChannels);
+            p = made;
+        }
+    }
+    if (!p) // only codec or values given: change the current choice
+        p = current;
+
+    const AudioFormat f = formatById(p->formatId);
+    if (request.codec) {
+        const QString &name = *request.codec;
+        QStringList names;
+        const AudioCodec *chosen = nullptr;
+        for (AudioCodecPtr candidate : f.audioCodecs) {
+            names << candidate->codecName;
+            if (!chosen && (candidate->codecName.compare(name, Qt::CaseInsensitive) == 0
+                            || candidate->shortName.compare(name, Qt::CaseInsensitive) == 0))
+                chosen = candidate;
+        }
+        if (!chosen)
+            return fail(QStringLiteral("unknown codec '%1' for %2: allowed are %3").arg(name, f.longName, joined(names)));
+        if (chosen->id != p->codecId) {
+            p->codecId = chosen->id;
+            p->samplingRate = keepOrDefault(chosen->samplingRates, p->samplingRate, chosen->defaultSamplingRate);
+            p->bitrate = keepOrDefault(chosen->bitrates, p->bitrate, chosen->defaultBitrate);
+            p->channels = keepOrDefault(chosen->channels, p->channels, chosen->defaultChannels);
+        }
+    }
+    const AudioCodec ac = codecById(p->codecId);
+    const struct {
+        const std::optional<QString> &given;
+        const QString &choices;
+        QString Preset::*field;
+        const char *what;
+    } values[] = {{request.rate, ac.samplingRates, &Preset::samplingRate, "rate"},
+                  {request.bitrate, ac.bitrates, &Preset::bitrate, "bitrate"},
+                  {request.channels, ac.channels, &Preset::channels, "channels"}};
+    for (const auto &v : values) {
+        if (!v.given)
+            continue;
+        const QString value = pick(v.choices, *v.given);
+        if (value.isEmpty())
+            return fail(QStringLiteral("invalid %1 '%2' for %3: allowed are %4")
+                            .arg(QLatin1String(v.what), *v.given, ac.shortName, joined(splitCodecList(v.choices))));
+        (*p).*(v.field) = value;
+    }
+    p->caption = presetCaption(*p);
+    return p;
 }
 
 int CommandLine::simultaneousJobs(qint32 settingJobs) const
@@ -308,7 +334,7 @@ BatchDriver::ExistingOutput CommandLine::existingOutputPolicy(bool askOverwrite)
     return Existing::FromSettings;
 }
 
-void CommandLine::applyTo(Settings &settings) const
+QString CommandLine::applyTo(Settings &settings) const
 {
     if (outputFolder)
         settings.outputFolder = *outputFolder;
@@ -316,8 +342,17 @@ void CommandLine::applyTo(Settings &settings) const
         settings.sameFolder = *sameFolder;
     if (recursive)
         settings.recurse = *recursive;
-    if (preset)
+    if (preset) {
         settings.preset = *preset;
+    } else if (output.changesPreset()) {
+        // Codec or values alone change the user's own choice.
+        QString error;
+        const std::optional<Preset> changed = resolveOutput(output, settings.preset, &error);
+        if (!changed)
+            return usageText(error);
+        settings.preset = *changed;
+    }
+    return {};
 }
 
 void CommandLine::restoreStored(Settings &settings, const Settings &stored) const
@@ -328,6 +363,6 @@ void CommandLine::restoreStored(Settings &settings, const Settings &stored) cons
         settings.sameFolder = stored.sameFolder;
     if (recursive)
         settings.recurse = stored.recurse;
-    if (preset)
+    if (preset || output.changesPreset())
         settings.preset = stored.preset;
 }

@@ -27,22 +27,47 @@ struct CommandLine
     // The help or version text, or what was wrong and what is allowed.
     QString message;
 
+    QStringList arguments; // as given, without the program name
     bool automatic = false;
     bool quiet = false;
     QStringList files;   // video files by extension
     QStringList folders; // existing folders (one named like a video is both)
 
+    // The output choice exactly as given (caption, format key, codec name,
+    // values); what it means may depend on the user's stored preset.
+    struct OutputRequest
+    {
+        std::optional<QString> preset;
+        std::optional<QString> format;
+        std::optional<QString> codec;
+        std::optional<QString> rate;
+        std::optional<QString> bitrate;
+        std::optional<QString> channels;
+
+        bool changesPreset() const { return preset || format || codec || rate || bitrate || channels; }
+    };
+
     std::optional<QString> outputFolder;
     std::optional<bool> sameFolder;
     std::optional<bool> recursive;
+    OutputRequest output;
+    // The preset a named preset or format gives, resolved while parsing;
+    // empty when neither was named (codec or values alone are resolved
+    // against the stored preset by applyTo).
     std::optional<Preset> preset;
     int track = -1; // audio track for every row, from 0; -1 = the row's own
     OnExists onExists = OnExists::Default;
     int jobs = -1;  // -1 = the setting; 0 = one per processor core
 
     // `arguments` without the program name. Needs the preset tables
-    // (buildTables), which it builds on first use.
+    // (buildTables), which it builds on first use. Reads no settings.
     static CommandLine parse(const QStringList &arguments);
+    // The preset `request` gives when `current` is the user's choice; empty
+    // with `error` saying what is wrong and what is allowed.
+    static std::optional<Preset> resolveOutput(const OutputRequest &request, const Preset &current,
+                                               QString *error = nullptr);
+    // "free-quillstone: <problem>" and where to find help, as printed.
+    static QString usageText(const QString &problem);
 
     // What the batch does with an output that exists: --on-exists, else the
     // user's "ask before overwriting" (which the automatic mode, never
@@ -51,8 +76,10 @@ struct CommandLine
     // How many conversions run at once: -j, else the user's setting.
     int simultaneousJobs(qint32 settingJobs) const;
 
-    // The options that change settings, applied to `settings` for this run.
-    void applyTo(Settings &settings) const;
+    // The options that change settings, applied over the loaded `settings`
+    // for this run. Returns the usage message when the output choice does
+    // not fit the stored preset (exit UsageExitCode), else an empty string.
+    QString applyTo(Settings &settings) const;
     // Puts back what applyTo changed, taking the values from `stored`
     // (so that closing the window saves the user's own settings).
     void restoreStored(Settings &settings, const Settings &stored) const;

@@ -1,14 +1,44 @@
-#include <QApplication>
+#include <QCoreApplication>
 
 #include "app/commandline.h"
 #include "app/headlessrun.h"
-#include "app/mainwindow.h"
 #include "app/platformchoice.h"
+#include "app/session.h"
 #include "app/terminationsignals.h"
+
+#if QS_WITH_GUI
+#include <QApplication>
+
+#include "app/mainwindow.h"
 #include "resources/iconcollection.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Without a screen (or without the window in this build) the automatic mode
+// converts with no widget at all.
+int runHeadless(int argc, char *argv[], const CommandLine &commandLine)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Free Quillstone"));
+    Session session(commandLine);
+    if (!session.usageError().isEmpty()) {
+        std::fputs(session.usageError().toLocal8Bit().constData(), stderr);
+        return CommandLine::UsageExitCode;
+    }
+    TerminationSignals terminationSignals;
+    session.watch(&terminationSignals);
+    HeadlessRun run(&session);
+    run.start();
+    app.exec();
+    return run.exitCode();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -29,6 +59,7 @@ int main(int argc, char *argv[])
         break;
     }
 
+#if QS_WITH_GUI
     // In a Wayland session with XWayland the preview keeps its fast path on
     // xcb; that choice has already found the X server.
     const bool onXcb = !applyPlatformChoice().isEmpty();
@@ -42,15 +73,8 @@ int main(int argc, char *argv[])
     }
     // Without any display, or on the offscreen platform, nobody could see the
     // window: the automatic mode then converts without building one.
-    if (commandLine.automatic && (noDisplay || platform.startsWith("offscreen"))) {
-        QCoreApplication app(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("Free Quillstone"));
-        TerminationSignals terminationSignals;
-        HeadlessRun run(commandLine, &terminationSignals);
-        run.start();
-        app.exec();
-        return run.exitCode();
-    }
+    if (commandLine.automatic && (noDisplay || platform.startsWith("offscreen")))
+        return runHeadless(argc, argv, commandLine);
 
     QApplication app(argc, argv);
     // The application title; also the caption of the program's plain
@@ -59,8 +83,13 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.FreeQuillstone"));
     QApplication::setWindowIcon(QsIcons::programIcon());
 
+    auto session = std::make_unique<Session>(commandLine);
+    if (!session->usageError().isEmpty()) {
+        std::fputs(session->usageError().toLocal8Bit().constData(), stderr);
+        return CommandLine::UsageExitCode;
+    }
     TerminationSignals terminationSignals;
-    MainWindow w(arguments, &terminationSignals);
+    MainWindow w(std::move(session), &terminationSignals);
     // The automatic mode may end the program while the window is being
     // built (nothing to convert): then it is never shown.
     if (w.isTerminated())
@@ -68,4 +97,12 @@ int main(int argc, char *argv[])
     w.show();
     const int rc = app.exec();
     return w.isTerminated() ? w.exitCode() : rc;
+#else
+    if (!commandLine.automatic) {
+        std::fputs("free-quillstone: this build has no window; "
+                   "use --automate to convert without one\n", stderr);
+        return 1;
+    }
+    return runHeadless(argc, argv, commandLine);
+#endif
 }

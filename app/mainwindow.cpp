@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "app/session.h"
+
 #include "app/automaticrun.h"
 #include "app/batchdriver.h"
 #include "app/batchnotices.h"
@@ -73,11 +75,16 @@ QAction *makeAction(QObject *owner, const char *objectName, const QString &categ
 } // namespace
 
 MainWindow::MainWindow(const QStringList &arguments, TerminationSignals *terminationSignals, QWidget *parent)
-    : QMainWindow(parent)
-    , arguments(arguments)
-    , m_commandLine(CommandLine::parse(arguments))
-    , m_terminationSignals(terminationSignals)
+    : MainWindow(std::make_unique<Session>(CommandLine::parse(arguments)), terminationSignals, parent)
 {
+}
+
+MainWindow::MainWindow(std::unique_ptr<Session> session, TerminationSignals *terminationSignals, QWidget *parent)
+    : QMainWindow(parent)
+    , arguments(session->commandLine().arguments)
+    , m_session(std::move(session))
+{
+    m_session->watch(terminationSignals);
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(programIcon());
     helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brantik.html"));
@@ -90,8 +97,14 @@ MainWindow::MainWindow(const QStringList &arguments, TerminationSignals *termina
 MainWindow::~MainWindow()
 {
     // Jobs stop (and their temporary files go) before the list they report to.
-    delete batch;
+    m_session.reset();
     batch = nullptr;
+    automaticRun = nullptr;
+}
+
+Settings &MainWindow::settings()
+{
+    return m_session->settings();
 }
 
 void MainWindow::createActions()
@@ -206,13 +219,13 @@ void MainWindow::buildLayout()
 
     // Side panel: player on top, time label, slider and transport buttons.
     // The automatic mode needs no preview (nor the sound and video devices).
-    const bool withPlayer = !m_commandLine.automatic && QGuiApplication::platformName() != QLatin1String("minimal");
+    const bool withPlayer = !m_session->isAutomatic() && QGuiApplication::platformName() != QLatin1String("minimal");
     playerPanel = new PlayerPanel(conversionList, {previousAction, playAction, pauseAction, playerStopAction, nextAction},
                                   withPlayer, central);
     middle->addWidget(playerPanel);
 
     // Bottom panel with the progress bar and the output rows.
-    bottomPanel = new BottomPanel(appSettings, encoderOptionsAction, openFolderAction, this);
+    bottomPanel = new BottomPanel(settings(), encoderOptionsAction, openFolderAction, this);
     outer->addWidget(bottomPanel);
     connect(encoderOptionsAction, &QAction::triggered, bottomPanel, &BottomPanel::showEncoderOptions);
     connect(openFolderAction, &QAction::triggered, bottomPanel, &BottomPanel::openOutputFolder);
@@ -293,19 +306,16 @@ void MainWindow::startUp()
     versionNumber = updateCheck->fileVersion();
     setWindowTitle(updateCheck->productName() + QLatin1Char(' ') + versionNumber);
 
-    loadSettings(m_storedSettings);
-    appSettings = m_storedSettings;
-    m_commandLine.applyTo(appSettings);
-    if (appSettings.width != -1)
-        resize(appSettings.width, height());
-    if (appSettings.height != -1)
-        resize(width(), appSettings.height);
-    bottomPanel->outputFolderEdit->setText(appSettings.outputFolder);
+    if (settings().width != -1)
+        resize(settings().width, height());
+    if (settings().height != -1)
+        resize(width(), settings().height);
+    bottomPanel->outputFolderEdit->setText(settings().outputFolder);
 
-    settingsDialog = new SettingsDialog(versionNumber, bottomPanel->openFolderButton,
+    settingsDialog = new SettingsDialog(versionNumber, settings(), bottomPanel->openFolderButton,
                                         bottomPanel->outputFolderEdit, this);
 
-    intake = new IntakeController(this, conversionList, appSettings, this);
+    intake = new IntakeController(this, conversionList, settings(), this);
     connect(intake, &IntakeController::busyChanged, this, &MainWindow::updateBusy);
     connect(addFileAction, &QAction::triggered, intake, &IntakeController::addFiles);
     connect(addFolderAction, &QAction::triggered, intake, &IntakeController::addFolder);
@@ -314,13 +324,11 @@ void MainWindow::startUp()
     connect(propertiesAction, &QAction::triggered, intake, &IntakeController::showProperties);
     connect(conversionList, &ConversionList::propertiesRequested, intake, &IntakeController::showProperties);
 
-    automatic = m_commandLine.automatic;
+    automatic = m_session->isAutomatic();
     overwriteDialog = std::make_unique<OverwriteDialog>(this);
-    batch = new BatchDriver(conversionList->fileModel(), appSettings, this);
-    batch->setTrack(m_commandLine.track);
-    batch->setExistingOutput(m_commandLine.existingOutputPolicy(appSettings.askOverwrite));
-    if (!automatic)
-        batch->setPrompt(overwriteDialog.get());
+    m_session->attach(conversionList->fileModel(), overwriteDialog.get());
+    batch = m_session->batch();
+    automaticRun = m_session->automaticRun();
     connect(batch, &BatchDriver::started, this, &MainWindow::updateBusy);
     connect(batch, &BatchDriver::progressChanged, bottomPanel->progressBar, &QProgressBar::setValue);
     connect(batch, &BatchDriver::statusTextChanged, bottomPanel->statusLine, &QLabel::setText);
@@ -330,14 +338,12 @@ void MainWindow::startUp()
     connect(batch, &BatchDriver::finished, this, &MainWindow::batchFinished);
     bottomPanel->updateFormatBox();
 
-    intake->pendingFiles = m_commandLine.files;
-    intake->pendingFolders = m_commandLine.folders;
+    intake->pendingFiles = m_session->commandLine().files;
+    intake->pendingFolders = m_session->commandLine().folders;
     intake->setUnattended(automatic);
     // An automatic run without a screen shows its rows to nobody.
     intake->setThumbnails(!(automatic && QGuiApplication::platformName() == QLatin1String("offscreen")));
-    if (automatic) {
-        automaticRun = new AutomaticRun(conversionList->fileModel(), batch, this);
-        automaticRun->setQuiet(m_commandLine.quiet);
+    if (automaticRun) {
         connect(intake, &IntakeController::finished, automaticRun,
                 [this] { automaticRun->intakeFinished(intake->failures()); });
         connect(automaticRun, &AutomaticRun::convertRequested, this, &MainWindow::convert);
@@ -348,8 +354,7 @@ void MainWindow::startUp()
             endApplication(code);
         });
     }
-    if (m_terminationSignals)
-        connect(m_terminationSignals, &TerminationSignals::received, this, &MainWindow::terminate);
+    connect(m_session.get(), &Session::interrupted, this, &MainWindow::terminate);
     connect(intake, &IntakeController::finished, this, [this] {
         // An intake a termination signal cancelled: now the window can go.
         if (m_terminating && !automaticRun) {
@@ -371,7 +376,7 @@ void MainWindow::showEvent(QShowEvent *event)
         m_listView->setFocus();
     // The check at start runs only when wanted and never when the program
     // was given a command line.
-    if (appSettings.checkUpdates && arguments.isEmpty())
+    if (settings().checkUpdates && arguments.isEmpty())
         startupUpdateCheck();
 }
 
@@ -380,7 +385,7 @@ void MainWindow::startupUpdateCheck()
     // Only when the user allows it and the program was started without a
     // command line; this check speaks only when a newer version exists, and
     // the "latest version" box stays off for the rest of the run.
-    if (!updateCheck || !appSettings.checkUpdates || !arguments.isEmpty())
+    if (!updateCheck || !settings().checkUpdates || !arguments.isEmpty())
         return;
     updateCheck->setNoUpdatesDialog(false);
     updateCheck->execute();
@@ -421,12 +426,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::saveAndClose()
 {
-    appSettings.width = width();
-    appSettings.height = height();
+    settings().width = width();
+    settings().height = height();
     // Command-line options were for this run only.
-    Settings toSave = appSettings;
-    m_commandLine.restoreStored(toSave, m_storedSettings);
-    saveSettings(toSave);
+    m_session->saveSettings();
     if (settingsDialog)
         settingsDialog->hide();
     // Waits for a running check; its result is dropped with the window.
@@ -468,17 +471,16 @@ void MainWindow::convert()
 {
     const BatchDriver::StartCheck check = batch->check(busy);
     if (check != BatchDriver::StartCheck::Ready) {
+        // The automatic run reports it itself.
         if (automaticRun)
-            automaticRun->refused(BatchNotices::refusalText(check));
+            m_session->startBatch(busy);
         else
             BatchNotices::showRefusal(check, this);
         return;
     }
     playerPanel->stopPlayback();
     enableControls(false);
-    // The settings window may have changed the number since the last batch.
-    batch->setMaxJobs(m_commandLine.simultaneousJobs(appSettings.jobs));
-    batch->start();
+    m_session->startBatch(busy);
 }
 
 void MainWindow::stopConversion()
@@ -487,24 +489,18 @@ void MainWindow::stopConversion()
     intake->cancel();
 }
 
-void MainWindow::terminate(int)
+void MainWindow::terminate(bool batchStopping)
 {
     if (m_terminating)
         return;
     m_terminating = true;
-    if (automaticRun)
-        automaticRun->interrupt();
     // Running work ends first; its end (batchFinished, or the intake's end in
     // the automatic mode) closes the window.
-    if (batch->isRunning()) {
-        stopConversion();
-        return;
-    }
     intake->cancel();
-    if (intake->isBusy())
+    if (batchStopping || intake->isBusy())
         return;
     if (automaticRun) {
-        automaticRun->refused(QStringLiteral("interrupted"));
+        m_session->finishInterrupted();
         return;
     }
     // As at a normal close: the settings are saved.
@@ -515,8 +511,8 @@ void MainWindow::terminate(int)
 void MainWindow::batchFinished(bool interrupted)
 {
     updateBusy();
-    if (!interrupted && appSettings.openFolder) {
-        const QString folder = appSettings.sameFolder ? batch->lastOutputFolder() : appSettings.outputFolder;
+    if (!interrupted && settings().openFolder) {
+        const QString folder = settings().sameFolder ? batch->lastOutputFolder() : settings().outputFolder;
         if (!folder.isEmpty())
             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     }

@@ -13,7 +13,6 @@
 
 #include <memory>
 
-#include "app/commandline.h"
 #include "settings/settings.h"
 
 class AutomaticRun;
@@ -24,6 +23,7 @@ class IntakeController;
 class ListPanel;
 class OverwriteDialog;
 class PlayerPanel;
+class Session;
 class QAction;
 class QLabel;
 class QMenu;
@@ -43,7 +43,15 @@ public:
     // order and end the program.
     explicit MainWindow(const QStringList &arguments, TerminationSignals *terminationSignals = nullptr,
                         QWidget *parent = nullptr);
+    // The same over a session made by the caller (main() has already checked
+    // its command line against the stored settings). The window owns it.
+    MainWindow(std::unique_ptr<Session> session, TerminationSignals *terminationSignals,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    Session *session() const { return m_session.get(); }
+    // The settings this run uses (the session's).
+    Settings &settings();
 
     QStringList arguments;  // the command line as given
     bool busy = false;      // an intake or a batch runs; blocks closing
@@ -72,8 +80,9 @@ public:
     // Commands of the window itself.
     void convert();
     void stopConversion();
-    // A termination signal: stop the work in order, then end.
-    void terminate(int signalNumber);
+    // A termination signal (through the session): stop the work in order,
+    // then end.
+    void terminate(bool batchStopping);
     void showHelp();
     void showSettings();
     void launchCompanionAt(int index);
@@ -140,9 +149,7 @@ private:
     void batchFinished(bool interrupted);
 
     QWidget *m_listView = nullptr;
-    CommandLine m_commandLine;
-    Settings m_storedSettings;        // as loaded, before the command line's options
-    TerminationSignals *m_terminationSignals;
+    std::unique_ptr<Session> m_session;
     bool m_terminating = false;
     bool m_shown = false;
     bool m_terminated = false;

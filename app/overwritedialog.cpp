@@ -27,7 +27,7 @@ OverwriteDialog::OverwriteDialog(QWidget *window) : m_window(window)
     m_question->setCheckBox(m_applyToAll);
 }
 
-int OverwriteDialog::ask(const QString &target)
+Overwrite::Answer OverwriteDialog::ask(const QString &target)
 {
     m_question->setInformativeText(
         QStringLiteral("%1\n\nYou can change the default action in program settings.")
@@ -35,15 +35,15 @@ int OverwriteDialog::ask(const QString &target)
     m_question->exec();
     const QAbstractButton *clicked = m_question->clickedButton();
     if (!clicked)
-        return 0;
+        return Overwrite::Answer::Dismissed;
     const QString name = clicked->objectName();
     if (name == QLatin1String("yesButton"))
-        return Overwrite::AnswerYes;
+        return Overwrite::Answer::Yes;
     if (name == QLatin1String("noButton"))
-        return Overwrite::AnswerNo;
+        return Overwrite::Answer::No;
     if (name == QLatin1String("newNameButton"))
-        return Overwrite::AnswerNewName;
-    return 0;
+        return Overwrite::Answer::NewName;
+    return Overwrite::Answer::Dismissed;
 }
 
 bool OverwriteDialog::applyToAll() const

@@ -16,7 +16,7 @@ public:
     // The question is made once and kept, owned by `window`.
     explicit OverwriteDialog(QWidget *window);
 
-    int ask(const QString &target) override;
+    Overwrite::Answer ask(const QString &target) override;
     bool applyToAll() const override;
     void setApplyToAll(bool on) override;
     QString askNewName(const QString &folder, const QString &extension, const QString &filter) override;

@@ -2,39 +2,41 @@
 
 namespace Overwrite {
 
-Step stepBefore(bool outputExists, bool askOverwrite, bool applyToAll, int choice)
+Step stepBefore(bool outputExists, bool askOverwrite, bool applyToAll, Choice choice)
 {
     if (!outputExists || !askOverwrite)
         return Step::Proceed;
     if (applyToAll) {
         switch (choice) {
-        case ChoiceOverwrite: return Step::Proceed;
-        case ChoiceSkip: return Step::Skip;
-        case ChoiceNewName: return Step::AskNewName;
-        default: break; // ticked but never answered: ask
+        case Choice::Overwrite: return Step::Proceed;
+        case Choice::Skip: return Step::Skip;
+        case Choice::NewName: return Step::AskNewName;
+        case Choice::None: break; // ticked but never answered: ask
         }
     }
     return Step::AskQuestion;
 }
 
-Step stepForAnswer(int answer)
+Step stepForAnswer(Answer answer)
 {
     switch (answer) {
-    case AnswerYes: return Step::Proceed;
-    case AnswerNo: return Step::Skip;
-    case AnswerNewName: return Step::AskNewName;
-    default: return Step::Skip;
+    case Answer::Yes: return Step::Proceed;
+    case Answer::No: return Step::Skip;
+    case Answer::NewName: return Step::AskNewName;
+    case Answer::Dismissed: break;
     }
+    return Step::Skip;
 }
 
-int choiceForAnswer(int answer, int previous)
+Choice choiceForAnswer(Answer answer, Choice previous)
 {
     switch (answer) {
-    case AnswerYes: return ChoiceOverwrite;
-    case AnswerNo: return ChoiceSkip;
-    case AnswerNewName: return ChoiceNewName;
-    default: return previous;
+    case Answer::Yes: return Choice::Overwrite;
+    case Answer::No: return Choice::Skip;
+    case Answer::NewName: return Choice::NewName;
+    case Answer::Dismissed: break;
     }
+    return previous;
 }
 
 } // namespace Overwrite

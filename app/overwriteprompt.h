@@ -8,11 +8,16 @@
 
 namespace Overwrite {
 
-// Result codes of the "Output file already exists" question.
-enum Answer { AnswerYes = 106, AnswerNo = 107, AnswerNewName = 102 };
+// Answers to the "Output file already exists" question.
+enum class Answer {
+    Dismissed, // closed without an answer: the row is skipped
+    Yes,       // overwrite
+    No,        // skip
+    NewName,   // ask for another name
+};
 
 // The answer remembered while "Apply action to the all files" is ticked.
-enum Choice { ChoiceNone = 0, ChoiceOverwrite = 1, ChoiceSkip = 2, ChoiceNewName = 3 };
+enum class Choice { None, Overwrite, Skip, NewName };
 
 enum class Step {
     Proceed,     // write (an existing file is replaced once the new one is complete)
@@ -24,13 +29,13 @@ enum class Step {
 // Before any question: whether the output exists, the user's "ask before
 // overwriting" setting, whether "Apply action to the all files" is ticked from
 // an earlier answer of this batch, and the remembered choice.
-Step stepBefore(bool outputExists, bool askOverwrite, bool applyToAll, int choice);
+Step stepBefore(bool outputExists, bool askOverwrite, bool applyToAll, Choice choice);
 
-// After the question: the step for the answer code, and the choice to
-// remember. Any other code means the question was dismissed: the row is
-// skipped (a file is never replaced without a yes) and nothing is remembered.
-Step stepForAnswer(int answer);
-int choiceForAnswer(int answer, int previous);
+// After the question: the step for the answer, and the choice to remember.
+// A dismissed question skips the row (a file is never replaced without a
+// yes) and remembers nothing.
+Step stepForAnswer(Answer answer);
+Choice choiceForAnswer(Answer answer, Choice previous);
 
 } // namespace Overwrite
 
@@ -39,9 +44,8 @@ class OverwritePrompt
 public:
     virtual ~OverwritePrompt() = default;
 
-    // Asks whether `target` may be replaced; returns an Overwrite::Answer code
-    // (anything else: dismissed).
-    virtual int ask(const QString &target) = 0;
+    // Asks whether `target` may be replaced.
+    virtual Overwrite::Answer ask(const QString &target) = 0;
     // The "Apply action to the all files" tick, kept between questions of one
     // batch and cleared when the batch ends.
     virtual bool applyToAll() const = 0;

@@ -23,7 +23,8 @@
 static int runIntake(const QStringList &files)
 {
     std::atomic_bool cancelled{false};
-    IntakeWorker worker({}, files, false, false, cancelled, nullptr);
+    IntakeWorker worker({}, files, false, false, cancelled);
+    worker.setThumbnailMaker(&makeCompressedThumbnail);
     worker.start();
     worker.wait();
     const MediaEntryList rows = worker.results();
@@ -52,7 +53,7 @@ static int runPaint(int rows, int width, int height, const QString &saveAs)
         r.resolution = QStringLiteral("1920x1080");
         r.duration = QStringLiteral("00:42:17");
         r.fileSize = 1234567890LL + i;
-        r.status = QStringLiteral("Ready!");
+        r.state = RowState::Ready;
         r.hasVideo = (i % 7) != 0;
         r.audioTracks = QStringList{QStringLiteral("English aac stereo"), QStringLiteral("German ac3 5.1(side)")};
         r.thumbnail = thumb;

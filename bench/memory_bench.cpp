@@ -25,6 +25,7 @@
 #include "list/conversionlist.h"
 #include "list/intakeworker.h"
 #include "list/thumbnailcache.h"
+#include "probe/thumbnail.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ qint64 heapBytes()
 MediaEntryList intake(const QStringList &files)
 {
     std::atomic_bool cancelled{false};
-    IntakeWorker worker({}, files, false, false, cancelled, nullptr);
+    IntakeWorker worker({}, files, false, false, cancelled);
+    worker.setThumbnailMaker(&makeCompressedThumbnail);
     worker.start();
     worker.wait();
     return worker.takeResults();

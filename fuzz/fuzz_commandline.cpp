@@ -31,10 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 2)
         return 0;
-    appSettings = Settings();
-    appSettings.preset = defaultPreset();
-    appSettings.preset.formatId = qint8(data[0]);
-    appSettings.preset.codecId = qint8(data[1]);
+    // The stored settings the command line applies over.
+    Settings stored;
+    stored.preset = defaultPreset();
+    stored.preset.formatId = qint8(data[0]);
+    stored.preset.codecId = qint8(data[1]);
 
     QStringList arguments;
     if (size > 2) {
@@ -76,13 +77,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // Options apply to one run only: putting back the stored values undoes them.
-    Settings s = appSettings;
-    c.applyTo(s);
+    Settings s = stored;
+    const QString refused = c.applyTo(s);
+    if (!refused.isEmpty()) {
+        // Codec or values alone that the stored format does not offer.
+        FUZZ_CHECK(!c.preset && c.output.changesPreset());
+        FUZZ_CHECK(refused.contains(QLatin1String("--help")));
+    } else if (c.output.changesPreset()) {
+        FUZZ_CHECK(s.preset.caption == presetCaption(s.preset));
+    }
     if (c.outputFolder)
         FUZZ_CHECK(s.outputFolder == *c.outputFolder);
     if (c.preset)
         FUZZ_CHECK(s.preset == *c.preset);
-    c.restoreStored(s, appSettings);
-    FUZZ_CHECK(sameSettings(s, appSettings));
+    c.restoreStored(s, stored);
+    FUZZ_CHECK(sameSettings(s, stored));
     return 0;
 }

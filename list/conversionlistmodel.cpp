@@ -35,7 +35,7 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
         if (index.column() == ColVideo)
             return r->title;
         if (index.column() == ColProgress)
-            return r->status;
+            return rowStateText(r->state);
         return {};
     case Qt::ToolTipRole:
         if (index.column() == ColProgress && !r->statusDetail.isEmpty())
@@ -50,7 +50,9 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
     case AudioIndexRole:
         return r->audioIndex;
     case StatusRole:
-        return r->status;
+        return rowStateText(r->state);
+    case StateRole:
+        return int(r->state);
     case ProgressRole:
         return int(r->progress);
     case StatusDetailRole:
@@ -95,14 +97,14 @@ void ConversionListModel::statusAreaChanged(int r)
                      {Qt::DisplayRole, Qt::ToolTipRole, StatusRole, ProgressRole, StatusDetailRole});
 }
 
-void ConversionListModel::setStatus(int r, const QString &status)
+void ConversionListModel::setState(int r, RowState state)
 {
     if (r < 0 || r >= count())
         return;
     MediaEntry &rec = m_rows[size_t(r)];
-    if (rec.status == status && rec.progress < 0 && rec.statusDetail.isEmpty())
+    if (rec.state == state && rec.progress < 0 && rec.statusDetail.isEmpty())
         return;
-    rec.status = status;
+    rec.state = state;
     rec.progress = -1;
     rec.statusDetail.clear();
     statusAreaChanged(r);

@@ -18,9 +18,10 @@ public:
     enum Role {
         FileNameRole = Qt::UserRole + 1, // QString: full path
         AudioIndexRole,                  // int: chosen audio track
-        StatusRole,                      // QString: status text
+        StatusRole,                      // QString: status text (rowStateText)
         ProgressRole,                    // int: percent of the running conversion, -1 when none
         StatusDetailRole,                // QString: more about the status (also the tooltip)
+        StateRole,                       // int: the RowState
     };
 
     explicit ConversionListModel(QObject *parent = nullptr);
@@ -41,14 +42,16 @@ public:
     int indexOfFile(const QString &filename) const; // -1 when not listed
     QString fileName(int r) const { return row(r).fileName; }
     int audioIndex(int r) const { return row(r).audioIndex; }
-    QString status(int r) const { return row(r).status; }
+    RowState state(int r) const { return row(r).state; }
+    // The status text the row shows.
+    QString status(int r) const { return rowStateText(row(r).state); }
     int progress(int r) const { return row(r).progress; }
     QString statusDetail(int r) const { return row(r).statusDetail; }
 
     // Changes that repaint the row.
     // A new status ends the row's progress bar and drops its detail: set the
     // detail after the status it explains.
-    void setStatus(int r, const QString &status);
+    void setState(int r, RowState state);
     // Percent done of the row's running conversion, drawn as a thin bar in
     // its status area; -1 (any negative value) removes the bar, values over
     // 100 count as 100.

@@ -1,13 +1,15 @@
 #include "list/intakerunner.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
 #include "list/intakeworker.h"
 #include "list/waitdialog.h"
+#include "probe/thumbnail.h"
 
 IntakeRunner::IntakeRunner(QWidget *owner) : QObject(owner), m_owner(owner) {}
 
@@ -23,7 +25,6 @@ WaitDialog *IntakeRunner::waitForm()
 IntakeRunner::~IntakeRunner()
 {
     if (m_thread) {
-        // Nobody is left to serve the worker's calls: let it go, then join it.
         m_thread->abandon();
         m_thread->wait();
         delete m_thread;
@@ -52,12 +53,21 @@ bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles,
 
     m_cancelled = false;
     m_thread = new IntakeWorker(std::move(pendingFolders), std::move(pendingFiles), recurse,
-                                allFormats, m_cancelled, m_wait, this);
+                                allFormats, m_cancelled, this);
     m_thread->setUnattended(m_unattended);
     m_thread->setThumbnails(m_thumbnails);
+    m_thread->setThumbnailMaker(&makeCompressedThumbnail);
     pendingFolders.clear();
     pendingFiles.clear();
     connect(m_thread, &IntakeWorker::fileStarted, m_wait, &WaitDialog::setFileName, Qt::QueuedConnection);
+    connect(m_thread, &IntakeWorker::fileRejected, this, [](const QString &path) {
+        QMessageBox::critical(nullptr, QStringLiteral("Error!"), QStringLiteral("Could not add file: ") + path);
+    }, Qt::QueuedConnection);
+    connect(m_thread, &IntakeWorker::failed, this, [](const QString &message) {
+        if (QWidget *grabber = QWidget::mouseGrabber())
+            grabber->releaseMouse();
+        QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
+    }, Qt::QueuedConnection);
     connect(m_thread, &QThread::finished, this, &IntakeRunner::onWorkerFinished, Qt::QueuedConnection);
     m_wait->setFileName(QString());
     emit runStarted();

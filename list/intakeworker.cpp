@@ -2,10 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QSemaphore>
-#include <QWidget>
 
 #include <condition_variable>
 #include <cstdio>
@@ -17,7 +13,6 @@
 #include "engine/videofiles.h"
 #include "engine/displaytext.h"
 #include "probe/mediaprobe.h"
-#include "probe/thumbnail.h"
 
 namespace {
 
@@ -25,7 +20,7 @@ namespace {
 // back the spare capacity its strings and lists picked up while being built.
 void squeeze(MediaEntry &r)
 {
-    for (QString *s : {&r.title, &r.format, &r.videoFormat, &r.fileName, &r.duration, &r.status,
+    for (QString *s : {&r.title, &r.format, &r.videoFormat, &r.fileName, &r.duration,
                        &r.statusDetail, &r.resolution})
         s->squeeze();
     for (QStringList *list : {&r.audioTracks, &r.audioCodecs, &r.subtitles}) {
@@ -56,7 +51,7 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
     r.hasVideo = probe.videoStreamIndex() >= 0;
     r.hasAudio = audioCount > 0;
     // Nothing to extract from a file without sound: say so from the start.
-    r.status = r.hasAudio ? QStringLiteral("Ready!") : QStringLiteral("No audio");
+    r.state = r.hasAudio ? RowState::Ready : RowState::NoAudio;
     if (v.width != 0 && v.height != 0)
         r.resolution = QStringLiteral("%1x%2").arg(v.width).arg(v.height);
     r.audioTracks.reserve(audioCount);
@@ -90,11 +85,10 @@ static QString fullPath(const QString &path)
 }
 
 IntakeWorker::IntakeWorker(QStringList pendingFolders, QStringList pendingFiles, bool recurse,
-                           bool allFormats, std::atomic_bool &cancelled, QObject *gui,
-                           QObject *parent)
+                           bool allFormats, std::atomic_bool &cancelled, QObject *parent)
     : QThread(parent), m_pendingFolders(std::move(pendingFolders)),
       m_pendingFiles(std::move(pendingFiles)), m_recurse(recurse), m_allFormats(allFormats),
-      m_cancelled(cancelled), m_gui(gui)
+      m_cancelled(cancelled)
 {
     setObjectName(QStringLiteral("intakeWorker"));
 }
@@ -111,25 +105,7 @@ IntakeWorker::~IntakeWorker()
 
 void IntakeWorker::abandon()
 {
-    m_abandoned = true;
     m_cancelled = true;
-}
-
-void IntakeWorker::synchronize(std::function<void()> fn)
-{
-    if (m_abandoned || !m_gui)
-        return;
-    auto done = std::make_shared<QSemaphore>(0);
-    QMetaObject::invokeMethod(
-        m_gui, [fn = std::move(fn), done] {
-            fn();
-            done->release();
-        },
-        Qt::QueuedConnection);
-    // Wait for the GUI thread, but let an owner that is about to join us go.
-    while (!done->tryAcquire(1, 50))
-        if (m_abandoned)
-            return;
 }
 
 struct IntakeWorker::Candidate
@@ -220,8 +196,8 @@ void IntakeWorker::probeCandidate(Candidate &c)
             c.record = buildMediaEntry(c.path, probe);
         }
         // Compressed here, off the GUI thread; the list decodes only what it shows.
-        if (m_thumbnails)
-            c.record.thumbnail = makeCompressedThumbnail(c.path);
+        if (m_thumbnails && m_thumbnailMaker)
+            c.record.thumbnail = m_thumbnailMaker(c.path);
         c.outcome = Candidate::Row;
     } catch (...) {
         c.outcome = Candidate::Failed;
@@ -256,13 +232,8 @@ void IntakeWorker::takeCandidate(Candidate &c)
                              : QStringLiteral("Failed: %1: %2").arg(c.path, c.unreadable));
         return;
     }
-    if (c.outcome == Candidate::Failed && c.fromFolder) {
-        const QString path = c.path;
-        synchronize([path] {
-            QMessageBox::critical(nullptr, QStringLiteral("Error!"),
-                                  QStringLiteral("Could not add file: ") + path);
-        });
-    }
+    if (c.outcome == Candidate::Failed && c.fromFolder)
+        emit fileRejected(c.path);
 }
 
 qsizetype IntakeWorker::processCandidates(std::vector<Candidate> &candidates)
@@ -372,11 +343,7 @@ void IntakeWorker::handleException()
         m_exception = nullptr;
         return;
     }
-    synchronize([message] {
-        if (QWidget *grabber = QWidget::mouseGrabber())
-            grabber->releaseMouse();
-        QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
-    });
+    emit failed(message);
     m_exception = nullptr;
 }
 

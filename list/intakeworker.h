@@ -9,29 +9,31 @@
 #include <functional>
 #include <vector>
 
+#include <QByteArray>
+
 #include "list/mediaentry.h"
 
 class MediaProbe;
 
 // Fills a list record from a successful probe of `path` (no thumbnail):
-// status "No audio" for a file without an audio stream, else "Ready!".
+// state NoAudio for a file without an audio stream, else Ready.
 MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe);
 
 // The intake worker: walks the pending folders (into sub-folders when asked),
 // then takes the pending files, and builds one record per video file that
 // the probe can read. It owns copies of the pending lists, so the GUI thread
 // may fill new ones while a cancelled run is still finishing its last file.
+// It never waits for the thread that started it: what a window would show
+// (the file in hand, files that could not be added, an error that stopped
+// the run) travels as queued signals; an unattended run prints it instead.
 class IntakeWorker : public QThread
 {
     Q_OBJECT
 public:
-    // `gui` is the GUI-thread object through which the worker reports (the
-    // wait dialog's label, error boxes); `cancelled` is polled between files.
-    // `allFormats` accepts the newer containers too (isVideoFile), both in
-    // folders and among the given files.
+    // `cancelled` is polled between files. `allFormats` accepts the newer
+    // containers too (isVideoFile), both in folders and among the given files.
     IntakeWorker(QStringList pendingFolders, QStringList pendingFiles, bool recurse,
-                 bool allFormats, std::atomic_bool &cancelled, QObject *gui,
-                 QObject *parent = nullptr);
+                 bool allFormats, std::atomic_bool &cancelled, QObject *parent = nullptr);
     ~IntakeWorker() override;
 
     // Results, valid once the run has ended.
@@ -43,19 +45,27 @@ public:
     // on stderr. Valid once the run has ended.
     int failures() const { return m_failures; }
 
-    // Stops waiting for the GUI thread (the owner is about to join the thread
-    // and cannot serve calls any more). Implies a cancel.
+    // Cancels the run; the owner is about to join the thread.
     void abandon();
 
-    // Errors go to stderr instead of message boxes (nobody answers them in
-    // the automatic mode). Set before start().
+    // Errors go to stderr instead of the signals below (nobody answers a box
+    // in the automatic mode). Set before start().
     void setUnattended(bool on) { m_unattended = on; }
-    // Thumbnails are made unless nobody will see the rows. Set before start().
+    // Makes a row's picture (compressed bytes) on the intake's threads; the
+    // window supplies it, since the core has no image code. Without one, or
+    // with thumbnails off (nobody will see the rows), rows have no picture.
+    // Set before start(); called from several threads at once.
+    using ThumbnailMaker = std::function<QByteArray(const QString &path)>;
+    void setThumbnailMaker(ThumbnailMaker maker) { m_thumbnailMaker = std::move(maker); }
     void setThumbnails(bool on) { m_thumbnails = on; }
 
 signals:
-    // The file being probed, for the wait dialog's label (queued, never waits).
+    // The file being probed, for the wait dialog's label.
     void fileStarted(const QString &name);
+    // A video found in a folder could not be taken in ("Could not add file: ").
+    void fileRejected(const QString &path);
+    // An error stopped the run; `message` says what happened.
+    void failed(const QString &message);
 
 protected:
     void run() override; // Execute
@@ -73,18 +83,15 @@ private:
     void probeCandidate(Candidate &c);
     void takeCandidate(Candidate &c);
     bool cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
-    // Runs `fn` on the GUI thread and waits for it, unless abandoned.
-    void synchronize(std::function<void()> fn);
 
     QStringList m_pendingFolders;
     QStringList m_pendingFiles;
     const bool m_recurse;
     const bool m_allFormats;
     std::atomic_bool &m_cancelled;
-    std::atomic_bool m_abandoned{false};
     bool m_unattended = false;
     bool m_thumbnails = true;
-    QObject *m_gui; // outlives the worker (its owner joins the thread first)
+    ThumbnailMaker m_thumbnailMaker;
     MediaEntryList m_results;
     QSet<QString> m_names;         // paths already in m_results
     QSet<QString> m_unreadable;    // paths already reported as giving no row

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "list/rowstate.h"
+
 // One video file of the conversion list, and the element type of the intake's
 // result list. Plain value type: copying a record copies its strings, its
 // track lists and its picture (Qt's implicit sharing detaches on write, so a
@@ -26,13 +28,13 @@ struct MediaEntry
     QStringList audioTracks;    // one description per audio stream, container order
     QStringList audioCodecs;    // FFmpeg codec name per audio stream ("aac", "ac3"), same order
     QStringList subtitles;      // one description per subtitle stream
-    QString status;       // "Ready!", "No audio", "Processing...", "Done!", "Failed", "Skipped"
     QString statusDetail; // more about the status (a failure's reason); the status area's tooltip
     QString resolution;   // "<width>x<height>", empty when unknown
     qint64 fileSize = 0;  // bytes, -1 when unreadable
     qint64 durationMs = -1;     // probe duration, -1 when unknown
     qint32 audioIndex = 0;      // chosen audio track (index into audioTracks)
     qint8 progress = -1;        // percent of the running conversion, -1 when none
+    RowState state = RowState::Ready;
     bool hasVideo = false;
     bool hasAudio = false;      // at least one audio stream
     bool audioFrameShown = false; // hover frame around the audio selector is shown

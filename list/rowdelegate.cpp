@@ -64,7 +64,7 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
 
     switch (index.column()) {
     case ConversionListModel::ColProgress:
-        p->drawText(S.translated(0, -top), Qt::AlignCenter | Qt::TextSingleLine, rec->status);
+        p->drawText(S.translated(0, -top), Qt::AlignCenter | Qt::TextSingleLine, rowStateText(rec->state));
         if (rec->progress >= 0)
             paintProgress(p, S.translated(0, -top), rec->progress, p->fontMetrics().height());
         return;

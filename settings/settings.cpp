@@ -11,8 +11,6 @@
 
 #include <limits>
 
-Settings appSettings;
-
 namespace {
 
 const char *const kOrganisation = "Velmora";
@@ -227,92 +225,122 @@ QString musicFolder()
     return dir.mid(begin, end - begin);
 }
 
-void loadSettings(Settings &s)
+namespace {
+
+// Every stored value: its name in the store, the field it fills and its
+// default, declared once for loading, saving and the defaults. A value that
+// is not stored, or cannot be read as its field's type, keeps the default.
+// Names never change: they are the user's stored settings.
+template<typename Visit>
+void forEachSetting(Settings &s, Visit &&visit)
 {
+    const Settings defaults = defaultSettings();
+    visit("path", s.path, defaults.path);
+    visit("user", s.user, defaults.user);
+    visit("output", s.outputFolder, defaults.outputFolder);
+    visit("recent", s.recentFolder, defaults.recentFolder);
+    visit("samefolder", s.sameFolder, defaults.sameFolder);
+    visit("width", s.width, defaults.width);
+    visit("height", s.height, defaults.height);
+    visit("openfolder", s.openFolder, defaults.openFolder);
+    visit("presetname", s.preset.caption, defaults.preset.caption);
+    visit("format", s.preset.formatId, defaults.preset.formatId);
+    visit("codec", s.preset.codecId, defaults.preset.codecId);
+    visit("samplingrate", s.preset.samplingRate, defaults.preset.samplingRate);
+    visit("bitrate", s.preset.bitrate, defaults.preset.bitrate);
+    visit("channels", s.preset.channels, defaults.preset.channels);
+    visit("imageindex", s.preset.imageIndex, defaults.preset.imageIndex);
+    visit("recurse", s.recurse, defaults.recurse);
+    visit("askoverwrite", s.askOverwrite, defaults.askOverwrite);
+    visit("checkupdates", s.checkUpdates, defaults.checkUpdates);
+    visit("normalize", s.outputOptions.normalizeLoudness, defaults.outputOptions.normalizeLoudness);
+    visit("coverart", s.outputOptions.coverArt, defaults.outputOptions.coverArt);
+    visit("allformats", s.allFormats, defaults.allFormats);
+    visit("jobs", s.jobs, defaults.jobs);
+}
+
+// Values the program could not use although their type is right.
+bool acceptable(const char *name, qint32 value)
+{
+    if (qstrcmp(name, "jobs") == 0)
+        return value >= 0 && value <= MaxJobs;
+    return true;
+}
+
+struct LoadVisitor
+{
+    const Reader &reader;
+    void operator()(const char *name, QString &field, const QString &fallback) const
+    {
+        if (!reader.string(name, field))
+            field = fallback;
+    }
+    void operator()(const char *name, bool &field, bool fallback) const
+    {
+        if (!reader.boolean(name, field))
+            field = fallback;
+    }
+    void operator()(const char *name, qint32 &field, qint32 fallback) const
+    {
+        qint32 value = 0;
+        field = reader.integer(name, value) && acceptable(name, value) ? value : fallback;
+    }
+};
+
+struct SaveVisitor
+{
+    Writer &writer;
+    void operator()(const char *name, const QString &field, const QString &) const { writer.string(name, field); }
+    void operator()(const char *name, bool field, bool) const { writer.boolean(name, field); }
+    void operator()(const char *name, qint32 field, qint32) const { writer.integer(name, field); }
+};
+
+} // namespace
+
+Settings defaultSettings()
+{
+    Settings s;
     s.path = applicationFolder();
     s.user = QStringLiteral("User");
     s.outputFolder = musicFolder();
     s.recentFolder = s.path;
-    s.sameFolder = false;
-    s.width = -1;
-    s.height = -1;
-    s.openFolder = false;
     s.preset = defaultPreset();
-    s.recurse = false;
-    s.askOverwrite = true;
-    s.checkUpdates = true;
-    s.outputOptions = OutputOptions();
-    s.allFormats = true;
-    s.jobs = 0;
+    return s;
+}
 
+void loadSettings(Settings &s)
+{
+    s = defaultSettings();
     QSettings store(QSettings::NativeFormat, QSettings::UserScope,
                     QLatin1String(kOrganisation), QLatin1String(kApplication));
     if (store.status() != QSettings::NoError)
         return;
     store.beginGroup(QLatin1String(kGroup));
     const Reader r(store);
-
-    r.string("path", s.path);
-    r.string("user", s.user);
-    r.string("output", s.outputFolder);
+    forEachSetting(s, LoadVisitor{r});
     // Without a stored "recent" the dialogs start in the stored path.
-    if (!r.string("recent", s.recentFolder))
+    QString recent;
+    if (!r.string("recent", recent))
         s.recentFolder = s.path;
-    r.boolean("samefolder", s.sameFolder);
-    r.integer("width", s.width);
-    r.integer("height", s.height);
-    r.boolean("openfolder", s.openFolder);
-    r.string("presetname", s.preset.caption);
-    r.integer("format", s.preset.formatId);
-    r.integer("codec", s.preset.codecId);
-    r.string("samplingrate", s.preset.samplingRate);
-    r.string("bitrate", s.preset.bitrate);
-    r.string("channels", s.preset.channels);
-    r.integer("imageindex", s.preset.imageIndex);
-    r.boolean("recurse", s.recurse);
-    r.boolean("askoverwrite", s.askOverwrite);
-    r.boolean("checkupdates", s.checkUpdates);
-    r.boolean("normalize", s.outputOptions.normalizeLoudness);
-    r.boolean("coverart", s.outputOptions.coverArt);
-    r.boolean("allformats", s.allFormats);
-    qint32 jobs = 0;
-    if (r.integer("jobs", jobs) && jobs >= 0 && jobs <= MaxJobs)
-        s.jobs = jobs;
+}
+
+Settings loadedSettings()
+{
+    Settings s;
+    loadSettings(s);
+    return s;
 }
 
 void saveSettings(const Settings &record)
 {
-    const Settings s = record;
+    Settings s = record;
     QSettings store(QSettings::NativeFormat, QSettings::UserScope,
                     QLatin1String(kOrganisation), QLatin1String(kApplication));
     if (!store.isWritable())
         return;
     store.beginGroup(QLatin1String(kGroup));
     Writer w(store);
-
-    w.string("path", s.path);
-    w.string("user", s.user);
-    w.string("output", s.outputFolder);
-    w.string("recent", s.recentFolder);
-    w.boolean("samefolder", s.sameFolder);
-    w.integer("width", s.width);
-    w.integer("height", s.height);
-    w.boolean("openfolder", s.openFolder);
-    w.string("presetname", s.preset.caption);
-    w.integer("format", s.preset.formatId);
-    w.integer("codec", s.preset.codecId);
-    w.string("samplingrate", s.preset.samplingRate);
-    w.string("bitrate", s.preset.bitrate);
-    w.string("channels", s.preset.channels);
-    w.integer("imageindex", s.preset.imageIndex);
-    w.boolean("recurse", s.recurse);
-    w.boolean("askoverwrite", s.askOverwrite);
-    w.boolean("checkupdates", s.checkUpdates);
-    w.boolean("normalize", s.outputOptions.normalizeLoudness);
-    w.boolean("coverart", s.outputOptions.coverArt);
-    w.boolean("allformats", s.allFormats);
-    w.integer("jobs", s.jobs);
-
+    forEachSetting(s, SaveVisitor{w});
     store.endGroup();
     store.sync();
 }

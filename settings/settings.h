@@ -1,8 +1,8 @@
 #pragma once
 
 // The user's settings record and its persistence in
-// QSettings("Velmora", "brantik"), group "Settings". Read once at start,
-// written once when the main window closes. No widgets here.
+// QSettings("Velmora", "brantik"), group "Settings". Read once at start by
+// the session, which owns the record, and written once when the run ends.
 
 #include <QString>
 #include <QtGlobal>
@@ -32,17 +32,18 @@ struct Settings
 // Highest number of conversions at a time the user can ask for.
 constexpr qint32 MaxJobs = 16;
 
-// The one settings record of the program.
-extern Settings appSettings;
-
 // The preset used when none is stored: "CD Quality", MP3 at 44100 Hz,
 // 160 kbit/s, stereo, CD picture. Matches none of the built-in presets.
 Preset defaultPreset();
+
+// Every value at its default (the music folder, "CD Quality"...).
+Settings defaultSettings();
 
 // Fills `s` with every default, then overwrites what is stored. Value names
 // are matched without regard to case; a value that cannot be read as its
 // field's type counts as missing, and so does a "jobs" outside 0..MaxJobs.
 void loadSettings(Settings &s);
+Settings loadedSettings();
 
 // Writes the 22 stored values; nothing when the store is not writable. A
 // store that already holds every value as it is stays untouched.

@@ -25,12 +25,12 @@ namespace {
 constexpr int kRowHeight = 20;
 }
 
-SettingsDialog::SettingsDialog(const QString &vnumber, QWidget *openFolderButton,
-                             QWidget *outputFolderBox, QWidget *parent)
+SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidget *openFolderButton,
+                               QWidget *outputFolderBox, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowContextHelpButtonHint),
-      m_openFolderButton(openFolderButton), m_outputFolderBox(outputFolderBox)
+      m_settings(settings), m_openFolderButton(openFolderButton), m_outputFolderBox(outputFolderBox)
 {
     setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("Settings"));
@@ -217,19 +217,19 @@ void SettingsDialog::createPages(const QString &vnumber)
     // Ticking a box runs its click handler, as a click would: ticking
     // "same folder" clears and locks "open folder" and the main window's
     // output controls.
-    openFolderBox->setChecked(appSettings.openFolder);
-    sameFolderBox->setChecked(appSettings.sameFolder);
+    openFolderBox->setChecked(m_settings.openFolder);
+    sameFolderBox->setChecked(m_settings.sameFolder);
     if (sameFolderBox->isChecked()) {
         if (m_openFolderButton)
             m_openFolderButton->setEnabled(false);
         if (m_outputFolderBox)
             m_outputFolderBox->setEnabled(false);
     }
-    recurseBox->setChecked(appSettings.recurse);
-    askOverwriteBox->setChecked(appSettings.askOverwrite);
-    checkUpdatesBox->setChecked(appSettings.checkUpdates);
-    allFormatsBox->setChecked(appSettings.allFormats);
-    jobsBox->setValue(appSettings.jobs);
+    recurseBox->setChecked(m_settings.recurse);
+    askOverwriteBox->setChecked(m_settings.askOverwrite);
+    checkUpdatesBox->setChecked(m_settings.checkUpdates);
+    allFormatsBox->setChecked(m_settings.allFormats);
+    jobsBox->setValue(m_settings.jobs);
 
     versionLabel->setText(QStringLiteral("Version ") + vnumber + QStringLiteral(" (") +
                      architectureText() + QLatin1Char(')'));
@@ -266,41 +266,41 @@ void SettingsDialog::setSameFolder(bool checked)
     if (m_outputFolderBox)
         m_outputFolderBox->setEnabled(!checked);
     openFolderBox->setEnabled(!checked);
-    appSettings.sameFolder = checked;
+    m_settings.sameFolder = checked;
     if (checked) {
         openFolderBox->setChecked(false);
-        appSettings.openFolder = false;
+        m_settings.openFolder = false;
     }
 }
 
 void SettingsDialog::setOpenFolder(bool checked)
 {
-    appSettings.openFolder = checked;
+    m_settings.openFolder = checked;
 }
 
 void SettingsDialog::setRecurse(bool checked)
 {
-    appSettings.recurse = checked;
+    m_settings.recurse = checked;
 }
 
 void SettingsDialog::setAskOverwrite(bool checked)
 {
-    appSettings.askOverwrite = checked;
+    m_settings.askOverwrite = checked;
 }
 
 void SettingsDialog::setCheckUpdates(bool checked)
 {
-    appSettings.checkUpdates = checked;
+    m_settings.checkUpdates = checked;
 }
 
 void SettingsDialog::setAllFormats(bool checked)
 {
-    appSettings.allFormats = checked;
+    m_settings.allFormats = checked;
 }
 
 void SettingsDialog::setJobs(int jobs)
 {
-    appSettings.jobs = jobs;
+    m_settings.jobs = jobs;
 }
 
 void SettingsDialog::showSelectedPage()

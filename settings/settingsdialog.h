@@ -14,15 +14,18 @@ class QSpinBox;
 class QStackedWidget;
 class QTreeWidget;
 
+struct Settings;
+
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
 public:
     // `vnumber` is the program's file version; `openFolderButton` and
     // `outputFolderBox` are the main window's controls that the
-    // "same folder" switch locks.
-    SettingsDialog(const QString &vnumber, QWidget *openFolderButton, QWidget *outputFolderBox,
-                  QWidget *parent = nullptr);
+    // "same folder" switch locks. The boxes edit `settings` (the session's,
+    // which outlives the dialog) as they are ticked.
+    SettingsDialog(const QString &vnumber, Settings &settings, QWidget *openFolderButton,
+                   QWidget *outputFolderBox, QWidget *parent = nullptr);
 
     QTreeWidget *pageTree = nullptr;
     QStackedWidget *pages = nullptr;
@@ -60,6 +63,7 @@ protected:
 private:
     void createPages(const QString &vnumber);
 
+    Settings &m_settings;
     QPointer<QWidget> m_openFolderButton;
     QPointer<QWidget> m_outputFolderBox;
     QLabel *m_recurseLabel = nullptr;

@@ -418,14 +418,14 @@ QString TestBatch::copyInput(const QString &fixture, const QString &name)
 std::unique_ptr<MainWindow> TestBatch::makeWindow(const QStringList &inputs)
 {
     auto w = std::make_unique<MainWindow>(QStringList());
-    appSettings.outputFolder = m_out;
-    appSettings.sameFolder = false;
-    appSettings.askOverwrite = true;
-    appSettings.openFolder = false;
-    appSettings.preset = presetNamed(QStringLiteral("For Mobile Devices"));
+    w->settings().outputFolder = m_out;
+    w->settings().sameFolder = false;
+    w->settings().askOverwrite = true;
+    w->settings().openFolder = false;
+    w->settings().preset = presetNamed(QStringLiteral("For Mobile Devices"));
     // One row after the other, as the described batch runs; several at once
     // are tested with the driver on its own.
-    appSettings.jobs = 1;
+    w->settings().jobs = 1;
     w->bottomPanel->outputFolderEdit->setText(m_out);
     ConversionListModel *m = model(*w);
     for (const QString &path : inputs) {
@@ -434,7 +434,7 @@ std::unique_ptr<MainWindow> TestBatch::makeWindow(const QStringList &inputs)
         info.title = QFileInfo(path).completeBaseName();
         info.audioTracks << QStringLiteral("Track 1");
         info.audioIndex = 0;
-        info.status = QStringLiteral("Ready!");
+        info.state = RowState::Ready;
         m->appendRow(info);
     }
     return w;
@@ -567,7 +567,7 @@ void TestBatch::overwriteStep()
     QFETCH(bool, ticked);
     QFETCH(int, option);
     QFETCH(int, step);
-    QCOMPARE(int(Overwrite::stepBefore(exists, ask, ticked, option)), step);
+    QCOMPARE(int(Overwrite::stepBefore(exists, ask, ticked, Overwrite::Choice(option))), step);
 }
 
 void TestBatch::answers_data()
@@ -576,10 +576,10 @@ void TestBatch::answers_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("option");
 
-    QTest::newRow("Yes") << 106 << int(Overwrite::Step::Proceed) << 1;
-    QTest::newRow("No") << 107 << int(Overwrite::Step::Skip) << 2;
-    QTest::newRow("Enter new name") << 102 << int(Overwrite::Step::AskNewName) << 3;
-    QTest::newRow("dismissed") << -1 << int(Overwrite::Step::Skip) << 0;
+    QTest::newRow("Yes") << int(Overwrite::Answer::Yes) << int(Overwrite::Step::Proceed) << int(Overwrite::Choice::Overwrite);
+    QTest::newRow("No") << int(Overwrite::Answer::No) << int(Overwrite::Step::Skip) << int(Overwrite::Choice::Skip);
+    QTest::newRow("Enter new name") << int(Overwrite::Answer::NewName) << int(Overwrite::Step::AskNewName) << int(Overwrite::Choice::NewName);
+    QTest::newRow("dismissed") << int(Overwrite::Answer::Dismissed) << int(Overwrite::Step::Skip) << int(Overwrite::Choice::None);
 }
 
 void TestBatch::answers()
@@ -587,8 +587,8 @@ void TestBatch::answers()
     QFETCH(int, answer);
     QFETCH(int, step);
     QFETCH(int, option);
-    QCOMPARE(int(Overwrite::stepForAnswer(answer)), step);
-    QCOMPARE(Overwrite::choiceForAnswer(answer, 0), option);
+    QCOMPARE(int(Overwrite::stepForAnswer(Overwrite::Answer(answer))), step);
+    QCOMPARE(int(Overwrite::choiceForAnswer(Overwrite::Answer(answer), Overwrite::Choice::None)), option);
 }
 
 void TestBatch::partFile()
@@ -745,8 +745,8 @@ void TestBatch::convert()
     for (const QString &n : names)
         inputs << copyInput(m_av, n);
     auto w = makeWindow(inputs);
-    appSettings.preset = presetNamed(preset);
-    QCOMPARE(appSettings.preset.caption, preset);
+    w->settings().preset = presetNamed(preset);
+    QCOMPARE(w->settings().preset.caption, preset);
 
     // Progress figures, each with the row that was being converted.
     QList<QPair<int, int>> figures;
@@ -820,8 +820,8 @@ void TestBatch::sameFolderWithMissingOutputFolder()
 {
     const QString a = copyInput(m_av, QStringLiteral("clip.a.mkv"));
     auto w = makeWindow({a});
-    appSettings.sameFolder = true;
-    appSettings.outputFolder = m_tmp.filePath(QStringLiteral("no/such/folder"));
+    w->settings().sameFolder = true;
+    w->settings().outputFolder = m_tmp.filePath(QStringLiteral("no/such/folder"));
     DialogDriver driver;
     QVERIFY(runBatch(*w, driver));
     QCOMPARE(statuses(*w), QStringList{QStringLiteral("Done!")});
@@ -846,7 +846,7 @@ void TestBatch::refusedStarts()
     driver.reset();
     {
         auto w = makeWindow({copyInput(m_av, QStringLiteral("x.mkv"))});
-        appSettings.outputFolder = m_tmp.filePath(QStringLiteral("missing"));
+        w->settings().outputFolder = m_tmp.filePath(QStringLiteral("missing"));
         w->convert();
         QTRY_COMPARE(driver.boxes.size(), 1);
         QCOMPARE(driver.boxes[0].title, QStringLiteral("Error!"));
@@ -919,7 +919,7 @@ void TestBatch::overwrite()
     }
     writeFile(m_out + QStringLiteral("/taken.mp3"), "taken");
     auto w = makeWindow(inputs);
-    appSettings.askOverwrite = ask;
+    w->settings().askOverwrite = ask;
 
     DialogDriver driver;
     driver.answers = answers;
@@ -1021,8 +1021,8 @@ void TestBatch::stopMidRow()
     // The user said to overwrite this one; stopping must leave it as it was.
     writeFile(m_out + QStringLiteral("/long.mp3"), "precious");
     auto w = makeWindow({a, b, c});
-    appSettings.askOverwrite = false;
-    appSettings.preset = presetNamed(QStringLiteral("CD quality"));
+    w->settings().askOverwrite = false;
+    w->settings().preset = presetNamed(QStringLiteral("CD quality"));
 
     DialogDriver driver;
     bool stopped = false;
@@ -1100,7 +1100,7 @@ void TestBatch::badRowsFailAndKeepOtherFiles()
     writeFile(m_out + QStringLiteral("/silent.mp3"), "precious 2");
     writeFile(m_out + QStringLiteral("/unrelated.txt"), "keep");
     auto w = makeWindow({garbage, silent, gone, good});
-    appSettings.askOverwrite = false;
+    w->settings().askOverwrite = false;
     QVERIFY(QFile::remove(gone)); // deleted after it was taken in
 
     DialogDriver driver;
@@ -1156,7 +1156,7 @@ void TestBatch::encoderFaults()
     const QString b = copyInput(m_av, QStringLiteral("b.mkv"));
     writeFile(m_out + QStringLiteral("/a.mp3"), "precious");
     auto w = makeWindow({a, b});
-    appSettings.askOverwrite = false;
+    w->settings().askOverwrite = false;
 
     QTemporaryDir bin;
     const QString fake = bin.filePath(QStringLiteral("ffmpeg"));
@@ -1182,7 +1182,7 @@ void TestBatch::unwritableOutputFolder()
     const QString a = copyInput(m_av, QStringLiteral("a.mkv"));
     const QString b = copyInput(m_av, QStringLiteral("b.mkv"));
     auto w = makeWindow({a, b});
-    appSettings.outputFolder = QStringLiteral("/proc"); // exists, but nobody may write there
+    w->settings().outputFolder = QStringLiteral("/proc"); // exists, but nobody may write there
     DialogDriver driver;
     QVERIFY(runBatch(*w, driver));
     QCOMPARE(statuses(*w), QStringList(2, QStringLiteral("Failed")));
@@ -1197,13 +1197,13 @@ void TestBatch::openFolderWhenFinished()
     auto w = makeWindow({a});
     DialogDriver driver;
 
-    appSettings.openFolder = false;
+    w->settings().openFolder = false;
     QVERIFY(runBatch(*w, driver));
     QVERIFY(recorder.urls.isEmpty());
 
     driver.reset();
-    appSettings.openFolder = true;
-    appSettings.askOverwrite = false;
+    w->settings().openFolder = true;
+    w->settings().askOverwrite = false;
     QVERIFY(runBatch(*w, driver));
     QCOMPARE(recorder.urls.size(), 1);
     QCOMPARE(recorder.urls[0].toLocalFile(), m_out);
@@ -1222,7 +1222,7 @@ void TestBatch::outputFolderChooser()
     DialogDriver driver;
     driver.folderPick = m_in;
     w->bottomPanel->chooseOutputFolder();
-    QCOMPARE(appSettings.outputFolder, m_in);
+    QCOMPARE(w->settings().outputFolder, m_in);
     QCOMPARE(w->bottomPanel->outputFolderEdit->text(), m_in);
     QCOMPARE(driver.folderTitles, QStringList{QStringLiteral("Select Directory")});
     QCOMPARE(driver.folderStarts, QStringList{m_out}); // starts at the output folder
@@ -1230,17 +1230,17 @@ void TestBatch::outputFolderChooser()
     // Cancelled: nothing changes.
     driver.folderPick.clear();
     w->bottomPanel->chooseOutputFolder();
-    QCOMPARE(appSettings.outputFolder, m_in);
+    QCOMPARE(w->settings().outputFolder, m_in);
 
     // Typing changes the box only.
     w->bottomPanel->outputFolderEdit->setText(m_out);
-    QCOMPARE(appSettings.outputFolder, m_in);
+    QCOMPARE(w->settings().outputFolder, m_in);
 }
 
 void TestBatch::presetChooserRewritesFormatBox()
 {
     auto w = makeWindow({});
-    appSettings.preset = presetNamed(QStringLiteral("CD quality"));
+    w->settings().preset = presetNamed(QStringLiteral("CD quality"));
     w->bottomPanel->updateFormatBox();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -1264,7 +1264,7 @@ void TestBatch::presetChooserRewritesFormatBox()
     };
     clickItem(chooser->formatTree, QStringLiteral("WAV"));
     clickItem(chooser->presetTree, QStringLiteral("Audio CD"));
-    QCOMPARE(appSettings.preset.caption, QStringLiteral("Audio CD"));
+    QCOMPARE(w->settings().preset.caption, QStringLiteral("Audio CD"));
     QCOMPARE(w->bottomPanel->formatBox->text(), QStringLiteral(" WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)"));
     QTRY_VERIFY(!chooser->isDroppedDown());
 
@@ -1274,7 +1274,7 @@ void TestBatch::presetChooserRewritesFormatBox()
     QTRY_VERIFY(chooser->isDroppedDown());
     QTest::keyClick(chooser, Qt::Key_Escape);
     QTRY_VERIFY(!chooser->isDroppedDown());
-    QCOMPARE(appSettings.preset.caption, QStringLiteral("Audio CD"));
+    QCOMPARE(w->settings().preset.caption, QStringLiteral("Audio CD"));
 
     // The disabled panel (during a batch) does not open it.
     w->enableControls(false);
@@ -1287,7 +1287,7 @@ void TestBatch::presetChooserRewritesFormatBox()
 void TestBatch::encoderOptionsRewriteFormatBox()
 {
     auto w = makeWindow({});
-    appSettings.preset = presetNamed(QStringLiteral("CD quality"));
+    w->settings().preset = presetNamed(QStringLiteral("CD quality"));
     w->bottomPanel->updateFormatBox();
     const QString before = w->bottomPanel->formatBox->text();
     DialogDriver driver;
@@ -1295,12 +1295,12 @@ void TestBatch::encoderOptionsRewriteFormatBox()
     // Cancel changes nothing.
     w->bottomPanel->showEncoderOptions();
     QCOMPARE(w->bottomPanel->formatBox->text(), before);
-    QCOMPARE(appSettings.preset.caption, QStringLiteral("CD quality"));
+    QCOMPARE(w->settings().preset.caption, QStringLiteral("CD quality"));
 
     // The button runs the same command; "Ok" with another bitrate renames it.
     driver.bitratePick = QStringLiteral("256");
     w->bottomPanel->encoderOptionsButton->click();
-    QCOMPARE(appSettings.preset.bitrate, QStringLiteral("256"));
+    QCOMPARE(w->settings().preset.bitrate, QStringLiteral("256"));
     QCOMPARE(w->bottomPanel->formatBox->text(), QStringLiteral(" MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)"));
 }
 

@@ -31,17 +31,17 @@ public:
     QList<int> runningWhileAsked;
     const BatchDriver *driver = nullptr;
 
-    int ask(const QString &target) override
+    Overwrite::Answer ask(const QString &target) override
     {
         asked << QFileInfo(target).fileName();
         if (driver)
             runningWhileAsked << int(driver->runningJobs().size());
         const QString a = answers.isEmpty() ? QStringLiteral("yes") : answers.takeFirst();
         if (a == QLatin1String("no"))
-            return Overwrite::AnswerNo;
+            return Overwrite::Answer::No;
         if (a.startsWith(QLatin1String("name:")))
-            return Overwrite::AnswerNewName;
-        return Overwrite::AnswerYes;
+            return Overwrite::Answer::NewName;
+        return Overwrite::Answer::Yes;
     }
     bool applyToAll() const override { return tick; }
     void setApplyToAll(bool on) override { tick = on; }
@@ -124,7 +124,7 @@ void TestBatchDriver::addRows(const QStringList &paths)
         e.fileName = path;
         e.title = QFileInfo(path).completeBaseName();
         e.audioTracks << QStringLiteral("Track 1");
-        e.status = QStringLiteral("Ready!");
+        e.state = RowState::Ready;
         QVERIFY(m_model->appendRow(e));
     }
 }
@@ -153,7 +153,7 @@ void TestBatchDriver::twoJobsAtOnce()
             [&] { most = qMax(most, int(m_driver->runningJobs().size())); });
     QStringList order;
     connect(m_driver.get(), &BatchDriver::rowFinished, this,
-            [&](int row, const QString &status) { order << QStringLiteral("%1 %2").arg(row).arg(status); });
+            [&](int row, RowState state) { order << QStringLiteral("%1 %2").arg(row).arg(rowStateText(state)); });
     QVERIFY(runToEnd());
     QCOMPARE(m_driver->peakJobs(), 2);
     QVERIFY(most <= 2);
@@ -231,13 +231,13 @@ void TestBatchDriver::rowWithoutSound()
     QVERIFY(QFile::copy(m_av, m_in + QStringLiteral("/good.mkv")));
     MediaEntry e;
     e.fileName = silent;
-    e.status = QStringLiteral("No audio");
+    e.state = RowState::NoAudio;
     QVERIFY(m_model->appendRow(e)); // no track: no sound
     addRows({m_in + QStringLiteral("/good.mkv")});
     QStringList reasons;
     connect(m_driver.get(), &BatchDriver::rowFinished, this,
-            [&](int, const QString &status, const QString &, const QString &, const QString &reason) {
-                reasons << status + QLatin1Char('/') + reason;
+            [&](int, RowState state, const QString &, const QString &, const QString &reason) {
+                reasons << rowStateText(state) + QLatin1Char('/') + reason;
             });
     QVERIFY(runToEnd());
     QCOMPARE(reasons, (QStringList{"No audio/no audio track", "Done!/"}));

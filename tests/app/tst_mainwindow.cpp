@@ -448,7 +448,7 @@ void TestMainform::keyboard()
     if (inPathBox && keys == QKeySequence(QKeySequence::Delete)) {
         QCOMPARE(w.bottomPanel->outputFolderEdit->text(), QStringLiteral("music/out"));
         // The typed folder is the output folder at once, focus still in the box.
-        QCOMPARE(appSettings.outputFolder, QStringLiteral("music/out"));
+        QCOMPARE(w.settings().outputFolder, QStringLiteral("music/out"));
     }
     if (inPathBox && keys == QKeySequence(QStringLiteral("Ctrl+A")))
         QCOMPARE(w.bottomPanel->outputFolderEdit->selectedText(), QStringLiteral("/music/out"));

@@ -41,6 +41,8 @@ public slots:
 class TestSettingsform : public QObject
 {
     Q_OBJECT
+    // What a dialog made without a window edits.
+    Settings m_settings;
 private slots:
     void init();
 
@@ -120,8 +122,8 @@ void TestSettingsform::creation()
     QCOMPARE(f->sameFolderBox->isChecked(), sameTicked);
     QCOMPARE(f->openFolderBox->isChecked(), openTicked);
     QCOMPARE(f->openFolderBox->isEnabled(), openEnabled);
-    QCOMPARE(appSettings.sameFolder, storedSame);
-    QCOMPARE(appSettings.openFolder, openSetting);
+    QCOMPARE(w.settings().sameFolder, storedSame);
+    QCOMPARE(w.settings().openFolder, openSetting);
     // The main window's output controls are locked while "same folder" is on.
     QCOMPARE(w.bottomPanel->outputFolderEdit->isEnabled(), !storedSame);
     QCOMPARE(w.bottomPanel->openFolderButton->isEnabled(), !storedSame);
@@ -140,19 +142,19 @@ void TestSettingsform::sameFolderLocksAtRunTime()
 
     f->sameFolderBox->click();
     QVERIFY(f->sameFolderBox->isChecked());
-    QVERIFY(appSettings.sameFolder);
+    QVERIFY(w.settings().sameFolder);
     QVERIFY(!f->openFolderBox->isChecked());
     QVERIFY(!f->openFolderBox->isEnabled());
-    QVERIFY(!appSettings.openFolder);
+    QVERIFY(!w.settings().openFolder);
     QVERIFY(!w.bottomPanel->outputFolderEdit->isEnabled());
     QVERIFY(!w.bottomPanel->openFolderButton->isEnabled());
     QVERIFY(f->isVisible());
 
     f->sameFolderBox->click();
-    QVERIFY(!appSettings.sameFolder);
+    QVERIFY(!w.settings().sameFolder);
     QVERIFY(f->openFolderBox->isEnabled());
     QVERIFY(!f->openFolderBox->isChecked()); // unlocked, not ticked again
-    QVERIFY(!appSettings.openFolder);
+    QVERIFY(!w.settings().openFolder);
     QVERIFY(w.bottomPanel->outputFolderEdit->isEnabled());
     QVERIFY(w.bottomPanel->openFolderButton->isEnabled());
 }
@@ -175,18 +177,18 @@ void TestSettingsform::switchesWriteSettings()
     SettingsDialog *f = w.settingsDialog;
     auto *check = f->findChild<QCheckBox *>(box);
     QVERIFY(check);
-    auto setting = [&box]() -> bool {
+    auto setting = [&box, &w]() -> bool {
         if (box == QLatin1String("openfolder"))
-            return appSettings.openFolder;
+            return w.settings().openFolder;
         if (box == QLatin1String("recurse"))
-            return appSettings.recurse;
+            return w.settings().recurse;
         if (box == QLatin1String("askoverwrite"))
-            return appSettings.askOverwrite;
+            return w.settings().askOverwrite;
         if (box == QLatin1String("CheckUpdates"))
-            return appSettings.checkUpdates;
+            return w.settings().checkUpdates;
         if (box == QLatin1String("allformats"))
-            return appSettings.allFormats;
-        return appSettings.sameFolder;
+            return w.settings().allFormats;
+        return w.settings().sameFolder;
     };
     // Defaults: ask before overwriting, check for updates and take every
     // video format are on.
@@ -218,7 +220,7 @@ void TestSettingsform::batchEndKeepsOpenFolderLocked()
 
 void TestSettingsform::pages()
 {
-    SettingsDialog f(QStringLiteral("1.0.0.0"), nullptr, nullptr);
+    SettingsDialog f(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
     QCOMPARE(f.pageTree->topLevelItemCount(), 2);
     QCOMPARE(f.pageTree->topLevelItem(0)->text(0), QStringLiteral("General"));
     QCOMPARE(f.pageTree->topLevelItem(1)->text(0), QStringLiteral("About"));
@@ -239,7 +241,7 @@ void TestSettingsform::pages()
 
 void TestSettingsform::versionLine()
 {
-    SettingsDialog f(QStringLiteral("3.3.0.0"), nullptr, nullptr);
+    SettingsDialog f(QStringLiteral("3.3.0.0"), m_settings, nullptr, nullptr);
     const QString arch = QSysInfo::buildCpuArchitecture();
     QVERIFY(!arch.isEmpty());
     QCOMPARE(f.versionLabel->text(), QStringLiteral("Version 3.3.0.0 (") + arch + QLatin1Char(')'));
@@ -252,7 +254,7 @@ void TestSettingsform::versionLine()
 
 void TestSettingsform::layout()
 {
-    SettingsDialog f(QStringLiteral("1.0.0.0"), nullptr, nullptr);
+    SettingsDialog f(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
     QCOMPARE(f.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(f.size(), QSize(482, 307));
     QVERIFY(!f.isModal());
@@ -282,7 +284,7 @@ void TestSettingsform::layout()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QTest::mouseClick(recurseLabel, Qt::LeftButton);
     QCOMPARE(f.recurseBox->isChecked(), !before);
-    QCOMPARE(appSettings.recurse, !before);
+    QCOMPARE(m_settings.recurse, !before);
 }
 
 void TestSettingsform::generalPageFits_data()
@@ -302,7 +304,7 @@ void TestSettingsform::generalPageFits()
     if (inMainWindow)
         w = std::make_unique<MainWindow>(QStringList{});
     else
-        alone = std::make_unique<SettingsDialog>(QStringLiteral("1.0.0.0"), nullptr, nullptr);
+        alone = std::make_unique<SettingsDialog>(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
     SettingsDialog &f = inMainWindow ? *w->settingsDialog : *alone;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -354,20 +356,20 @@ void TestSettingsform::jobsSetting()
     SettingsDialog *f = w.settingsDialog;
     QCOMPARE(f->jobsBox->value(), shown);
     QCOMPARE(f->jobsBox->text(), text);
-    QCOMPARE(appSettings.jobs, shown);
+    QCOMPARE(w.settings().jobs, shown);
     QVERIFY(!f->allFormatsBox->isChecked());
-    QVERIFY(!appSettings.allFormats);
+    QVERIFY(!w.settings().allFormats);
 
     // Every step goes straight into the settings, down to "Auto".
     f->jobsBox->setValue(2);
-    QCOMPARE(appSettings.jobs, 2);
+    QCOMPARE(w.settings().jobs, 2);
     f->jobsBox->stepDown();
-    QCOMPARE(appSettings.jobs, 1);
+    QCOMPARE(w.settings().jobs, 1);
     f->jobsBox->stepDown();
-    QCOMPARE(appSettings.jobs, 0);
+    QCOMPARE(w.settings().jobs, 0);
     QCOMPARE(f->jobsBox->text(), QStringLiteral("Auto"));
     f->jobsBox->setValue(40);
-    QCOMPARE(appSettings.jobs, 16);
+    QCOMPARE(w.settings().jobs, 16);
     // Nothing reaches the store before the main window closes.
     QCOMPARE(stored(QStringLiteral("jobs")), storedJobs);
 }
@@ -380,10 +382,10 @@ void TestSettingsform::okHides()
     w.settingsAction->trigger();
     SettingsDialog *f = w.settingsDialog;
     f->askOverwriteBox->click();
-    const bool changed = appSettings.askOverwrite;
+    const bool changed = w.settings().askOverwrite;
     f->closeButton->click();
     QVERIFY(!f->isVisible());
-    QCOMPARE(appSettings.askOverwrite, changed); // no undo
+    QCOMPARE(w.settings().askOverwrite, changed); // no undo
     // Shown again, it shows the current state.
     w.settingsAction->trigger();
     QVERIFY(f->isVisible());
@@ -395,7 +397,7 @@ void TestSettingsform::links()
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
-    SettingsDialog f(QStringLiteral("1.0.0.0"), nullptr, nullptr);
+    SettingsDialog f(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
     emit f.webLink->linkActivated(QStringLiteral("#"));
     emit f.mailLink->linkActivated(QStringLiteral("#"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -432,7 +434,7 @@ void TestSettingsform::windowSizeFromSettings()
     QCOMPARE(w.width(), width == -1 ? designSize.width() : width);
     QCOMPARE(w.height(), height == -1 ? designSize.height() : height);
     QCOMPARE(w.bottomPanel->outputFolderEdit->text(), out);
-    QCOMPARE(w.bottomPanel->formatBox->text(), formatBoxCaption(appSettings.preset));
+    QCOMPARE(w.bottomPanel->formatBox->text(), formatBoxCaption(w.settings().preset));
     QVERIFY(!w.bottomPanel->formatBox->text().trimmed().isEmpty());
 }
 

@@ -127,7 +127,7 @@ void TestList::recordTexts()
     QCOMPARE(r.audioTracks, tracks);
     QCOMPARE(r.audioCodecs, codecs);
     QCOMPARE(r.hasAudio, !codecs.isEmpty());
-    QCOMPARE(r.status, status);
+    QCOMPARE(rowStateText(r.state), status);
     QCOMPARE(r.fileSize, QFileInfo(path).size());
     QVERIFY(r.hasVideo);
     QVERIFY(r.thumbnail.isEmpty()); // made by the worker, not here
@@ -328,7 +328,7 @@ void TestList::cancelKeepsFinishedRows()
     QVERIFY(results.size() < files.size());
     QCOMPARE(fileNames(results) + unreached, files);
     for (const MediaEntry &r : results)
-        QCOMPARE(r.status, QStringLiteral("Ready!"));
+        QCOMPARE(r.state, RowState::Ready);
 }
 
 // The wait dialog sits in the middle of the main window; before the
@@ -460,7 +460,7 @@ void TestList::badInputs()
         if (!byName.contains(n))
             continue;
         const MediaEntry r = byName.value(n);
-        QCOMPARE(r.status, QStringLiteral("Ready!"));
+        QCOMPARE(r.state, RowState::Ready);
         QCOMPARE(r.fileName, name);
         QVERIFY(!r.videoFormat.isEmpty());
     }
@@ -495,14 +495,16 @@ void TestList::runErrorReport()
         }
     };
     std::atomic_bool cancelled{false};
-    FailingRun thread({}, {}, false, false, cancelled, m_window);
+    FailingRun thread({}, {}, false, false, cancelled);
+    // The worker reports; the window's runner turns the report into a box.
+    QSignalSpy reports(&thread, &IntakeWorker::failed);
     thread.setUnattended(unattended);
     thread.start();
     QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 10000);
-    QCOMPARE(m_unexpectedBoxes.size(), boxes);
+    QTRY_COMPARE(reports.size(), boxes);
     if (boxes)
-        QCOMPARE(m_unexpectedBoxes.constFirst(), QStringLiteral("disk on fire"));
-    m_unexpectedBoxes.clear();
+        QCOMPARE(reports.constFirst().constFirst().toString(), QStringLiteral("disk on fire"));
+    QVERIFY(m_unexpectedBoxes.isEmpty());
 }
 
 QS_TEST_MAIN(TestList)

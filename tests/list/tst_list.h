@@ -30,7 +30,7 @@ inline MediaEntry record(const QString &name, QStringList audio = {QStringLitera
     r.resolution = hasvideo ? QStringLiteral("320x240") : QString();
     r.duration = QStringLiteral("00:00:02");
     r.fileSize = 123456;
-    r.status = QStringLiteral("Ready!");
+    r.state = RowState::Ready;
     r.hasVideo = hasvideo;
     r.audioTracks = std::move(audio);
     if (hasvideo) {

@@ -107,7 +107,6 @@ private slots:
 
     void init()
     {
-        appSettings.recurse = false;
         m_unexpectedBoxes.clear();
     }
 
@@ -167,7 +166,7 @@ private slots:
         // Without recursion the sub-folder's file stays out.
         QCOMPARE(listed(w), (QStringList{f2, f1, far}));
 
-        appSettings.recurse = true;
+        w.settings().recurse = true;
         drop(w, {f1, dir.path() + QStringLiteral("/folder")});
         QTRY_COMPARE(w.conversionList->fileModel()->count(), 4);
         QTRY_VERIFY(!w.busy);
@@ -224,7 +223,7 @@ private slots:
         const QString a = place(video(), dir.path(), QStringLiteral("one.mkv"));
         const QString b = place(video(), dir.path(), QStringLiteral("two.mkv"));
         MainWindow w({}); // loads the stored settings
-        appSettings.recentFolder = dir.path() + QLatin1Char('/');
+        w.settings().recentFolder = dir.path() + QLatin1Char('/');
         QString startedIn;
         onFileDialog([&](QFileDialog *dlg) {
             startedIn = dlg->directory().absolutePath();
@@ -238,7 +237,7 @@ private slots:
         QTRY_COMPARE(w.conversionList->fileModel()->count(), 2);
         const QStringList got = listed(w);
         QCOMPARE(QSet<QString>(got.begin(), got.end()), (QSet<QString>{a, b}));
-        QCOMPARE(appSettings.recentFolder, QFileInfo(a).absolutePath() + QLatin1Char('/'));
+        QCOMPARE(w.settings().recentFolder, QFileInfo(a).absolutePath() + QLatin1Char('/'));
     }
 
     void addFolderDialog()
@@ -259,7 +258,7 @@ private slots:
         w.addFolderAction->trigger();
         QCOMPARE(title, QStringLiteral("Select Directory"));
         QTRY_COMPARE(listed(w), QStringList{in});
-        QCOMPARE(QDir(appSettings.recentFolder).absolutePath(), QDir(dir.path() + QStringLiteral("/sub")).absolutePath());
+        QCOMPARE(QDir(w.settings().recentFolder).absolutePath(), QDir(dir.path() + QStringLiteral("/sub")).absolutePath());
     }
 
     // The automatic mode ends with exit code 1 when nothing is listed after

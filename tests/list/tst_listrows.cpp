@@ -90,7 +90,7 @@ void TestList::modelKeepsItsContract()
     QCOMPARE(model.indexOfFile(record(QStringLiteral("c")).fileName), 3);
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.setStatus(1, QStringLiteral("Processing..."));
+    model.setState(1, RowState::Processing);
     QCOMPARE(changed.size(), 1);
     QCOMPARE(model.status(1), QStringLiteral("Processing..."));
     QCOMPARE(model.data(model.index(1, ConversionListModel::ColProgress)).toString(),
@@ -177,8 +177,8 @@ void TestList::disabledListKeepsItsColours()
 {
     for (const char *n : {"a", "b"})
         m_list->fileModel()->appendRow(record(QString::fromLatin1(n)));
-    m_list->fileModel()->setStatus(0, QStringLiteral("Processing..."));
-    m_list->fileModel()->setStatus(1, QStringLiteral("Processing..."));
+    m_list->fileModel()->setState(0, RowState::Processing);
+    m_list->fileModel()->setState(1, RowState::Processing);
     m_list->selectionModel()->select(m_list->fileModel()->index(1, 0),
                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_list->setEnabled(false);
@@ -469,7 +469,7 @@ void TestList::statusDetail()
     const QModelIndex status = model.index(0, ConversionListModel::ColProgress);
     QCOMPARE(model.data(status, Qt::ToolTipRole).toString(), QStringLiteral("Conversion List"));
 
-    model.setStatus(0, QStringLiteral("Failed"));
+    model.setState(0, RowState::Failed);
     model.setStatusDetail(0, QStringLiteral("disk full"));
     QCOMPARE(model.statusDetail(0), QStringLiteral("disk full"));
     QCOMPARE(model.data(status, ConversionListModel::StatusDetailRole).toString(), QStringLiteral("disk full"));
@@ -480,7 +480,7 @@ void TestList::statusDetail()
     model.setProgress(1, 60);
     model.setStatusDetail(1, QStringLiteral("output 5.0 s of 10.0 s"));
     model.setProgress(2, 10);
-    model.setStatus(1, QStringLiteral("Processing...")); // a new run of the row
+    model.setState(1, RowState::Processing); // a new run of the row
     QCOMPARE(model.statusDetail(1), QString());
     QCOMPARE(model.progress(1), -1);
     QCOMPARE(model.statusDetail(0), QStringLiteral("disk full"));
@@ -511,7 +511,7 @@ void TestList::progressBarPainted()
 {
     QFETCH(int, percent);
     m_list->fileModel()->appendRow(record(QStringLiteral("a")));
-    m_list->fileModel()->setStatus(0, QStringLiteral("Processing..."));
+    m_list->fileModel()->setState(0, RowState::Processing);
     m_list->fileModel()->setProgress(0, percent);
     m_list->clearSelection();
     const QImage shot = m_list->viewport()->grab().toImage();

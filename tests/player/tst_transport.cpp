@@ -101,7 +101,7 @@ void TestTransport::addRow(const QString &file, int audioindex)
     record.audioTracks = QStringList{QStringLiteral("aac")};
     record.audioIndex = audioindex;
     record.hasVideo = true;
-    record.status = QStringLiteral("Ready!");
+    record.state = RowState::Ready;
     QVERIFY(m_form->conversionList->fileModel()->appendRow(record));
 }
 

@@ -88,7 +88,7 @@ class TestUpdateMain : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { appSettings.checkUpdates = true; }
+    void init() {}
     void checkerAndCaption();
     void startupRule_data();
     void startupRule();
@@ -139,7 +139,7 @@ void TestUpdateMain::startupRule()
     server.body = kNewer;
     DialogWatcher watcher;
     MainWindow w(arguments);
-    appSettings.checkUpdates = checkupdates;
+    w.settings().checkUpdates = checkupdates;
     QSignalSpy done(w.updateCheck, &UpdateCheck::checkFinished);
     w.show();
     if (checks) {
@@ -167,7 +167,7 @@ void TestUpdateMain::manualCheckWithoutStartupCheck()
     DialogWatcher watcher;
     MainWindow w({});
     server.body = w.updateCheck->fileVersion().toUtf8() + "\r\n";
-    appSettings.checkUpdates = false;
+    w.settings().checkUpdates = false;
     w.show();
     QSignalSpy done(w.updateCheck, &UpdateCheck::checkFinished);
     w.updatesAction->trigger();
@@ -200,7 +200,7 @@ void TestUpdateMain::twoQuickClicks()
     DialogWatcher watcher;
     watcher.log = &log;
     MainWindow w({});
-    appSettings.checkUpdates = false;
+    w.settings().checkUpdates = false;
     w.show();
     QSignalSpy done(w.updateCheck, &UpdateCheck::checkFinished);
     w.updatesAction->trigger();
@@ -215,7 +215,6 @@ void TestUpdateMain::closeWhileCheckRuns()
     SiteServer server;
     server.silent = true; // the check stays under way
     DialogWatcher watcher;
-    appSettings.checkUpdates = true;
     auto *w = new MainWindow({});
     QPointer<MainWindow> guard(w);
     w->show();

@@ -1,0 +1,79 @@
+#include "app/session.h"
+
+#include "app/automaticrun.h"
+#include "app/batchdriver.h"
+#include "app/terminationsignals.h"
+
+Session::Session(CommandLine commandLine, QObject *parent)
+    : QObject(parent), m_commandLine(std::move(commandLine)), m_stored(loadedSettings()), m_settings(m_stored)
+{
+    m_usageError = m_commandLine.applyTo(m_settings);
+}
+
+Session::~Session()
+{
+    delete m_batch;
+    m_batch = nullptr;
+}
+
+void Session::attach(ConversionListModel *model, OverwritePrompt *prompt)
+{
+    Q_ASSERT(!m_batch);
+    m_model = model;
+    m_batch = new BatchDriver(model, m_settings, this);
+    m_batch->setTrack(m_commandLine.track);
+    m_batch->setExistingOutput(m_commandLine.existingOutputPolicy(m_settings.askOverwrite));
+    if (m_commandLine.automatic) {
+        m_run = new AutomaticRun(model, m_batch, this);
+        m_run->setQuiet(m_commandLine.quiet);
+    } else {
+        m_batch->setPrompt(prompt);
+    }
+}
+
+void Session::watch(TerminationSignals *terminationSignals)
+{
+    if (terminationSignals)
+        connect(terminationSignals, &TerminationSignals::received, this, [this] { interrupt(); });
+}
+
+BatchDriver::StartCheck Session::startBatch(bool busyElsewhere)
+{
+    const BatchDriver::StartCheck check = m_batch->check(busyElsewhere);
+    if (check != BatchDriver::StartCheck::Ready) {
+        if (m_run)
+            m_run->refused(BatchDriver::refusalText(check));
+        return check;
+    }
+    // The settings window may have changed the number since the last batch.
+    m_batch->setMaxJobs(m_commandLine.simultaneousJobs(m_settings.jobs));
+    m_batch->start();
+    return check;
+}
+
+void Session::interrupt()
+{
+    if (m_interrupted)
+        return;
+    m_interrupted = true;
+    if (m_run)
+        m_run->interrupt();
+    // Running work ends first; its end reports the interruption.
+    const bool batchStopping = m_batch && m_batch->isRunning();
+    if (batchStopping)
+        m_batch->stop();
+    emit interrupted(batchStopping);
+}
+
+void Session::finishInterrupted()
+{
+    if (m_run)
+        m_run->refused(QStringLiteral("interrupted"));
+}
+
+void Session::saveSettings() const
+{
+    Settings toSave = m_settings;
+    m_commandLine.restoreStored(toSave, m_stored);
+    ::saveSettings(toSave);
+}
