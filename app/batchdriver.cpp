@@ -354,7 +354,7 @@ void BatchDriver::jobFinished(Running *running, int result)
     QString status;
     QString reason;
     QString output;
-    if (m_stopRequested) {
+    if (m_stopRequested || result == ConversionCancelled) {
         r->part->discard();
         status = RowStatus::Stopped;
     } else if (result == ConversionOk && r->part->size() > 0 && r->part->commitTo(r->target, &reason)) {
