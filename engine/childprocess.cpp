@@ -344,8 +344,10 @@ QString ChildProcess::quoteArguments(const QStringList &args)
 void ChildProcess::execute()
 {
     const QStringList args = argumentVector();
-    if (m_applicationName.isEmpty() && m_commandLine.isEmpty())
+    if (m_applicationName.isEmpty() && m_commandLine.isEmpty()) {
+        qCWarning(lcEngine) << "cannot start a process without a program";
         throw ProcessError("Cannot execute empty command-line");
+    }
     const QString shown = m_commandLine.isEmpty() ? quoteArguments(args) : m_commandLine;
     auto failure = [&shown](int code) {
         qCWarning(lcEngine).noquote() << "cannot start" << shown << "-" << ::strerror(code);
@@ -358,8 +360,10 @@ void ChildProcess::execute()
     std::vector<std::string> argStore;
     for (const QString &a : args)
         argStore.push_back(QFile::encodeName(a).toStdString());
-    if (argStore.empty() || argStore.front().empty())
+    if (argStore.empty() || argStore.front().empty()) {
+        qCWarning(lcEngine) << "cannot start a process without a program";
         throw ProcessError("Cannot execute empty command-line");
+    }
     std::vector<char *> argv;
     for (auto &s : argStore)
         argv.push_back(s.data());

@@ -279,8 +279,8 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     try {
         process.execute();
     } catch (const std::exception &e) {
+        // ChildProcess has logged why.
         step.startError = QString::fromLocal8Bit(e.what());
-        qCWarning(lcEngine).noquote() << "encoder did not start:" << step.startError;
         return step;
     }
     step.started = true;
@@ -359,8 +359,10 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     step.cancelled = terminated;
     step.exitCode = process.exitStatus();
     step.exitedCleanly = step.exitCode == 0 || lastPiece.contains("output buffer too small");
-    qCDebug(lcEngine) << "encoder" << process.processId() << "ended with exit code" << step.exitCode
-                      << (terminated ? "after a cancel" : "");
+    if (terminated)
+        qCDebug(lcEngine) << "encoder" << process.processId() << "ended after a cancel, exit code" << step.exitCode;
+    else
+        qCDebug(lcEngine) << "encoder" << process.processId() << "ended with exit code" << step.exitCode;
     return step;
 }
 
