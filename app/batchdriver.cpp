@@ -350,7 +350,7 @@ void BatchDriver::jobFinished(Running *running, int result)
     RowState status = RowState::Failed;
     QString reason;
     QString output;
-    if (m_stopRequested) {
+    if (m_stopRequested || result == ConversionCancelled) {
         r->part->discard();
         status = RowState::Stopped;
     } else if (result == ConversionOk && r->part->size() > 0 && r->part->commitTo(r->target, &reason)) {

@@ -1,5 +1,7 @@
 #include "childprocess.h"
 
+#include "enginelog.h"
+
 #include <QFile>
 #include <QProcess>
 
@@ -302,68 +304,8 @@ void ChildProcess::createStreams(int inputWrite, int outputRead, int stderrRead)
 void ChildProcess::setOptions(ProcessOptions value)
 {
     m_options = value;
-    if (m_options & ProcessNewConsole)
-        m_options &= ~ProcessOptions(ProcessNoConsole);
     if (m_options & ProcessRunSuspended)
         m_options &= ~ProcessOptions(ProcessWaitOnExit);
-}
-
-void ChildProcess::setWindowColumns(quint32 value)
-{
-    m_windowColumns = value;
-    if (value)
-        m_startupOptions |= StartupUseCountChars;
-}
-
-void ChildProcess::setWindowRows(quint32 value)
-{
-    m_windowRows = value;
-    if (value)
-        m_startupOptions |= StartupUseCountChars;
-}
-
-void ChildProcess::setWindowWidth(quint32 value)
-{
-    m_windowWidth = value;
-    if (value)
-        m_startupOptions |= StartupUseSize;
-}
-
-void ChildProcess::setWindowHeight(quint32 value)
-{
-    m_windowHeight = value;
-    if (value)
-        m_startupOptions |= StartupUseSize;
-}
-
-void ChildProcess::setWindowLeft(quint32 value)
-{
-    m_windowLeft = value;
-    if (value)
-        m_startupOptions |= StartupUsePosition;
-}
-
-void ChildProcess::setWindowTop(quint32 value)
-{
-    m_windowTop = value;
-    if (value)
-        m_startupOptions |= StartupUsePosition;
-}
-
-QRect ChildProcess::windowRect() const
-{
-    // QRect's right/bottom are inclusive; build it from the exclusive edges.
-    return QRect(QPoint(int(m_windowLeft), int(m_windowTop)), QPoint(int(m_windowLeft + m_windowWidth) - 1, int(m_windowTop + m_windowHeight) - 1));
-}
-
-void ChildProcess::setWindowRect(const QRect &value)
-{
-    m_windowLeft = quint32(value.left());
-    m_windowTop = quint32(value.top());
-    m_windowWidth = quint32(value.width());
-    m_windowHeight = quint32(value.height());
-    m_startupOptions |= StartupUseSize;
-    m_startupOptions |= StartupUsePosition;
 }
 
 QStringList ChildProcess::argumentVector() const
@@ -401,13 +343,14 @@ QString ChildProcess::quoteArguments(const QStringList &args)
 
 void ChildProcess::execute()
 {
-    m_inheritHandles = true;
-
     const QStringList args = argumentVector();
-    if (m_applicationName.isEmpty() && m_commandLine.isEmpty())
+    if (m_applicationName.isEmpty() && m_commandLine.isEmpty()) {
+        qCWarning(lcEngine) << "cannot start a process without a program";
         throw ProcessError("Cannot execute empty command-line");
+    }
     const QString shown = m_commandLine.isEmpty() ? quoteArguments(args) : m_commandLine;
     auto failure = [&shown](int code) {
+        qCWarning(lcEngine).noquote() << "cannot start" << shown << "-" << ::strerror(code);
         return ProcessError(QString::asprintf("Failed to execute %s : %d", shown.toLocal8Bit().constData(), code)
                             .toStdString());
     };
@@ -417,8 +360,10 @@ void ChildProcess::execute()
     std::vector<std::string> argStore;
     for (const QString &a : args)
         argStore.push_back(QFile::encodeName(a).toStdString());
-    if (argStore.empty() || argStore.front().empty())
+    if (argStore.empty() || argStore.front().empty()) {
+        qCWarning(lcEngine) << "cannot start a process without a program";
         throw ProcessError("Cannot execute empty command-line");
+    }
     std::vector<char *> argv;
     for (auto &s : argStore)
         argv.push_back(s.data());
@@ -463,7 +408,7 @@ void ChildProcess::execute()
         setup.noConsole = bool(m_options & ProcessNoConsole);
         setup.newGroup = bool(m_options & ProcessNewGroup);
         setup.suspended = bool(m_options & ProcessRunSuspended);
-        setup.idle = m_priority == PriorityIdle;
+        setup.idle = bool(m_options & ProcessIdlePriority);
         setup.usePipes = usePipes;
         setup.report = reportWrite.fd;
         setup.childIn = inRead.fd;
@@ -523,7 +468,6 @@ void ChildProcess::execute()
     // reaper before its id is forgotten, or it would stay a zombie.
     closeProcessHandles();
     m_processId = pid;
-    m_threadId = 0;
     m_reaped = false;
     m_terminated = false;
     m_exitCode = StillActive;

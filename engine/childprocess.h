@@ -19,18 +19,14 @@
 // standard ones reaches the child. The child is killed when the thread that
 // started it ends (PR_SET_PDEATHSIG), so it never outlives a parent that dies.
 //
-// Linux has no consoles, windows or priority classes: the window and console
-// properties, showWindow, StartupOptions, fillAttribute, consoleTitle, Desktop
-// and the debug options are stored without effect. ProcessNoConsole starts the child
-// in a new session without a controlling terminal, ProcessNewGroup in a new
-// process group, PriorityIdle at the lowest scheduling priority. Handle and
-// processHandle give the process id; threadId and threadHandle stay 0.
+// ProcessNoConsole starts the child in a new session without a controlling
+// terminal, ProcessNewGroup in a new process group, ProcessIdlePriority at the
+// lowest scheduling priority (nice 19).
 
 #include "pipestream.h"
 
 #include <QFlags>
 #include <QObject>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -49,32 +45,11 @@ enum ProcessOption : quint16 {
     ProcessUsePipes = 0x0004,
     ProcessStderrToOutput = 0x0008,
     ProcessNoConsole = 0x0010,
-    ProcessNewConsole = 0x0020,
-    ProcessDefaultErrorMode = 0x0040,
-    ProcessNewGroup = 0x0080,
-    ProcessDebug = 0x0100,
-    ProcessDebugOnlyThis = 0x0200,
+    ProcessNewGroup = 0x0020,
+    ProcessIdlePriority = 0x0040,
 };
 Q_DECLARE_FLAGS(ProcessOptions, ProcessOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProcessOptions)
-
-enum StartupOption : quint8 {
-    StartupUseShowWindow = 0x01,
-    StartupUseSize = 0x02,
-    StartupUsePosition = 0x04,
-    StartupUseCountChars = 0x08,
-    StartupUseFillAttribute = 0x10,
-};
-Q_DECLARE_FLAGS(StartupOptions, StartupOption)
-Q_DECLARE_OPERATORS_FOR_FLAGS(StartupOptions)
-
-enum ProcessPriority : quint8 { PriorityHigh, PriorityIdle, PriorityNormal, PriorityRealTime };
-
-enum ShowWindowOption : quint8 {
-    ShowWindowNone, ShowWindowHide, ShowWindowMaximize, ShowWindowMinimize, ShowWindowRestore, ShowWindowShow, ShowWindowDefault,
-    ShowWindowMaximized, ShowWindowMinimized, ShowWindowMinNoActive, ShowWindowNA, ShowWindowNoActivate,
-    ShowWindowNormal
-};
 
 class ChildProcess : public QObject
 {
@@ -121,14 +96,8 @@ public:
 
     ProcessOptions options() const { return m_options; }
     void setOptions(ProcessOptions value);
-    StartupOptions startupOptions() const { return m_startupOptions; }
-    void setStartupOptions(StartupOptions value) { m_startupOptions = value; }
 
     qint32 processId() const { return m_processId; }
-    qint32 threadId() const { return m_threadId; }
-    qint64 handle() const { return m_processId; }
-    qint64 processHandle() const { return m_processId; }
-    qint64 threadHandle() const { return 0; }
 
     QString applicationName() const { return m_applicationName; }
     void setApplicationName(const QString &value) { m_applicationName = value; }
@@ -142,34 +111,6 @@ public:
     // NAME=VALUE lines; empty means the child inherits the parent's environment.
     QStringList environment() const { return m_environment; }
     void setEnvironment(const QStringList &value) { m_environment = value; }
-    QString consoleTitle() const { return m_consoleTitle; }
-    void setConsoleTitle(const QString &value) { m_consoleTitle = value; }
-    QString desktop() const { return m_desktop; }
-    void setDesktop(const QString &value) { m_desktop = value; }
-    ShowWindowOption showWindow() const { return m_showWindow; }
-    void setShowWindow(ShowWindowOption value) { m_showWindow = value; }
-    bool inheritHandles() const { return m_inheritHandles; }
-    void setInheritHandles(bool value) { m_inheritHandles = value; }
-    ProcessPriority priority() const { return m_priority; }
-    void setPriority(ProcessPriority value) { m_priority = value; }
-    quint32 fillAttribute() const { return m_fillAttribute; }
-    void setFillAttribute(quint32 value) { m_fillAttribute = value; }
-
-    quint32 windowColumns() const { return m_windowColumns; }
-    void setWindowColumns(quint32 value);
-    quint32 windowRows() const { return m_windowRows; }
-    void setWindowRows(quint32 value);
-    quint32 windowWidth() const { return m_windowWidth; }
-    void setWindowWidth(quint32 value);
-    quint32 windowHeight() const { return m_windowHeight; }
-    void setWindowHeight(quint32 value);
-    quint32 windowLeft() const { return m_windowLeft; }
-    void setWindowLeft(quint32 value);
-    quint32 windowTop() const { return m_windowTop; }
-    void setWindowTop(quint32 value);
-    // left, top, left + width, top + height (right/bottom exclusive).
-    QRect windowRect() const;
-    void setWindowRect(const QRect &value);
 
     // The argument vector Execute would run (program first), and the same as
     // one quoted line for messages and display. Never executed as text.
@@ -186,26 +127,12 @@ private:
     bool reapNoHang();
 
     ProcessOptions m_options;
-    StartupOptions m_startupOptions;
     qint32 m_processId = 0;
-    qint32 m_threadId = 0;
-    quint32 m_fillAttribute = 0;
     QString m_applicationName;
-    QString m_consoleTitle;
     QString m_commandLine;
     QStringList m_parameters;
     QString m_currentDirectory;
-    QString m_desktop;
     QStringList m_environment;
-    ShowWindowOption m_showWindow = ShowWindowNone;
-    bool m_inheritHandles = true;
-    ProcessPriority m_priority = PriorityNormal;
-    quint32 m_windowColumns = 0;
-    quint32 m_windowWidth = 0;
-    quint32 m_windowHeight = 0;
-    quint32 m_windowLeft = 0;
-    quint32 m_windowRows = 0;
-    quint32 m_windowTop = 0;
     bool m_running = false;
     qint32 m_exitCode = 0;
     std::unique_ptr<PipeWriter> m_inputStream;

@@ -32,13 +32,14 @@
 // error (ffmpeg 5.1 exits 0 when its disk fills while it closes the file),
 // and the request's verify finds nothing wrong with the output.
 //
-// Notifications run on the GUI thread (the thread that owns the ConversionJob)
-// while the worker waits for them to return; finished may call start
-// again at once. Cancel asks the worker to end the encoder; the job then
-// reports ConversionOk (the caller tells a cancel apart by its own state). Destroying a
-// ConversionJob cancels a running job and waits for it; no notification is
-// delivered after destruction has begun. To drop the converter from inside
-// one of its own notifications, use deleteLater().
+// Notifications run on the thread that owns the ConversionJob (the GUI
+// thread): the worker's reports reach it queued, in order, and the worker
+// never waits for them. finished may call start again at once. Cancel asks
+// the worker to end the encoder; the job then reports ConversionCancelled.
+// Destroying a ConversionJob cancels a running job and waits for it; reports
+// still on their way are dropped with it, so no notification is delivered
+// after destruction has begun. To drop the converter from inside one of its
+// own notifications, use deleteLater().
 //
 // All members of ConversionJob are for the thread that owns it.
 
@@ -51,9 +52,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
-#include <optional>
 
 class ConversionJob : public QObject
 {
@@ -82,7 +80,8 @@ public:
     ConversionOutcome outcome() const { return m_outcome; }
     // Why the last job failed; empty on success (and after a cancel).
     QString failureReason() const { return m_outcome.reason; }
-    JobStatus status() const { return m_status; }
+    // What the status reports are about: always the progress.
+    JobStatus status() const { return JobProgress; }
     ConversionWorker *worker() const { return m_worker.data(); }
 
 signals:
@@ -97,18 +96,12 @@ signals:
     void encoderDone();
 
 private:
-    void workerProgress(ConversionWorker *worker, int minimum, int maximum, int current);
-    void workerFinished(ConversionWorker *worker, ConversionResult result);
+    void workerFinished(ConversionWorker *worker, const ConversionOutcome &outcome);
 
-    JobStatus m_status = JobInit;
-    int m_min = 0;
-    int m_max = 0;
-    int m_cur = 0;
     bool m_workerFinished = true;
     ConversionResult m_result = ConversionOk;
     ConversionOutcome m_outcome;
     QString m_errorMessage;
     QPointer<ConversionWorker> m_worker;
     QList<QPointer<ConversionWorker>> m_workers;
-    std::shared_ptr<ConversionLink> m_link;
 };

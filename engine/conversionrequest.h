@@ -7,11 +7,12 @@
 
 #include <functional>
 
-enum JobStatus {
-    JobInit, JobStatusChange, JobFinished, JobError, JobDownStart, JobDownEnd, JobProgress, JobDebug
-};
+// What a job's status report is about: its progress is the only thing it reports.
+enum JobStatus { JobProgress };
 
-enum ConversionResult { ConversionOk, ConversionError, ConversionSkipped };
+// ConversionCancelled: the job was asked to stop and did; its output is
+// whatever the encoder had written by then.
+enum ConversionResult { ConversionOk, ConversionError, ConversionSkipped, ConversionCancelled };
 
 // One job in up to three encoder runs: the cover frame, the loudness measure,
 // the encode. Each file name is passed as one whole "file:" argument, never
@@ -67,7 +68,8 @@ struct ConversionOutcome
 {
     ConversionResult result = ConversionError;
     // Why the job failed: the encoder's last error line, "disk full", the
-    // verify text, or why the encoder could not start. Empty on success.
+    // verify text, or why the encoder could not start. Empty on success and
+    // after a cancel.
     QString reason;
     // The encode ran cleanly but verify found the output wanting (cut short);
     // what to do with the file is the caller's choice.

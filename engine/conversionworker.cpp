@@ -3,6 +3,7 @@
 #include "childprocess.h"
 #include "encoderarguments.h"
 #include "coverpicture.h"
+#include "enginelog.h"
 #include "loudnessmeasure.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include <poll.h>
 #include <sys/syscall.h>
@@ -153,38 +155,6 @@ bool ConversionWorker::cancelRequested() const
     return isInterruptionRequested();
 }
 
-void ConversionWorker::synchronize(const std::function<void()> &fn)
-{
-    if (!m_link || !m_receiver) {
-        fn();
-        return;
-    }
-    const std::shared_ptr<ConversionLink> link = m_link;
-    std::unique_lock lock(link->mutex);
-    if (link->ownerGone)
-        return;
-    if (m_receiver->thread() == QThread::currentThread()) {
-        lock.unlock();
-        fn();
-        return;
-    }
-    // Posted while the lock is held: the owner cannot begin to go away
-    // between the check above and the post.
-    auto done = std::make_shared<bool>(false);
-    QMetaObject::invokeMethod(
-        m_receiver,
-        [link, done, fn] {
-            fn();
-            {
-                std::lock_guard guard(link->mutex);
-                *done = true;
-            }
-            link->cv.notify_all();
-        },
-        Qt::QueuedConnection);
-    link->cv.wait(lock, [&] { return *done || link->ownerGone; });
-}
-
 void ConversionWorker::handleChunk(QByteArrayView piece)
 {
     QByteArray text;
@@ -288,7 +258,7 @@ void ConversionWorker::handleChunk(QByteArrayView piece)
         const int share = roundHalfEven(double(seconds) * double(m_stepSpan) / m_duration);
         m_cur = m_stepBase + qBound(0, share, m_stepSpan);
     }
-    synchronize([this] { emit progressChanged(m_min, m_max, m_cur); });
+    emit progressChanged(m_min, m_max, m_cur);
 }
 
 ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments, int progressFrom,
@@ -305,9 +275,11 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     process.setApplicationName(m_request.encoder);
     process.setParameters(arguments);
     process.setOptions(ProcessUsePipes | ProcessStderrToOutput | ProcessNoConsole);
+    qCDebug(lcEngine).noquote() << "starting" << ChildProcess::quoteArguments(process.argumentVector());
     try {
         process.execute();
     } catch (const std::exception &e) {
+        // ChildProcess has logged why.
         step.startError = QString::fromLocal8Bit(e.what());
         return step;
     }
@@ -364,6 +336,7 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
             }
         }
         if (cancelRequested() && !terminated) {
+            qCInfo(lcEngine) << "cancel: ending encoder" << process.processId();
             process.terminate(0, CancelGraceMs);
             terminated = true;
         }
@@ -386,6 +359,10 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     step.cancelled = terminated;
     step.exitCode = process.exitStatus();
     step.exitedCleanly = step.exitCode == 0 || lastPiece.contains("output buffer too small");
+    if (terminated)
+        qCDebug(lcEngine) << "encoder" << process.processId() << "ended after a cancel, exit code" << step.exitCode;
+    else
+        qCDebug(lcEngine) << "encoder" << process.processId() << "ended with exit code" << step.exitCode;
     return step;
 }
 
@@ -434,9 +411,9 @@ std::optional<double> ConversionWorker::measureLoudness(StepRun &step)
 
 ConversionOutcome ConversionWorker::runSteps()
 {
-    const ConversionOutcome cancelled{ConversionOk, QString(), false};
+    const ConversionOutcome cancelled{ConversionCancelled, QString(), false};
     const auto notStarted = [this](const QString &why) {
-        synchronize([this, &why] { emit startFailed(why); });
+        emit startFailed(why);
         return ConversionOutcome{ConversionError, why, false};
     };
 
@@ -497,6 +474,8 @@ ConversionOutcome ConversionWorker::runSteps()
         QString why = m_log.failureReason();
         if (why.isEmpty())
             why = QStringLiteral("ffmpeg ended with exit code %1").arg(step.exitCode);
+        qCWarning(lcEngine).noquote() << "encode of" << m_request.input << "failed, exit code"
+                                      << step.exitCode << "-" << why;
         return {ConversionError, why, false};
     }
 
@@ -504,8 +483,10 @@ ConversionOutcome ConversionWorker::runSteps()
         // The processor is free for the next job while this one checks its file.
         announceEnd();
         const QString why = m_request.verify(m_request.output);
-        if (!why.isEmpty())
+        if (!why.isEmpty()) {
+            qCWarning(lcEngine).noquote() << "output" << m_request.output << "refused:" << why;
             return {ConversionError, why, true};
+        }
     }
     return {ConversionOk, QString(), false};
 }
@@ -516,11 +497,14 @@ void ConversionWorker::run()
         m_outcome = runSteps();
     } catch (const std::exception &e) {
         const QString why = QString::fromLocal8Bit(e.what());
+        qCWarning(lcEngine).noquote() << "job failed:" << why;
         m_outcome = {ConversionError, why, false};
-        synchronize([this, &why] { emit startFailed(why); });
+        emit startFailed(why);
     } catch (...) {
+        qCWarning(lcEngine) << "job failed with an unknown exception";
         m_outcome = {ConversionError, QStringLiteral("unexpected failure"), false};
     }
-    m_status = m_outcome.result;
-    synchronize([this] { emit jobFinished(m_status); });
+    if (m_outcome.result == ConversionCancelled)
+        qCInfo(lcEngine).noquote() << "job cancelled:" << m_request.input;
+    emit jobFinished(m_outcome);
 }

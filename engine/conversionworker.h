@@ -10,7 +10,8 @@
 //   encode   the conversion itself (30-100 %, or 0-100 % alone)
 //   verify   the request's own check of the finished output
 // The temporary folder goes with the run, whatever way it ends. A cancel ends
-// the running encoder (SIGTERM, then SIGKILL) and skips the rest.
+// the running encoder (SIGTERM, then SIGKILL), skips the rest and ends the
+// run with ConversionCancelled.
 
 #include "conversionrequest.h"
 #include "encoderlog.h"
@@ -22,23 +23,14 @@
 #include <QStringList>
 #include <QThread>
 
-#include <condition_variable>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
-
-// Shared between a ConversionJob and its workers; lets the owner go away while
-// a worker waits for the GUI thread.
-struct ConversionLink
-{
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool ownerGone = false;
-};
 
 // Worker of one job. Made by ConversionJob::start; frees itself after its
 // run (freeOnTerminate). Can be made directly to feed the chunk handler.
+//
+// It reports by signals only and never waits for the thread that receives
+// them: connected to an object of another thread they arrive queued, and
+// are dropped when that object has gone meanwhile.
 class ConversionWorker : public QThread
 {
     Q_OBJECT
@@ -77,24 +69,23 @@ public:
     ConversionOutcome outcome() const { return m_outcome; }
 
 signals:
-    // Emitted on the thread of the receiver set by ConversionJob while the
-    // worker waits (directly on the calling thread for a worker made by hand).
+    // Emitted on the worker's thread (on the calling thread for a worker
+    // made by hand that is fed through handleChunk).
     void progressChanged(int minimum, int maximum, int current);
     // The encoder could not be started; `message` says why.
     void startFailed(const QString &message);
     // The encode has done its work: the encoder printed its final report
     // (it only closes its file and exits now) or has exited cleanly. What is
     // left of the job (the exit, the output check) needs little processor
-    // time. Once per run, queued, never waited for.
+    // time. Once per run.
     void encoderDone();
-    void jobFinished(ConversionResult result);
+    // The last signal of a run.
+    void jobFinished(const ConversionOutcome &outcome);
 
 protected:
     void run() override;
 
 private:
-    friend class ConversionJob;
-
     struct StepRun
     {
         bool started = false;
@@ -104,9 +95,6 @@ private:
         QString startError;
     };
 
-    // Runs fn on the receiver's thread and waits; returns at once when the
-    // owner is being destroyed.
-    void synchronize(const std::function<void()> &fn);
     bool cancelRequested() const;
 
     ConversionOutcome runSteps();
@@ -120,7 +108,6 @@ private:
     EncoderLog m_log;
     ConversionOutcome m_outcome;
     QByteArray m_carried;
-    ConversionResult m_status = ConversionError;
     int m_min = 0;
     int m_max = 100;
     int m_cur = 0;
@@ -132,7 +119,4 @@ private:
     // The running step is the encode, whose end is announced (encoderDone).
     bool m_announceEnd = false;
     bool m_endAnnounced = false;
-
-    QObject *m_receiver = nullptr;
-    std::shared_ptr<ConversionLink> m_link;
 };

@@ -1,11 +1,11 @@
 #include "updatecheck.h"
 
+#include "updatelog.h"
 #include "versioninfo.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
-#include <QWaitCondition>
 #include <QWidget>
 
 #include <cstdint>
@@ -80,16 +79,8 @@ QWidget *dialogParent(QObject *owner)
 // ---------------------------------------------------------------------------
 // VersionDownload
 
-namespace {
-// Hand-over between a worker and the GUI thread: the worker waits here until
-// its report has run (or it was let go).
-QMutex handoverMutex;
-QWaitCondition handoverDone;
-} // namespace
-
-VersionDownload::VersionDownload(UpdateCheck *owner, const QString &uri, bool failureDlg,
-                               int timeoutMs)
-    : m_owner(owner), m_uri(uri), m_failureDialog(failureDlg), m_timeoutMs(timeoutMs)
+VersionDownload::VersionDownload(const QString &uri, bool failureDlg, int timeoutMs)
+    : m_uri(uri), m_failureDialog(failureDlg), m_timeoutMs(timeoutMs)
 {
 }
 
@@ -99,34 +90,14 @@ VersionDownload::~VersionDownload()
     wait();
 }
 
-void VersionDownload::abandon()
-{
-    QMutexLocker lock(&handoverMutex);
-    m_abandoned = true;
-    handoverDone.wakeAll();
-}
-
 void VersionDownload::run()
 {
-    m_version.clear();
-    m_failure = downloadVersion(m_uri, m_version, m_timeoutMs, &m_abandoned) != 0;
+    QString version;
+    const bool failed = downloadVersion(m_uri, version, m_timeoutMs, &m_abandoned) != 0;
     if (m_abandoned)
         return;
-
-    // Hand the result to the GUI thread and wait until it has been reported.
-    // A queued call (instead of a blocking one) lets the owner's destructor
-    // drop the report and release this thread without serving events.
-    QPointer<UpdateCheck> owner(m_owner);
-    QMetaObject::invokeMethod(
-        m_owner, [owner, this] {
-            if (owner)
-                owner->reportResult(this);
-        },
-        Qt::QueuedConnection);
-
-    QMutexLocker lock(&handoverMutex);
-    while (!m_reported && !m_abandoned)
-        handoverDone.wait(&handoverMutex);
+    // Queued to the owner; dropped there should it go away first.
+    emit downloaded(version, failed);
 }
 
 QString VersionDownload::queryUrl(const QString &address)
@@ -162,6 +133,7 @@ int VersionDownload::downloadVersion(const QString &address, QString &version, i
     bool gotEnough = false;
     bool timedOut = false;
 
+    qCDebug(lcUpdate).noquote() << "asking" << target;
     QNetworkReply *reply = manager.get(request);
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         body += reply->read(MaxReplyBytes - body.size());
@@ -193,7 +165,9 @@ int VersionDownload::downloadVersion(const QString &address, QString &version, i
         loop.exec();
 
     bool ok = false;
-    if (!timedOut && !(abortFlag && abortFlag->load())) {
+    if (timedOut) {
+        qCWarning(lcUpdate) << "no answer within" << timeoutMs << "ms";
+    } else if (!(abortFlag && abortFlag->load())) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (gotEnough) {
             ok = status < 400;
@@ -202,6 +176,8 @@ int VersionDownload::downloadVersion(const QString &address, QString &version, i
                 body += reply->read(MaxReplyBytes - body.size());
             ok = reply->error() == QNetworkReply::NoError && status < 400;
         }
+        if (!ok)
+            qCWarning(lcUpdate).noquote() << "request failed: HTTP status" << status << "-" << reply->errorString();
     }
     reply->disconnect(&loop);
     if (!reply->isFinished())
@@ -228,13 +204,9 @@ UpdateCheck::UpdateCheck(QObject *AOwner) : QObject(AOwner)
 UpdateCheck::~UpdateCheck()
 {
     // The report of a check still under way is dropped: its window is going.
-    m_destroying = true;
-    if (m_worker) {
-        m_worker->abandon();
-        m_worker->wait();
-        delete m_worker;
-        m_worker = nullptr;
-    }
+    // A report already queued for this object goes with it.
+    delete m_worker;
+    m_worker = nullptr;
 }
 
 bool UpdateCheck::readVersionInfo()
@@ -257,27 +229,18 @@ bool UpdateCheck::isRunning() const
     return m_worker && !m_worker->isFinished();
 }
 
-bool UpdateCheck::waitForWorker()
+bool UpdateCheck::waitForReport()
 {
-    QPointer<UpdateCheck> self(this);
-    QPointer<VersionDownload> worker(m_worker);
-    if (!worker)
+    if (!m_reportPending)
         return true;
-    if (!worker->isFinished()) {
-        // Keep serving events (but not user input) so that the worker's
-        // report can run on this thread; otherwise both threads would wait
-        // for each other.
-        QEventLoop loop;
-        connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-        if (!worker->isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!self)
-        return false; // destroyed meanwhile; its destructor freed the worker
-    if (worker)
-        worker->wait();
-    return true;
+    // Serve events (but not user input): the report arrives as one of them.
+    QPointer<UpdateCheck> self(this);
+    QEventLoop loop;
+    connect(this, &UpdateCheck::checkFinished, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Destroyed meanwhile: its destructor freed the worker.
+    return !self.isNull();
 }
 
 void UpdateCheck::execute()
@@ -292,14 +255,20 @@ void UpdateCheck::execute()
         return; // a check is already queued behind the running one
     if (m_worker) {
         m_waiting = true;
-        if (!waitForWorker())
+        if (!waitForReport())
             return;
         m_waiting = false;
         delete m_worker;
         m_worker = nullptr;
     }
-    m_worker = new VersionDownload(this, m_versionFileUrl, m_failureDialog, m_timeoutMs);
-    m_worker->start();
+    auto *worker = new VersionDownload(m_versionFileUrl, m_failureDialog, m_timeoutMs);
+    connect(worker, &VersionDownload::downloaded, this, [this, worker](const QString &version, bool failed) {
+        reportResult(worker, version, failed);
+    }, Qt::QueuedConnection);
+    m_worker = worker;
+    m_reportPending = true;
+    qCDebug(lcUpdate).noquote() << "checking for updates at" << m_versionFileUrl;
+    worker->start();
 }
 
 QString UpdateCheck::urlPath(const QString &address)
@@ -321,32 +290,33 @@ bool UpdateCheck::isNewerVersion(const QString &published, const QString &own, b
     return ok && ownWeight < publishedWeight;
 }
 
-void UpdateCheck::reportResult(VersionDownload *worker)
+void UpdateCheck::reportResult(VersionDownload *worker, const QString &version, bool failed)
 {
     if (worker != m_worker)
         return;
+    // A dialog below may outlive this checker and its worker.
+    const bool failureDialog = worker->failureDialog();
+    const QString uri = worker->uri();
     QPointer<UpdateCheck> self(this);
     m_reporting = true;
-    if (!m_destroying) {
-        if (!worker->m_failure) {
-            checkVersion(worker->m_version);
-        } else if (worker->m_failureDialog) {
+    if (!failed) {
+        qCDebug(lcUpdate).noquote() << "published version" << version << "own version" << m_fileVersion;
+        checkVersion(version);
+    } else {
+        qCWarning(lcUpdate).noquote() << "update check failed for" << uri;
+        if (failureDialog) {
             QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                             QStringLiteral("Could not download file version information from: ")
-                                + kLineBreak + worker->m_uri,
+                                + kLineBreak + uri,
                             QMessageBox::Ok, dialogParent(this));
             box.setTextFormat(Qt::PlainText);
             box.exec();
         }
     }
     if (!self)
-        return; // destroyed while a dialog was open; it has let the worker go
+        return; // destroyed while a dialog was open
     m_reporting = false;
-    {
-        QMutexLocker lock(&handoverMutex);
-        worker->m_reported = true;
-        handoverDone.wakeAll();
-    }
+    m_reportPending = false;
     emit checkFinished();
 }
 

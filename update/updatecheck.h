@@ -10,15 +10,15 @@
 #include <atomic>
 #include <functional>
 
-class UpdateCheck;
-
-// Worker of one check: fetches the published version text and hands the
-// result to its owner on the GUI thread. Freed by its owner, never by itself.
+// Worker of one check: fetches the published version text and reports it
+// with `downloaded`, a signal that reaches the owner queued; it never waits
+// for the owner's thread. Freed by its owner, never by itself.
 class VersionDownload : public QThread
 {
     Q_OBJECT
 public:
-    VersionDownload(UpdateCheck *owner, const QString &uri, bool failureDlg, int timeoutMs);
+    VersionDownload(const QString &uri, bool failureDlg, int timeoutMs);
+    // Ends a download under way early (without a report) and waits for the thread.
     ~VersionDownload() override;
 
     // Fetches the published version through the maker's query script for the
@@ -30,30 +30,28 @@ public:
     // The query address asked for the version of `address`.
     static QString queryUrl(const QString &address);
 
-    QString fetchedVersion() const { return m_version; }
-    bool failed() const { return m_failure; }
     bool failureDialog() const { return m_failureDialog; }
     QString uri() const { return m_uri; }
 
-    // Lets a worker blocked in its hand-over go without the report and ends
-    // its download early. Used when the owner goes away.
-    void abandon();
+    // Ends the download early; no report is sent then. Used when the owner
+    // goes away. Any thread.
+    void abandon() { m_abandoned = true; }
+
+signals:
+    // Once per run, from the worker's thread, unless abandoned: the fetched
+    // version text, or `failed` when there is none.
+    void downloaded(const QString &version, bool failed);
 
 protected:
     void run() override;
 
 private:
-    friend class UpdateCheck;
+    const QString m_uri;
+    const bool m_failureDialog;
+    const int m_timeoutMs;
 
-    UpdateCheck *m_owner;
-    QString m_uri;
-    QString m_version;
-    bool m_failure = false;
-    bool m_failureDialog = false;
-    int m_timeoutMs;
-
+    // Written by the owner's thread, read by the worker.
     std::atomic<bool> m_abandoned{false};
-    std::atomic<bool> m_reported{false};
 };
 
 class UpdateCheck : public QObject
@@ -65,11 +63,12 @@ public:
     static constexpr int DefaultTimeoutMs = 15000;
 
     explicit UpdateCheck(QObject *AOwner = nullptr);
-    // Waits for a running check (its report is dropped), then frees the worker.
+    // Ends a running check (its report is dropped), then frees the worker.
     ~UpdateCheck() override;
 
-    // Starts one check in the background; first waits for the worker of an
-    // earlier check to end (its report is shown before the new check starts).
+    // Starts one check in the background; while an earlier check's report is
+    // still to come, first waits for it (serving events), so that report is
+    // shown before the new check starts.
     void execute();
 
     // True while a check's worker exists and has not ended.
@@ -116,7 +115,7 @@ protected:
     bool readVersionInfo();
     void checkVersion(const QString &v);
     // Runs on the GUI thread with the result of `worker`.
-    void reportResult(VersionDownload *worker);
+    void reportResult(VersionDownload *worker, const QString &version, bool failed);
 
     VersionDownload *m_worker = nullptr;
     bool m_failureDialog = false;
@@ -132,11 +131,11 @@ protected:
     int m_timeoutMs = DefaultTimeoutMs;
 
 private:
-    friend class VersionDownload;
-    // Waits for the current worker to end; false when this checker was
-    // destroyed meanwhile.
-    bool waitForWorker();
+    // Serves events until the current check has been reported; false when
+    // this checker was destroyed meanwhile.
+    bool waitForReport();
     bool m_waiting = false;
-    bool m_destroying = false;
     bool m_reporting = false;
+    // The current worker's report has not been handled yet.
+    bool m_reportPending = false;
 };

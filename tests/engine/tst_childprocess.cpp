@@ -69,7 +69,7 @@ private slots:
     void terminateGracefully();
     void options_data();
     void options();
-    void windowProperties();
+    void defaults();
     void freeingLeavesChildRunning();
     void seek();
     void pipeErrors();
@@ -232,12 +232,9 @@ void TestProcess::options_data()
 {
     QTest::addColumn<int>("given");
     QTest::addColumn<int>("kept");
-    QTest::newRow("new console wins") << int(ProcessNoConsole | ProcessNewConsole) << int(ProcessNewConsole);
     QTest::newRow("suspended cancels wait") << int(ProcessRunSuspended | ProcessWaitOnExit) << int(ProcessRunSuspended);
     QTest::newRow("pipes kept") << int(ProcessUsePipes | ProcessStderrToOutput | ProcessNoConsole)
                                 << int(ProcessUsePipes | ProcessStderrToOutput | ProcessNoConsole);
-    QTest::newRow("debug stored") << int(ProcessDebug | ProcessDebugOnlyThis | ProcessDefaultErrorMode)
-                                  << int(ProcessDebug | ProcessDebugOnlyThis | ProcessDefaultErrorMode);
 }
 
 void TestProcess::options()
@@ -249,33 +246,13 @@ void TestProcess::options()
     QCOMPARE(p.options().toInt(), kept);
 }
 
-void TestProcess::windowProperties()
+void TestProcess::defaults()
 {
     ChildProcess p;
-    QCOMPARE(p.priority(), PriorityNormal);
-    QCOMPARE(p.showWindow(), ShowWindowNone);
-    QVERIFY(p.inheritHandles());
     QVERIFY(p.environment().isEmpty());
-    QCOMPARE(p.startupOptions().toInt(), 0);
+    QCOMPARE(p.options().toInt(), 0);
 
-    p.setWindowLeft(0);
-    QCOMPARE(p.startupOptions().toInt(), 0);
-    p.setWindowColumns(80);
-    QCOMPARE(p.startupOptions().toInt(), int(StartupUseCountChars));
-    p.setWindowRect(QRect(10, 20, 300, 200));
-    QCOMPARE(p.windowLeft(), 10u);
-    QCOMPARE(p.windowTop(), 20u);
-    QCOMPARE(p.windowWidth(), 300u);
-    QCOMPARE(p.windowHeight(), 200u);
-    QCOMPARE(p.windowRect(), QRect(10, 20, 300, 200));
-    QCOMPARE(p.startupOptions().toInt(), int(StartupUseCountChars | StartupUseSize | StartupUsePosition));
-
-    // Stored without effect: the child still runs.
-    p.setShowWindow(ShowWindowMaximized);
-    p.setFillAttribute(7);
-    p.setConsoleTitle(QStringLiteral("t"));
-    p.setDesktop(QStringLiteral("d"));
-    p.setPriority(PriorityHigh);
+    // No options at all: the child shares our standard streams and runs.
     p.setCommandLine(QStringLiteral("true"));
     p.execute();
     QVERIFY(p.waitForExit());
@@ -464,7 +441,8 @@ void TestProcess::childStartsClean_data()
 {
     QTest::addColumn<int>("options");
     QTest::newRow("own session") << int(ProcessUsePipes | ProcessStderrToOutput | ProcessNoConsole);
-    QTest::newRow("new group, idle") << int(ProcessUsePipes | ProcessStderrToOutput | ProcessNewGroup);
+    QTest::newRow("new group, idle")
+        << int(ProcessUsePipes | ProcessStderrToOutput | ProcessNewGroup | ProcessIdlePriority);
     QTest::newRow("suspended") << int(ProcessUsePipes | ProcessStderrToOutput | ProcessNoConsole | ProcessRunSuspended);
 }
 
@@ -489,8 +467,6 @@ void TestProcess::childStartsClean()
     p.setApplicationName(QStringLiteral("/bin/cat"));
     p.setParameters({QStringLiteral("/proc/self/status"), QStringLiteral("/proc/self/stat")});
     p.setOptions(opts);
-    if (!(opts & ProcessNoConsole))
-        p.setPriority(PriorityIdle);
     p.execute();
 
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
@@ -522,12 +498,12 @@ void TestProcess::childStartsClean()
     QVERIFY(f.size() > 17);
     const qint64 pid = p.processId();
     QCOMPARE(f.at(1).toLongLong(), qint64(::getpid()));
-    if (opts & ProcessNoConsole) {
+    if (opts & ProcessNoConsole)
         QCOMPARE(f.at(3).toLongLong(), pid); // session leader
-    } else {
+    else
         QCOMPARE(f.at(2).toLongLong(), pid); // own group
-        QCOMPARE(f.at(16).toInt(), 19);      // nice
-    }
+    if (opts & ProcessIdlePriority)
+        QCOMPARE(f.at(16).toInt(), 19); // nice
 }
 
 void TestProcess::argumentsStayWhole()

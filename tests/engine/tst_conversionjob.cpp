@@ -561,8 +561,10 @@ void TestConversionJob::cancelEndsChild()
     const qint64 took = t.elapsed();
     qInfo("cancel: encoder gone after %lld ms, result after %lld ms", childGone, took);
     QVERIFY2(childGone <= 1000, qPrintable(QString::number(childGone)));
-    // A cancelled job reports ConversionOk: the caller knows it asked for the stop.
-    QCOMPARE(rec.finished, QList<ConversionResult>{ConversionOk});
+    // A cancel is its own outcome, neither a success nor a failure.
+    QCOMPARE(rec.finished, QList<ConversionResult>{ConversionCancelled});
+    QCOMPARE(conv.result(), ConversionCancelled);
+    QVERIFY(conv.failureReason().isEmpty());
     // The encoder was asked to stop, not killed: the partial file is usable.
     const AudioFacts f = probeAudio(out);
     QVERIFY(f.ok);
@@ -601,7 +603,7 @@ void TestConversionJob::destroyWhileRunning_data()
 {
     QTest::addColumn<bool>("guiBusy");
     QTest::newRow("worker reading") << false;
-    QTest::newRow("worker waiting for the GUI thread") << true;
+    QTest::newRow("reports queued, this thread busy") << true;
 }
 
 void TestConversionJob::destroyWhileRunning()
@@ -615,8 +617,8 @@ void TestConversionJob::destroyWhileRunning()
                     convertProfile(0, QStringList{"-af", "arealtime"} << QProcess::splitCommand(mp3Args())));
     QTRY_VERIFY_WITH_TIMEOUT(!rec.progress.isEmpty(), 20000);
     if (guiBusy) {
-        // The encoder reports twice a second; meanwhile the worker blocks
-        // in a notification that this thread does not serve.
+        // The encoder reports twice a second; meanwhile its reports pile up
+        // for this thread, which does not serve them.
         QThread::msleep(1200);
     }
     const qsizetype seen = rec.progress.size();

@@ -550,7 +550,7 @@ void TestConversionSteps::cancelEachStep()
     job.cancel();
     QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 10000);
     qInfo("%s: ended %lld ms after the cancel", QTest::currentDataTag(), t.elapsed());
-    QCOMPARE(job.outcome().result, ConversionOk);
+    QCOMPARE(job.outcome().result, ConversionCancelled);
     QVERIFY(job.failureReason().isEmpty());
     QCOMPARE(jobScratch(), QStringList());
     QCOMPARE(QFile::exists(r.output), encoded);
