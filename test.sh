@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# The whole check: sets up and builds (when needed), runs the test suite
-# through CTest under a virtual X server, then the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer (without the package test:
-# once is enough), then a bounded run of the fuzz targets (FUZZ_SECONDS each,
-# 30 here unless set).
-# QS_QUICK=1 stops after the normal suite. Extra arguments go to both ctest
-# runs (e.g. -R engine).
+# The test suite. Sets up and builds (when needed), then runs the normal
+# suite through CTest under a virtual X server: quick, for every change.
+#
+#   ./test.sh            the normal suite (no package test)
+#   ./test.sh --full     the normal suite with the package test, then the
+#                        build without the window and its check, the same
+#                        suite built with AddressSanitizer and
+#                        UndefinedBehaviorSanitizer, and a bounded run of the
+#                        fuzz targets (FUZZ_SECONDS each, 30 unless set).
+#                        CI runs this one.
+#
+# Other arguments go to the ctest runs (e.g. -R engine).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+full=
+args=()
+for a in "$@"; do
+  case "$a" in
+    --full) full=1 ;;
+    *) args+=("$a") ;;
+  esac
+done
 "$here/scripts/setup.sh"
 cd "$here"
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir "${QS_BUILD_DIR:-build}" --output-on-failure -j2 "$@"
-if [ -n "${QS_QUICK:-}" ]; then
+ctest_x11() {
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
+}
+if [ -z "$full" ]; then
+  ctest_x11 --test-dir "${QS_BUILD_DIR:-build}" --output-on-failure -j2 -LE package "${args[@]}"
   exit 0
 fi
-"$here/scripts/test-sanitized.sh" -LE package "$@"
+ctest_x11 --test-dir "${QS_BUILD_DIR:-build}" --output-on-failure -j2 "${args[@]}"
+"$here/scripts/test-nogui.sh"
+"$here/scripts/test-sanitized.sh" -LE package "${args[@]}"
 FUZZ_SECONDS=${FUZZ_SECONDS:-30} "$here/scripts/fuzz.sh"

@@ -2,6 +2,8 @@
 // display, reporting one line per file, never waiting for an answer and
 // never leaving a temporary file behind.
 #include "app/partfile.h"
+#include "presets/presettables.h"
+#include "probe/mediaprobe.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -45,6 +47,8 @@ private slots:
     void convertsWithoutDisplay_data();
     void convertsWithoutDisplay();
     void optionsAreNotSaved();
+    void valuesChangeTheStoredPreset_data();
+    void valuesChangeTheStoredPreset();
     void needsNoDisplayToTalk_data();
     void needsNoDisplayToTalk();
     void secondRunSkips();
@@ -193,6 +197,51 @@ void TestAutomatic::optionsAreNotSaved()
     QCOMPARE(saved.value(QStringLiteral("format"), 0).toInt(), 0);
     // Saved it was: the first-start values the file did not hold are there now.
     QVERIFY(saved.contains(QStringLiteral("presetname")));
+}
+
+// Codec or values alone change the user's stored choice: with an Opus preset
+// stored, they give an Opus file, not one of the first-start format.
+void TestAutomatic::valuesChangeTheStoredPreset_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("encodes"); // part of the encoder's command line
+
+    QTest::newRow("bit rate") << QStringList{QStringLiteral("--bitrate"), QStringLiteral("96")}
+                              << QStringLiteral("-b:a 96k");
+    QTest::newRow("codec") << QStringList{QStringLiteral("--codec"), QStringLiteral("libopus")}
+                           << QStringLiteral("-b:a 128k");
+}
+
+void TestAutomatic::valuesChangeTheStoredPreset()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, encodes);
+    buildTables();
+    Preset opus;
+    for (const Preset &p : presetTable)
+        if (p.caption == QLatin1String("Opus 128 kbps"))
+            opus = p;
+    QVERIFY(!opus.caption.isEmpty());
+    writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
+              QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\npresetname=%2\nformat=%3\ncodec=%4\n"
+                             "samplingrate=%5\nbitrate=%6\nchannels=%7\nimageindex=%8\n")
+                  .arg(m_out, opus.caption)
+                  .arg(opus.formatId)
+                  .arg(opus.codecId)
+                  .arg(opus.samplingRate, opus.bitrate, opus.channels)
+                  .arg(opus.imageIndex)
+                  .toUtf8());
+    const QString clip = copyInput(m_av, QStringLiteral("clip.mp4"));
+    QProcessEnvironment env = environment();
+    // The engine tells its encoder command line on its debug channel.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quillstone.engine.debug=true"));
+    const Run r = run(QStringList{QStringLiteral("-a")} + options + QStringList{clip}, 120000, &env);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("clip.opus")});
+    QVERIFY2(r.err.contains(QStringLiteral("libopus")) && r.err.contains(encodes), qPrintable(r.err));
+    MediaProbe probe;
+    QVERIFY(probe.probe(m_out + QStringLiteral("/clip.opus")));
+    QCOMPARE(probe.audioStream(0).codec, QStringLiteral("opus"));
 }
 
 void TestAutomatic::needsNoDisplayToTalk_data()

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks the program built without the window: it links no Qt Widgets or Qt
+# Gui, no SDL and no thumbnailer, says so without --automate, and converts a
+# generated clip in the automatic mode.
+set -euo pipefail
+program=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+libs=$(ldd "$program")
+if grep -E 'libQt6(Widgets|Gui|Svg|OpenGL|XcbQpa)|libSDL2|libffmpegthumbnailer' <<<"$libs"; then
+  echo "FAIL: the program without the window links the libraries above" >&2
+  exit 1
+fi
+echo "links $(wc -l <<<"$libs") libraries, none of the window's"
+
+"$program" --version | grep -q '^Free Quillstone '
+if "$program" "$scratch" 2>"$scratch/err"; then
+  echo "FAIL: without --automate the program should refuse" >&2
+  exit 1
+fi
+grep -q -- '--automate' "$scratch/err"
+
+export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+ffmpeg -v error -nostdin -f lavfi -i testsrc2=size=160x120:rate=10 -f lavfi -i sine=frequency=440 \
+  -t 2 -c:v mpeg4 -c:a ac3 -shortest "$scratch/clip.mkv"
+mkdir "$scratch/out"
+"$program" -a -q -f flac -o "$scratch/out" "$scratch/clip.mkv"
+test -s "$scratch/out/clip.flac"
+duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$scratch/out/clip.flac")
+awk -v d="$duration" 'BEGIN { exit !(d > 1.9 && d < 2.1) }'
+echo "converted clip.mkv to a ${duration} s FLAC file without the window"
