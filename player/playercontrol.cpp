@@ -408,6 +408,14 @@ FramePtr PlayerControl::takeDueFrame(int64_t &ts, bool &clear, bool &ended)
             av_frame_free(&peeked);
             continue;
         }
+        // The single picture of a seek while paused is shown as soon as it
+        // is there: no clock runs to make it due.
+        if (m_paused && m_showNextFrame) {
+            queue->drop();
+            chosen.reset(peeked);
+            ts = frameTs;
+            break;
+        }
         if (m_videoSyncPts < 0) {
             m_videoSyncPts = frameTs;
             m_videoSyncTime = av_gettime_relative();

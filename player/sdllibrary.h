@@ -17,7 +17,7 @@
 #define QS_SDL_FUNCTIONS(X)                                                                       \
     X(SDL_Init) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_Quit) X(SDL_GetError)             \
     X(SDL_SetHint) X(SDL_GetHint) X(SDL_TLSCleanup) X(SDL_ShowCursor)                             \
-    X(SDL_OpenAudio) X(SDL_CloseAudio) X(SDL_PauseAudio) X(SDL_LockAudio) X(SDL_UnlockAudio)                  \
+    X(SDL_OpenAudio) X(SDL_CloseAudio) X(SDL_PauseAudio) X(SDL_LockAudio) X(SDL_UnlockAudio)      \
     X(SDL_CreateWindowFrom) X(SDL_SetWindowSize) X(SDL_DestroyWindow)                             \
     X(SDL_CreateRenderer) X(SDL_GetRendererInfo) X(SDL_SetRenderDrawColor) X(SDL_RenderClear)     \
     X(SDL_RenderCopy) X(SDL_RenderPresent) X(SDL_DestroyRenderer) X(SDL_GL_GetProcAddress)        \
