@@ -20,8 +20,8 @@ void AutoResetEvent::wait()
     m_signalled = false;
 }
 
-FrameQueue::FrameQueue(const std::atomic<bool> &playing, int maxframes)
-    : m_playing(playing)
+FrameQueue::FrameQueue(const std::atomic<bool> &playing, int maxframes, const std::atomic<bool> *putInterrupt)
+    : m_playing(playing), m_putInterrupt(putInterrupt)
 {
     if (maxframes < 1)
         maxframes = 1;
@@ -36,7 +36,7 @@ FrameQueue::~FrameQueue()
     clear();
 }
 
-bool FrameQueue::put(AVFrame *fr, bool wait)
+bool FrameQueue::put(AVFrame *fr, bool wait, int serial)
 {
     if (!fr || !m_playing.load() || m_unblockPut.load())
         return false;
@@ -47,12 +47,13 @@ bool FrameQueue::put(AVFrame *fr, bool wait)
             FrameQueueSlot &rec = *m_slots[size_t(put)];
             if (!rec.valid.load(std::memory_order_acquire)) {
                 rec.frame = fr;
+                rec.serial = serial;
                 rec.valid.store(true, std::memory_order_release);
                 m_putIndex = advance(put);
                 break;
             }
         }
-        if (!m_playing.load() || m_unblockPut.load() || !wait)
+        if (!m_playing.load() || m_unblockPut.load() || interrupted() || !wait)
             return false;
         m_getEvent.wait();
     }
@@ -60,7 +61,7 @@ bool FrameQueue::put(AVFrame *fr, bool wait)
     return true;
 }
 
-bool FrameQueue::get(AVFrame *&fr, bool wait)
+bool FrameQueue::get(AVFrame *&fr, bool wait, int *serial)
 {
     fr = nullptr;
     if (!m_playing.load() || m_unblockGet.load())
@@ -72,6 +73,8 @@ bool FrameQueue::get(AVFrame *&fr, bool wait)
             FrameQueueSlot &rec = *m_slots[size_t(get)];
             if (rec.valid.load(std::memory_order_acquire)) {
                 fr = rec.frame;
+                if (serial)
+                    *serial = rec.serial;
                 rec.frame = nullptr;
                 rec.valid.store(false, std::memory_order_release);
                 m_getIndex = advance(get);
@@ -86,12 +89,14 @@ bool FrameQueue::get(AVFrame *&fr, bool wait)
     return true;
 }
 
-bool FrameQueue::peek(AVFrame *&fr)
+bool FrameQueue::peek(AVFrame *&fr, int *serial)
 {
     std::lock_guard<std::mutex> lock(m_slotLock);
     FrameQueueSlot &rec = *m_slots[size_t(m_getIndex.load())];
     const bool valid = rec.valid.load(std::memory_order_acquire);
     fr = valid ? rec.frame : nullptr;
+    if (serial)
+        *serial = valid ? rec.serial : 0;
     return valid;
 }
 

@@ -32,26 +32,31 @@ struct FrameQueueSlot
     // frame is used, so the frame is visible whenever the flag is.
     std::atomic<bool> valid{false};
     AVFrame *frame = nullptr;
+    // The playback serial the frame was decoded under (see PlaybackSession).
+    int serial = 0;
 };
 
 class FrameQueue
 {
 public:
-    // `playing` is the owning player's Playing flag: while it is false Put and
-    // Get refuse. `maxframes` is the capacity (at least 1).
-    FrameQueue(const std::atomic<bool> &playing, int maxframes);
+    // `playing` is the owning session's running flag: while it is false Put
+    // and Get refuse. `maxframes` is the capacity (at least 1). While
+    // `*putInterrupt` is set (a seek waits for the reader), a Put waiting for
+    // room gives up.
+    FrameQueue(const std::atomic<bool> &playing, int maxframes, const std::atomic<bool> *putInterrupt = nullptr);
     ~FrameQueue();
 
     FrameQueue(const FrameQueue &) = delete;
     FrameQueue &operator=(const FrameQueue &) = delete;
 
-    // Appends a frame; blocks while full when `wait`. On false the caller
-    // still owns the frame.
-    bool put(AVFrame *fr, bool wait);
-    // Removes the oldest frame and hands it over; blocks while empty when `wait`.
-    bool get(AVFrame *&fr, bool wait);
+    // Appends a frame stamped with `serial`; blocks while full when `wait`.
+    // On false the caller still owns the frame.
+    bool put(AVFrame *fr, bool wait, int serial = 0);
+    // Removes the oldest frame and hands it over (with its serial when
+    // `serial` is given); blocks while empty when `wait`.
+    bool get(AVFrame *&fr, bool wait, int *serial = nullptr);
     // Looks at the oldest slot without removing it; never blocks.
-    bool peek(AVFrame *&fr);
+    bool peek(AVFrame *&fr, int *serial = nullptr);
     // Removes the oldest frame without freeing it (used after Peek).
     void drop();
     bool isFull();
@@ -75,7 +80,10 @@ public:
 private:
     int advance(int i) const { return i + 1 >= int(m_slots.size()) ? 0 : i + 1; }
 
+    bool interrupted() const { return m_putInterrupt && m_putInterrupt->load(); }
+
     const std::atomic<bool> &m_playing;
+    const std::atomic<bool> *m_putInterrupt;
     AutoResetEvent m_putEvent;
     AutoResetEvent m_getEvent;
     std::atomic<int> m_putIndex{0};

@@ -1,126 +1,47 @@
-// Preview player control: process-wide SDL start-up, the opening sequence,
-// pause, resume, stop and seek, and the two published events.
+// Preview player widget: opening, pause, resume, stop and seek, the display
+// timer with the choice of the due frame, and the two published events.
 
 #include "playercontrol.h"
 
-#include <QGuiApplication>
+#include "picturefit.h"
+#include "playerlog.h"
+
 #include <QPaintEvent>
 #include <QPainter>
-#include <QThread>
 
 extern "C" {
-#include <libavutil/hwcontext.h>
+#include <libavutil/time.h>
 }
 
-#include <chrono>
-#include <climits>
 #include <cmath>
-#include <cstdio>
-#include <thread>
 
-namespace {
-int g_refCount = 0;
-bool g_sdlReady = false;
-bool g_audioReady = false;
-bool g_sdlVideo = false;
-bool g_outputLogged = false;
-QString g_startupError;
-} // namespace
-
-void PlayerControl::sdlStartup()
-{
-    if (g_refCount++ != 0)
-        return;
-    g_sdlReady = false;
-    g_audioReady = false;
-    g_sdlVideo = false;
-    g_startupError.clear();
-    const SdlLibrary &lib = sdl();
-    if (lib.loaded) {
-        // SDL must not take over SIGINT/SIGTERM from the application, and it
-        // has to set up OpenGL on the widget's window it did not create itself.
-        lib.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        lib.SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
-        // Where the software renderer is used, its window surface goes to the
-        // X server directly, not through OpenGL once more.
-        lib.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (lib.SDL_Init(SDL_INIT_TIMER) != 0)
-            g_startupError = QStringLiteral("SDL_Init-Error: %1").arg(QString::fromUtf8(lib.SDL_GetError()));
-    } else {
-        g_startupError = QStringLiteral("SDL library: %1").arg(lib.error);
-    }
-    if (!g_startupError.isEmpty()) {
-        if (!g_outputLogged) {
-            g_outputLogged = true;
-            std::fprintf(stderr, "preview: no pictures and no sound (%s)\n", qPrintable(g_startupError));
-        }
-        return;
-    }
-    g_sdlReady = true;
-
-    // SDL binds to the widget's X11 window. On any other platform the id it
-    // would get is no X window (and Xlib kills the process over it), so the
-    // widget paints the pictures itself there.
-    const QString platform = QGuiApplication::platformName();
-    QString imageReason;
-    // Only SDL's X11 driver can bind to an X11 window; in a Wayland session
-    // SDL would try its Wayland driver first. SDL_VIDEODRIVER still wins.
-    if (platform == QLatin1String("xcb"))
-        sdl().SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (platform != QLatin1String("xcb")) {
-        imageReason = QStringLiteral("the %1 platform has no X11 window for SDL").arg(platform);
-    } else if (sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        imageReason = QStringLiteral("SDL video: %1").arg(QString::fromUtf8(sdl().SDL_GetError()));
-    } else if (!sdl().SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1")) {
-        imageReason = QStringLiteral("SDL_SetHint LinearTexturRendering not set");
-        sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    } else {
-        sdl().SDL_ShowCursor(0);
-        g_sdlVideo = true;
-    }
-    // Sound on its own, so a machine without a sound device still shows pictures.
-    g_audioReady = sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-
-    if (!g_outputLogged) {
-        g_outputLogged = true;
-        if (g_sdlVideo)
-            std::fprintf(stderr, "preview: pictures drawn by SDL into the X11 window\n");
-        else
-            std::fprintf(stderr, "preview: pictures painted by Qt (%s)\n", qPrintable(imageReason));
-    }
-}
-
-void PlayerControl::sdlShutdown()
-{
-    if (g_refCount <= 0)
-        return;
-    if (--g_refCount == 0) {
-        avformat_network_deinit();
-        if (sdl().loaded)
-            sdl().SDL_Quit();
-        g_sdlReady = false;
-        g_audioReady = false;
-        g_sdlVideo = false;
-    }
-}
-
-bool PlayerControl::sdlReady() { return g_sdlReady; }
-bool PlayerControl::sdlAudioReady() { return g_audioReady; }
-QString PlayerControl::sdlStartupError() { return g_startupError; }
+bool PlayerControl::sdlReady() { return SdlRuntime::ready(); }
+bool PlayerControl::sdlAudioReady() { return SdlRuntime::audioReady(); }
+QString PlayerControl::sdlStartupError() { return SdlRuntime::startupError(); }
 
 PlayerControl::VideoOutput PlayerControl::videoOutput()
 {
-    return g_sdlVideo ? VideoOutput::Sdl : VideoOutput::Image;
+    return SdlRuntime::videoReady() ? VideoOutput::Sdl : VideoOutput::Image;
+}
+
+void PlayerControl::fitVideoRect(int W, int H, int w, int h, AVRational sar, SDL_Rect &rect)
+{
+    fitPictureRect(W, H, w, h, sar, rect);
+}
+
+AVRational PlayerControl::guessSampleAspectRatio(const AVFormatContext *, const AVStream *stream, const AVFrame *frame)
+{
+    return pictureSampleAspectRatio(stream, frame);
 }
 
 PlayerControl::PlayerControl(QWidget *parent)
     : QWidget(parent)
+    , m_video(this, SdlRuntime::videoReady(), [this](const QString &text) { setLastErrorString(text); })
 {
-    sdlStartup();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(26, 33, 43));
     setPalette(pal);
-    if (sdlOutput()) {
+    if (m_video.sdlOutput()) {
         // SDL draws into this widget's own X window; Qt must not paint it.
         setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAttribute(Qt::WA_NativeWindow);
@@ -133,38 +54,25 @@ PlayerControl::PlayerControl(QWidget *parent)
     }
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] { displayTimerTick(); });
-    m_timerInterval = 15;
-    m_sdlAudioBufferSize = 1024;
-    m_audioBufSizeMax = 96000;
-    m_maxAudioFrames = 250;
-    m_videoStreamIndex = -1;
-    m_audioStreamIndex = -1;
-    m_badFrameTolerance = 20.0;
-    setPixelFormat(SDL_PIXELFORMAT_IYUV, AV_PIX_FMT_YUV420P);
+    m_audio.setEndHandler([this] { postEof(); });
 }
 
 PlayerControl::~PlayerControl()
 {
     stop();
-    destroySdlWindow();
-    sdlShutdown();
-}
-
-bool PlayerControl::sdlOutput() const
-{
-    return g_sdlReady && g_sdlVideo;
+    m_video.destroyWindow();
 }
 
 bool PlayerControl::outputReady() const
 {
-    if (sdlOutput())
-        return m_window && m_renderer;
-    return g_sdlReady && m_painted;
+    if (m_video.sdlOutput())
+        return m_video.ready();
+    return SdlRuntime::ready() && m_video.ready();
 }
 
 QPaintEngine *PlayerControl::paintEngine() const
 {
-    return sdlOutput() ? nullptr : QWidget::paintEngine();
+    return m_video.sdlOutput() ? nullptr : QWidget::paintEngine();
 }
 
 QString PlayerControl::lastErrorString() const
@@ -181,222 +89,98 @@ void PlayerControl::setLastErrorString(const QString &s)
 
 bool PlayerControl::fail(const QString &text)
 {
-    if (!text.isNull())
+    if (!text.isNull()) {
+        qCWarning(lcPlayer) << "cannot play" << m_url << "-" << text;
         setLastErrorString(text);
+    }
     stop();
     return false;
 }
 
-int64_t PlayerControl::startTimeOrZero() const
-{
-    if (m_formatCtx && m_formatCtx->start_time != AV_NOPTS_VALUE)
-        return m_formatCtx->start_time;
-    return 0;
-}
-
 bool PlayerControl::play(int AudioStreamIndex)
 {
-    m_seekCatchingUp = false;
-    m_seeking = false;
-    if (m_playing.load()) {
+    if (m_playing) {
         setLastErrorString(QStringLiteral("The player already started."));
         return false;
     }
-    if (!g_sdlReady)
-        return fail(g_startupError);
+    if (!SdlRuntime::ready())
+        return fail(SdlRuntime::startupError());
     // The picture output is bound on the first paint.
     if (!outputReady())
         return fail(QString());
 
-    // Paths go to FFmpeg as UTF-8, which is what it expects on this system.
-    const QByteArray path = m_url.toUtf8();
-    AVFormatContext *fc = nullptr;
-    int r = avformat_open_input(&fc, path.constData(), nullptr, nullptr);
-    if (r < 0)
-        return fail(QStringLiteral("avformat_open_input: %1").arg(r));
-    m_formatCtx.reset(fc);
-    r = avformat_find_stream_info(fc, nullptr);
-    if (r < 0)
-        return fail(QStringLiteral("avformat_find_stream_info: %1").arg(r));
+    m_session = std::make_unique<PlaybackSession>([this](const QString &text) { setLastErrorString(text); });
+    PlaybackSession::Options options;
+    options.url = m_url;
+    options.audioTrack = AudioStreamIndex;
+    options.videoDisabled = m_videoDisabled;
+    options.audioDisabled = m_audioDisabled;
+    options.maxAudioFrames = m_maxAudioFrames;
+    options.shownWidth = m_video.pixelWidth();
+    options.shownHeight = m_video.pixelHeight();
+    QString error;
+    if (!m_session->open(options, error))
+        return fail(error);
 
-    m_videoStreamIndex = -1;
-    m_videoCodec = nullptr;
-    if (!m_videoDisabled) {
-        const AVCodec *dec = nullptr;
-        r = av_find_best_stream(fc, AVMEDIA_TYPE_VIDEO, -1, -1, &dec, 0);
-        // A cover picture in a sound file is no video to play.
-        if (r >= 0 && !(fc->streams[r]->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
-            m_videoStreamIndex = r;
-            m_videoCodec = dec;
-        }
-    }
-
-    m_audioStreamIndex = -1;
-    m_audioCodec = nullptr;
-    if (!m_audioDisabled) {
-        if (AudioStreamIndex == -1) {
-            const AVCodec *dec = nullptr;
-            r = av_find_best_stream(fc, AVMEDIA_TYPE_AUDIO, -1, m_videoStreamIndex, &dec, 0);
-            if (r >= 0) {
-                m_audioStreamIndex = r;
-                m_audioCodec = dec;
-            }
-        } else {
-            int n = 0;
-            for (unsigned i = 0; i < fc->nb_streams; ++i) {
-                if (fc->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO)
-                    continue;
-                if (n++ == AudioStreamIndex) {
-                    m_audioStreamIndex = int(i);
-                    m_audioCodec = avcodec_find_decoder(fc->streams[i]->codecpar->codec_id);
-                    break;
-                }
-            }
-            if (!m_audioCodec)
-                m_audioStreamIndex = -1;
-        }
-    }
-
-    if (m_videoStreamIndex < 0 && m_audioStreamIndex < 0)
-        return fail(QStringLiteral("There was no video- and audiostream found."));
-
-    m_videoWidth = m_videoHeight = 0;
-
-    if (m_videoStreamIndex >= 0) {
-        const AVStream *st = fc->streams[m_videoStreamIndex];
-        m_videoTimeBase = av_q2d(st->time_base);
-        m_videoCtx.reset(avcodec_alloc_context3(m_videoCodec));
-        if (!m_videoCtx)
-            return fail(QStringLiteral("Video-context could not be allocated."));
-        r = avcodec_parameters_to_context(m_videoCtx.get(), st->codecpar);
-        if (r < 0)
-            return fail(QStringLiteral("avcodec_parameters_to_context (video): %1").arg(r));
-
-        // VAAPI where the decoder offers it and a device opens; otherwise the
-        // software decoder on every core.
-        m_hwAccel = false;
-        for (int i = 0;; ++i) {
-            const AVCodecHWConfig *cfg = avcodec_get_hw_config(m_videoCodec, i);
-            if (!cfg)
-                break;
-            if (cfg->device_type == AV_HWDEVICE_TYPE_VAAPI
-                && (cfg->methods & AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX))
-                m_hwAccel = true;
-        }
-        bool hw = false;
-        if (m_hwAccel) {
-            AVBufferRef *device = nullptr;
-            if (av_hwdevice_ctx_create(&device, AV_HWDEVICE_TYPE_VAAPI, nullptr, nullptr, 0) == 0) {
-                m_videoCtx->hw_device_ctx = device;
-                hw = true;
-            }
-        }
-        m_hwDecoding = hw;
-        m_videoWidth = st->codecpar->width;
-        m_videoHeight = st->codecpar->height;
-        m_streamSar = guessSampleAspectRatio(fc, st, nullptr);
-        AVDictionary *opts = nullptr;
-        DecodeReduction reduction;
-        if (!hw) {
-            opts = videoDecoderOptions();
-            m_videoCtx->flags2 |= AV_CODEC_FLAG2_FAST;
-            // Decode no finer than the pane can show.
-            SDL_Rect shown{0, 0, 0, 0};
-            fitVideoRect(pixelWidth(), pixelHeight(), m_videoWidth, m_videoHeight, m_streamSar, shown);
-            reduction = DecodeReduction::forPicture(m_videoCodec, m_videoWidth, m_videoHeight, shown.w, shown.h);
-            m_videoCtx->lowres = reduction.lowres;
-            m_videoCtx->skip_loop_filter = AVDiscard(reduction.skipLoopFilter);
-        }
-        m_reductionWanted = reduction.pack();
-        m_reductionApplied = reduction.pack();
-        r = avcodec_open2(m_videoCtx.get(), m_videoCodec, &opts);
-        av_dict_free(&opts);
-        if (r < 0)
-            return fail(QStringLiteral("avcodec_open2 (video): %1").arg(r));
-
-        m_videoQueue = std::make_unique<FrameQueue>(m_playing, 15);
-        if (sdlOutput()) {
-            createSdlWindow();
-            if (!m_renderer)
+    if (hasVideo()) {
+        if (m_video.sdlOutput()) {
+            m_video.createWindow();
+            if (!m_video.renderer())
                 return fail(QString());
         }
-        m_fitWidth = m_videoWidth;
-        m_fitHeight = m_videoHeight;
-        m_currentWidth = m_videoWidth;
-        m_currentHeight = m_videoHeight;
-        m_currentPixelFormat = m_videoCtx->pix_fmt;
-        m_sourceWidth = m_videoCtx->width;
-        m_sourceHeight = m_videoCtx->height;
-        setupVideoOutput();
-        clearOutput();
-        presentOutput();
+        m_video.begin(m_session->videoWidth(), m_session->videoHeight(), m_session->videoPixelFormat(),
+                      m_session->codedWidth(), m_session->codedHeight());
+    }
+    if (hasAudio()) {
+        bool deviceOnly = false;
+        if (!m_audio.open(*m_session, error, deviceOnly)) {
+            // Without any sound device a file with pictures still plays them,
+            // timed by the wall clock; a file of sound alone has nothing left.
+            if (!deviceOnly || !hasVideo())
+                return fail(error);
+            qCWarning(lcPlayer) << "playing without sound:" << error;
+            setLastErrorString(error);
+            m_audio.close();
+            m_session->dropAudio();
+        }
     }
 
-    if (m_audioStreamIndex >= 0) {
-        const AVStream *st = fc->streams[m_audioStreamIndex];
-        m_audioQueue = std::make_unique<FrameQueue>(m_playing, m_maxAudioFrames);
-        m_audioTimeBase = av_q2d(st->time_base);
-        m_audioCtx.reset(avcodec_alloc_context3(m_audioCodec));
-        if (!m_audioCtx)
-            return fail(QStringLiteral("Audio-context could not be allocated."));
-        r = avcodec_parameters_to_context(m_audioCtx.get(), st->codecpar);
-        if (r < 0)
-            return fail(QStringLiteral("avcodec_parameters_to_context (audio): %1").arg(r));
-        r = avcodec_open2(m_audioCtx.get(), m_audioCodec, nullptr);
-        if (r != 0)
-            return fail(QStringLiteral("avcodec_open2 (audio): %1").arg(r));
-        if (!setupAudioOutput(st))
-            return false;
-    }
-
-    m_eof = false;
-    m_audioBufSize = 0;
-    m_audioBufIndex = 0;
-    m_audioPts = -1;
     m_videoPts = -1;
     m_videoSyncPts = -1;
     m_videoSyncTime = -1;
-    m_readThreadSleep = false;
-    m_readThreadSleeping = false;
-    m_delayAudioQueueing = false;
-    m_videoShowNextFrame = false;
+    m_showNextFrame = false;
     m_eofPosted = false;
     m_timing = PictureTiming();
     m_pendingLateTs = -1;
 
-    // The reader runs only while Playing is set, so it is set first.
     m_playing = true;
     m_paused = false;
-    m_readThread = std::make_unique<ReadThread>(this);
-    if (!m_readThread->hwFrameAllocated())
-        return fail(QStringLiteral("Hardware Buffer Allocation Failed"));
-    if (m_audioDeviceOpen)
-        sdl().SDL_PauseAudio(0);
+    if (!m_session->start(error))
+        return fail(error);
+    m_audio.setPaused(false);
     startDisplayTimer();
     return true;
 }
 
 void PlayerControl::pause()
 {
-    if (!m_playing.load())
+    if (!m_playing)
         return;
     m_paused = true;
     stopDisplayTimer();
-    if (m_audioDeviceOpen)
-        sdl().SDL_PauseAudio(1);
+    m_audio.setPaused(true);
 }
 
 void PlayerControl::resume()
 {
-    if (!m_playing.load() || !m_paused.load())
+    if (!m_playing || !m_paused)
         return;
     // The picture-only clock restarts at the next frame, so nothing jumps.
     m_videoSyncPts = -1;
     m_videoSyncTime = -1;
     m_paused = false;
     startDisplayTimer();
-    if (m_audioDeviceOpen)
-        sdl().SDL_PauseAudio(0);
+    m_audio.setPaused(false);
 }
 
 void PlayerControl::stop()
@@ -407,72 +191,20 @@ void PlayerControl::stop()
         return;
     m_stopping = true;
 
-    if (m_playing.load()) {
-        stopDisplayTimer();
-        m_playing = false;
-        m_paused = false;
-    }
-    m_timerWanted = false;
-    applyTimerState();
-
-    for (FrameQueue *q : {m_videoQueue.get(), m_audioQueue.get()}) {
-        if (q) {
-            q->wakeUpGet();
-            q->wakeUpPut();
-        }
-    }
-    m_readThread.reset();
-
+    stopDisplayTimer();
+    m_playing = false;
+    m_paused = false;
+    m_showNextFrame = false;
     // The device goes first: once closed, its callback can no longer be
-    // inside the audio queue that is freed next.
-    if (m_audioDeviceOpen) {
-        sdl().SDL_CloseAudio();
-        m_audioDeviceOpen = false;
-    }
-    m_videoQueue.reset();
-    m_audioQueue.reset();
-
-    m_texture.reset();
-    m_textureValid = false;
-    m_frameImage = QImage();
-    m_scene = Scene::Blank;
-    m_pendingLateTs = -1;
-
-    m_audioBuffer.reset();
-    m_audioSwrCtx.reset();
-    m_audioCtx.reset();
-
-    m_videoDecodeFrame.reset();
-    m_videoSwsCtx.reset();
-
-    if (m_videoCtx) {
-        avcodec_flush_buffers(m_videoCtx.get());
-        // Freeing the context also drops its hardware device reference.
-        m_videoCtx.reset();
-    }
-
-    m_seekCatchingUp = false;
-    m_seeking = false;
-    m_videoStreamIndex = -1;
-    m_audioStreamIndex = -1;
-    m_videoTimeBase = 0;
-    m_audioTimeBase = 0;
-    m_audioCodec = nullptr;
-    m_videoCodec = nullptr;
-
-    m_formatCtx.reset();
-
-    m_videoWidth = m_videoHeight = 0;
-    m_fitWidth = m_fitHeight = 0;
-    m_videoSar = AVRational{0, 0};
-    m_hwDecoding = false;
-    m_reductionWanted = DecodeReduction().pack();
-    m_reductionApplied = DecodeReduction().pack();
-    m_eof = false;
-    m_readThreadSleep = false;
-    m_videoShowNextFrame = false;
-    m_audioPts = -1;
+    // inside the audio queue. Then the session aborts its queues, joins its
+    // reader and frees the decoders and the file.
+    m_audio.close();
+    m_session.reset();
+    m_video.end();
     m_videoPts = -1;
+    m_videoSyncPts = -1;
+    m_videoSyncTime = -1;
+    m_pendingLateTs = -1;
     m_stopping = false;
 
     emit stopped();
@@ -481,153 +213,82 @@ void PlayerControl::stop()
 
 void PlayerControl::seek(int64_t ms)
 {
-    if (!m_playing.load() || ms < 0 || m_seeking.load())
+    if (!m_playing || !m_session || ms < 0)
         return;
     const int64_t length = duration();
     if (length <= 0 || ms > length)
         return;
 
-    m_seeking = true;
-    struct SeekingGuard {
-        std::atomic<bool> &flag;
-        ~SeekingGuard() { flag = false; }
-    } guard{m_seeking};
-
-    stopDisplayTimer();
-    // The device is held even while paused: a single picture after an earlier
-    // seek may still be feeding it silence.
-    if (m_audioDeviceOpen)
-        sdl().SDL_PauseAudio(1);
-
-    // Park the reader. One that has already ended counts as parked.
-    m_readThreadSleeping = false;
-    m_readThreadSleep = true;
-    for (FrameQueue *q : {m_videoQueue.get(), m_audioQueue.get()}) {
-        if (q) {
-            q->setUnblockPut(true);
-            q->wakeUpPut();
-        }
+    // With the callback held, no sound of the old place sets the clock after it is reset.
+    m_audio.withCallbackHeld([&] {
+        m_session->requestSeek(ms);
+        m_audio.resetClock();
+    });
+    m_videoPts = -1;
+    m_videoSyncPts = -1;
+    m_videoSyncTime = -1;
+    // While paused one picture of the new place is shown; the device runs
+    // (silent) to carry the clock to it. A paused file without pictures
+    // stays quiet.
+    if (m_paused && hasVideo()) {
+        m_showNextFrame = true;
+        m_audio.setSilenced(true);
     }
-    while (!m_readThreadSleeping.load() && m_readThread && !m_readThread->isFinished())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    for (FrameQueue *q : {m_videoQueue.get(), m_audioQueue.get()})
-        if (q)
-            q->setUnblockPut(false);
-
-    int64_t target = ms * 1000;
-    int64_t preroll = (ms - 1000) * 1000;
-    if (preroll < 0)
-        preroll = 0;
-    if (m_formatCtx->start_time != AV_NOPTS_VALUE) {
-        target += m_formatCtx->start_time;
-        preroll += m_formatCtx->start_time;
+    if (!m_paused || m_showNextFrame) {
+        startDisplayTimer();
+        m_audio.setPaused(false);
     }
-    const int r = avformat_seek_file(m_formatCtx.get(), -1, INT64_MIN, preroll, INT64_MAX,
-                                     AVSEEK_FLAG_BACKWARD);
-    if (r >= 0) {
-        if (m_videoQueue)
-            m_videoQueue->clear();
-        if (m_audioQueue)
-            m_audioQueue->clear();
-        m_audioPts = -1;
-        m_videoPts = -1;
-        m_videoSyncPts = -1;
-        m_videoSyncTime = -1;
-        m_audioBufSize = 0;
-        m_audioBufIndex = 0;
-        if (m_videoCtx)
-            avcodec_flush_buffers(m_videoCtx.get());
-        if (m_audioCtx)
-            avcodec_flush_buffers(m_audioCtx.get());
-    }
-
-    m_seekCatchingUp = true;
-    m_seekTargetMs = target / 1000;
-    m_seekReachedMs = 0;
-
-    m_eof = false;
-    m_delayAudioQueueing = true;
-    if (m_videoStreamIndex >= 0 && m_paused.load())
-        m_videoShowNextFrame = true;
-    m_readThreadSleep = false;
-
-    startDisplayTimer();
-    // While paused the device runs only to carry the single picture's
-    // silence; a paused file without pictures stays quiet.
-    if (m_audioDeviceOpen && (!m_paused.load() || m_videoShowNextFrame.load()))
-        sdl().SDL_PauseAudio(0);
     update();
+}
+
+int64_t PlayerControl::toMs(int64_t pts, double timeBase) const
+{
+    // llrint rounds to nearest, halves to even (the default rounding mode).
+    const int64_t start = std::llrint(double(m_session->startTime()) / 1000.0);
+    return std::llrint(double(pts) * timeBase * 1000.0) - start;
 }
 
 int64_t PlayerControl::duration() const
 {
-    if (!m_formatCtx || m_formatCtx->duration == AV_NOPTS_VALUE)
-        return -1;
-    return m_formatCtx->duration / 1000;
+    return m_session ? m_session->durationMs() : -1;
 }
 
 int64_t PlayerControl::position() const
 {
-    if (!m_formatCtx)
+    if (!m_session)
         return -1;
-    // llrint rounds to nearest, halves to even (the default rounding mode).
-    const int64_t start = m_formatCtx->start_time != AV_NOPTS_VALUE
-                              ? std::llrint(double(m_formatCtx->start_time) / 1000.0)
-                              : 0;
-    int64_t result = -1;
-    const int64_t vpts = m_videoPts.load();
-    if (m_videoStreamIndex >= 0 && vpts >= 0)
-        result = std::llrint(double(vpts) * m_videoTimeBase * 1000.0) - start;
-    const int64_t apts = m_audioPts.load();
-    if (result < 0 && m_audioStreamIndex >= 0 && apts >= 0)
-        result = std::llrint(double(apts) * m_audioTimeBase * 1000.0) - start;
-    return result;
+    if (hasVideo() && m_videoPts >= 0)
+        return toMs(m_videoPts, m_session->videoTimeBase());
+    return audioPosition();
 }
 
 int64_t PlayerControl::audioPosition() const
 {
-    const int64_t apts = m_audioPts.load();
-    if (!m_formatCtx || m_audioStreamIndex < 0 || apts < 0)
+    const int64_t apts = m_audio.clockPts();
+    if (!m_session || !hasAudio() || apts < 0)
         return -1;
-    const int64_t start = m_formatCtx->start_time != AV_NOPTS_VALUE
-                              ? std::llrint(double(m_formatCtx->start_time) / 1000.0)
-                              : 0;
-    return std::llrint(double(apts) * m_audioTimeBase * 1000.0) - start;
+    return toMs(apts, m_session->audioTimeBase());
+}
+
+DecodeReduction PlayerControl::decodeReduction() const
+{
+    return m_session ? m_session->decodeReduction() : DecodeReduction();
+}
+
+double PlayerControl::videoFrameRate() const
+{
+    return m_session ? m_session->videoFrameRate() : 0;
 }
 
 void PlayerControl::startDisplayTimer()
 {
-    m_timerWanted = true;
-    applyTimerState();
+    if (m_playing && !m_timer.isActive())
+        m_timer.start(m_timerInterval);
 }
 
 void PlayerControl::stopDisplayTimer()
 {
-    m_timerWanted = false;
-    applyTimerState();
-}
-
-void PlayerControl::applyTimerState()
-{
-    // The reader starts and stops the display timer during a seek's catch-up;
-    // the timer lives on the GUI thread, so such requests are handed over
-    // without waiting and the latest request wins.
-    if (QThread::currentThread() != thread()) {
-        if (!m_timerPosted.exchange(true))
-            QMetaObject::invokeMethod(this, [this] {
-                m_timerPosted = false;
-                applyTimerState();
-            }, Qt::QueuedConnection);
-        return;
-    }
-    const bool want = m_timerWanted.load() && m_playing.load();
-    if (want && m_timerId == 0) {
-        m_timer.start(m_timerInterval);
-        m_timerId = m_timer.timerId();
-    } else if (!want && m_timerId != 0) {
-        m_timer.stop();
-        m_timerId = 0;
-    }
+    m_timer.stop();
 }
 
 void PlayerControl::postEof()
@@ -645,7 +306,7 @@ void PlayerControl::endOfFileReached()
 {
     // Raised by the display and by the sound device, possibly several times;
     // only the first one while playing counts.
-    if (!m_playing.load() || m_stopping || m_inEof)
+    if (!m_playing || m_stopping || m_inEof)
         return;
     m_inEof = true;
     emit endOfFile();
@@ -657,43 +318,196 @@ bool PlayerControl::event(QEvent *e)
 {
     // The native window is about to go or has been replaced (re-parenting):
     // SDL's window and everything drawn through it go with it.
-    if (e->type() == QEvent::WinIdChange && m_window) {
+    if (e->type() == QEvent::WinIdChange && m_video.hasWindow()) {
         stop();
-        destroySdlWindow();
+        m_video.destroyWindow();
     }
     return QWidget::event(e);
 }
 
-AVDictionary *PlayerControl::videoDecoderOptions() const
+void PlayerControl::resizeEvent(QResizeEvent *event)
 {
-    // The software decoder on every core.
-    AVDictionary *opts = nullptr;
-    av_dict_set(&opts, "threads", "auto", 0);
-    return opts;
+    QWidget::resizeEvent(event);
+    m_video.resized();
+    if (m_playing && m_session)
+        m_session->setShownArea(m_video.pixelWidth(), m_video.pixelHeight());
+    m_video.redraw();
 }
 
-DecodeReduction PlayerControl::decodeReduction() const
+void PlayerControl::paintEvent(QPaintEvent *event)
 {
-    return DecodeReduction::unpack(m_reductionApplied.load());
-}
-
-void PlayerControl::updateDecodeReduction()
-{
-    // Asked for here, carried out by the reader at the next key frame.
-    if (!m_playing.load() || m_videoStreamIndex < 0 || m_hwDecoding)
+    if (m_video.sdlOutput()) {
+        renderFrame(false);
         return;
-    SDL_Rect shown{0, 0, 0, 0};
-    fitVideoRect(pixelWidth(), pixelHeight(), m_videoWidth, m_videoHeight, m_streamSar, shown);
-    m_reductionWanted = DecodeReduction::forPicture(m_videoCodec, m_videoWidth, m_videoHeight, shown.w, shown.h).pack();
+    }
+    QPainter painter(this);
+    if (!SdlRuntime::ready()) {
+        painter.fillRect(event->rect(), palette().color(QPalette::Window));
+        return;
+    }
+    m_video.paint(painter, !m_playing || isSeeking());
+    if (m_pendingLateTs >= 0) {
+        // The picture has reached the screen only now.
+        recordLateness(m_pendingLateTs);
+        m_pendingLateTs = -1;
+    }
 }
 
-double PlayerControl::videoFrameRate() const
+void PlayerControl::displayTimerTick()
 {
-    if (!m_formatCtx || m_videoStreamIndex < 0)
-        return 0;
-    const AVStream *st = m_formatCtx->streams[m_videoStreamIndex];
-    AVRational rate = st->avg_frame_rate;
-    if (rate.num <= 0 || rate.den <= 0)
-        rate = st->r_frame_rate;
-    return rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
+    if (!m_playing)
+        return;
+    if (m_paused && !m_showNextFrame) {
+        // Nothing to show until Resume; the timer has no work while paused.
+        stopDisplayTimer();
+        return;
+    }
+    // The frame choice runs right here, within the tick.
+    renderFrame(window()->isMinimized());
+}
+
+double PlayerControl::playbackClock() const
+{
+    const int64_t apts = m_audio.clockPts();
+    if (hasAudio() && apts >= 0)
+        return double(apts) * m_session->audioTimeBase();
+    return double(av_gettime_relative() - m_videoSyncTime) / 1000000.0
+           + double(m_videoSyncPts) * m_session->videoTimeBase();
+}
+
+void PlayerControl::recordLateness(int64_t ts)
+{
+    if (!m_playing || m_paused || m_videoSyncPts < 0 || !m_session)
+        return;
+    ++m_timing.shown;
+    m_timing.lateMs.push_back(float((playbackClock() - double(ts) * m_session->videoTimeBase()) * 1000.0));
+}
+
+FramePtr PlayerControl::takeDueFrame(int64_t &ts, bool &clear, bool &ended)
+{
+    FramePtr chosen;
+    for (;;) {
+        PlaybackSession *s = m_session.get();
+        if (!m_playing || !s || s->isSeeking() || !m_video.hasTarget()) {
+            clear = true;
+            break;
+        }
+        if (m_paused && !m_showNextFrame)
+            break;
+        FrameQueue *queue = s->videoQueue();
+        AVFrame *peeked = nullptr;
+        int serial = 0;
+        if (!queue || !queue->peek(peeked, &serial)) {
+            ended = s->atEnd();
+            break;
+        }
+        const int64_t frameTs = peeked->best_effort_timestamp;
+        // A frame from before the last seek, or one without a time.
+        if (serial != s->serial() || frameTs < 0) {
+            queue->drop();
+            av_frame_free(&peeked);
+            continue;
+        }
+        // The single picture of a seek while paused is shown as soon as it
+        // is there: no clock runs to make it due.
+        if (m_paused && m_showNextFrame) {
+            queue->drop();
+            chosen.reset(peeked);
+            ts = frameTs;
+            break;
+        }
+        if (m_videoSyncPts < 0) {
+            m_videoSyncPts = frameTs;
+            m_videoSyncTime = av_gettime_relative();
+        }
+        const double frameTime = double(frameTs) * s->videoTimeBase();
+        const double clock = playbackClock();
+        if (frameTime > clock + m_badFrameTolerance) {
+            queue->drop();
+            av_frame_free(&peeked);
+            continue;
+        }
+        if (clock < 0 || frameTime > clock) {
+            // The reader may be stuck behind a full picture queue while the
+            // sound it needs lies further on in the file: make room.
+            AVFrame *audioPeek = nullptr;
+            if (s->audioQueue() && !s->audioQueue()->peek(audioPeek) && queue->isFull())
+                queue->grow();
+            break;
+        }
+        // Due: a later due frame replaces an earlier one unseen.
+        if (chosen)
+            ++m_timing.superseded;
+        queue->drop();
+        chosen.reset(peeked);
+        ts = frameTs;
+    }
+    return chosen;
+}
+
+void PlayerControl::renderFrame(bool minimised)
+{
+    if (!SdlRuntime::ready())
+        return;
+    const bool toSdl = m_video.sdlOutput();
+    if (toSdl) {
+        m_video.createWindow();
+        if (!m_video.renderer())
+            return;
+    }
+
+    int64_t chosenTs = -1;
+    bool present = false;
+    bool ended = false;
+    FramePtr chosen = takeDueFrame(chosenTs, present, ended);
+    if (present) {
+        m_video.clear();
+    } else if (ended) {
+        chosen.reset();
+        endOfFileReached();
+        // The end-of-file receiver may have stopped the player and freed
+        // everything drawn with; only the idle picture is left.
+        if (toSdl && !m_video.renderer())
+            return;
+        if (!m_playing) {
+            m_video.clear();
+            present = true;
+        }
+    }
+
+    bool shownNow = false;
+    if (chosen) {
+        if (m_showNextFrame) {
+            if (m_paused) {
+                stopDisplayTimer();
+                m_audio.setPaused(true);
+            }
+            m_showNextFrame = false;
+            m_audio.setSilenced(false);
+        }
+        if (!minimised && hasVideo()) {
+            const AVRational sar = pictureSampleAspectRatio(m_session->videoStream(), chosen.get());
+            if (!m_video.show(chosen.get(), sar)) {
+                m_videoPts = chosenTs;
+                return;
+            }
+            present = true;
+            shownNow = true;
+        }
+        m_videoPts = chosenTs;
+    } else if (present) {
+        // Drawing what will not be presented would only cost time: the next
+        // picture clears the renderer anyway.
+        m_video.drawBackground();
+    }
+    if (present)
+        m_video.present();
+    if (shownNow) {
+        // SDL has put the picture on the screen now; a QImage gets there
+        // when paintEvent has drawn it.
+        if (toSdl)
+            recordLateness(chosenTs);
+        else
+            m_pendingLateTs = chosenTs;
+    }
 }

@@ -9,13 +9,15 @@
 
 #include <QString>
 
+#include <memory>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #define QS_SDL_FUNCTIONS(X)                                                                       \
     X(SDL_Init) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_Quit) X(SDL_GetError)             \
     X(SDL_SetHint) X(SDL_GetHint) X(SDL_TLSCleanup) X(SDL_ShowCursor)                             \
-    X(SDL_OpenAudio) X(SDL_CloseAudio) X(SDL_PauseAudio) X(SDL_GetAudioStatus)                    \
+    X(SDL_OpenAudio) X(SDL_CloseAudio) X(SDL_PauseAudio) X(SDL_LockAudio) X(SDL_UnlockAudio)      \
     X(SDL_CreateWindowFrom) X(SDL_SetWindowSize) X(SDL_DestroyWindow)                             \
     X(SDL_CreateRenderer) X(SDL_GetRendererInfo) X(SDL_SetRenderDrawColor) X(SDL_RenderClear)     \
     X(SDL_RenderCopy) X(SDL_RenderPresent) X(SDL_DestroyRenderer) X(SDL_GL_GetProcAddress)        \
@@ -39,3 +41,11 @@ struct SdlLibrary
 // The table, loaded on the first call (from any thread); it stays loaded for
 // the rest of the run.
 const SdlLibrary &sdl();
+
+// Owning handles for the SDL objects the player keeps; null is fine.
+struct SdlTextureFree { void operator()(SDL_Texture *p) const { if (p) sdl().SDL_DestroyTexture(p); } };
+struct SdlRendererFree { void operator()(SDL_Renderer *p) const { if (p) sdl().SDL_DestroyRenderer(p); } };
+struct SdlWindowFree { void operator()(SDL_Window *p) const { if (p) sdl().SDL_DestroyWindow(p); } };
+using SdlTexturePtr = std::unique_ptr<SDL_Texture, SdlTextureFree>;
+using SdlRendererPtr = std::unique_ptr<SDL_Renderer, SdlRendererFree>;
+using SdlWindowPtr = std::unique_ptr<SDL_Window, SdlWindowFree>;

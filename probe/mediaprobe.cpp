@@ -117,16 +117,6 @@ QString languageName(const QString &tag)
 
 } // namespace FFInfo
 
-void MediaProbe::FormatCloser::operator()(AVFormatContext *ctx) const
-{
-    avformat_close_input(&ctx);
-}
-
-void MediaProbe::CodecFreer::operator()(AVCodecContext *ctx) const
-{
-    avcodec_free_context(&ctx);
-}
-
 MediaProbe::MediaProbe()
 {
     std::lock_guard lock(instanceMutex);
@@ -164,7 +154,7 @@ bool MediaProbe::openCodecContext(const char *what, const QString &allocFailure)
     const int err = avcodec_parameters_to_context(m_codecCtx.get(), m_stream->codecpar);
     if (err < 0)
         return fail(QStringLiteral("avcodec_parameters_to_context (%1): %2")
-                        .arg(QLatin1String(what)).arg(err));
+                        .arg(QLatin1String(what)).arg(err) + QStringLiteral(" (%1)").arg(ffmpegErrorText(err)));
     return true;
 }
 
@@ -229,7 +219,7 @@ bool MediaProbe::probe(const QString &fname)
     for (AVDictionary *&options : streamOptions)
         av_dict_free(&options);
     if (err < 0)
-        return fail(QStringLiteral("avformat_find_stream_info: %1").arg(err));
+        return fail(QStringLiteral("avformat_find_stream_info: %1 (%2)").arg(err).arg(ffmpegErrorText(err)));
 
     m_streamCount = static_cast<int32_t>(ctx->nb_streams);
     m_fileFormat = ctx->iformat && ctx->iformat->long_name

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ffmpegpointers.h"
+
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -126,17 +128,14 @@ public:
     static int liveInstances();
 
 private:
-    struct FormatCloser { void operator()(AVFormatContext *ctx) const; };
-    struct CodecFreer { void operator()(AVCodecContext *ctx) const; };
-
     bool fail(const QString &text);
     bool openCodecContext(const char *what, const QString &allocFailure);
     void readAudioStream(AudioStreamInfo &info);
 
     QString m_url;
-    std::unique_ptr<AVFormatContext, FormatCloser> m_formatCtx;
+    FormatContextPtr m_formatCtx;
     int32_t m_videoStreamIndex = -1;
-    std::unique_ptr<AVCodecContext, CodecFreer> m_codecCtx;
+    CodecContextPtr m_codecCtx;
     AVStream *m_stream = nullptr;
     AVRational m_videoSar{0, 0};
     QString m_lastErrorString;

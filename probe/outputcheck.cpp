@@ -1,6 +1,7 @@
 #include "outputcheck.h"
 
 #include "ffmpeglogsilencer.h"
+#include "ffmpegpointers.h"
 
 #include <QFileInfo>
 
@@ -15,19 +16,7 @@ extern "C" {
 
 namespace {
 
-struct FormatCloser
-{
-    void operator()(AVFormatContext *ctx) const { avformat_close_input(&ctx); }
-};
-using FormatContext = std::unique_ptr<AVFormatContext, FormatCloser>;
-
-struct PacketFreer
-{
-    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
-};
-using Packet = std::unique_ptr<AVPacket, PacketFreer>;
-
-FormatContext openMedia(const QString &path)
+FormatContextPtr openMedia(const QString &path)
 {
     // An absolute path never reads as a protocol ("concat:", "http:"...).
     const QByteArray name = QFileInfo(path).absoluteFilePath().toUtf8();
@@ -40,7 +29,7 @@ FormatContext openMedia(const QString &path)
     av_dict_free(&options);
     if (err < 0)
         return {};
-    return FormatContext(ctx);
+    return FormatContextPtr(ctx);
 }
 
 bool isAudio(const AVStream *st)
@@ -159,9 +148,9 @@ void keepOnly(AVFormatContext *ctx, int index)
 // reading only the last seconds (or megabytes) of the file where the
 // container allows, else the whole file. Trusts no header: a file cut short
 // promises more than it holds. -1 when it has no packets.
-double measuredSeconds(const QString &path, FormatContext &ctx, int index)
+double measuredSeconds(const QString &path, FormatContextPtr &ctx, int index)
 {
-    const Packet pkt(av_packet_alloc());
+    const PacketPtr pkt(av_packet_alloc());
     if (!pkt)
         return -1;
     keepOnly(ctx.get(), index);
@@ -229,7 +218,7 @@ QString secondsText(double s)
 double audioTrackSeconds(const QString &source, int audioTrack)
 {
     FFmpegLogSilencer quiet;
-    FormatContext ctx = openMedia(source);
+    FormatContextPtr ctx = openMedia(source);
     if (!ctx)
         return -1;
     int index = nthAudioStream(ctx.get(), audioTrack);
@@ -255,7 +244,7 @@ OutputCheck checkOutput(const QString &output, const QString &expectedCodec, dou
     OutputCheck check;
     check.expectedSeconds = expectedSeconds;
 
-    FormatContext ctx = openMedia(output);
+    FormatContextPtr ctx = openMedia(output);
     if (!ctx) {
         check.reason = QStringLiteral("cannot read the output");
         return check;

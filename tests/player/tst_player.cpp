@@ -57,6 +57,7 @@ private slots:
     void queue();
     void blockedPutReleasedByUnblock();
     void blockedPutReleasedByGet();
+    void blockedPutReleasedByInterrupt();
 
     void fitRect_data();
     void fitRect();
@@ -75,6 +76,7 @@ private slots:
     void playFollowsWallClock();
     void seekToMiddle();
     void seekOutsideRangeIgnored();
+    void laterSeekReplacesEarlier();
     void pauseHoldsPosition();
     void playsToEnd_data();
     void playsToEnd();
@@ -145,6 +147,7 @@ void TestPlayer::queue_data()
     QTest::newRow("grow repeatedly while wrapping") << "growWrapped";
     QTest::newRow("clear frees and resets") << "clear";
     QTest::newRow("unblock switches refuse at once") << "unblock";
+    QTest::newRow("serial travels with the frame") << "serial";
 }
 
 void TestPlayer::queue()
@@ -259,6 +262,19 @@ void TestPlayer::queue()
         av_frame_free(&f);
         q.setUnblockPut(false);
         drainExpect({0});
+    } else if (scenario == "serial") {
+        QVERIFY(q.put(makeFrame(0), false, 3));
+        QVERIFY(q.put(makeFrame(1), false));
+        int serial = -1;
+        QVERIFY(q.peek(fr, &serial));
+        QCOMPARE(serial, 3);
+        QVERIFY(q.get(fr, false, &serial));
+        QCOMPARE(fr->pts, 0);
+        QCOMPARE(serial, 3);
+        av_frame_free(&fr);
+        QVERIFY(q.get(fr, false, &serial));
+        QCOMPARE(serial, 0);
+        av_frame_free(&fr);
     } else {
         QFAIL("unknown scenario");
     }
@@ -305,6 +321,28 @@ void TestPlayer::blockedPutReleasedByGet()
         QCOMPARE(fr->pts, pts);
         av_frame_free(&fr);
     }
+}
+
+void TestPlayer::blockedPutReleasedByInterrupt()
+{
+    // A seek request lets a reader stuck on a full queue go, without a
+    // consumer having to make room.
+    std::atomic<bool> playing{true};
+    std::atomic<bool> seekRequested{false};
+    FrameQueue q(playing, 2, &seekRequested);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(q.put(makeFrame(i), false));
+    std::atomic<int> result{-1};
+    AVFrame *extra = makeFrame(2);
+    std::thread producer([&] { result = q.put(extra, true) ? 1 : 0; });
+    QTest::qWait(50);
+    QCOMPARE(result.load(), -1);
+    seekRequested = true;
+    q.wakeUpPut();
+    producer.join();
+    QCOMPARE(result.load(), 0);
+    av_frame_free(&extra);
+    q.clear();
 }
 
 // ---- picture fitting -----------------------------------------------------
@@ -618,6 +656,21 @@ void TestPlayer::seekOutsideRangeIgnored()
     m_player->seek(m_player->duration());
     QVERIFY(waitForEof(5000));
     QVERIFY(!m_player->isPlaying());
+}
+
+void TestPlayer::laterSeekReplacesEarlier()
+{
+    m_player->setUrl(QsTest::videoWithAudio(5.0));
+    QVERIFY(m_player->play());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 0, 5000);
+    // Both return at once; the reader goes where the last one points.
+    m_player->seek(1000);
+    m_player->seek(3500);
+    QVERIFY(m_player->isSeeking());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_player->isSeeking() && m_player->position() >= 0, 5000);
+    const int64_t pos = m_player->position();
+    QVERIFY2(pos >= 3400 && pos < 4500, qPrintable(QString::number(pos)));
+    QVERIFY(m_player->isPlaying());
 }
 
 void TestPlayer::pauseHoldsPosition()
