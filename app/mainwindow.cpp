@@ -348,6 +348,9 @@ void MainWindow::startUp()
                 [this] { automaticRun->intakeFinished(intake->failures()); });
         connect(automaticRun, &AutomaticRun::convertRequested, this, &MainWindow::convert);
         connect(automaticRun, &AutomaticRun::exitRequested, this, [this](int code) {
+            // The run may end before the window has seen the batch end (the
+            // session's run hears it first): the work is over either way.
+            updateBusy();
             // Ending before anything was converted leaves the settings as they were.
             if (code != AutomaticRun::NothingToConvert)
                 close();
