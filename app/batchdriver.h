@@ -22,6 +22,9 @@ class ConversionJob;
 class ConversionListModel;
 class OverwritePrompt;
 class PartFile;
+namespace OutputClaim {
+enum class IfTaken;
+}
 struct Settings;
 
 // The status texts the driver gives a row.
@@ -124,6 +127,8 @@ private:
     void endBatch();
     QString freeTarget(const QString &target) const;
     QString numberedFreeName(const QString &target) const;
+    // What the commit does when the output's name was taken meanwhile.
+    OutputClaim::IfTaken ifTaken(bool targetExisted) const;
 
     ConversionListModel *m_model;
     Settings &m_settings;

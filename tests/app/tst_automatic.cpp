@@ -15,6 +15,7 @@
 #include <csignal>
 #include <unistd.h>
 #include <memory>
+#include <vector>
 
 using QsTest::filesIn;
 using QsTest::readAll;
@@ -53,6 +54,8 @@ private slots:
     void sameNameInTwoFolders();
     void staleTemporaryFilesGo();
     void twoInstancesIntoOneFolder();
+    void sameNameFromManyInstances_data();
+    void sameNameFromManyInstances();
     void terminatedMidRow();
     void failuresSayWhy_data();
     void failuresSayWhy();
@@ -309,6 +312,59 @@ void TestAutomatic::twoInstancesIntoOneFolder()
     QCOMPARE(filesIn(m_out), (QStringList{"x0.mp3", "x1.mp3", "x2.mp3", "y0.mp3", "y1.mp3", "y2.mp3"}));
     for (const QString &n : filesIn(m_out))
         QVERIFY2(readAll(m_out + QLatin1Char('/') + n).size() > 10000, qPrintable(n));
+}
+
+void TestAutomatic::sameNameFromManyInstances_data()
+{
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("skip") << "skip";
+    QTest::newRow("rename") << "rename";
+}
+
+void TestAutomatic::sameNameFromManyInstances()
+{
+    // Programs started at once all find the name free; only one may get it.
+    QFETCH(QString, action);
+    constexpr int Runs = 5;
+    std::vector<std::unique_ptr<QProcess>> runs;
+    QStringList inputs;
+    for (int i = 0; i < Runs; ++i)
+        inputs << copyInput(m_av, QStringLiteral("L%1/talk.mkv").arg(QChar(u'A' + i)));
+    for (const QString &input : inputs)
+        runs.emplace_back(startProgram({QStringLiteral("-a"), QStringLiteral("--on-exists"), action, input}));
+    QStringList outputs;
+    int skipped = 0;
+    for (int i = 0; i < Runs; ++i) {
+        QProcess &p = *runs[size_t(i)];
+        QVERIFY(p.waitForFinished(180000));
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), 0);
+        const QRegularExpressionMatch done =
+            QRegularExpression(QStringLiteral("^Done: %1 -> (.+)\n").arg(QRegularExpression::escape(inputs[i])))
+                .match(out);
+        if (done.hasMatch()) {
+            outputs << done.captured(1);
+            continue;
+        }
+        QVERIFY2(action == QLatin1String("skip"), qPrintable(out + err));
+        QVERIFY2(out.startsWith(QStringLiteral("Skipped: %1: output exists\n").arg(inputs[i]))
+                     || out.startsWith(QStringLiteral("Skipped: %1: output appeared meanwhile\n").arg(inputs[i])),
+                 qPrintable(out + err));
+        ++skipped;
+    }
+    // Every Done names a file of its own, and nothing else is left.
+    QCOMPARE(outputs.size() + skipped, Runs);
+    QCOMPARE(outputs.size(), action == QLatin1String("rename") ? Runs : 1);
+    QStringList names;
+    for (const QString &o : outputs) {
+        QCOMPARE(QFileInfo(o).path(), m_out);
+        names << QFileInfo(o).fileName();
+        QVERIFY2(readAll(o).size() > 10000, qPrintable(o));
+    }
+    names.sort();
+    QCOMPARE(filesIn(m_out), names);
 }
 
 void TestAutomatic::terminatedMidRow()
