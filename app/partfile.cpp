@@ -30,6 +30,11 @@ QString pathTooLong()
     return QStringLiteral("path too long");
 }
 
+QString writeFailed(int err)
+{
+    return QStringLiteral("could not write the output: %1").arg(errnoText(err));
+}
+
 QString folderOf(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -51,6 +56,18 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to)
         return errno;
     ::unlink(from.constData());
     return 0;
+}
+
+// Writes a folder's entries through to the disk. 0 or an errno value; file
+// systems that cannot sync a folder (EINVAL) have nothing to write.
+int syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return err == EINVAL ? 0 : err;
 }
 
 const QRegularExpression &partNamePattern()
@@ -156,6 +173,13 @@ PartFile::Commit PartFile::commit(const QString &target, CommitMode mode, QStrin
             *error = QStringLiteral("no output");
         return Commit::Failed;
     }
+    // The data first: a new name that reaches the disk before the data would
+    // leave a short file in place of the old one after a crash.
+    if (!m_synced) {
+        if (::fsync(m_fd) != 0)
+            return fail(writeFailed(errno));
+        m_synced = true;
+    }
     const QByteArray from = QFile::encodeName(m_path);
     const QByteArray to = QFile::encodeName(target);
     const int err = mode == CommitMode::Replace ? (::rename(from.constData(), to.constData()) == 0 ? 0 : errno)
@@ -169,6 +193,15 @@ PartFile::Commit PartFile::commit(const QString &target, CommitMode mode, QStrin
         return fail(QStringLiteral("%1: %2").arg(target, errnoText(err)));
     m_path.clear();
     release();
+    if (const int syncErr = syncFolder(folderOf(target))) {
+        // A name that may not survive a crash is not a finished output. A
+        // replaced file cannot come back, but a new name can go again.
+        if (mode == CommitMode::NoReplace)
+            ::unlink(to.constData());
+        if (error)
+            *error = writeFailed(syncErr);
+        return Commit::Failed;
+    }
     return Commit::Done;
 }
 

@@ -37,7 +37,9 @@ public:
         NameTaken, // NoReplace found `target` taken; the file is kept for another try
         Failed,    // `error` says why; the file is removed, `target` left as it was
     };
-    // Puts the file in place under `target`.
+    // Writes the file through to the disk, puts it in place under `target`
+    // and makes the new name itself durable, so that a power cut leaves
+    // either the old file or the whole new one.
     Commit commit(const QString &target, CommitMode mode, QString *error = nullptr);
     // commit() with CommitMode::Replace: false (and the file removed) on failure.
     bool commitTo(const QString &target, QString *error = nullptr);
@@ -56,4 +58,5 @@ private:
 
     QString m_path;
     int m_fd = -1;
+    bool m_synced = false; // fsync'ed; a commit tried again needs no second one
 };

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 #include <memory>
 #include <vector>
@@ -63,6 +64,7 @@ private slots:
     void unreadableVideosFail_data();
     void unreadableVideosFail();
     void diskFullKeepsTheOldFile();
+    void failedSyncKeepsTheOldFile();
 
 private:
     QProcessEnvironment environment(bool withConfig = true) const;
@@ -500,6 +502,60 @@ void TestAutomatic::diskFullKeepsTheOldFile()
     QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: disk full").arg(clip)), qPrintable(r.err));
     QCOMPARE(filesIn(small), QStringList{QStringLiteral("clip.mp3")});
     QCOMPARE(readAll(small + QStringLiteral("/clip.mp3")), good);
+}
+
+void TestAutomatic::failedSyncKeepsTheOldFile()
+{
+    if (::geteuid() != 0)
+        QSKIP("a disk that fails on sync needs a loop device, and root");
+    // An ext4 folder whose disk image lives on a full tmpfs: writes land in
+    // the page cache and succeed, the sync before the commit fails.
+    const QString small = m_tmp.filePath(QStringLiteral("backing"));
+    const QString folder = m_tmp.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(small) && QDir().mkpath(folder));
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=3m", "tmpfs", small}) != 0)
+        QSKIP("cannot mount a tmpfs here");
+    const auto unmountSmall = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {"-l", small}); });
+    const QString image = small + QStringLiteral("/disk.img");
+    QCOMPARE(QProcess::execute(QStringLiteral("truncate"), {"-s", "64M", image}), 0);
+    if (QProcess::execute(QStringLiteral("mkfs.ext4"), {"-q", "-O", "^has_journal", image}) != 0)
+        QSKIP("mkfs.ext4 is missing");
+    QProcess losetup;
+    losetup.start(QStringLiteral("losetup"), {"-f", "--show", image});
+    QVERIFY(losetup.waitForFinished());
+    const QString device = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+    if (losetup.exitCode() != 0 || device.isEmpty())
+        QSKIP("no loop device here");
+    const auto detach = qScopeGuard([&] { QProcess::execute(QStringLiteral("losetup"), {"-d", device}); });
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"), {device, folder}), 0);
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {"-l", folder}); });
+    const QByteArray old(30000, 'o');
+    writeFile(folder + QStringLiteral("/clip.wav"), old);
+    QCOMPARE(QProcess::execute(QStringLiteral("sync"), {folder}), 0);
+    // Fill the image's store through the file system (in a sub-folder)
+    // until syncs fail, as they will for the output.
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/fill")));
+    bool failing = false;
+    for (int i = 0; i < 16 && !failing; ++i) {
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/fill/%1").arg(i));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray block(512 * 1024, char(i));
+        failing = ::write(fd, block.constData(), size_t(block.size())) != block.size() || ::fsync(fd) != 0;
+        ::close(fd);
+    }
+    if (!failing)
+        QSKIP("this system reports no failed sync on a full loop device");
+
+    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
+    // WAV: far more than the blocks the image already holds.
+    const Run r = run({QStringLiteral("-a"), QStringLiteral("--on-exists"), QStringLiteral("overwrite"),
+                       QStringLiteral("-f"), QStringLiteral("wav"), QStringLiteral("-o"), folder, clip});
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode == 2, qPrintable(r.out + r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: could not write the output: ").arg(clip)), qPrintable(r.err));
+    QCOMPARE(filesIn(folder), QStringList{QStringLiteral("clip.wav")});
+    QCOMPARE(readAll(folder + QStringLiteral("/clip.wav")), old);
 }
 
 QS_TEST_GUILESS_MAIN(TestAutomatic)
