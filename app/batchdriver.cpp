@@ -409,13 +409,19 @@ void BatchDriver::jobFinished(Running *running, int result)
         }
     } else if (outcome.incomplete && r->check->incomplete) {
         // Shorter than the track: maybe all the sound a damaged file holds,
-        // so it is kept, but never in place of a file that was there before.
+        // so it is kept, but never where a file was before, and beside the
+        // output's own name so that a run skipping existing outputs tries
+        // this video again.
         status = RowStatus::Incomplete;
         reason = outcome.reason;
-        if (!r->targetExisted && r->part->commitTo(r->target))
-            output = r->target;
-        else
+        output = OutputPaths::incomplete(r->target);
+        const auto nextName = [this, first = output] { return numberedFreeName(first); };
+        using OutputClaim::IfTaken;
+        if (r->targetExisted
+            || OutputClaim::commit(*r->part, output, IfTaken::Rename, nextName) != OutputClaim::Outcome::Done) {
             r->part->discard();
+            output.clear();
+        }
     } else {
         // Said in terms of the file the user asked for, not the temporary one.
         reason = outcome.reason;

@@ -249,8 +249,9 @@ void TestBatchDriver::rowWithoutSound()
 void TestBatchDriver::incompleteOutput_data()
 {
     QTest::addColumn<bool>("outputExisted");
-    QTest::newRow("new file kept") << false;
-    QTest::newRow("existing file untouched") << true;
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("new file kept beside its name") << false << QStringList{"cut (incomplete).mp3"};
+    QTest::newRow("existing file untouched") << true << QStringList{"cut.mp3"};
 }
 
 void TestBatchDriver::incompleteOutput()
@@ -258,6 +259,7 @@ void TestBatchDriver::incompleteOutput()
     // A source cut in the middle whose header still promises all 8 seconds:
     // ffmpeg ends early without an error.
     QFETCH(bool, outputExisted);
+    QFETCH(QStringList, files);
     const QString whole = QsTest::media(QStringLiteral("av-8s-for-cut.mkv"),
         {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=8", "-f", "lavfi", "-i",
          "sine=frequency=440:sample_rate=44100:duration=8", "-c:v", "libx264", "-preset", "ultrafast",
@@ -276,13 +278,21 @@ void TestBatchDriver::incompleteOutput()
     QVERIFY2(QRegularExpression(QStringLiteral("^output \\d+\\.\\d s of 8\\.0 s$")).match(detail).hasMatch(),
              qPrintable(detail));
     QCOMPARE(m_driver->summary().failed, 1);
-    QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("cut.mp3")});
-    QFile out(m_out + QStringLiteral("/cut.mp3"));
+    QCOMPARE(filesIn(m_out), files);
+    QFile out(m_out + QLatin1Char('/') + files.constFirst());
     QVERIFY(out.open(QIODevice::ReadOnly));
-    if (outputExisted)
+    if (outputExisted) {
         QCOMPARE(out.readAll(), QByteArray("the user's file"));
-    else
-        QVERIFY(out.size() > 10000); // the sound that was there
+        return;
+    }
+    QVERIFY(out.size() > 10000); // the sound that was there
+
+    // The output's own name is still free: a run that skips existing
+    // outputs tries the video again, and keeps the first try.
+    m_driver->setExistingOutput(BatchDriver::ExistingOutput::Skip);
+    QVERIFY(runToEnd());
+    QCOMPARE(m_model->status(0), QStringLiteral("Incomplete"));
+    QCOMPARE(filesIn(m_out), (QStringList{"cut (incomplete) (2).mp3", "cut (incomplete).mp3"}));
 }
 
 void TestBatchDriver::statusLine_data()
