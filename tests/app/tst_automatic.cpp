@@ -32,6 +32,53 @@ struct Run
     bool finished = false;
 };
 
+// What /proc tells about one process.
+struct ProcessState
+{
+    bool exists = false;
+    QByteArray name;
+    char state = 0;
+    pid_t parent = 0;
+    qulonglong startTicks = 0; // tells a process from a later one with the same id
+};
+
+ProcessState processState(pid_t pid)
+{
+    ProcessState s;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return s;
+    const QByteArray line = stat.readAll();
+    const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+    if (open < 0 || close < open)
+        return s;
+    s.name = line.mid(open + 1, close - open - 1);
+    // After the name: state, parent, ..., the start time is the 20th field.
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (fields.size() < 20)
+        return s;
+    s.exists = true;
+    s.state = fields[0].isEmpty() ? 0 : fields[0][0];
+    s.parent = pid_t(fields[1].toInt());
+    s.startTicks = fields[19].toULongLong();
+    return s;
+}
+
+// A running child of `parent` called `name`; 0 when there is none.
+pid_t childNamed(pid_t parent, const QByteArray &name)
+{
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number)
+            continue;
+        const ProcessState s = processState(pid);
+        if (s.exists && s.parent == parent && s.name == name && s.state != 'Z')
+            return pid;
+    }
+    return 0;
+}
+
 
 
 
@@ -58,6 +105,7 @@ private slots:
     void sameNameFromManyInstances_data();
     void sameNameFromManyInstances();
     void terminatedMidRow();
+    void encoderDiesWithTheProgram();
     void failuresSayWhy_data();
     void failuresSayWhy();
     void quietPrintsOnlyFailures();
@@ -384,6 +432,45 @@ void TestAutomatic::terminatedMidRow()
     QVERIFY(QString::fromLocal8Bit(p->readAllStandardError()).contains(QStringLiteral("interrupted")));
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("long.mp3")});
     QCOMPARE(readAll(m_out + QStringLiteral("/long.mp3")), QByteArray("precious"));
+}
+
+void TestAutomatic::encoderDiesWithTheProgram()
+{
+    // Killed outright, the program cleans nothing up itself: its encoder must
+    // not go on writing and eating the processor. The real ffmpeg, but one
+    // that would outlive its parent: it reads at the input's own pace (ten
+    // minutes) and ignores the broken pipe that would otherwise end it.
+    QTemporaryDir bin;
+    writeFile(bin.filePath(QStringLiteral("ffmpeg")),
+              QStringLiteral("#!/bin/sh\ntrap '' PIPE\nexec '%1' -re \"$@\"\n").arg(QsTest::ffmpegPath()).toUtf8());
+    QVERIFY(QFile::setPermissions(bin.filePath(QStringLiteral("ffmpeg")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+
+    const QString clip = copyInput(m_long, QStringLiteral("long.mkv"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(m_program, {QStringLiteral("-a"), clip});
+    QVERIFY(p.waitForStarted());
+    const pid_t program = pid_t(p.processId());
+    pid_t encoder = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((encoder = childNamed(program, "ffmpeg")) > 0, 60000);
+    const qulonglong started = processState(encoder).startTicks;
+    const auto encoderRuns = [&] {
+        const ProcessState s = processState(encoder);
+        return s.exists && s.startTicks == started && s.state != 'Z';
+    };
+    const auto cleanUp = qScopeGuard([&] {
+        if (encoderRuns())
+            ::kill(encoder, SIGKILL);
+    });
+    QCOMPARE(::kill(program, SIGKILL), 0);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    // Gone, or dead and waiting for whoever adopted it to collect it.
+    QTRY_VERIFY_WITH_TIMEOUT(!encoderRuns(), 30000);
 }
 
 void TestAutomatic::failuresSayWhy_data()
