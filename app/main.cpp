@@ -7,11 +7,16 @@
 #include "app/terminationsignals.h"
 #include "resources/iconcollection.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char *argv[])
 {
+    // A reader that goes away (`| head -1`) is a write error to handle, not
+    // a reason to die with the temporary files left behind.
+    std::signal(SIGPIPE, SIG_IGN);
+
     // The command line comes first: --help and --version need no window.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -106,6 +106,7 @@ private slots:
     void sameNameFromManyInstances();
     void terminatedMidRow();
     void encoderDiesWithTheProgram();
+    void readerGoneStops();
     void failuresSayWhy_data();
     void failuresSayWhy();
     void quietPrintsOnlyFailures();
@@ -471,6 +472,38 @@ void TestAutomatic::encoderDiesWithTheProgram()
     QCOMPARE(p.exitStatus(), QProcess::CrashExit);
     // Gone, or dead and waiting for whoever adopted it to collect it.
     QTRY_VERIFY_WITH_TIMEOUT(!encoderRuns(), 30000);
+}
+
+void TestAutomatic::readerGoneStops()
+{
+    // The report goes to a reader that leaves after the first line: the run
+    // stops as on an interrupt, with the long row still converting.
+    QStringList args{QStringLiteral("-a"), QStringLiteral("-j"), QStringLiteral("2"),
+                     copyInput(m_av, QStringLiteral("a.mkv")), copyInput(m_long, QStringLiteral("long.mkv"))};
+    for (const char *name : {"b", "c", "d", "e", "f"})
+        args << copyInput(m_av, QLatin1String(name) + QStringLiteral(".mkv"));
+    QString command = QStringLiteral("'%1'").arg(m_program);
+    for (const QString &a : std::as_const(args))
+        command += QStringLiteral(" '%1'").arg(a);
+    command += QStringLiteral(" | head -1; exit \"${PIPESTATUS[0]}\"");
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("bash"), {QStringLiteral("-c"), command});
+    QVERIFY(p.waitForFinished(180000));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(p.exitCode() == 2, qPrintable(out + err));
+    QCOMPARE(out, QStringLiteral("Done: %1 -> %2/a.mp3\n").arg(args[3], m_out));
+    QVERIFY2(err.contains(QStringLiteral("Stopped: %1\n").arg(args[4]))
+                 && err.contains(QStringLiteral("interrupted\n")),
+             qPrintable(err));
+    // Only finished outputs are left, no temporary file.
+    const QStringList files = filesIn(m_out);
+    QVERIFY2(files.contains(QStringLiteral("a.mp3")) && !files.contains(QStringLiteral("long.mp3")),
+             qPrintable(files.join(u' ')));
+    for (const QString &f : files)
+        QVERIFY2(!PartFile::isPartFileName(f), qPrintable(f));
 }
 
 void TestAutomatic::failuresSayWhy_data()
