@@ -4,12 +4,12 @@
 #include "encoderarguments.h"
 #include "coverpicture.h"
 #include "loudnessmeasure.h"
+#include "scratchfolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <climits>
 #include <cmath>
@@ -442,13 +442,13 @@ ConversionOutcome ConversionWorker::runSteps()
 
     // Private scratch files of the steps; removed with this object, however
     // the run ends.
-    std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<ScratchFolder> scratch;
     QString coverJpeg;
     QString coverMetadata;
     QString tagsFile;
     const QByteArray tags = tagMetadata(m_request);
     if (m_request.cover != ConversionRequest::Cover::None || !tags.isEmpty())
-        scratch = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/free-quillstone-XXXXXX"));
+        scratch = std::make_unique<ScratchFolder>();
     if (!tags.isEmpty()) {
         QFile file(scratch->path() + QStringLiteral("/tags.txt"));
         if (!scratch->isValid() || !file.open(QIODevice::WriteOnly) || file.write(tags) != tags.size() || !file.flush())

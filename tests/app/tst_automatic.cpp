@@ -2,6 +2,7 @@
 // display, reporting one line per file, never waiting for an answer and
 // never leaving a temporary file behind.
 #include "app/partfile.h"
+#include "engine/scratchfolder.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -343,8 +344,26 @@ void TestAutomatic::staleTemporaryFilesGo()
     writeFile(m_out + QStringLiteral("/.old.part-Ab3x9Q.mp3"), "half");
     std::unique_ptr<PartFile> live = PartFile::create(m_out + QStringLiteral("/other.mp3"));
     QVERIFY(live);
-    QCOMPARE(run({QStringLiteral("-a"), clip}).exitCode, 0);
+    // The same for the jobs' scratch folders; a look-alike is not ours.
+    const QString tmp = m_config + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(tmp + QStringLiteral("/free-quillstone-Ab3x9Q")));
+    writeFile(tmp + QStringLiteral("/free-quillstone-Ab3x9Q/tags.txt"), "old");
+    QVERIFY(QDir().mkpath(tmp + QStringLiteral("/free-quillstone-notes")));
+    const QByteArray ownTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    auto liveScratch = std::make_unique<ScratchFolder>();
+    qputenv("TMPDIR", ownTmp);
+    QVERIFY(liveScratch->isValid());
+    QVERIFY(QDir().mkpath(tmp + QStringLiteral("/free-quillstone-Ab3x9Q")));
+    writeFile(tmp + QStringLiteral("/free-quillstone-Ab3x9Q/tags.txt"), "old");
+
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+    QCOMPARE(run({QStringLiteral("-a"), clip}, 120000, &env).exitCode, 0);
     QCOMPARE(filesIn(m_out), (QStringList{QFileInfo(live->path()).fileName(), QStringLiteral("clip.mp3")}));
+    QStringList kept{QFileInfo(liveScratch->path()).fileName(), QStringLiteral("free-quillstone-notes")};
+    kept.sort();
+    QCOMPARE(QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), kept);
 }
 
 void TestAutomatic::twoInstancesIntoOneFolder()
