@@ -36,6 +36,7 @@ public:
         Done,      // the file is on disk under `target`
         NameTaken, // NoReplace found `target` taken; the file is kept for another try
         Failed,    // `error` says why; the file is removed, `target` left as it was
+                   // (but for a replace whose folder then failed to sync)
     };
     // Writes the file through to the disk, puts it in place under `target`
     // and makes the new name itself durable, so that a power cut leaves
