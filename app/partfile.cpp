@@ -52,10 +52,19 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to)
         return err;
     // Some FUSE and network file systems lack the flag; a hard link claims a
     // name just as atomically.
-    if (::link(from.constData(), to.constData()) != 0)
-        return errno;
-    ::unlink(from.constData());
-    return 0;
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    const int linkErr = errno;
+    if (linkErr != EPERM && linkErr != EOPNOTSUPP && linkErr != ENOSYS)
+        return linkErr;
+    // Without hard links either (some SMB shares), looking first is the best
+    // left: only a name taken in the very same instant gets replaced.
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
 // Writes a folder's entries through to the disk. 0 or an errno value; file
