@@ -14,6 +14,8 @@ Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::func
     for (int attempt = 0; attempt < 1000; ++attempt) {
         switch (part.commit(target, PartFile::CommitMode::NoReplace, error)) {
         case PartFile::Commit::Done:
+            if (error)
+                error->clear(); // what an earlier name said no longer holds
             return Outcome::Done;
         case PartFile::Commit::Failed:
             return Outcome::Failed;

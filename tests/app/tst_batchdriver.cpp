@@ -68,6 +68,8 @@ private slots:
     void questionsInRowOrder();
     void sameNameTwice();
     void rowWithoutSound();
+    void outputAppearsMeanwhile_data();
+    void outputAppearsMeanwhile();
     void incompleteOutput_data();
     void incompleteOutput();
     void statusLine_data();
@@ -244,6 +246,56 @@ void TestBatchDriver::rowWithoutSound()
     QCOMPARE(m_model->status(0), QStringLiteral("No audio"));
     QCOMPARE(m_model->statusDetail(0), QStringLiteral("no audio track"));
     QCOMPARE(m_driver->summary().text(), QStringLiteral("1 converted, 0 skipped, 1 failed"));
+}
+
+void TestBatchDriver::outputAppearsMeanwhile_data()
+{
+    QTest::addColumn<int>("policy"); // BatchDriver::ExistingOutput
+    QTest::addColumn<bool>("askOverwrite");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("replaced");
+
+    using E = BatchDriver::ExistingOutput;
+    const QString appeared = QStringLiteral("output appeared meanwhile");
+    QTest::newRow("skip") << int(E::Skip) << true << "Skipped" << appeared << QStringList{"clip.mp3"} << false;
+    QTest::newRow("rename") << int(E::Rename) << true << "Done!" << "" << QStringList{"clip (2).mp3", "clip.mp3"}
+                            << false;
+    QTest::newRow("overwrite") << int(E::Overwrite) << true << "Done!" << "" << QStringList{"clip.mp3"} << true;
+    // Nobody is asked after the fact: the other file stays.
+    QTest::newRow("ask") << int(E::FromSettings) << true << "Skipped" << appeared << QStringList{"clip.mp3"}
+                         << false;
+    QTest::newRow("settings overwrite") << int(E::FromSettings) << false << "Done!" << "" << QStringList{"clip.mp3"}
+                                        << true;
+}
+
+void TestBatchDriver::outputAppearsMeanwhile()
+{
+    // Another program writes the output's name while the encoder runs.
+    QFETCH(int, policy);
+    QFETCH(bool, askOverwrite);
+    QFETCH(QString, status);
+    QFETCH(QString, detail);
+    QFETCH(QStringList, files);
+    QFETCH(bool, replaced);
+    const QString clip = m_in + QStringLiteral("/clip.mkv");
+    QVERIFY(QFile::copy(m_av, clip));
+    addRows({clip});
+    m_settings.askOverwrite = askOverwrite;
+    m_driver->setExistingOutput(BatchDriver::ExistingOutput(policy));
+    QSignalSpy finished(m_driver.get(), &BatchDriver::finished);
+    QVERIFY(m_driver->start());
+    QVERIFY(m_driver->isRunning());
+    // The job reports through this thread's event loop: it cannot have
+    // finished yet.
+    writeFile(m_out + QStringLiteral("/clip.mp3"), "another program's");
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(m_model->status(0), status);
+    QCOMPARE(m_model->statusDetail(0), detail);
+    QCOMPARE(filesIn(m_out), files);
+    QCOMPARE(QsTest::readAll(m_out + QStringLiteral("/clip.mp3")) != "another program's", replaced);
+    QVERIFY(m_prompt.asked.isEmpty());
 }
 
 void TestBatchDriver::incompleteOutput_data()
