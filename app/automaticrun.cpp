@@ -1,21 +1,27 @@
 #include "app/automaticrun.h"
 
 #include "app/batchdriver.h"
+#include "app/terminationsignals.h"
 #include "list/conversionlistmodel.h"
 
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
-namespace {
-
-void line(FILE *stream, const QString &text)
+void AutomaticRun::line(FILE *stream, const QString &text)
 {
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stream);
+    const QByteArray bytes = text.toLocal8Bit() + '\n';
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size())
+        && std::fflush(stream) == 0)
+        return;
+    // Whoever read the report is gone (`| head -1`): going on unseen would
+    // leave the caller guessing, so the run stops as on an interrupt.
+    if (!m_outputLost) {
+        m_outputLost = true;
+        TerminationSignals::deliver(SIGPIPE);
+    }
 }
-
-} // namespace
 
 AutomaticRun::AutomaticRun(ConversionListModel *model, BatchDriver *batch, QObject *parent)
     : QObject(parent), m_model(model), m_batch(batch)
@@ -80,7 +86,7 @@ void AutomaticRun::batchFinished(bool interrupted)
     printSummary(summary.text(), summary.skipped > 0 || summary.failed > 0);
     if (interrupted || m_interrupted)
         line(stderr, QStringLiteral("interrupted"));
-    emit exitRequested(interrupted || m_interrupted || summary.failed > 0 ? SomeFailed : AllDone);
+    emit exitRequested(interrupted || m_interrupted || m_outputLost || summary.failed > 0 ? SomeFailed : AllDone);
 }
 
 void AutomaticRun::printSummary(const QString &text, bool anyLeftOut)

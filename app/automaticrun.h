@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdio>
+
 #include "list/rowstate.h"
 
 class BatchDriver;
@@ -44,10 +46,13 @@ private:
                      const QString &reason);
     void batchFinished(bool interrupted);
     void printSummary(const QString &text, bool anyLeftOut);
+    // Writes one line; a write that fails stops the run.
+    void line(FILE *stream, const QString &text);
 
     ConversionListModel *m_model;
     BatchDriver *m_batch;
     bool m_quiet = false;
     bool m_interrupted = false;
+    bool m_outputLost = false; // a report line could not be written
     int m_intakeFailures = 0;
 };

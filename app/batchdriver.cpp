@@ -1,5 +1,6 @@
 #include "app/batchdriver.h"
 
+#include "app/outputclaim.h"
 #include "app/outputpaths.h"
 #include "app/overwriteprompt.h"
 #include "app/partfile.h"
@@ -47,6 +48,7 @@ struct BatchDriver::Running
     int row = -1;
     QString input;
     QString target;
+    QString wanted;             // the output's own name, before any number
     bool targetExisted = false; // a file of that name was there before
     bool encoding = true;       // false once only the output check is left
     // What the check of the finished file found; written on the job's worker
@@ -217,8 +219,9 @@ bool BatchDriver::startRow(int row)
         return false;
     }
 
-    QString target = freeTarget(absolute(OutputPaths::pathFor(input, m_settings.outputFolder,
-                                                              m_settings.sameFolder, extension)));
+    const QString wanted = absolute(OutputPaths::pathFor(input, m_settings.outputFolder, m_settings.sameFolder,
+                                                         extension));
+    QString target = freeTarget(wanted);
     // Temporary files a killed run left where this batch writes go first
     // (never those another running program still writes).
     const QString targetFolder = QFileInfo(target).absolutePath();
@@ -278,6 +281,7 @@ bool BatchDriver::startRow(int row)
     running->row = row;
     running->input = input;
     running->target = target;
+    running->wanted = wanted;
     running->targetExisted = exists(target);
     running->part = std::move(part);
     running->job = std::make_unique<ConversionJob>();
@@ -328,6 +332,33 @@ bool BatchDriver::startRow(int row)
     return true;
 }
 
+OutputClaim::IfTaken BatchDriver::ifTaken(bool targetExisted) const
+{
+    using OutputClaim::IfTaken;
+    // Replacing the file that was there was settled before the row started.
+    if (targetExisted)
+        return IfTaken::Replace;
+    // A file that appeared while the encoder ran meets the same policy;
+    // nobody is asked after the fact, so only a remembered "overwrite all"
+    // replaces it.
+    switch (m_existing) {
+    case ExistingOutput::Overwrite:
+        return IfTaken::Replace;
+    case ExistingOutput::Skip:
+        return IfTaken::Skip;
+    case ExistingOutput::Rename:
+        return IfTaken::Rename;
+    case ExistingOutput::FromSettings:
+        if (!m_settings.askOverwrite)
+            return IfTaken::Replace;
+        break;
+    case ExistingOutput::Ask:
+        break;
+    }
+    const bool overwriteAll = m_prompt && m_prompt->applyToAll() && m_overwriteChoice == Overwrite::Choice::Overwrite;
+    return overwriteAll ? IfTaken::Replace : IfTaken::Skip;
+}
+
 void BatchDriver::endRowAtOnce(int row, RowState state, const QString &reason)
 {
     rowEnded(row, state, m_model->fileName(row), QString(), reason);
@@ -353,19 +384,40 @@ void BatchDriver::jobFinished(Running *running, int result)
     if (m_stopRequested || result == ConversionCancelled) {
         r->part->discard();
         status = RowState::Stopped;
-    } else if (result == ConversionOk && r->part->size() > 0 && r->part->commitTo(r->target, &reason)) {
-        status = RowState::Done;
+    } else if (result == ConversionOk && r->part->size() > 0) {
         output = r->target;
-        m_lastFolder = QFileInfo(r->target).absolutePath();
+        const auto nextName = [this, r = r.get()] { return numberedFreeName(r->wanted); };
+        switch (OutputClaim::commit(*r->part, output, ifTaken(r->targetExisted), nextName, &reason)) {
+        case OutputClaim::Outcome::Done:
+            status = RowState::Done;
+            m_claimed.insert(output);
+            m_lastFolder = QFileInfo(output).absolutePath();
+            break;
+        case OutputClaim::Outcome::Skipped:
+            status = RowState::Skipped;
+            reason = QStringLiteral("output appeared meanwhile");
+            output.clear();
+            break;
+        case OutputClaim::Outcome::Failed:
+            status = RowState::Failed;
+            output.clear();
+            break;
+        }
     } else if (outcome.incomplete && r->check->incomplete) {
         // Shorter than the track: maybe all the sound a damaged file holds,
-        // so it is kept, but never in place of a file that was there before.
+        // so it is kept, but never where a file was before, and beside the
+        // output's own name so that a run skipping existing outputs tries
+        // this video again.
         status = RowState::Incomplete;
         reason = outcome.reason;
-        if (!r->targetExisted && r->part->commitTo(r->target))
-            output = r->target;
-        else
+        output = OutputPaths::incomplete(r->target);
+        const auto nextName = [this, first = output] { return numberedFreeName(first); };
+        using OutputClaim::IfTaken;
+        if (r->targetExisted
+            || OutputClaim::commit(*r->part, output, IfTaken::Rename, nextName) != OutputClaim::Outcome::Done) {
             r->part->discard();
+            output.clear();
+        }
     } else {
         // Said in terms of the file the user asked for, not the temporary one.
         reason = outcome.reason;

@@ -24,6 +24,9 @@ class ConversionJob;
 class ConversionListModel;
 class OverwritePrompt;
 class PartFile;
+namespace OutputClaim {
+enum class IfTaken;
+}
 struct Settings;
 
 class BatchDriver : public QObject
@@ -117,6 +120,8 @@ private:
     void endBatch();
     QString freeTarget(const QString &target) const;
     QString numberedFreeName(const QString &target) const;
+    // What the commit does when the output's name was taken meanwhile.
+    OutputClaim::IfTaken ifTaken(bool targetExisted) const;
 
     ConversionListModel *m_model;
     Settings &m_settings;

@@ -13,6 +13,7 @@
 #include "resources/iconcollection.h"
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -42,6 +43,10 @@ int runHeadless(int argc, char *argv[], const CommandLine &commandLine)
 
 int main(int argc, char *argv[])
 {
+    // A reader that goes away (`| head -1`) is a write error to handle, not
+    // a reason to die with the temporary files left behind.
+    std::signal(SIGPIPE, SIG_IGN);
+
     // The command line comes first: --help and --version need no window.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

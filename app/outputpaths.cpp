@@ -40,6 +40,17 @@ QString replaceExtension(const QString &name, const QString &extension)
     return (dot < 0 ? name : name.left(dot)) + extension;
 }
 
+// "clip.mp3" -> "clip<tag>.mp3"
+QString tagged(const QString &path, const QString &tag)
+{
+    const QString name = fileNameOf(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot <= 0 ? name : name.left(dot);
+    const QString ext = dot <= 0 ? QString() : name.mid(dot);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return path.left(slash + 1) + base + tag + ext;
+}
+
 } // namespace
 
 QString folderFor(const QString &input, const QString &outputFolder, bool sameFolder)
@@ -56,13 +67,12 @@ QString pathFor(const QString &input, const QString &outputFolder, bool sameFold
 
 QString numbered(const QString &path, int n)
 {
-    const QString name = fileNameOf(path);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot <= 0 ? name : name.left(dot);
-    const QString ext = dot <= 0 ? QString() : name.mid(dot);
-    const QString numberedName = QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(ext);
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? numberedName : path.left(slash + 1) + numberedName;
+    return tagged(path, QStringLiteral(" (%1)").arg(n));
+}
+
+QString incomplete(const QString &path)
+{
+    return tagged(path, QStringLiteral(" (incomplete)"));
 }
 
 } // namespace OutputPaths

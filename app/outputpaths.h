@@ -20,4 +20,8 @@ QString pathFor(const QString &input, const QString &outputFolder, bool sameFold
 // "clip.mp3" -> "clip (n).mp3": the name another output of the same name gets.
 QString numbered(const QString &path, int n);
 
+// "clip.mp3" -> "clip (incomplete).mp3": where an output shorter than its
+// source is kept, so that its own name stays free for a complete one.
+QString incomplete(const QString &path);
+
 } // namespace OutputPaths

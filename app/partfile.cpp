@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio> // renameat2
 #include <cstring>
 
 #include <fcntl.h>
@@ -29,6 +30,55 @@ QString pathTooLong()
     return QStringLiteral("path too long");
 }
 
+QString writeFailed(int err)
+{
+    return QStringLiteral("could not write the output: %1").arg(errnoText(err));
+}
+
+QString folderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// Moves `from` to `to` only while `to` is free, in one step, so that two
+// programs finishing at once never take the same name. 0 or an errno value.
+int renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP)
+        return err;
+    // Some FUSE and network file systems lack the flag; a hard link claims a
+    // name just as atomically.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    const int linkErr = errno;
+    if (linkErr != EPERM && linkErr != EOPNOTSUPP && linkErr != ENOSYS)
+        return linkErr;
+    // Without hard links either (some SMB shares), looking first is the best
+    // left: only a name taken in the very same instant gets replaced.
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+// Writes a folder's entries through to the disk. 0 or an errno value; file
+// systems that cannot sync a folder (EINVAL) have nothing to write.
+int syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return err == EINVAL ? 0 : err;
+}
+
 const QRegularExpression &partNamePattern()
 {
     static const QRegularExpression re(QStringLiteral("^\\..*\\.part-[A-Za-z0-9]{6}(\\.[^./]*)?$"));
@@ -40,7 +90,7 @@ const QRegularExpression &partNamePattern()
 std::unique_ptr<PartFile> PartFile::create(const QString &target, QString *error)
 {
     const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : target.left(slash);
+    const QString folder = folderOf(target);
     const QString name = slash < 0 ? target : target.mid(slash + 1);
     const QByteArray encodedTarget = QFile::encodeName(target);
     if (encodedTarget.size() > PathMax || QFile::encodeName(name).size() > NameMax) {
@@ -119,22 +169,54 @@ qint64 PartFile::size() const
     return qint64(st.st_size);
 }
 
-bool PartFile::commitTo(const QString &target, QString *error)
+PartFile::Commit PartFile::commit(const QString &target, CommitMode mode, QString *error)
 {
+    const auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        discard();
+        return Commit::Failed;
+    };
     if (m_path.isEmpty()) {
         if (error)
             *error = QStringLiteral("no output");
-        return false;
+        return Commit::Failed;
     }
-    if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) == 0) {
-        m_path.clear();
-        release();
-        return true;
+    // The data first: a new name that reaches the disk before the data would
+    // leave a short file in place of the old one after a crash.
+    if (!m_synced) {
+        if (::fsync(m_fd) != 0)
+            return fail(writeFailed(errno));
+        m_synced = true;
     }
-    if (error)
-        *error = QStringLiteral("%1: %2").arg(target, errnoText(errno));
-    discard();
-    return false;
+    const QByteArray from = QFile::encodeName(m_path);
+    const QByteArray to = QFile::encodeName(target);
+    const int err = mode == CommitMode::Replace ? (::rename(from.constData(), to.constData()) == 0 ? 0 : errno)
+                                                : renameNoReplace(from, to);
+    if (err == EEXIST && mode == CommitMode::NoReplace) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(target, errnoText(err));
+        return Commit::NameTaken;
+    }
+    if (err != 0)
+        return fail(QStringLiteral("%1: %2").arg(target, errnoText(err)));
+    m_path.clear();
+    release();
+    if (const int syncErr = syncFolder(folderOf(target))) {
+        // A name that may not survive a crash is not a finished output. A
+        // replaced file cannot come back, but a new name can go again.
+        if (mode == CommitMode::NoReplace)
+            ::unlink(to.constData());
+        if (error)
+            *error = writeFailed(syncErr);
+        return Commit::Failed;
+    }
+    return Commit::Done;
+}
+
+bool PartFile::commitTo(const QString &target, QString *error)
+{
+    return commit(target, CommitMode::Replace, error) == Commit::Done;
 }
 
 void PartFile::discard()

@@ -28,8 +28,21 @@ public:
     // Bytes written so far; -1 when the file is gone.
     qint64 size() const;
 
-    // Puts the file in place of `target` in one step, replacing an existing
-    // file. False (and the file removed) on failure.
+    enum class CommitMode {
+        Replace,   // an existing file of that name is replaced in one step
+        NoReplace, // the name is claimed only while it is free
+    };
+    enum class Commit {
+        Done,      // the file is on disk under `target`
+        NameTaken, // NoReplace found `target` taken; the file is kept for another try
+        Failed,    // `error` says why; the file is removed, `target` left as it was
+                   // (but for a replace whose folder then failed to sync)
+    };
+    // Writes the file through to the disk, puts it in place under `target`
+    // and makes the new name itself durable, so that a power cut leaves
+    // either the old file or the whole new one.
+    Commit commit(const QString &target, CommitMode mode, QString *error = nullptr);
+    // commit() with CommitMode::Replace: false (and the file removed) on failure.
     bool commitTo(const QString &target, QString *error = nullptr);
     void discard();
 
@@ -46,4 +59,5 @@ private:
 
     QString m_path;
     int m_fd = -1;
+    bool m_synced = false; // fsync'ed; a commit tried again needs no second one
 };

@@ -55,6 +55,14 @@ TerminationSignals::~TerminationSignals()
     }
 }
 
+void TerminationSignals::deliver(int signalNumber)
+{
+    if (g_pipe[1] < 0 || g_received.exchange(true))
+        return;
+    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);
+}
+
 void TerminationSignals::readPipe()
 {
     unsigned char byte = 0;

@@ -21,6 +21,11 @@ public:
     // The exit code a second signal ends the process with.
     static constexpr int ImmediateExitCode = 2;
 
+    // Hands `signalNumber` to the running instance as if it had arrived
+    // (once: nothing when a signal already came, or no instance runs). For
+    // a reason to stop that is no signal, such as a terminal that went away.
+    static void deliver(int signalNumber);
+
 signals:
     // One of the signals arrived (its number).
     void received(int signalNumber);

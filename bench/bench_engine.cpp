@@ -1,14 +1,19 @@
-// Runs one conversion job through ConversionJob and reports its wall time and
-// the CPU time of this process during the job next to that of the encoder.
+// Runs one conversion job through ConversionJob the way the batch does (the
+// input's name as title, into a temporary file that is synced and committed
+// in place) and reports its wall time and the CPU time of this process during
+// the job next to that of the encoder.
 //
 // usage: bench_engine <ffmpeg> <input> <output> <audio options>
 
+#include "app/partfile.h"
 #include "engine/conversionjob.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -44,8 +49,24 @@ int main(int argc, char *argv[])
     const double selfBefore = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer wall;
     wall.start();
-    conv.start(a[2], a[3], a[1], convertProfile(0, a[4]));
+    QString error;
+    std::unique_ptr<PartFile> part = PartFile::create(a[3], &error);
+    if (!part) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    ConversionRequest request;
+    request.input = a[2];
+    request.output = part->path();
+    request.encoder = a[1];
+    request.options = convertProfile(0, a[4]);
+    request.title = QFileInfo(a[2]).completeBaseName();
+    conv.start(request);
     app.exec();
+    if (result == ConversionOk && !part->commitTo(a[3], &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        result = ConversionError;
+    }
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const double selfCpu = cpuSeconds(RUSAGE_SELF) - selfBefore;
     const double childCpu = cpuSeconds(RUSAGE_CHILDREN);

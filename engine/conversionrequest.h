@@ -27,7 +27,7 @@ struct ConversionRequest
     // Options between the input(s) and the output: -map 0:a:N, -vn, codec
     // options... (see convertProfile). Never file names.
     QStringList options;
-    // -metadata title=<title> when not empty.
+    // The output's title when not empty (passed in an ffmetadata file).
     QString title;
 
     enum class Cover {

@@ -5,12 +5,12 @@
 #include "coverpicture.h"
 #include "enginelog.h"
 #include "loudnessmeasure.h"
+#include "scratchfolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <climits>
 #include <cmath>
@@ -419,11 +419,21 @@ ConversionOutcome ConversionWorker::runSteps()
 
     // Private scratch files of the steps; removed with this object, however
     // the run ends.
-    std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<ScratchFolder> scratch;
     QString coverJpeg;
     QString coverMetadata;
+    QString tagsFile;
+    const QByteArray tags = tagMetadata(m_request);
+    if (m_request.cover != ConversionRequest::Cover::None || !tags.isEmpty())
+        scratch = std::make_unique<ScratchFolder>();
+    if (!tags.isEmpty()) {
+        QFile file(scratch->path() + QStringLiteral("/tags.txt"));
+        if (!scratch->isValid() || !file.open(QIODevice::WriteOnly) || file.write(tags) != tags.size() || !file.flush())
+            return notStarted(QStringLiteral("could not write the tags: %1")
+                                  .arg(scratch->isValid() ? file.errorString() : scratch->errorString()));
+        tagsFile = file.fileName();
+    }
     if (m_request.cover != ConversionRequest::Cover::None) {
-        scratch = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/free-quillstone-XXXXXX"));
         if (scratch->isValid()) {
             QString startError;
             coverJpeg = extractCover(scratch->path(), startError);
@@ -459,12 +469,12 @@ ConversionOutcome ConversionWorker::runSteps()
 
     const int from = measure ? MeasureSharePercent : 0;
     m_announceEnd = true;
-    StepRun step = runStep(encodeArguments(m_request, coverJpeg, coverMetadata, gain), from, 100 - from);
+    StepRun step = runStep(encodeArguments(m_request, coverJpeg, coverMetadata, gain, tagsFile), from, 100 - from);
     const bool withCover = !coverJpeg.isEmpty() || !coverMetadata.isEmpty();
     if (step.started && !step.cancelled && !step.exitedCleanly && withCover && !m_log.hasWriteError()
         && coverRejected(m_log)) {
         // A cover never costs the audio.
-        step = runStep(encodeArguments(m_request, QString(), QString(), gain), from, 100 - from);
+        step = runStep(encodeArguments(m_request, QString(), QString(), gain, tagsFile), from, 100 - from);
     }
     if (!step.started)
         return notStarted(step.startError);

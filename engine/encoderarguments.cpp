@@ -46,18 +46,33 @@ QStringList convertArguments(const QString &inFile, const QString &outFile, cons
     return args;
 }
 
+QByteArray tagMetadata(const ConversionRequest &request)
+{
+    if (request.title.isEmpty())
+        return {};
+    return ";FFMETADATA1\ntitle=" + CoverPicture::escapeMetadataValue(request.title).toUtf8() + '\n';
+}
+
 QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg,
-                            const QString &coverMetadata, std::optional<double> gainDb)
+                            const QString &coverMetadata, std::optional<double> gainDb, const QString &tagsFile)
 {
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-i"),
                      encoderFileArgument(request.input)};
     const bool picture = !coverJpeg.isEmpty();
     const bool comment = !picture && !coverMetadata.isEmpty();
+    // ffmetadata inputs whose global tags go over the source's, in this order.
+    QStringList metadataInputs;
+    const auto addMetadataInput = [&](const QString &file) {
+        metadataInputs << QString::number(picture ? 2 + metadataInputs.size() : 1 + metadataInputs.size());
+        args << QStringLiteral("-f") << QStringLiteral("ffmetadata") << QStringLiteral("-i")
+             << encoderFileArgument(file);
+    };
     if (picture)
         args << QStringLiteral("-i") << encoderFileArgument(coverJpeg);
     else if (comment)
-        args << QStringLiteral("-f") << QStringLiteral("ffmetadata") << QStringLiteral("-i")
-             << encoderFileArgument(coverMetadata);
+        addMetadataInput(coverMetadata);
+    if (!tagsFile.isEmpty())
+        addMetadataInput(tagsFile);
 
     QStringList options = request.options;
     // "-vn" would also drop the mapped picture; the audio map stays explicit.
@@ -82,15 +97,15 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
         args << QStringLiteral("-map") << QStringLiteral("1:v:0") << QStringLiteral("-c:v") << QStringLiteral("copy")
              << QStringLiteral("-disposition:v:0") << QStringLiteral("attached_pic")
              << CoverPicture::attachedPictureTags(request.output);
-    } else if (comment) {
+    }
+    if (!metadataInputs.isEmpty()) {
         // An explicit map ends the automatic copy of the input's tags: keep
-        // them, then merge the picture comment.
+        // them, then merge the picture comment and our tags.
         if (!options.contains(QStringLiteral("-map_metadata")))
             args << QStringLiteral("-map_metadata") << QStringLiteral("0:g");
-        args << QStringLiteral("-map_metadata") << QStringLiteral("1:g");
+        for (const QString &input : std::as_const(metadataInputs))
+            args << QStringLiteral("-map_metadata") << input + QStringLiteral(":g");
     }
-    if (!request.title.isEmpty())
-        args << QStringLiteral("-metadata") << QStringLiteral("title=") + request.title;
     args << encoderFileArgument(request.output);
     return args;
 }

@@ -28,13 +28,19 @@ QString encoderFileArgument(const QString &path);
 // The encoder's arguments after its own name, as the job passes them.
 QStringList convertArguments(const QString &inFile, const QString &outFile, const QStringList &profile);
 
+// The ffmetadata file text that carries the request's tags (its title);
+// empty when there are none. Tags never go as arguments: one argument may
+// hold at most 128 KiB.
+QByteArray tagMetadata(const ConversionRequest &request);
+
 // The encode step of a request: the input, the cover picture (`coverJpeg`, an
 // attached picture) or the ffmetadata file carrying it (`coverMetadata`, for
-// Ogg), the options, the gain, the title, the output. Without cover, gain and
-// title it equals convertArguments.
+// Ogg), the options, the gain, the ffmetadata file with the tags
+// (`tagsFile`, see tagMetadata()), the output. Without cover, gain and tags
+// it equals convertArguments.
 QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg = QString(),
                             const QString &coverMetadata = QString(),
-                            std::optional<double> gainDb = std::nullopt);
+                            std::optional<double> gainDb = std::nullopt, const QString &tagsFile = QString());
 
 // The loudness measure pass of a request (its output goes nowhere).
 QStringList measureArguments(const ConversionRequest &request);

@@ -4,6 +4,7 @@
 #include "app/partfile.h"
 #include "presets/presettables.h"
 #include "probe/mediaprobe.h"
+#include "engine/scratchfolder.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -15,8 +16,10 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 #include <memory>
+#include <vector>
 
 using QsTest::filesIn;
 using QsTest::readAll;
@@ -31,6 +34,53 @@ struct Run
     QString err;
     bool finished = false;
 };
+
+// What /proc tells about one process.
+struct ProcessState
+{
+    bool exists = false;
+    QByteArray name;
+    char state = 0;
+    pid_t parent = 0;
+    qulonglong startTicks = 0; // tells a process from a later one with the same id
+};
+
+ProcessState processState(pid_t pid)
+{
+    ProcessState s;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return s;
+    const QByteArray line = stat.readAll();
+    const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+    if (open < 0 || close < open)
+        return s;
+    s.name = line.mid(open + 1, close - open - 1);
+    // After the name: state, parent, ..., the start time is the 20th field.
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (fields.size() < 20)
+        return s;
+    s.exists = true;
+    s.state = fields[0].isEmpty() ? 0 : fields[0][0];
+    s.parent = pid_t(fields[1].toInt());
+    s.startTicks = fields[19].toULongLong();
+    return s;
+}
+
+// A running child of `parent` called `name`; 0 when there is none.
+pid_t childNamed(pid_t parent, const QByteArray &name)
+{
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number)
+            continue;
+        const ProcessState s = processState(pid);
+        if (s.exists && s.parent == parent && s.name == name && s.state != 'Z')
+            return pid;
+    }
+    return 0;
+}
 
 
 
@@ -57,13 +107,18 @@ private slots:
     void sameNameInTwoFolders();
     void staleTemporaryFilesGo();
     void twoInstancesIntoOneFolder();
+    void sameNameFromManyInstances_data();
+    void sameNameFromManyInstances();
     void terminatedMidRow();
+    void encoderDiesWithTheProgram();
+    void readerGoneStops();
     void failuresSayWhy_data();
     void failuresSayWhy();
     void quietPrintsOnlyFailures();
     void unreadableVideosFail_data();
     void unreadableVideosFail();
     void diskFullKeepsTheOldFile();
+    void failedSyncKeepsTheOldFile();
 
 private:
     QProcessEnvironment environment(bool withConfig = true) const;
@@ -338,8 +393,26 @@ void TestAutomatic::staleTemporaryFilesGo()
     writeFile(m_out + QStringLiteral("/.old.part-Ab3x9Q.mp3"), "half");
     std::unique_ptr<PartFile> live = PartFile::create(m_out + QStringLiteral("/other.mp3"));
     QVERIFY(live);
-    QCOMPARE(run({QStringLiteral("-a"), clip}).exitCode, 0);
+    // The same for the jobs' scratch folders; a look-alike is not ours.
+    const QString tmp = m_config + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(tmp + QStringLiteral("/free-quillstone-Ab3x9Q")));
+    writeFile(tmp + QStringLiteral("/free-quillstone-Ab3x9Q/tags.txt"), "old");
+    QVERIFY(QDir().mkpath(tmp + QStringLiteral("/free-quillstone-notes")));
+    const QByteArray ownTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    auto liveScratch = std::make_unique<ScratchFolder>();
+    qputenv("TMPDIR", ownTmp);
+    QVERIFY(liveScratch->isValid());
+    QVERIFY(QDir().mkpath(tmp + QStringLiteral("/free-quillstone-Ab3x9Q")));
+    writeFile(tmp + QStringLiteral("/free-quillstone-Ab3x9Q/tags.txt"), "old");
+
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+    QCOMPARE(run({QStringLiteral("-a"), clip}, 120000, &env).exitCode, 0);
     QCOMPARE(filesIn(m_out), (QStringList{QFileInfo(live->path()).fileName(), QStringLiteral("clip.mp3")}));
+    QStringList kept{QFileInfo(liveScratch->path()).fileName(), QStringLiteral("free-quillstone-notes")};
+    kept.sort();
+    QCOMPARE(QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), kept);
 }
 
 void TestAutomatic::twoInstancesIntoOneFolder()
@@ -360,6 +433,59 @@ void TestAutomatic::twoInstancesIntoOneFolder()
         QVERIFY2(readAll(m_out + QLatin1Char('/') + n).size() > 10000, qPrintable(n));
 }
 
+void TestAutomatic::sameNameFromManyInstances_data()
+{
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("skip") << "skip";
+    QTest::newRow("rename") << "rename";
+}
+
+void TestAutomatic::sameNameFromManyInstances()
+{
+    // Programs started at once all find the name free; only one may get it.
+    QFETCH(QString, action);
+    constexpr int Runs = 5;
+    std::vector<std::unique_ptr<QProcess>> runs;
+    QStringList inputs;
+    for (int i = 0; i < Runs; ++i)
+        inputs << copyInput(m_av, QStringLiteral("L%1/talk.mkv").arg(QChar(u'A' + i)));
+    for (const QString &input : inputs)
+        runs.emplace_back(startProgram({QStringLiteral("-a"), QStringLiteral("--on-exists"), action, input}));
+    QStringList outputs;
+    int skipped = 0;
+    for (int i = 0; i < Runs; ++i) {
+        QProcess &p = *runs[size_t(i)];
+        QVERIFY(p.waitForFinished(180000));
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), 0);
+        const QRegularExpressionMatch done =
+            QRegularExpression(QStringLiteral("^Done: %1 -> (.+)\n").arg(QRegularExpression::escape(inputs[i])))
+                .match(out);
+        if (done.hasMatch()) {
+            outputs << done.captured(1);
+            continue;
+        }
+        QVERIFY2(action == QLatin1String("skip"), qPrintable(out + err));
+        QVERIFY2(out.startsWith(QStringLiteral("Skipped: %1: output exists\n").arg(inputs[i]))
+                     || out.startsWith(QStringLiteral("Skipped: %1: output appeared meanwhile\n").arg(inputs[i])),
+                 qPrintable(out + err));
+        ++skipped;
+    }
+    // Every Done names a file of its own, and nothing else is left.
+    QCOMPARE(outputs.size() + skipped, Runs);
+    QCOMPARE(outputs.size(), action == QLatin1String("rename") ? Runs : 1);
+    QStringList names;
+    for (const QString &o : outputs) {
+        QCOMPARE(QFileInfo(o).path(), m_out);
+        names << QFileInfo(o).fileName();
+        QVERIFY2(readAll(o).size() > 10000, qPrintable(o));
+    }
+    names.sort();
+    QCOMPARE(filesIn(m_out), names);
+}
+
 void TestAutomatic::terminatedMidRow()
 {
     const QString clip = copyInput(m_long, QStringLiteral("long.mkv"));
@@ -375,6 +501,77 @@ void TestAutomatic::terminatedMidRow()
     QVERIFY(QString::fromLocal8Bit(p->readAllStandardError()).contains(QStringLiteral("interrupted")));
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("long.mp3")});
     QCOMPARE(readAll(m_out + QStringLiteral("/long.mp3")), QByteArray("precious"));
+}
+
+void TestAutomatic::encoderDiesWithTheProgram()
+{
+    // Killed outright, the program cleans nothing up itself: its encoder must
+    // not go on writing and eating the processor. The real ffmpeg, but one
+    // that would outlive its parent: it reads at the input's own pace (ten
+    // minutes) and ignores the broken pipe that would otherwise end it.
+    QTemporaryDir bin;
+    writeFile(bin.filePath(QStringLiteral("ffmpeg")),
+              QStringLiteral("#!/bin/sh\ntrap '' PIPE\nexec '%1' -re \"$@\"\n").arg(QsTest::ffmpegPath()).toUtf8());
+    QVERIFY(QFile::setPermissions(bin.filePath(QStringLiteral("ffmpeg")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+
+    const QString clip = copyInput(m_long, QStringLiteral("long.mkv"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(m_program, {QStringLiteral("-a"), clip});
+    QVERIFY(p.waitForStarted());
+    const pid_t program = pid_t(p.processId());
+    pid_t encoder = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((encoder = childNamed(program, "ffmpeg")) > 0, 60000);
+    const qulonglong started = processState(encoder).startTicks;
+    const auto encoderRuns = [&] {
+        const ProcessState s = processState(encoder);
+        return s.exists && s.startTicks == started && s.state != 'Z';
+    };
+    const auto cleanUp = qScopeGuard([&] {
+        if (encoderRuns())
+            ::kill(encoder, SIGKILL);
+    });
+    QCOMPARE(::kill(program, SIGKILL), 0);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    // Gone, or dead and waiting for whoever adopted it to collect it.
+    QTRY_VERIFY_WITH_TIMEOUT(!encoderRuns(), 30000);
+}
+
+void TestAutomatic::readerGoneStops()
+{
+    // The report goes to a reader that leaves after the first line: the run
+    // stops as on an interrupt, with the long row still converting.
+    QStringList args{QStringLiteral("-a"), QStringLiteral("-j"), QStringLiteral("2"),
+                     copyInput(m_av, QStringLiteral("a.mkv")), copyInput(m_long, QStringLiteral("long.mkv"))};
+    for (const char *name : {"b", "c", "d", "e", "f"})
+        args << copyInput(m_av, QLatin1String(name) + QStringLiteral(".mkv"));
+    QString command = QStringLiteral("'%1'").arg(m_program);
+    for (const QString &a : std::as_const(args))
+        command += QStringLiteral(" '%1'").arg(a);
+    command += QStringLiteral(" | head -1; exit \"${PIPESTATUS[0]}\"");
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("bash"), {QStringLiteral("-c"), command});
+    QVERIFY(p.waitForFinished(180000));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(p.exitCode() == 2, qPrintable(out + err));
+    QCOMPARE(out, QStringLiteral("Done: %1 -> %2/a.mp3\n").arg(args[3], m_out));
+    QVERIFY2(err.contains(QStringLiteral("Stopped: %1\n").arg(args[4]))
+                 && err.contains(QStringLiteral("interrupted\n")),
+             qPrintable(err));
+    // Only finished outputs are left, no temporary file.
+    const QStringList files = filesIn(m_out);
+    QVERIFY2(files.contains(QStringLiteral("a.mp3")) && !files.contains(QStringLiteral("long.mp3")),
+             qPrintable(files.join(u' ')));
+    for (const QString &f : files)
+        QVERIFY2(!PartFile::isPartFileName(f), qPrintable(f));
 }
 
 void TestAutomatic::failuresSayWhy_data()
@@ -493,6 +690,60 @@ void TestAutomatic::diskFullKeepsTheOldFile()
     QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: disk full").arg(clip)), qPrintable(r.err));
     QCOMPARE(filesIn(small), QStringList{QStringLiteral("clip.mp3")});
     QCOMPARE(readAll(small + QStringLiteral("/clip.mp3")), good);
+}
+
+void TestAutomatic::failedSyncKeepsTheOldFile()
+{
+    if (::geteuid() != 0)
+        QSKIP("a disk that fails on sync needs a loop device, and root");
+    // An ext4 folder whose disk image lives on a full tmpfs: writes land in
+    // the page cache and succeed, the sync before the commit fails.
+    const QString small = m_tmp.filePath(QStringLiteral("backing"));
+    const QString folder = m_tmp.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(small) && QDir().mkpath(folder));
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=3m", "tmpfs", small}) != 0)
+        QSKIP("cannot mount a tmpfs here");
+    const auto unmountSmall = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {"-l", small}); });
+    const QString image = small + QStringLiteral("/disk.img");
+    QCOMPARE(QProcess::execute(QStringLiteral("truncate"), {"-s", "64M", image}), 0);
+    if (QProcess::execute(QStringLiteral("mkfs.ext4"), {"-q", "-O", "^has_journal", image}) != 0)
+        QSKIP("mkfs.ext4 is missing");
+    QProcess losetup;
+    losetup.start(QStringLiteral("losetup"), {"-f", "--show", image});
+    QVERIFY(losetup.waitForFinished());
+    const QString device = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+    if (losetup.exitCode() != 0 || device.isEmpty())
+        QSKIP("no loop device here");
+    const auto detach = qScopeGuard([&] { QProcess::execute(QStringLiteral("losetup"), {"-d", device}); });
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"), {device, folder}), 0);
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {"-l", folder}); });
+    const QByteArray old(30000, 'o');
+    writeFile(folder + QStringLiteral("/clip.wav"), old);
+    QCOMPARE(QProcess::execute(QStringLiteral("sync"), {folder}), 0);
+    // Fill the image's store through the file system (in a sub-folder)
+    // until syncs fail, as they will for the output.
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/fill")));
+    bool failing = false;
+    for (int i = 0; i < 16 && !failing; ++i) {
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/fill/%1").arg(i));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray block(512 * 1024, char(i));
+        failing = ::write(fd, block.constData(), size_t(block.size())) != block.size() || ::fsync(fd) != 0;
+        ::close(fd);
+    }
+    if (!failing)
+        QSKIP("this system reports no failed sync on a full loop device");
+
+    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
+    // WAV: far more than the blocks the image already holds.
+    const Run r = run({QStringLiteral("-a"), QStringLiteral("--on-exists"), QStringLiteral("overwrite"),
+                       QStringLiteral("-f"), QStringLiteral("wav"), QStringLiteral("-o"), folder, clip});
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode == 2, qPrintable(r.out + r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: could not write the output: ").arg(clip)), qPrintable(r.err));
+    QCOMPARE(filesIn(folder), QStringList{QStringLiteral("clip.wav")});
+    QCOMPARE(readAll(folder + QStringLiteral("/clip.wav")), old);
 }
 
 QS_TEST_GUILESS_MAIN(TestAutomatic)

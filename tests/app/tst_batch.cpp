@@ -335,6 +335,7 @@ private slots:
     void partFileLimits_data();
     void partFileLimits();
     void partFileUnwritableFolder();
+    void partFileClaimsFreeNamesOnly();
     void staleTemporaryFiles();
 
     // The batch in the main window.
@@ -692,6 +693,25 @@ void TestBatch::partFileUnwritableFolder()
     QVERIFY(part);
     QVERIFY(!part->commitTo(dir.filePath(QStringLiteral("missing/t.mp3")), &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestBatch::partFileClaimsFreeNamesOnly()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("talk.mp3"));
+    writeFile(target, "another program's");
+    std::unique_ptr<PartFile> part = PartFile::create(target);
+    QVERIFY(part);
+    writeFile(part->path(), "ours");
+    QString error;
+    // A taken name is left alone and the file stays for another name.
+    QCOMPARE(part->commit(target, PartFile::CommitMode::NoReplace, &error), PartFile::Commit::NameTaken);
+    QCOMPARE(readAll(target), QByteArray("another program's"));
+    QCOMPARE(readAll(part->path()), QByteArray("ours"));
+    const QString other = dir.filePath(QStringLiteral("talk (2).mp3"));
+    QCOMPARE(part->commit(other, PartFile::CommitMode::NoReplace, &error), PartFile::Commit::Done);
+    QCOMPARE(readAll(other), QByteArray("ours"));
+    QCOMPARE(filesIn(dir.path()), (QStringList{QStringLiteral("talk (2).mp3"), QStringLiteral("talk.mp3")}));
 }
 
 void TestBatch::staleTemporaryFiles()

@@ -68,6 +68,8 @@ private slots:
     void questionsInRowOrder();
     void sameNameTwice();
     void rowWithoutSound();
+    void outputAppearsMeanwhile_data();
+    void outputAppearsMeanwhile();
     void incompleteOutput_data();
     void incompleteOutput();
     void statusLine_data();
@@ -246,11 +248,62 @@ void TestBatchDriver::rowWithoutSound()
     QCOMPARE(m_driver->summary().text(), QStringLiteral("1 converted, 0 skipped, 1 failed"));
 }
 
+void TestBatchDriver::outputAppearsMeanwhile_data()
+{
+    QTest::addColumn<int>("policy"); // BatchDriver::ExistingOutput
+    QTest::addColumn<bool>("askOverwrite");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("replaced");
+
+    using E = BatchDriver::ExistingOutput;
+    const QString appeared = QStringLiteral("output appeared meanwhile");
+    QTest::newRow("skip") << int(E::Skip) << true << "Skipped" << appeared << QStringList{"clip.mp3"} << false;
+    QTest::newRow("rename") << int(E::Rename) << true << "Done!" << "" << QStringList{"clip (2).mp3", "clip.mp3"}
+                            << false;
+    QTest::newRow("overwrite") << int(E::Overwrite) << true << "Done!" << "" << QStringList{"clip.mp3"} << true;
+    // Nobody is asked after the fact: the other file stays.
+    QTest::newRow("ask") << int(E::FromSettings) << true << "Skipped" << appeared << QStringList{"clip.mp3"}
+                         << false;
+    QTest::newRow("settings overwrite") << int(E::FromSettings) << false << "Done!" << "" << QStringList{"clip.mp3"}
+                                        << true;
+}
+
+void TestBatchDriver::outputAppearsMeanwhile()
+{
+    // Another program writes the output's name while the encoder runs.
+    QFETCH(int, policy);
+    QFETCH(bool, askOverwrite);
+    QFETCH(QString, status);
+    QFETCH(QString, detail);
+    QFETCH(QStringList, files);
+    QFETCH(bool, replaced);
+    const QString clip = m_in + QStringLiteral("/clip.mkv");
+    QVERIFY(QFile::copy(m_av, clip));
+    addRows({clip});
+    m_settings.askOverwrite = askOverwrite;
+    m_driver->setExistingOutput(BatchDriver::ExistingOutput(policy));
+    QSignalSpy finished(m_driver.get(), &BatchDriver::finished);
+    QVERIFY(m_driver->start());
+    QVERIFY(m_driver->isRunning());
+    // The job reports through this thread's event loop: it cannot have
+    // finished yet.
+    writeFile(m_out + QStringLiteral("/clip.mp3"), "another program's");
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(m_model->status(0), status);
+    QCOMPARE(m_model->statusDetail(0), detail);
+    QCOMPARE(filesIn(m_out), files);
+    QCOMPARE(QsTest::readAll(m_out + QStringLiteral("/clip.mp3")) != "another program's", replaced);
+    QVERIFY(m_prompt.asked.isEmpty());
+}
+
 void TestBatchDriver::incompleteOutput_data()
 {
     QTest::addColumn<bool>("outputExisted");
-    QTest::newRow("new file kept") << false;
-    QTest::newRow("existing file untouched") << true;
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("new file kept beside its name") << false << QStringList{"cut (incomplete).mp3"};
+    QTest::newRow("existing file untouched") << true << QStringList{"cut.mp3"};
 }
 
 void TestBatchDriver::incompleteOutput()
@@ -258,6 +311,7 @@ void TestBatchDriver::incompleteOutput()
     // A source cut in the middle whose header still promises all 8 seconds:
     // ffmpeg ends early without an error.
     QFETCH(bool, outputExisted);
+    QFETCH(QStringList, files);
     const QString whole = QsTest::media(QStringLiteral("av-8s-for-cut.mkv"),
         {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=8", "-f", "lavfi", "-i",
          "sine=frequency=440:sample_rate=44100:duration=8", "-c:v", "libx264", "-preset", "ultrafast",
@@ -276,13 +330,21 @@ void TestBatchDriver::incompleteOutput()
     QVERIFY2(QRegularExpression(QStringLiteral("^output \\d+\\.\\d s of 8\\.0 s$")).match(detail).hasMatch(),
              qPrintable(detail));
     QCOMPARE(m_driver->summary().failed, 1);
-    QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("cut.mp3")});
-    QFile out(m_out + QStringLiteral("/cut.mp3"));
+    QCOMPARE(filesIn(m_out), files);
+    QFile out(m_out + QLatin1Char('/') + files.constFirst());
     QVERIFY(out.open(QIODevice::ReadOnly));
-    if (outputExisted)
+    if (outputExisted) {
         QCOMPARE(out.readAll(), QByteArray("the user's file"));
-    else
-        QVERIFY(out.size() > 10000); // the sound that was there
+        return;
+    }
+    QVERIFY(out.size() > 10000); // the sound that was there
+
+    // The output's own name is still free: a run that skips existing
+    // outputs tries the video again, and keeps the first try.
+    m_driver->setExistingOutput(BatchDriver::ExistingOutput::Skip);
+    QVERIFY(runToEnd());
+    QCOMPARE(m_model->status(0), QStringLiteral("Incomplete"));
+    QCOMPARE(filesIn(m_out), (QStringList{"cut (incomplete) (2).mp3", "cut (incomplete).mp3"}));
 }
 
 void TestBatchDriver::statusLine_data()

@@ -141,6 +141,10 @@ private slots:
     void encoderLog();
     void encodeArguments_data();
     void encodeArguments();
+    void tagMetadata_data();
+    void tagMetadata();
+    void longTitle_data();
+    void longTitle();
     void failureReasons_data();
     void failureReasons();
     void diskFull_data();
@@ -244,20 +248,26 @@ void TestConversionSteps::encodeArguments_data()
     QTest::addColumn<QString>("jpeg");
     QTest::addColumn<QString>("metadata");
     QTest::addColumn<double>("gain");       // NaN: none
-    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("tags");      // the ffmetadata file with the tags
     QTest::addColumn<QStringList>("expected");
 
     const double none = std::numeric_limits<double>::quiet_NaN();
     const QStringList mp3 = mp3Options();
     QTest::newRow("nothing added") << mp3 << "/o/a.mp3" << "" << "" << none << ""
                                    << convertArguments("/i/a.mkv", "/o/a.mp3", mp3);
-    QStringList picture{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-i", "file:/t/cover.jpg"};
+    QStringList picture{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-i", "file:/t/cover.jpg",
+                        "-f", "ffmetadata", "-i", "file:/t/tags.txt"};
     picture << QStringList(mp3).filter(QRegularExpression("^(?!-vn$)"))
             << QStringList{"-af", "volume=-3.50dB", "-map", "1:v:0", "-c:v", "copy", "-disposition:v:0", "attached_pic",
                            "-metadata:s:v:0", "title=Cover", "-metadata:s:v:0", "comment=Cover (front)",
-                           "-metadata", "title=A = b; c", "file:/o/a.mp3"};
-    QTest::newRow("attached picture, gain, title")
-        << mp3 << "/o/a.mp3" << "/t/cover.jpg" << "" << -3.5 << "A = b; c" << picture;
+                           "-map_metadata", "2:g", "file:/o/a.mp3"};
+    QTest::newRow("attached picture, gain, tags")
+        << mp3 << "/o/a.mp3" << "/t/cover.jpg" << "" << -3.5 << "/t/tags.txt" << picture;
+    QTest::newRow("tags alone") << QStringList{"-map", "0:a:0", "-c:a", "flac"} << "/o/a.flac" << "" << "" << none
+                                << "/t/tags.txt"
+                                << QStringList{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i",
+                                               "file:/t/tags.txt", "-map", "0:a:0", "-c:a", "flac", "-map_metadata",
+                                               "0:g", "-map_metadata", "1:g", "file:/o/a.flac"};
     const QStringList m4a = convertProfile(0, QStringLiteral("-c:a aac"));
     QStringList plainPicture{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-i", "file:/t/cover.jpg"};
     plainPicture << QStringList(m4a).filter(QRegularExpression("^(?!-vn$)"))
@@ -270,6 +280,12 @@ void TestConversionSteps::encodeArguments_data()
         << QStringList{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i", "file:/t/meta.txt",
                        "-map", "0:a:0", "-vn", "-af", "arealtime,volume=10.70dB", "-c:a", "libopus",
                        "-map_metadata", "0:g", "-map_metadata", "1:g", "file:/o/a.opus"};
+    QTest::newRow("vorbis comment and tags")
+        << opus << "/o/a.opus" << "" << "/t/meta.txt" << none << "/t/tags.txt"
+        << QStringList{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i", "file:/t/meta.txt",
+                       "-f", "ffmetadata", "-i", "file:/t/tags.txt", "-map", "0:a:0", "-vn", "-af", "arealtime",
+                       "-c:a", "libopus", "-map_metadata", "0:g", "-map_metadata", "1:g", "-map_metadata", "2:g",
+                       "file:/o/a.opus"};
 }
 
 void TestConversionSteps::encodeArguments()
@@ -279,13 +295,66 @@ void TestConversionSteps::encodeArguments()
     QFETCH(QString, jpeg);
     QFETCH(QString, metadata);
     QFETCH(double, gain);
-    QFETCH(QString, title);
+    QFETCH(QString, tags);
     QFETCH(QStringList, expected);
 
     ConversionRequest r = makeRequest(QStringLiteral("/i/a.mkv"), output, options);
-    r.title = title;
-    QCOMPARE(::encodeArguments(r, jpeg, metadata, std::isnan(gain) ? std::nullopt : std::optional<double>(gain)),
+    // The title goes only through the tags file, however short.
+    r.title = QStringLiteral("A = b; c");
+    QCOMPARE(::encodeArguments(r, jpeg, metadata, std::isnan(gain) ? std::nullopt : std::optional<double>(gain),
+                               tags),
              expected);
+}
+
+void TestConversionSteps::tagMetadata_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("none") << "" << QByteArray();
+    QTest::newRow("plain") << "Talk" << QByteArray(";FFMETADATA1\ntitle=Talk\n");
+    QTest::newRow("every special character")
+        << "a=b;c#d\\e\nf \u00e9" << QByteArray(";FFMETADATA1\ntitle=a\\=b\\;c\\#d\\\\e\\\nf \xc3\xa9\n");
+}
+
+void TestConversionSteps::tagMetadata()
+{
+    QFETCH(QString, title);
+    QFETCH(QByteArray, text);
+    ConversionRequest r;
+    r.title = title;
+    QCOMPARE(::tagMetadata(r), text);
+}
+
+void TestConversionSteps::longTitle_data()
+{
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QStringList>("options");
+
+    QTest::newRow("mp3") << "mp3" << mp3Options();
+    QTest::newRow("flac") << "flac" << convertProfile(0, QStringLiteral("-c:a flac -sample_fmt s16"));
+}
+
+void TestConversionSteps::longTitle()
+{
+    // Longer than one argument may be (128 KiB), with every character the
+    // tags file must escape.
+    QFETCH(QString, ext);
+    QFETCH(QStringList, options);
+    ConversionRequest r = makeRequest(QsTest::videoWithAudio(2.0), QsTest::scratchDir() + "/.titled.part-x." + ext,
+                                      options);
+    QString title;
+    while (title.size() < 200 * 1024)
+        title += QStringLiteral("Ch\u00e2pter %1 = a; b # c \\ d\n").arg(title.size());
+    r.title = title;
+    const JobRun run = runJob(r);
+    QCOMPARE(run.finishedCount, 1);
+    QVERIFY2(run.outcome.result == ConversionOk, qPrintable(run.outcome.reason + run.errorMessage));
+    const Streams s = streamsOf(r.output);
+    QVERIFY(s.opened);
+    QCOMPARE(s.title.size(), title.size());
+    QCOMPARE(s.title, title);
+    QCOMPARE(jobScratch(), QStringList());
 }
 
 void TestConversionSteps::failureReasons_data()
