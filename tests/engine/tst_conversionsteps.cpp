@@ -523,7 +523,7 @@ void TestConversionSteps::verify_data()
     // ffmpeg reads a source cut in half to its end and exits 0; the check
     // finds half the track.
     QTest::newRow("source cut in half, checked") << QsTest::firstHalf(whole, "cut-source.mkv") << "check"
-                                                  << ConversionError << "^output [34]\\.\\d s of 8\\.0 s$";
+                                                  << ConversionError << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
     QTest::newRow("whole source, checked") << whole << "check" << ConversionOk << "^$";
 }
 
