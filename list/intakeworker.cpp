@@ -173,6 +173,12 @@ void IntakeWorker::probeCandidate(Candidate &c)
         // Given files may be anything; folder entries were matched by name.
         if (!c.fromFolder && !isVideoFile(c.path, m_allFormats)) {
             c.outcome = Candidate::NoRow;
+            // An unattended run names it; a folder of that name is walked.
+            const QFileInfo info(c.path);
+            if (!info.isDir())
+                c.unreadable = !info.exists() ? QStringLiteral("no such file")
+                               : info.isFile() ? QStringLiteral("not a video file")
+                                               : QStringLiteral("not a regular file");
             return;
         }
         // Regular files only: a pipe or device with a video name would block the probe.

@@ -194,7 +194,7 @@ void TestConversionSteps::encoderLog_data()
                           "Error closing file file:/x/a.wav: No space left on device\nConversion failed!\n"}
         << true << "disk full";
     QTest::newRow("quota") << QByteArrayList{"Error closing file file:/x/a.flac: Disk quota exceeded\n"} << true
-                           << "disk full";
+                           << "disk quota exceeded";
     QTest::newRow("input/output error at close")
         << QByteArrayList{stats, "Error closing file file:/x/a.m4a: Input/output error\n"} << true
         << "Error closing file file:/x/a.m4a: Input/output error";
