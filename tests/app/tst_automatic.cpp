@@ -219,6 +219,8 @@ void TestAutomatic::convertsWithoutDisplay_data()
 
     QTest::newRow("no display at all") << QString();
     QTest::newRow("offscreen platform") << QStringLiteral("offscreen");
+    // Qt would abort on xcb without an X server: the run goes on without the window.
+    QTest::newRow("xcb asked, no X server") << QStringLiteral("xcb");
 }
 
 void TestAutomatic::convertsWithoutDisplay()
