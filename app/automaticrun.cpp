@@ -49,14 +49,15 @@ void AutomaticRun::intakeFinished(int failures)
         emit exitRequested(NothingToConvert);
         return;
     }
-    // Nothing named on the command line goes unmentioned.
+    // Nothing named on the command line goes unmentioned; what is no video
+    // at all was never to be converted, so it leaves the counts and the
+    // exit code as they were ("nothing to convert" when it is all there is).
     for (const QString &other : std::as_const(m_others)) {
         const QFileInfo info(other);
         const QString why = !info.exists() && !info.isSymLink() ? QStringLiteral("no such file")
                             : info.isFile()                     ? QStringLiteral("not a video file")
                                                                 : QStringLiteral("not a regular file");
         line(stderr, QStringLiteral("Failed: %1: %2").arg(info.absoluteFilePath(), why));
-        ++failures;
     }
     m_intakeFailures = failures;
     if (m_model->count() > 0) {

@@ -317,10 +317,8 @@ void TestAutomatic::needsNoDisplayToTalk_data()
     QTest::newRow("window without display") << QStringList() << 1 << "" << "cannot open a display";
     QTest::newRow("wrong option") << QStringList{"--bogus"} << 64 << "" << "bogus";
     QTest::newRow("wrong value") << QStringList{"-a", "--on-exists", "maybe"} << 64 << "" << "ask, skip, overwrite, rename";
-    // Named but never a video: said, and counted as failed.
-    QTest::newRow("not a video, and not there") << QStringList{"-a", "notes.txt"} << 2
-                                                << "0 converted, 0 skipped, 1 failed"
-                                                << "notes.txt: no such file\n0 converted, 0 skipped, 1 failed";
+    // Named but no video: said, and still nothing to convert.
+    QTest::newRow("nothing to convert") << QStringList{"-a", "notes.txt"} << 1 << "" << "notes.txt: no such file";
     QTest::newRow("nothing named") << QStringList{"-a"} << 1 << ""
                                    << "free-quillstone: no files or folders to convert";
 }
@@ -687,8 +685,11 @@ void TestAutomatic::wrongInputsAreNamed_data()
                                      << "free-quillstone: '%in/notes.txt' is not a folder";
     QTest::newRow("-o names nothing") << QStringList{"-o", "%in/nowhere", "%clip"} << 2
                                       << "free-quillstone: output folder '%in/nowhere' does not exist";
-    QTest::newRow("Matroska audio") << QStringList{"%in/sound.mka"} << 2 << "Failed: %in/sound.mka: not a video file";
-    QTest::newRow("a device") << QStringList{"/dev/zero"} << 2 << "Failed: /dev/zero: not a regular file";
+    QTest::newRow("Matroska audio") << QStringList{"%in/sound.mka"} << 1 << "Failed: %in/sound.mka: not a video file";
+    QTest::newRow("a device") << QStringList{"/dev/zero"} << 1 << "Failed: /dev/zero: not a regular file";
+    // Reported, but it leaves the counts alone: the video is converted.
+    QTest::newRow("a device beside a video") << QStringList{"/dev/zero", "%clip"} << 0
+                                             << "Failed: /dev/zero: not a regular file";
     QTest::newRow("output name taken by a folder") << QStringList{"--on-exists", "overwrite", "%clip"} << 2
                                                    << "Failed: %clip: the output name is taken by a folder";
 }
@@ -738,7 +739,8 @@ void TestAutomatic::interruptedRunNamesTheRest()
         args << QStringLiteral("--quiet");
     std::unique_ptr<QProcess> p(startProgram(args + QStringList{done, stopped} + rest));
     // The first output is in place and the long one is being written.
-    QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_out).size() == 2, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_out).size() == 2 && filesIn(m_out).contains(QStringLiteral("a-done.mp3")),
+                             60000);
     ::kill(pid_t(p->processId()), SIGTERM);
     QVERIFY(p->waitForFinished(30000));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
