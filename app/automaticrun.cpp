@@ -4,6 +4,7 @@
 #include "app/terminationsignals.h"
 #include "list/conversionlistmodel.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <csignal>
@@ -30,14 +31,35 @@ AutomaticRun::AutomaticRun(ConversionListModel *model, BatchDriver *batch, QObje
     connect(m_batch, &BatchDriver::finished, this, &AutomaticRun::batchFinished);
 }
 
+void AutomaticRun::setArguments(bool anyNamed, const QStringList &others)
+{
+    m_anyNamed = anyNamed;
+    m_others = others;
+}
+
 void AutomaticRun::intakeFinished(int failures)
 {
-    m_intakeFailures = failures;
     if (m_interrupted) {
         line(stderr, QStringLiteral("interrupted"));
         emit exitRequested(SomeFailed);
         return;
     }
+    if (!m_anyNamed) {
+        line(stderr, QStringLiteral("free-quillstone: no files or folders to convert"));
+        emit exitRequested(NothingToConvert);
+        return;
+    }
+    // Nothing named on the command line goes unmentioned; what is no video
+    // at all was never to be converted, so it leaves the counts and the
+    // exit code as they were ("nothing to convert" when it is all there is).
+    for (const QString &other : std::as_const(m_others)) {
+        const QFileInfo info(other);
+        const QString why = !info.exists() && !info.isSymLink() ? QStringLiteral("no such file")
+                            : info.isFile()                     ? QStringLiteral("not a video file")
+                                                                : QStringLiteral("not a regular file");
+        line(stderr, QStringLiteral("Failed: %1: %2").arg(info.absoluteFilePath(), why));
+    }
+    m_intakeFailures = failures;
     if (m_model->count() > 0) {
         // Start from the event loop, once the window is up.
         QTimer::singleShot(0, this, &AutomaticRun::convertRequested);
@@ -83,8 +105,16 @@ void AutomaticRun::batchFinished(bool interrupted)
 {
     BatchDriver::Summary summary = m_batch->summary();
     summary.failed += m_intakeFailures;
-    printSummary(summary.text(), summary.skipped > 0 || summary.failed > 0);
-    if (interrupted || m_interrupted)
+    const bool stopped = interrupted || m_interrupted;
+    if (stopped) {
+        printSummary(summary.interruptedText(), true);
+        // Whoever runs it again learns what is left to do, even with --quiet.
+        for (const QString &input : std::as_const(summary.notStarted))
+            line(stderr, QStringLiteral("Not started: %1").arg(input));
+    } else {
+        printSummary(summary.text(), summary.skipped > 0 || summary.failed > 0);
+    }
+    if (stopped)
         line(stderr, QStringLiteral("interrupted"));
     emit exitRequested(interrupted || m_interrupted || m_outputLost || summary.failed > 0 ? SomeFailed : AllDone);
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -27,6 +28,10 @@ public:
 
     // Only failures are printed.
     void setQuiet(bool quiet) { m_quiet = quiet; }
+    // What the command line named: whether anything at all, and the
+    // arguments that are neither a video's name nor a folder (each fails
+    // with its reason when the intake ends).
+    void setArguments(bool anyNamed, const QStringList &others);
 
     // The command line's entries have been taken in, `failures` videos gave
     // no row (each already reported): rows to convert start the batch, an
@@ -55,4 +60,6 @@ private:
     bool m_interrupted = false;
     bool m_outputLost = false; // a report line could not be written
     int m_intakeFailures = 0;
+    bool m_anyNamed = true;
+    QStringList m_others;
 };

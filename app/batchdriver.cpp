@@ -43,6 +43,11 @@ QString BatchDriver::Summary::text() const
     return QStringLiteral("%1 converted, %2 skipped, %3 failed").arg(converted).arg(skipped).arg(failed);
 }
 
+QString BatchDriver::Summary::interruptedText() const
+{
+    return text() + QStringLiteral(", %1 stopped, %2 not started").arg(stopped).arg(notStarted.size());
+}
+
 struct BatchDriver::Running
 {
     int row = -1;
@@ -439,7 +444,9 @@ void BatchDriver::rowEnded(int row, RowState status, const QString &input, const
         ++m_summary.converted;
     else if (status == RowState::Skipped)
         ++m_summary.skipped;
-    else if (status != RowState::Stopped)
+    else if (status == RowState::Stopped)
+        ++m_summary.stopped;
+    else
         ++m_summary.failed;
     m_progress.finishRow(row);
     m_model->setState(row, status);
@@ -474,6 +481,9 @@ void BatchDriver::endBatch()
 {
     m_active = false;
     m_summary.interrupted = m_stopRequested;
+    if (m_stopRequested)
+        for (int row = m_nextRow; row < m_model->count(); ++row)
+            m_summary.notStarted << m_model->fileName(row);
     m_claimed.clear();
     m_progress.clear();
     m_lastPosition = 0;

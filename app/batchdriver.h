@@ -40,10 +40,14 @@ public:
         int converted = 0;
         int skipped = 0;
         int failed = 0;
+        int stopped = 0;           // cancelled while converting
+        QStringList notStarted;    // inputs of the rows an interruption never reached
         bool interrupted = false;
 
         // "3 converted, 1 skipped, 2 failed"
         QString text() const;
+        // "2 converted, 0 skipped, 0 failed, 1 stopped, 3 not started"
+        QString interruptedText() const;
     };
 
     BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent = nullptr);

@@ -203,10 +203,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     // Any video extension is taken here; the intake applies the user's
     // "accept every common video format" setting, read later.
     for (const QString &param : parser.positionalArguments()) {
-        if (isVideoFile(param, true))
+        const bool video = isVideoFile(param, true);
+        const bool folder = QFileInfo(param).isDir();
+        if (video)
             c.files.append(param);
-        if (QFileInfo(param).isDir())
+        if (folder)
             c.folders.append(param);
+        if (!video && !folder)
+            c.others.append(param);
     }
     return c;
 }

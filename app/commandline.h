@@ -32,6 +32,7 @@ struct CommandLine
     bool quiet = false;
     QStringList files;   // video files by extension
     QStringList folders; // existing folders (one named like a video is both)
+    QStringList others;  // the rest (no video's name, no folder): reported, never converted
 
     // The output choice exactly as given (caption, format key, codec name,
     // values); what it means may depend on the user's stored preset.

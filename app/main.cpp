@@ -66,22 +66,37 @@ int main(int argc, char *argv[])
 
 #if QS_WITH_GUI
     // In a Wayland session with XWayland the preview keeps its fast path on
-    // xcb; that choice has already found the X server.
-    const bool onXcb = !applyPlatformChoice().isEmpty();
+    // xcb; that choice has already found the X server. The check's
+    // connection stays open until Qt has its own: an X server that resets
+    // when its last client leaves (xvfb-run's) would refuse Qt meanwhile.
+    XServerConnection xServer;
+    const bool onXcb = !applyPlatformChoice(&xServer).isEmpty();
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool noDisplay = !onXcb && !drawsWithoutDisplay(platform) && !isXServerReachable(qgetenv("DISPLAY"))
+    if (!onXcb && !drawsWithoutDisplay(platform))
+        xServer = XServerConnection(qgetenv("DISPLAY"));
+    const bool noDisplay = !onXcb && !drawsWithoutDisplay(platform) && !xServer.isOpen()
                            && !isWaylandReachable(qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR"));
     if (noDisplay && !commandLine.automatic) {
         std::fputs("free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); "
                    "use --automate to convert without a window\n", stderr);
         return 1;
     }
+    // Qt on xcb without an X server aborts the process; an automatic run
+    // that would get there converts without the window instead.
+    const bool xcbWithoutServer =
+        !xServer.isOpen()
+        && (platform.startsWith("xcb")
+            || (platform.isEmpty() && !isWaylandSession(QProcessEnvironment::systemEnvironment())));
     // Without any display, or on the offscreen platform, nobody could see the
     // window: the automatic mode then converts without building one.
-    if (commandLine.automatic && (noDisplay || platform.startsWith("offscreen")))
+    if (commandLine.automatic && (noDisplay || xcbWithoutServer || platform.startsWith("offscreen"))) {
+        xServer.close();
         return runHeadless(argc, argv, commandLine);
+    }
 
     QApplication app(argc, argv);
+    // Qt's connection is up: ours may go.
+    xServer.close();
     // The application title; also the caption of the program's plain
     // message boxes.
     QApplication::setApplicationName(QStringLiteral("Free Quillstone"));

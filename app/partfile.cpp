@@ -1,6 +1,7 @@
 #include "app/partfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -198,6 +199,9 @@ PartFile::Commit PartFile::commit(const QString &target, CommitMode mode, QStrin
             *error = QStringLiteral("%1: %2").arg(target, errnoText(err));
         return Commit::NameTaken;
     }
+    // A folder in the way reads better in the output's terms than "Is a directory".
+    if (err == EISDIR || (err != 0 && QFileInfo(target).isDir()))
+        return fail(QStringLiteral("the output name is taken by a folder"));
     if (err != 0)
         return fail(QStringLiteral("%1: %2").arg(target, errnoText(err)));
     m_path.clear();

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 bool isWaylandSession(const QProcessEnvironment &env)
 {
@@ -41,26 +42,67 @@ using XcbDisconnect = void (*)(XcbConnection *);
 
 } // namespace
 
-bool isXServerReachable(const QByteArray &display)
+XServerConnection::XServerConnection(const QByteArray &display)
 {
     if (display.isEmpty())
-        return false;
-    const LibraryPtr lib(dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL));
+        return;
+    LibraryPtr lib(dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL));
     if (!lib)
-        return false;
+        return;
     const auto connect = reinterpret_cast<XcbConnect>(dlsym(lib.get(), "xcb_connect"));
     const auto hasError = reinterpret_cast<XcbHasError>(dlsym(lib.get(), "xcb_connection_has_error"));
     const auto disconnect = reinterpret_cast<XcbDisconnect>(dlsym(lib.get(), "xcb_disconnect"));
     if (!connect || !hasError || !disconnect)
-        return false;
+        return;
     // xcb_connect always returns an object (an error object on failure) that
     // must be handed back to xcb_disconnect.
     XcbConnection *c = connect(display.constData(), nullptr);
     if (!c)
-        return false;
-    const bool ok = hasError(c) == 0;
-    disconnect(c);
-    return ok;
+        return;
+    if (hasError(c) != 0) {
+        disconnect(c);
+        return;
+    }
+    m_connection = c;
+    m_library = lib.release();
+}
+
+XServerConnection::~XServerConnection()
+{
+    close();
+}
+
+XServerConnection::XServerConnection(XServerConnection &&other) noexcept
+    : m_library(std::exchange(other.m_library, nullptr)), m_connection(std::exchange(other.m_connection, nullptr))
+{
+}
+
+XServerConnection &XServerConnection::operator=(XServerConnection &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_library = std::exchange(other.m_library, nullptr);
+        m_connection = std::exchange(other.m_connection, nullptr);
+    }
+    return *this;
+}
+
+void XServerConnection::close()
+{
+    if (m_connection) {
+        const auto disconnect = reinterpret_cast<XcbDisconnect>(dlsym(m_library, "xcb_disconnect"));
+        if (disconnect)
+            disconnect(static_cast<XcbConnection *>(m_connection));
+    }
+    if (m_library)
+        dlclose(m_library);
+    m_connection = nullptr;
+    m_library = nullptr;
+}
+
+bool isXServerReachable(const QByteArray &display)
+{
+    return XServerConnection(display).isOpen();
 }
 
 bool isWaylandReachable(const QByteArray &name, const QByteArray &runtimeDir)
@@ -87,14 +129,17 @@ bool drawsWithoutDisplay(const QByteArray &platform)
         || platform.startsWith("linuxfb") || platform.startsWith("eglfs");
 }
 
-QByteArray applyPlatformChoice()
+QByteArray applyPlatformChoice(XServerConnection *keep)
 {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Connecting to X costs a round trip: only ask when it could change the answer.
     if (choosePlatform(env, true).isEmpty())
         return {};
-    const QByteArray platform = choosePlatform(env, isXServerReachable(env.value(QStringLiteral("DISPLAY")).toLocal8Bit()));
+    XServerConnection x(env.value(QStringLiteral("DISPLAY")).toLocal8Bit());
+    const QByteArray platform = choosePlatform(env, x.isOpen());
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    if (keep)
+        *keep = std::move(x);
     return platform;
 }

@@ -19,6 +19,33 @@ bool isWaylandSession(const QProcessEnvironment &env);
 // (QT_QPA_PLATFORM set and not empty). No side effects.
 QByteArray choosePlatform(const QProcessEnvironment &env, bool xServerReachable);
 
+// A connection to an X server, held open. An X server started for one
+// program (the Xvfb of `xvfb-run`) resets when its last client leaves and
+// refuses connections meanwhile: a start-up check that connected and left
+// just before Qt connects could make Qt abort. Kept until Qt's own
+// connection is up, the check's connection keeps the server from resetting.
+// Made with libxcb opened at run time; needs no Qt objects.
+class XServerConnection
+{
+public:
+    XServerConnection() = default;
+    // Connects to `display` (a DISPLAY value such as ":0"); not open for an
+    // empty name, an unreachable server or without libxcb.
+    explicit XServerConnection(const QByteArray &display);
+    ~XServerConnection();
+    XServerConnection(XServerConnection &&other) noexcept;
+    XServerConnection &operator=(XServerConnection &&other) noexcept;
+    XServerConnection(const XServerConnection &) = delete;
+    XServerConnection &operator=(const XServerConnection &) = delete;
+
+    bool isOpen() const { return m_connection != nullptr; }
+    void close();
+
+private:
+    void *m_library = nullptr;
+    void *m_connection = nullptr;
+};
+
 // Whether an X server accepts a connection at `display` (a DISPLAY value such
 // as ":0"): connects with libxcb and closes again. False for an empty name or
 // when libxcb is not installed. Needs no Qt objects.
@@ -35,5 +62,7 @@ bool drawsWithoutDisplay(const QByteArray &platform);
 // Start-up glue for main(): reads the process environment, asks the X server
 // only when the answer matters (a Wayland session without a chosen platform)
 // and sets QT_QPA_PLATFORM accordingly. Call before the QApplication is made.
-// Returns the value set, or an empty array when nothing was changed.
-QByteArray applyPlatformChoice();
+// Returns the value set, or an empty array when nothing was changed. With
+// `keep`, a connection made to ask the X server is handed over there, to be
+// closed once the QApplication exists.
+QByteArray applyPlatformChoice(XServerConnection *keep = nullptr);

@@ -4,6 +4,22 @@
 #include "app/batchdriver.h"
 #include "app/terminationsignals.h"
 
+#include <QFileInfo>
+
+namespace {
+
+// On the command line, what is wrong with the output folder; the window
+// keeps its own message.
+QString outputFolderProblem(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.exists())
+        return QStringLiteral("free-quillstone: '%1' is not a folder").arg(folder);
+    return QStringLiteral("free-quillstone: output folder '%1' does not exist").arg(folder);
+}
+
+} // namespace
+
 Session::Session(CommandLine commandLine, QObject *parent)
     : QObject(parent), m_commandLine(std::move(commandLine)), m_stored(loadedSettings()), m_settings(m_stored)
 {
@@ -26,6 +42,9 @@ void Session::attach(ConversionListModel *model, OverwritePrompt *prompt)
     if (m_commandLine.automatic) {
         m_run = new AutomaticRun(model, m_batch, this);
         m_run->setQuiet(m_commandLine.quiet);
+        m_run->setArguments(!m_commandLine.files.isEmpty() || !m_commandLine.folders.isEmpty()
+                                || !m_commandLine.others.isEmpty(),
+                            m_commandLine.others);
     } else {
         m_batch->setPrompt(prompt);
     }
@@ -42,7 +61,8 @@ BatchDriver::StartCheck Session::startBatch(bool busyElsewhere)
     const BatchDriver::StartCheck check = m_batch->check(busyElsewhere);
     if (check != BatchDriver::StartCheck::Ready) {
         if (m_run)
-            m_run->refused(BatchDriver::refusalText(check));
+            m_run->refused(check == BatchDriver::StartCheck::NoOutputFolder ? outputFolderProblem(m_settings.outputFolder)
+                                                                             : BatchDriver::refusalText(check));
         return check;
     }
     // The settings window may have changed the number since the last batch.

@@ -49,6 +49,7 @@ void EncoderLog::clear()
     m_lines.clear();
     m_writeError = false;
     m_diskFull = false;
+    m_quotaExceeded = false;
 }
 
 void EncoderLog::takeLine(QByteArrayView line)
@@ -60,6 +61,9 @@ void EncoderLog::takeLine(QByteArrayView line)
         m_writeError = true;
     if (isDiskFull(line))
         m_diskFull = true;
+    // The disk may have room: only the user's share is used up.
+    if (line.contains("Disk quota exceeded"))
+        m_quotaExceeded = true;
     m_lines.append(QString::fromUtf8(line));
     if (m_lines.size() > MaxLines)
         m_lines.removeFirst();
@@ -141,5 +145,7 @@ QString EncoderLog::lastErrorLine() const
 
 QString EncoderLog::failureReason() const
 {
+    if (m_quotaExceeded)
+        return QStringLiteral("disk quota exceeded");
     return m_diskFull ? QStringLiteral("disk full") : lastErrorLine();
 }

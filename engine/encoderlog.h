@@ -43,7 +43,8 @@ public:
     // (stream listings, summaries), "Conversion failed!", the "add a trailing
     // '?'" hint and notices that ffmpeg prints on good runs too.
     QString lastErrorLine() const;
-    // "disk full" when the disk or the quota ran out, else lastErrorLine().
+    // "disk quota exceeded" when the user's quota ran out, "disk full" when
+    // the disk did, else lastErrorLine().
     QString failureReason() const;
 
     // Pure helpers, public so that they can be checked on their own.
@@ -60,4 +61,5 @@ private:
     QStringList m_lines;
     bool m_writeError = false;
     bool m_diskFull = false;
+    bool m_quotaExceeded = false;
 };

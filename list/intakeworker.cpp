@@ -116,6 +116,7 @@ struct IntakeWorker::Candidate
     qsizetype sameAs = -1;   // an earlier candidate with the same path
     Outcome outcome = Waiting;
     QString unreadable;      // why a file with a video's name gave no row
+    bool counts = true;      // a failure in the run's counts (not so for what is no video)
     MediaEntry record;
 };
 
@@ -173,6 +174,14 @@ void IntakeWorker::probeCandidate(Candidate &c)
         // Given files may be anything; folder entries were matched by name.
         if (!c.fromFolder && !isVideoFile(c.path, m_allFormats)) {
             c.outcome = Candidate::NoRow;
+            // An unattended run names it; a folder of that name is walked.
+            const QFileInfo info(c.path);
+            if (!info.isDir()) {
+                c.unreadable = !info.exists() ? QStringLiteral("no such file")
+                               : info.isFile() ? QStringLiteral("not a video file")
+                                               : QStringLiteral("not a regular file");
+                c.counts = false;
+            }
             return;
         }
         // Regular files only: a pipe or device with a video name would block the probe.
@@ -226,7 +235,8 @@ void IntakeWorker::takeCandidate(Candidate &c)
         if (!lost || m_unreadable.contains(c.path))
             return;
         m_unreadable.insert(c.path);
-        ++m_failures;
+        if (c.counts)
+            ++m_failures;
         reportUnattended(c.outcome == Candidate::Failed
                              ? QStringLiteral("Could not add file: ") + c.path
                              : QStringLiteral("Failed: %1: %2").arg(c.path, c.unreadable));

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 extern "C" {
@@ -86,6 +87,15 @@ double storedSeconds(const AVStream *st)
     if (known(st->duration) && st->duration > 0)
         return toSeconds(st->duration, st->time_base);
     return durationTagSeconds(st);
+}
+
+// mkvmerge keeps a track's length in DURATION, with statistics tags beside
+// it; FFmpeg's Matroska writer keeps there where the track ends on the
+// file's timeline, so a track that starts late has a DURATION longer than
+// itself.
+bool durationTagIsLength(const AVStream *st)
+{
+    return av_dict_get(st->metadata, "_STATISTICS_WRITING_APP", nullptr, 0) != nullptr;
 }
 
 // What the headers promise for the stream, -1 when they say nothing.
@@ -208,9 +218,76 @@ double measuredSeconds(const QString &path, FormatContextPtr &ctx, int index)
     return toSeconds(all.end - std::min(start, all.first), tb);
 }
 
-QString secondsText(double s)
+// "1:02:03", or with `decimals` places ("0:00:08.2"): rounded down when
+// `down`, else to the nearest.
+QString clockText(double s, int decimals, bool down)
 {
-    return QString::number(s, 'f', 1);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::max(0.0, s) * scale;
+    const qint64 units = down ? qint64(std::floor(scaled)) : qint64(std::llround(scaled));
+    const qint64 total = units / qint64(scale);
+    QString text = QStringLiteral("%1:%2:%3")
+                       .arg(total / 3600)
+                       .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))
+                       .arg(total % 60, 2, 10, QLatin1Char('0'));
+    if (decimals > 0)
+        text += QStringLiteral(".%1").arg(units % qint64(scale), decimals, 10, QLatin1Char('0'));
+    return text;
+}
+
+// "the video's sound ends at 0:00:05 of 0:00:10; ...": whole seconds, with
+// as many decimals as it takes for the two times to differ.
+QString cutReason(double outputSeconds, double expectedSeconds)
+{
+    QString at, of;
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+        at = clockText(outputSeconds, decimals, true);
+        of = clockText(expectedSeconds, decimals, false);
+        if (at != of)
+            break;
+    }
+    return QStringLiteral("the video's sound ends at %1 of %2; the video file may be cut").arg(at, of);
+}
+
+// Samples a whole output of this codec may lack against its source: one
+// frame that the encoder may leave unfilled at the end, plus the delay it
+// puts in front and the reader takes off again.
+int frameAndPriming(const AVCodecParameters *par)
+{
+    switch (par->codec_id) {
+    case AV_CODEC_ID_MP3:
+        return 1152 + 529;
+    case AV_CODEC_ID_AAC:
+        return 1024 + 2112;
+    case AV_CODEC_ID_OPUS:
+        return 960 + 312; // at 48 kHz, as Opus always is
+    case AV_CODEC_ID_VORBIS:
+        return 2 * 2048; // a long block, and the overlap before it
+    case AV_CODEC_ID_AC3:
+    case AV_CODEC_ID_EAC3:
+        return 1536 + 256;
+    case AV_CODEC_ID_FLAC:
+    case AV_CODEC_ID_ALAC:
+    case AV_CODEC_ID_WAVPACK:
+        return 64;
+    default:
+        break;
+    }
+    if (par->codec_id >= AV_CODEC_ID_FIRST_AUDIO && par->codec_id < AV_CODEC_ID_ADPCM_IMA_QT)
+        return 64; // PCM: sample exact, a few to spare
+    // Anything else ("original audio" copies whatever the video holds):
+    // its own frame where stated, else a long one, plus AAC's priming.
+    return (par->frame_size > 0 ? par->frame_size : 4096) + 2112;
+}
+
+// How much shorter than the source track's length a whole output can be, in
+// seconds: the codec's frame and priming, plus 50 ms for the source's own
+// timing (Matroska keeps milliseconds; a source track's timestamps may count
+// its encoder's priming, which its decoder drops).
+double shortfallAllowed(const AVCodecParameters *par)
+{
+    const int rate = par->codec_id == AV_CODEC_ID_OPUS ? 48000 : (par->sample_rate > 0 ? par->sample_rate : 48000);
+    return double(frameAndPriming(par)) / rate + 0.05;
 }
 
 } // namespace
@@ -231,9 +308,31 @@ double audioTrackSeconds(const QString &source, int audioTrack)
             return -1;
     } else {
         // Without the library's estimates, a duration here is the track's own.
-        const double own = storedSeconds(ctx->streams[index]);
-        if (own > 0)
-            return own;
+        const AVStream *st = ctx->streams[index];
+        if (known(st->duration) && st->duration > 0)
+            return toSeconds(st->duration, st->time_base);
+        const double tagged = durationTagSeconds(st);
+        if (tagged > 0 && durationTagIsLength(st))
+            return tagged;
+        if (tagged > 0) {
+            // An end on the file's timeline, which starts at 0: the track
+            // lasts from its first packet to there. Never the whole file's
+            // length, which counts the time before a late track starts.
+            const PacketPtr pkt(av_packet_alloc());
+            if (!pkt)
+                return -1;
+            keepOnly(ctx.get(), index);
+            const int64_t first = readToEnd(ctx.get(), index, pkt.get(), true).first;
+            if (known(first)) {
+                const double own = tagged - std::max(0.0, toSeconds(first, st->time_base));
+                if (own > 0)
+                    return own;
+            }
+            // No packet read at all: the measure below says what there is.
+            ctx = openMedia(source);
+            if (!ctx || index >= int(ctx->nb_streams))
+                return -1;
+        }
     }
     return measuredSeconds(source, ctx, index);
 }
@@ -271,14 +370,15 @@ OutputCheck checkOutput(const QString &output, const QString &expectedCodec, dou
         return check;
     }
 
+    // Before the measure, which may reopen the file.
+    const double allowed = shortfallAllowed(ctx->streams[index]->codecpar);
     const double seconds = measuredSeconds(output, ctx, index);
     check.outputSeconds = std::max(seconds, 0.0);
     if (expectedSeconds > 0) {
-        const double tolerance = std::max(0.5, expectedSeconds / 100.0);
-        if (check.outputSeconds < expectedSeconds - tolerance) {
+        // In absolute time: a percentage lets minutes go missing from a long file.
+        if (check.outputSeconds < expectedSeconds - allowed) {
             check.incomplete = true;
-            check.reason = QStringLiteral("output %1 s of %2 s")
-                               .arg(secondsText(check.outputSeconds), secondsText(expectedSeconds));
+            check.reason = cutReason(check.outputSeconds, expectedSeconds);
             return check;
         }
     } else if (seconds <= 0) {

@@ -17,12 +17,15 @@
 
 #include <QString>
 
-// True length in seconds of the `audioTrack`-th audio stream (0-based, the
-// order of ffmpeg's `0:a:N`) of `source`: the stream's own duration where the
-// container stores it (MP4 track, Matroska DURATION tag, Ogg, FLAC, MP3
-// headers...), else the end of its last packet, found by seeking near the end
-// of the file. An audio track often ends before the video, so the container's
-// duration is not the track's. -1 when unknown or the track is missing.
+// Length in seconds of the `audioTrack`-th audio stream (0-based, the order
+// of ffmpeg's `0:a:N`) of `source`, as the file declares it for that track:
+// the stream's own duration where the container stores it (MP4 track, Ogg,
+// FLAC, MP3 headers, Matroska DURATION tag; FFmpeg's Matroska writer stores
+// the track's end there, so its start is taken off), else the end of its last
+// packet, found by seeking near the end of the file. An audio track may start
+// late or end before the video, so the container's duration is not the
+// track's. A file cut short still declares its whole length: that is the
+// point. -1 when unknown or the track is missing.
 double audioTrackSeconds(const QString &source, int audioTrack);
 
 struct OutputCheck
@@ -36,8 +39,12 @@ struct OutputCheck
 
 // The output must hold exactly one audio stream of codec `expectedCodec` (an
 // FFmpeg codec name such as "mp3", "pcm_s16le", "aac", "flac", "opus",
-// "vorbis"; empty accepts any) that lasts at least
-// expectedSeconds - max(0.5 s, 1 %). An expectedSeconds <= 0 skips the length
-// test. Reasons: "output 5.0 s of 10.0 s" (incomplete), "no audio stream in
-// the output", "output is mp3, expected aac", "cannot read the output".
+// "vorbis"; empty accepts any) that lasts at least expectedSeconds less what
+// a whole output of that codec may lack: one frame, the encoder's priming and
+// 50 ms for the source's timing, in absolute time (about 0.1 s for MP3 or
+// AAC), never a share of the length. An expectedSeconds <= 0 skips the
+// length test. Reasons: "the video's sound ends at 0:00:05 of 0:00:10; the
+// video file may be cut" (incomplete: where the output's sound ends, rounded
+// down, and the expected length), "no audio stream in the output", "output
+// is mp3, expected aac", "cannot read the output".
 OutputCheck checkOutput(const QString &output, const QString &expectedCodec, double expectedSeconds);

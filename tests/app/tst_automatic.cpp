@@ -117,6 +117,10 @@ private slots:
     void quietPrintsOnlyFailures();
     void unreadableVideosFail_data();
     void unreadableVideosFail();
+    void wrongInputsAreNamed_data();
+    void wrongInputsAreNamed();
+    void interruptedRunNamesTheRest_data();
+    void interruptedRunNamesTheRest();
     void diskFullKeepsTheOldFile();
     void failedSyncKeepsTheOldFile();
 
@@ -215,6 +219,8 @@ void TestAutomatic::convertsWithoutDisplay_data()
 
     QTest::newRow("no display at all") << QString();
     QTest::newRow("offscreen platform") << QStringLiteral("offscreen");
+    // Qt would abort on xcb without an X server: the run goes on without the window.
+    QTest::newRow("xcb asked, no X server") << QStringLiteral("xcb");
 }
 
 void TestAutomatic::convertsWithoutDisplay()
@@ -311,7 +317,10 @@ void TestAutomatic::needsNoDisplayToTalk_data()
     QTest::newRow("window without display") << QStringList() << 1 << "" << "cannot open a display";
     QTest::newRow("wrong option") << QStringList{"--bogus"} << 64 << "" << "bogus";
     QTest::newRow("wrong value") << QStringList{"-a", "--on-exists", "maybe"} << 64 << "" << "ask, skip, overwrite, rename";
-    QTest::newRow("nothing to convert") << QStringList{"-a", "notes.txt"} << 1 << "" << "";
+    // Named but no video: said, and still nothing to convert.
+    QTest::newRow("nothing to convert") << QStringList{"-a", "notes.txt"} << 1 << "" << "notes.txt: no such file";
+    QTest::newRow("nothing named") << QStringList{"-a"} << 1 << ""
+                                   << "free-quillstone: no files or folders to convert";
 }
 
 void TestAutomatic::needsNoDisplayToTalk()
@@ -662,6 +671,95 @@ void TestAutomatic::unreadableVideosFail()
                  && !r.err.contains(QStringLiteral(" failed\n")),
              qPrintable(r.err));
     QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+}
+
+void TestAutomatic::wrongInputsAreNamed_data()
+{
+    // In args and err, %in stands for the input folder, %out for the output
+    // folder and %clip for a good video.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err"); // the first line of stderr
+
+    QTest::newRow("-o names a file") << QStringList{"-o", "%in/notes.txt", "%clip"} << 2
+                                     << "free-quillstone: '%in/notes.txt' is not a folder";
+    QTest::newRow("-o names nothing") << QStringList{"-o", "%in/nowhere", "%clip"} << 2
+                                      << "free-quillstone: output folder '%in/nowhere' does not exist";
+    QTest::newRow("Matroska audio") << QStringList{"%in/sound.mka"} << 1 << "Failed: %in/sound.mka: not a video file";
+    QTest::newRow("a device") << QStringList{"/dev/zero"} << 1 << "Failed: /dev/zero: not a regular file";
+    // Reported, but it leaves the counts alone: the video is converted.
+    QTest::newRow("a device beside a video") << QStringList{"/dev/zero", "%clip"} << 0
+                                             << "Failed: /dev/zero: not a regular file";
+    QTest::newRow("output name taken by a folder") << QStringList{"--on-exists", "overwrite", "%clip"} << 2
+                                                   << "Failed: %clip: the output name is taken by a folder";
+}
+
+void TestAutomatic::wrongInputsAreNamed()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
+    writeFile(m_in + QStringLiteral("/notes.txt"), "notes");
+    writeFile(m_in + QStringLiteral("/sound.mka"), readAll(m_av));
+    QVERIFY(QDir().mkpath(m_out + QStringLiteral("/clip.mp3")));
+    const auto expand = [&](QString text) {
+        return text.replace(QStringLiteral("%in"), m_in).replace(QStringLiteral("%out"), m_out)
+            .replace(QStringLiteral("%clip"), clip);
+    };
+    QStringList expanded{QStringLiteral("-a")};
+    for (const QString &a : std::as_const(args))
+        expanded << expand(a);
+
+    const Run r = run(expanded, 60000);
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.err.section(QLatin1Char('\n'), 0, 0), expand(err));
+    // The folder in the output's way is left alone.
+    QVERIFY(QFileInfo(m_out + QStringLiteral("/clip.mp3")).isDir());
+}
+
+void TestAutomatic::interruptedRunNamesTheRest_data()
+{
+    QTest::addColumn<bool>("quiet");
+    QTest::newRow("plain") << false;
+    QTest::newRow("--quiet") << true;
+}
+
+void TestAutomatic::interruptedRunNamesTheRest()
+{
+    QFETCH(bool, quiet);
+    const QString done = copyInput(m_av, QStringLiteral("a-done.mkv"));
+    const QString stopped = copyInput(m_long, QStringLiteral("b-stopped.mkv"));
+    QStringList rest;
+    for (const char *name : {"c.mkv", "d.mkv", "e.mkv"})
+        rest << copyInput(m_av, QLatin1String(name));
+    QStringList args{QStringLiteral("-a"), QStringLiteral("--jobs"), QStringLiteral("1")};
+    if (quiet)
+        args << QStringLiteral("--quiet");
+    std::unique_ptr<QProcess> p(startProgram(args + QStringList{done, stopped} + rest));
+    // The first output is in place and the long one is being written.
+    QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_out).size() == 2 && filesIn(m_out).contains(QStringLiteral("a-done.mp3")),
+                             60000);
+    ::kill(pid_t(p->processId()), SIGTERM);
+    QVERIFY(p->waitForFinished(30000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 2);
+    const QString out = QString::fromLocal8Bit(p->readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+    const QString summary = QStringLiteral("1 converted, 0 skipped, 0 failed, 1 stopped, 3 not started\n");
+    QString notStarted;
+    for (const QString &input : std::as_const(rest))
+        notStarted += QStringLiteral("Not started: %1\n").arg(input);
+    if (quiet) {
+        QVERIFY2(out.isEmpty(), qPrintable(out));
+        QCOMPARE(err, notStarted + QStringLiteral("interrupted\n"));
+    } else {
+        QCOMPARE(out, QStringLiteral("Done: %1 -> %2\n").arg(done, m_out + QStringLiteral("/a-done.mp3")) + summary);
+        QCOMPARE(err, QStringLiteral("Stopped: %1\n").arg(stopped) + summary + notStarted
+                          + QStringLiteral("interrupted\n"));
+    }
+    QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("a-done.mp3")});
 }
 
 void TestAutomatic::diskFullKeepsTheOldFile()

@@ -72,6 +72,8 @@ private slots:
     void outputAppearsMeanwhile();
     void incompleteOutput_data();
     void incompleteOutput();
+    void outputLength_data();
+    void outputLength();
     void statusLine_data();
     void statusLine();
     void weightedProgress();
@@ -327,7 +329,9 @@ void TestBatchDriver::incompleteOutput()
     QVERIFY(runToEnd());
     QCOMPARE(m_model->status(0), QStringLiteral("Incomplete"));
     const QString detail = m_model->statusDetail(0);
-    QVERIFY2(QRegularExpression(QStringLiteral("^output \\d+\\.\\d s of 8\\.0 s$")).match(detail).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^the video's sound ends at 0:00:0\\d of 0:00:08; the video file may be cut$"))
+                 .match(detail)
+                 .hasMatch(),
              qPrintable(detail));
     QCOMPARE(m_driver->summary().failed, 1);
     QCOMPARE(filesIn(m_out), files);
@@ -345,6 +349,51 @@ void TestBatchDriver::incompleteOutput()
     QVERIFY(runToEnd());
     QCOMPARE(m_model->status(0), QStringLiteral("Incomplete"));
     QCOMPARE(filesIn(m_out), (QStringList{"cut (incomplete) (2).mp3", "cut (incomplete).mp3"}));
+}
+
+void TestBatchDriver::outputLength_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<double>("cutPercent"); // of the file's bytes, from its end
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("detail");   // a pattern
+
+    // The container's 15 s count the 5 s before the sound.
+    const QString late = QsTest::media(QStringLiteral("av-sound-5s-late.mkv"),
+        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=15", "-itsoffset", "5", "-f", "lavfi", "-i",
+         "sine=frequency=440:sample_rate=44100:duration=10", "-map", "0", "-map", "1", "-c:v", "libx264",
+         "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    // A minute of sound that fills nearly every byte, so that the bytes cut
+    // are the sound's.
+    const QString minute = QsTest::media(QStringLiteral("av-60s-pcm.mkv"),
+        {"-f", "lavfi", "-i", "color=size=16x16:rate=1:duration=60", "-f", "lavfi", "-i",
+         "sine=frequency=440:sample_rate=44100:duration=60", "-c:v", "libx264", "-preset", "ultrafast",
+         "-pix_fmt", "yuv420p", "-c:a", "pcm_s16le"});
+    QTest::newRow("sound starts 5 s late") << late << 0.0 << "Done!" << "^$";
+    QTest::newRow("whole minute") << minute << 0.0 << "Done!" << "^$";
+    // 0.3 s of 60: a share of the length used to let it through.
+    QTest::newRow("last 0.5 % cut") << minute << 0.5 << "Incomplete"
+                                    << "^the video's sound ends at 0:00:59 of 0:01:00; the video file may be cut$";
+}
+
+void TestBatchDriver::outputLength()
+{
+    QFETCH(QString, source);
+    QFETCH(double, cutPercent);
+    QFETCH(QString, status);
+    QFETCH(QString, detail);
+
+    QVERIFY(!source.isEmpty());
+    const QString input = m_in + QLatin1Char('/') + QFileInfo(source).fileName();
+    QVERIFY(QFile::copy(source, input));
+    const qint64 size = QFileInfo(source).size();
+    QVERIFY(QFile::resize(input, size - qint64(double(size) * cutPercent / 100.0)));
+    m_settings.askOverwrite = false;
+    addRows({input});
+    QVERIFY(runToEnd());
+    QCOMPARE(m_model->status(0), status);
+    const QString got = m_model->statusDetail(0);
+    QVERIFY2(QRegularExpression(detail).match(got).hasMatch(), qPrintable(got));
 }
 
 void TestBatchDriver::statusLine_data()

@@ -185,12 +185,14 @@ void TestCommandLine::filesAfterDoubleDash()
     const QString folder = m_dir + QStringLiteral("/folder.avi");
     QDir::setCurrent(m_dir);
     // A file named like an option is a file after "--"; a folder named like
-    // a video goes to both lists; other files are left out.
+    // a video goes to both lists; other files are left out of both...
     const CommandLine c = CommandLine::parse({QStringLiteral("-a"), clip, QStringLiteral("--"),
                                               QStringLiteral("-dash.avi"), folder, m_dir + QStringLiteral("/notes.txt")});
     QCOMPARE(c.action, CommandLine::Action::Run);
     QCOMPARE(c.files, (QStringList{clip, QStringLiteral("-dash.avi"), folder}));
     QCOMPARE(c.folders, QStringList{folder});
+    // ... and kept aside, for the automatic mode to report.
+    QCOMPARE(c.others, QStringList{m_dir + QStringLiteral("/notes.txt")});
     // Without "--" it is an unknown option.
     QCOMPARE(CommandLine::parse({QStringLiteral("-dash.avi")}).action, CommandLine::Action::UsageError);
 }

@@ -194,7 +194,7 @@ void TestConversionSteps::encoderLog_data()
                           "Error closing file file:/x/a.wav: No space left on device\nConversion failed!\n"}
         << true << "disk full";
     QTest::newRow("quota") << QByteArrayList{"Error closing file file:/x/a.flac: Disk quota exceeded\n"} << true
-                           << "disk full";
+                           << "disk quota exceeded";
     QTest::newRow("input/output error at close")
         << QByteArrayList{stats, "Error closing file file:/x/a.m4a: Input/output error\n"} << true
         << "Error closing file file:/x/a.m4a: Input/output error";
@@ -523,7 +523,7 @@ void TestConversionSteps::verify_data()
     // ffmpeg reads a source cut in half to its end and exits 0; the check
     // finds half the track.
     QTest::newRow("source cut in half, checked") << QsTest::firstHalf(whole, "cut-source.mkv") << "check"
-                                                  << ConversionError << "^output [34]\\.\\d s of 8\\.0 s$";
+                                                  << ConversionError << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
     QTest::newRow("whole source, checked") << whole << "check" << ConversionOk << "^$";
 }
 

@@ -22,8 +22,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: platformprobe [--no-choice] <file>\n");
         return 2;
     }
-    const QByteArray chosen = choose ? applyPlatformChoice() : QByteArray();
+    // As the program does: the check's X connection stays until Qt has its own.
+    XServerConnection xServer;
+    const QByteArray chosen = choose ? applyPlatformChoice(&xServer) : QByteArray();
     QApplication app(argc, argv);
+    xServer.close();
     const QString file = QString::fromLocal8Bit(argv[argc - 1]);
 
     QWidget host;

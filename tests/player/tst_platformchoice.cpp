@@ -7,7 +7,12 @@
 
 #include "app/platformchoice.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -34,6 +39,7 @@ private slots:
     void xServerReachable();
     void startUp_data();
     void startUp();
+    void automaticRunUnderFreshXvfb();
 };
 
 void TestPlatformChoice::choosePlatform_data()
@@ -146,6 +152,56 @@ void TestPlatformChoice::startUp()
     QVERIFY2(err.contains(QStringLiteral("wl_display")) == triesWayland, qPrintable(report));
     // The picture path is named once, on one line.
     QCOMPARE(err.count(QStringLiteral("preview: ")), 1);
+}
+
+void TestPlatformChoice::automaticRunUnderFreshXvfb()
+{
+    // xvfb-run's Xvfb resets when its last client leaves and refuses
+    // connections meanwhile: a start-up check that left just before Qt
+    // connected made about one run in 12 to 20 abort. Every run must pass.
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfbRun.isEmpty())
+        QSKIP("needs xvfb-run");
+    const QString program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
+    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+    const QString clip = QsTest::videoWithAudio(0.5);
+    QVERIFY(!clip.isEmpty());
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QStringList inputs{tmp.filePath(QStringLiteral("a.mkv")), tmp.filePath(QStringLiteral("b.mkv"))};
+    for (const QString &input : inputs)
+        QVERIFY(QFile::copy(clip, input));
+    QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("config/Velmora"))));
+    QsTest::writeFile(tmp.filePath(QStringLiteral("config/Velmora/brantik.conf")), "[Settings]\ncheckupdates=0\n");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "XDG_SESSION_TYPE"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int Runs = 20;
+    for (int i = 0; i < Runs; ++i) {
+        const QString out = tmp.filePath(QStringLiteral("out%1").arg(i));
+        QVERIFY(QDir().mkpath(out));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(xvfbRun, QStringList{QStringLiteral("-a"), program, QStringLiteral("--automate"),
+                                     QStringLiteral("--jobs"), QStringLiteral("2"), QStringLiteral("-o"), out}
+                             + inputs);
+        QVERIFY2(p.waitForFinished(60000), "the run did not finish");
+        const QString report = QStringLiteral("run %1: exit %2\nstdout: %3\nstderr: %4")
+                                   .arg(i + 1)
+                                   .arg(p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1)
+                                   .arg(QString::fromLocal8Bit(p.readAllStandardOutput()),
+                                        QString::fromLocal8Bit(p.readAllStandardError()));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(report));
+        QCOMPARE(QsTest::filesIn(out), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
+    }
+    qInfo("%d runs under a fresh Xvfb in %lld ms", Runs, clock.elapsed());
 }
 
 QS_TEST_GUILESS_MAIN(TestPlatformChoice)

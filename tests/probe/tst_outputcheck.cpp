@@ -46,6 +46,32 @@ QString twoTracksNoDurations()
                      + QStringList{"-map", "0", "-map", "1", "-map", "2", "-live", "1"});
 }
 
+// 15 s of video whose 10 s of sound start 5 s in: Matroska's and MP4's
+// container durations count the time before the sound.
+QString lateSound(const QString &ext, const QStringList &extra = {})
+{
+    return media(QStringLiteral("late-sound%1.%2").arg(extra.isEmpty() ? "" : "-live", ext),
+                 lavfiVideo(15) + QStringList{"-itsoffset", "5"} + lavfiSine(10) + h264Aac()
+                     + QStringList{"-map", "0", "-map", "1"} + extra);
+}
+
+// Ten hours of silence at 8 samples a second: a long track in 288 kB.
+QString tenHours()
+{
+    return media(QStringLiteral("ten-hours.wav"),
+                 {"-f", "lavfi", "-i", "anullsrc=r=8:cl=mono", "-t", "36000", "-c:a", "pcm_u8"});
+}
+
+// A copy of `path` without its last `seconds` of 8-per-second 8-bit sound.
+QString withoutEnd(const QString &path, const QString &name, double seconds)
+{
+    const QString cut = QsTest::scratchDir() + QLatin1Char('/') + name;
+    QFile::remove(cut);
+    if (!QFile::copy(path, cut) || !QFile::resize(cut, QFileInfo(path).size() - qint64(seconds * 8)))
+        return {};
+    return cut;
+}
+
 QString audioFile(const QString &ext, const QStringList &codec)
 {
     return media(QStringLiteral("eight-seconds.%1").arg(ext), lavfiSine(8) + codec);
@@ -88,6 +114,11 @@ void TestOutputCheck::trackSeconds_data()
     QTest::newRow("MPEG-TS, no stored durations") << audioEndsFirst("ts") << 0 << 2.0;
     QTest::newRow("first of two tracks, no durations") << twoTracksNoDurations() << 0 << 4.0;
     QTest::newRow("second of two tracks, no durations") << twoTracksNoDurations() << 1 << 1.5;
+    QTest::newRow("Matroska, sound starts 5 s late") << lateSound("mkv") << 0 << 10.0;
+    QTest::newRow("Matroska without durations, sound starts 5 s late")
+        << lateSound("mkv", {"-live", "1"}) << 0 << 10.0;
+    QTest::newRow("MP4, sound starts 5 s late") << lateSound("mp4") << 0 << 10.0;
+    QTest::newRow("ten hours") << tenHours() << 0 << 36000.0;
     QTest::newRow("no such track") << twoTracksNoDurations() << 2 << -1.0;
     QTest::newRow("video only") << QsTest::videoOnly(2.0) << 0 << -1.0;
     QTest::newRow("missing file") << QsTest::scratchDir() + "/no such file.mkv" << 0 << -1.0;
@@ -120,16 +151,23 @@ void TestOutputCheck::check_data()
     QTest::newRow("whole m4a") << m4aFastStart() << "aac" << 8.0 << true << false << "^$";
     QTest::newRow("any codec") << mkaFile() << "" << 8.0 << true << false << "^$";
     QTest::newRow("length not known") << mp3File() << "mp3" << -1.0 << true << false << "^$";
-    QTest::newRow("within the tolerance") << mp3File() << "mp3" << 8.4 << true << false << "^$";
+    QTest::newRow("within a frame and the priming") << mp3File() << "mp3" << 8.05 << true << false << "^$";
+    QTest::newRow("a quarter second short") << mp3File() << "mp3" << 8.25 << false << true
+                                            << "^the video's sound ends at 0:00:08\\.0 of 0:00:08\\.[23]; the video file may be cut$";
     QTest::newRow("past the tolerance") << mp3File() << "mp3" << 8.7 << false << true
-                                        << "^output 8\\.[01] s of 8\\.7 s$";
+                                        << "^the video's sound ends at 0:00:08 of 0:00:09; the video file may be cut$";
+    QTest::newRow("ten hours whole") << tenHours() << "pcm_u8" << 36000.0 << true << false << "^$";
+    // 0.5 %: a share of the length would have let three minutes go.
+    QTest::newRow("ten hours, last 3 minutes cut")
+        << withoutEnd(tenHours(), "ten-hours-cut.wav", 180) << "pcm_u8" << 36000.0 << false << true
+        << "^the video's sound ends at 9:57:00 of 10:00:00; the video file may be cut$";
     QTest::newRow("other codec") << mp3File() << "aac" << 8.0 << false << false << "^output is mp3, expected aac$";
     QTest::newRow("Matroska cut in half") << QsTest::firstHalf(mkaFile(), "cut.mka") << "flac" << 8.0 << false << true
-                                          << "^output [34]\\.\\d s of 8\\.0 s$";
+                                          << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
     QTest::newRow("MP4 with its index first, cut in half")
-        << QsTest::firstHalf(m4aFastStart(), "cut.m4a") << "aac" << 8.0 << false << true << "^output [34]\\.\\d s of 8\\.0 s$";
+        << QsTest::firstHalf(m4aFastStart(), "cut.m4a") << "aac" << 8.0 << false << true << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
     QTest::newRow("mp3 cut in half") << QsTest::firstHalf(mp3File(), "cut.mp3") << "mp3" << 8.0 << false << true
-                                     << "^output [34]\\.\\d s of 8\\.0 s$";
+                                     << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
     QTest::newRow("no audio stream") << QsTest::videoOnly(2.0) << "" << 2.0 << false << false
                                      << "^no audio stream in the output$";
     QTest::newRow("two audio streams") << twoTracksNoDurations() << "" << 4.0 << false << false
@@ -155,7 +193,9 @@ void TestOutputCheck::check()
     QCOMPARE(c.expectedSeconds, expected);
     if (incomplete)
         QVERIFY(c.outputSeconds >= 0 && c.outputSeconds < expected);
-    if (ok)
+    if (ok && expected > 0)
+        QVERIFY2(qAbs(c.outputSeconds - expected) < 0.2, qPrintable(QString::number(c.outputSeconds)));
+    else if (ok)
         QVERIFY2(qAbs(c.outputSeconds - 8.0) < 0.2, qPrintable(QString::number(c.outputSeconds)));
 }
 
