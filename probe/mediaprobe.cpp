@@ -191,6 +191,20 @@ void MediaProbe::readAudioStream(AudioStreamInfo &info)
         info.bitsPerSample = 8 * av_get_bytes_per_sample(ctx->sample_fmt);
 }
 
+QString MediaProbe::readTag(const QString &path, const char *key)
+{
+    FFmpegLogSilencer quiet;
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    AVFormatContext *ctx = nullptr;
+    if (avformat_open_input(&ctx, name.constData(), nullptr, nullptr) < 0)
+        return {};
+    const FormatContextPtr open(ctx);
+    QString value = tagValue(ctx->metadata, key);
+    for (unsigned i = 0; value.isEmpty() && i < ctx->nb_streams; ++i)
+        value = tagValue(ctx->streams[i]->metadata, key);
+    return value;
+}
+
 bool MediaProbe::probe(const QString &fname)
 {
     FFmpegLogSilencer quiet;
