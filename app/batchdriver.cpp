@@ -6,6 +6,7 @@
 #include "app/overwriteprompt.h"
 #include "app/partfile.h"
 #include "engine/conversionjob.h"
+#include "engine/localpath.h"
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
 #include "probe/outputcheck.h"
@@ -27,14 +28,13 @@ QString absolute(const QString &path)
 
 bool sameExistingFile(const QString &a, const QString &b)
 {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    const QString ca = LocalPath::canonical(a);
+    return !ca.isEmpty() && ca == LocalPath::canonical(b);
 }
 
 bool exists(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return LocalPath::exists(path);
 }
 
 } // namespace
@@ -384,7 +384,9 @@ bool BatchDriver::startRow(int row)
     // The finished file must hold the whole track in the asked codec.
     request.verify = [input, audioIndex, codec = expectedOutputCodec(preset, sourceCodec),
                       check = r->check](const QString &output) {
-        *check = checkOutput(output, codec, audioTrackSeconds(input, audioIndex));
+        // Names that are not UTF-8 are read through a descriptor.
+        const LocalPath::ReadableName source(input), made(output);
+        *check = checkOutput(made.path(), codec, audioTrackSeconds(source.path(), audioIndex));
         return check->ok ? QString() : check->reason;
     };
     r->job->start(request);

@@ -1,15 +1,18 @@
 #include "app/outputplan.h"
 
 #include "app/outputpaths.h"
+#include "engine/localpath.h"
+#include "engine/terminaltext.h"
 #include "probe/mediaprobe.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,7 +56,7 @@ void OutputPlan::assign(const QList<Item> &items, const RecordedSource &recorded
     for (const Item &item : items)
         groups[item.target].append(item);
     const auto byPath = [](const Item &a, const Item &b) {
-        return QFile::encodeName(a.input) < QFile::encodeName(b.input);
+        return LocalPath::encode(a.input) < LocalPath::encode(b.input);
     };
     const auto familyName = [](const QString &target, int n) {
         return n == 1 ? target : OutputPaths::numbered(target, n);
@@ -109,14 +112,14 @@ bool OutputPlan::takenByOther(const QString &path, int row) const
 
 QString OutputPlan::recordedAt(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() ? recordedSource(path) : QString();
+    return LocalPath::exists(path) ? recordedSource(path) : QString();
 }
 
 QString OutputPlan::sourceOf(const QString &input)
 {
-    const QFileInfo info(input);
-    return info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size());
+    // Quoted as a terminal line shows it: a tag holds text, and one line.
+    return quotedForTerminal(QFileInfo(input).absoluteFilePath()) + QLatin1Char('|')
+           + QString::number(LocalPath::size(input));
 }
 
 OutputPlan::Tag OutputPlan::sourceTag(const QString &output, const QString &source)
@@ -142,8 +145,14 @@ bool OutputPlan::recordSource(const QString &output, const QString &source)
 {
     if (keepsOf(output) != Keeps::Nothing)
         return true;
-    QSaveFile file(sidecarPath(output));
-    return file.open(QIODevice::WriteOnly) && file.write(source.toUtf8() + '\n') >= 0 && file.commit();
+    // Through the bytes of the name: Qt's own file classes would change it.
+    const int fd = ::open(LocalPath::encode(sidecarPath(output)).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const QByteArray text = source.toUtf8() + '\n';
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
+    return ::close(fd) == 0 && written;
 }
 
 QString OutputPlan::recordedSource(const QString &output)
@@ -158,9 +167,13 @@ QString OutputPlan::recordedSource(const QString &output)
     case Keeps::Nothing:
         break;
     }
-    QFile file(sidecarPath(output));
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(LocalPath::encode(sidecarPath(output)).constData(), O_RDONLY | O_CLOEXEC);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return {};
+    }
     QByteArray line = file.readLine(64 * 1024);
     if (line.endsWith('\n'))
         line.chop(1);

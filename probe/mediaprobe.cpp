@@ -1,5 +1,7 @@
 #include "mediaprobe.h"
 
+#include "engine/localpath.h"
+
 #include "ffmpeglogsilencer.h"
 
 #include <QFile>
@@ -194,7 +196,7 @@ void MediaProbe::readAudioStream(AudioStreamInfo &info)
 QString MediaProbe::readTag(const QString &path, const char *key)
 {
     FFmpegLogSilencer quiet;
-    const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const QByteArray name = LocalPath::encode(QFileInfo(path).absoluteFilePath());
     AVFormatContext *ctx = nullptr;
     if (avformat_open_input(&ctx, name.constData(), nullptr, nullptr) < 0)
         return {};
@@ -217,7 +219,7 @@ bool MediaProbe::probe(const QString &fname)
 
     // FFmpeg reads a name as a URL: an absolute path never reads as a
     // protocol ("concat:", "http:"...), whatever the file is called.
-    const QByteArray path = QFile::encodeName(QFileInfo(fname).absoluteFilePath());
+    const QByteArray path = LocalPath::encode(QFileInfo(fname).absoluteFilePath());
     AVFormatContext *ctx = nullptr;
     int err = avformat_open_input(&ctx, path.constData(), nullptr, nullptr);
     if (err < 0)

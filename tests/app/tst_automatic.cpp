@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <memory>
@@ -85,6 +86,22 @@ pid_t childNamed(pid_t parent, const QByteArray &name)
 
 
 
+// The names in `folder` as the bytes they are, sorted.
+QList<QByteArray> rawNamesIn(const QString &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *d = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent *e = ::readdir(d)) {
+            const QByteArray name(e->d_name);
+            if (name != "." && name != "..")
+                names << name;
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 } // namespace
 
 class TestAutomatic : public QObject
@@ -109,6 +126,7 @@ private slots:
     void rerunAfterStop();
     void separateRunsIntoOneFolder_data();
     void separateRunsIntoOneFolder();
+    void namesAreBytes();
     void staleTemporaryFilesGo();
     void twoInstancesIntoOneFolder();
     void sameNameFromManyInstances_data();
@@ -486,6 +504,45 @@ void TestAutomatic::separateRunsIntoOneFolder()
     }
     QCOMPARE(printed, outputs);
     QCOMPARE(filesIn(m_out), files);
+}
+
+void TestAutomatic::namesAreBytes()
+{
+    // File names are bytes: one that is not UTF-8 and one with a line break
+    // are converted like any other, their outputs keep those bytes, and the
+    // report lines quote them so that every line stays one line of text.
+    copyInput(m_av, QStringLiteral("ok.mkv"));
+    const QByteArray in = QFile::encodeName(m_in);
+    const QByteArray content = readAll(m_av);
+    for (const QByteArray &name : {QByteArray("b\xFF" "d.mkv"), QByteArray("new\nline.mkv")}) {
+        const int fd = ::open((in + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+        ::close(fd);
+    }
+    const Run r = run({QStringLiteral("-a"), QStringLiteral("-j1"), QStringLiteral("-r"), m_in});
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QCOMPARE(r.out, QStringLiteral("Done: %1/b\\xFFd.mkv -> %2/b\\xFFd.mp3\n"
+                                   "Done: %1/new\\nline.mkv -> %2/new\\nline.mp3\n"
+                                   "Done: %1/ok.mkv -> %2/ok.mp3\n"
+                                   "3 converted, 0 skipped, 0 failed\n")
+                        .arg(m_in, m_out));
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    QCOMPARE(rawNamesIn(m_out), (QList<QByteArray>{"b\xFF" "d.mp3", "new\nline.mp3", "ok.mp3"}));
+    for (const QByteArray &name : rawNamesIn(m_out)) {
+        QFile out;
+        const int fd = ::open((QFile::encodeName(m_out) + '/' + name).constData(), O_RDONLY);
+        QVERIFY(fd >= 0 && out.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QVERIFY2(out.size() > 10000, name.constData());
+    }
+
+    // A second run finds each of them again.
+    const Run again = run({QStringLiteral("-a"), QStringLiteral("-r"), QStringLiteral("--on-exists"),
+                           QStringLiteral("skip"), m_in});
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(again.out.endsWith(QStringLiteral("0 converted, 3 skipped, 0 failed\n")), qPrintable(again.out));
+    QCOMPARE(rawNamesIn(m_out).size(), 3);
 }
 
 void TestAutomatic::staleTemporaryFilesGo()
