@@ -194,8 +194,9 @@ void BatchDriver::planOutputs()
     // not depend on which rows a stop or a failure left out.
     QList<OutputPlan::Item> items;
     for (int r = 0; r < m_model->count(); ++r) {
-        if (m_model->row(r).hasAudio)
-            items.append({r, m_model->row(r).fileName, wantedTarget(r), OutputPlan::sourceOf(m_model->row(r).fileName)});
+        const MediaEntry &entry = m_model->row(r);
+        if (entry.hasAudio)
+            items.append({r, entry.fileName, wantedTarget(r), OutputPlan::sourceOf(entry.fileName)});
     }
     m_plan.assign(items);
 }

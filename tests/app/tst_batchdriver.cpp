@@ -73,6 +73,8 @@ private slots:
     void questionsInRowOrder();
     void sameNameTwice();
     void namesFollowThePaths();
+    void planNames_data();
+    void planNames();
     void rerunFindsItsOwnOutputs_data();
     void rerunFindsItsOwnOutputs();
     void sourceRecordedInEachFormat_data();
@@ -286,6 +288,56 @@ void TestBatchDriver::namesFollowThePaths()
     for (const QString &input : inputs)
         QCOMPARE(OutputPlan::recordedSource(m_out + QLatin1Char('/') + names.value(input)),
                  OutputPlan::sourceOf(input));
+}
+
+void TestBatchDriver::planNames_data()
+{
+    // Inputs "<path>" (target "/o/<base>.mp3"); existing "<name>=<input>"
+    // files in /o that record their input; the names, in the inputs' order.
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("one each") << QStringList{"/a/x.mkv", "/a/y.mkv"} << QStringList()
+                              << QStringList{"x.mp3", "y.mp3"};
+    QTest::newRow("by path, not list order")
+        << QStringList{"/B/clip.mp4", "/A/clip.mp4", "/B/clip.mkv"} << QStringList()
+        << QStringList{"clip (3).mp3", "clip.mp3", "clip (2).mp3"};
+    QTest::newRow("byte order") << QStringList{"/b/v.mkv", "/B/v.mkv"} << QStringList()
+                                << QStringList{"v (2).mp3", "v.mp3"};
+    QTest::newRow("a number that is another input's own name")
+        << QStringList{"/a/clip.mkv", "/b/clip.mkv", "/c/clip (2).mkv"} << QStringList()
+        << QStringList{"clip.mp3", "clip (3).mp3", "clip (2).mp3"};
+    QTest::newRow("earlier outputs keep their names")
+        << QStringList{"/A/clip.mp4", "/B/clip.mkv", "/B/clip.mp4"}
+        << QStringList{"clip.mp3=/B/clip.mp4", "clip (2).mp3=/A/clip.mp4"}
+        << QStringList{"clip (2).mp3", "clip (3).mp3", "clip.mp3"};
+    QTest::newRow("another video's output is no claim")
+        << QStringList{"/b/v.mp4"} << QStringList{"v.mp3=/a/v.mp4"} << QStringList{"v.mp3"};
+    QTest::newRow("found under a number")
+        << QStringList{"/b/v.mp4"} << QStringList{"v.mp3=/a/v.mp4", "v (2).mp3=/b/v.mp4"}
+        << QStringList{"v (2).mp3"};
+}
+
+void TestBatchDriver::planNames()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, names);
+    QHash<QString, QString> recorded;
+    for (const QString &e : std::as_const(existing))
+        recorded.insert(QStringLiteral("/o/") + e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+    QList<OutputPlan::Item> items;
+    for (int i = 0; i < inputs.size(); ++i) {
+        const QString base = QFileInfo(inputs[i]).completeBaseName();
+        items.append({i, inputs[i], QStringLiteral("/o/%1.mp3").arg(base), inputs[i]});
+    }
+    OutputPlan plan;
+    plan.assign(items, [&](const QString &path) { return recorded.value(path); });
+    QStringList got;
+    for (int i = 0; i < inputs.size(); ++i)
+        got << plan.nameFor(i).mid(3);
+    QCOMPARE(got, names);
 }
 
 void TestBatchDriver::rerunFindsItsOwnOutputs_data()
