@@ -71,7 +71,10 @@ void OutputPlan::assign(const QList<Item> &items, const RecordedSource &recorded
         QHash<QString, int> ownedBy; // name -> index in the group
         QSet<int> placed;
         int misses = 0;
-        for (int n = 1; n <= 1000 && misses <= group.size(); ++n) {
+        // A lone input has a choice only when numbered outputs exist: most
+        // rows then cost one look at the disk, not a read of their output.
+        const bool lone = group.size() == 1 && recorded(familyName(it.key(), 2)).isEmpty();
+        for (int n = 1; !lone && n <= 1000 && misses <= group.size(); ++n) {
             const QString name = familyName(it.key(), n);
             const QString source = recorded(name);
             if (source.isEmpty()) {
