@@ -2,6 +2,7 @@
 
 #include "app/batchdriver.h"
 #include "app/terminationsignals.h"
+#include "engine/terminaltext.h"
 #include "list/conversionlistmodel.h"
 
 #include <QFileInfo>
@@ -89,15 +90,15 @@ void AutomaticRun::rowFinished(int, RowState status, const QString &input, const
 {
     if (status == RowState::Done) {
         if (!m_quiet)
-            line(stdout, QStringLiteral("Done: %1 -> %2").arg(input, output));
+            line(stdout, QStringLiteral("Done: %1 -> %2").arg(quotedForTerminal(input), quotedForTerminal(output)));
     } else if (status == RowState::Skipped) {
         if (!m_quiet)
-            line(stdout, QStringLiteral("Skipped: %1: %2").arg(input, reason.isEmpty() ? QStringLiteral("skipped") : reason));
+            line(stdout, QStringLiteral("Skipped: %1: %2").arg(quotedForTerminal(input), reason.isEmpty() ? QStringLiteral("skipped") : reason));
     } else if (status == RowState::Stopped) {
         if (!m_quiet)
-            line(stderr, QStringLiteral("Stopped: %1").arg(input));
+            line(stderr, QStringLiteral("Stopped: %1").arg(quotedForTerminal(input)));
     } else {
-        line(stderr, QStringLiteral("Failed: %1: %2").arg(input, reason.isEmpty() ? QStringLiteral("conversion failed") : reason));
+        line(stderr, QStringLiteral("Failed: %1: %2").arg(quotedForTerminal(input), reason.isEmpty() ? QStringLiteral("conversion failed") : reason));
     }
 }
 

@@ -1,10 +1,12 @@
 #include "app/batchdriver.h"
 
+#include "app/applog.h"
 #include "app/outputclaim.h"
 #include "app/outputpaths.h"
 #include "app/overwriteprompt.h"
 #include "app/partfile.h"
 #include "engine/conversionjob.h"
+#include "engine/localpath.h"
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
 #include "probe/outputcheck.h"
@@ -26,14 +28,13 @@ QString absolute(const QString &path)
 
 bool sameExistingFile(const QString &a, const QString &b)
 {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    const QString ca = LocalPath::canonical(a);
+    return !ca.isEmpty() && ca == LocalPath::canonical(b);
 }
 
 bool exists(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return LocalPath::exists(path);
 }
 
 } // namespace
@@ -54,6 +55,7 @@ struct BatchDriver::Running
     QString input;
     QString target;
     QString wanted;             // the output's own name, before any number
+    QString source;             // what the output records of its input (OutputPlan::sourceOf)
     bool targetExisted = false; // a file of that name was there before
     bool encoding = true;       // false once only the output check is left
     // What the check of the finished file found; written on the job's worker
@@ -143,6 +145,7 @@ bool BatchDriver::start()
         lengths << e.durationMs;
     }
     m_model->clearProgressAndDetails();
+    planOutputs();
     m_progress.begin(lengths);
     m_clock.start();
     m_lastStatusAt = -1;
@@ -181,6 +184,46 @@ void BatchDriver::fillSlots()
         endBatch();
 }
 
+QString BatchDriver::wantedTarget(int row) const
+{
+    const MediaEntry &entry = m_model->row(row);
+    const int audioIndex = m_track >= 0 ? m_track : entry.audioIndex;
+    // "Original audio" takes its container from the track's own codec.
+    const QString extension = outputExtension(m_settings.preset, entry.audioCodecs.value(audioIndex));
+    return absolute(OutputPaths::pathFor(entry.fileName, m_settings.outputFolder, m_settings.sameFolder, extension));
+}
+
+void BatchDriver::planOutputs()
+{
+    // Every row that can make an output takes part, so that the numbers do
+    // not depend on which rows a stop or a failure left out.
+    QList<OutputPlan::Item> items;
+    for (int r = 0; r < m_model->count(); ++r) {
+        const MediaEntry &entry = m_model->row(r);
+        if (entry.hasAudio)
+            items.append({r, entry.fileName, wantedTarget(r), OutputPlan::sourceOf(entry.fileName)});
+    }
+    m_plan.assign(items);
+}
+
+QString BatchDriver::nameBesideOther(const QString &taken, const QString &wanted, const QString &source,
+                                     int row) const
+{
+    const QString recorded = OutputPlan::recordedSource(taken);
+    if (recorded.isEmpty() || recorded == source)
+        return {};
+    for (int n = 2;; ++n) {
+        const QString candidate = OutputPaths::numbered(wanted, n);
+        if (candidate == taken || m_claimed.contains(candidate) || m_plan.takenByOther(candidate, row))
+            continue;
+        if (!exists(candidate))
+            return candidate;
+        // This input's output from an earlier run, under a number.
+        if (OutputPlan::recordedSource(candidate) == source)
+            return {};
+    }
+}
+
 QString BatchDriver::freeTarget(const QString &target) const
 {
     // An output made earlier in this batch is never replaced by a later row;
@@ -194,7 +237,7 @@ QString BatchDriver::numberedFreeName(const QString &target) const
 {
     for (int n = 2;; ++n) {
         const QString candidate = OutputPaths::numbered(target, n);
-        if (!m_claimed.contains(candidate) && !exists(candidate))
+        if (!m_claimed.contains(candidate) && !m_plan.takenByOther(candidate, -1) && !exists(candidate))
             return candidate;
     }
 }
@@ -224,9 +267,10 @@ bool BatchDriver::startRow(int row)
         return false;
     }
 
-    const QString wanted = absolute(OutputPaths::pathFor(input, m_settings.outputFolder, m_settings.sameFolder,
-                                                         extension));
-    QString target = freeTarget(wanted);
+    const QString wanted = wantedTarget(row);
+    const QString planned = m_plan.nameFor(row);
+    QString target = freeTarget(planned.isEmpty() ? wanted : planned);
+    const QString source = OutputPlan::sourceOf(input);
     // Temporary files a killed run left where this batch writes go first
     // (never those another running program still writes).
     const QString targetFolder = QFileInfo(target).absolutePath();
@@ -236,7 +280,7 @@ bool BatchDriver::startRow(int row)
     }
 
     using Overwrite::Step;
-    const bool targetExists = exists(target);
+    bool targetExists = exists(target);
     Step step = Step::Proceed;
     switch (m_existing) {
     case ExistingOutput::FromSettings:
@@ -253,17 +297,29 @@ bool BatchDriver::startRow(int row)
         break;
     case ExistingOutput::Rename:
         if (targetExists)
-            target = numberedFreeName(target);
+            target = numberedFreeName(wanted);
         break;
     }
+    bool askedName = false;
     if (step == Step::AskQuestion) {
         const Overwrite::Answer answer = m_prompt ? m_prompt->ask(target) : Overwrite::Answer::No;
         m_overwriteChoice = Overwrite::choiceForAnswer(answer, m_overwriteChoice);
         step = Overwrite::stepForAnswer(answer);
     }
     if (step == Step::AskNewName) {
+        askedName = true;
         target = m_prompt ? m_prompt->askNewName(folder, extension, outputFilter(preset, sourceCodec)) : QString();
         step = target.isEmpty() ? Step::Skip : Step::Proceed;
+    }
+    // Kept is only what this input made before (or what records no source):
+    // an output of another input with the same name leaves this row to the
+    // next free number.
+    if (step == Step::Skip && targetExists && !askedName) {
+        const QString beside = nameBesideOther(target, wanted, source, row);
+        if (!beside.isEmpty()) {
+            target = beside;
+            step = Step::Proceed;
+        }
     }
     if (step == Step::Skip) {
         endRowAtOnce(row, RowState::Skipped, targetExists ? QStringLiteral("output exists") : QString());
@@ -287,6 +343,7 @@ bool BatchDriver::startRow(int row)
     running->input = input;
     running->target = target;
     running->wanted = wanted;
+    running->source = source;
     running->targetExisted = exists(target);
     running->part = std::move(part);
     running->job = std::make_unique<ConversionJob>();
@@ -315,6 +372,9 @@ bool BatchDriver::startRow(int row)
     request.options = convertProfile(audioIndex, buildAudioArgList(preset, sourceCodec));
     // The file's own title, else its name; -map_metadata would copy only the first.
     request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
+    const OutputPlan::Tag sourceTag = OutputPlan::sourceTag(target, source);
+    request.extraTagKey = sourceTag.key;
+    request.extraTagValue = sourceTag.value;
     const CoverKind cover = coverKindForExtension(extension);
     if (m_settings.outputOptions.coverArt && entry.hasVideo && cover != CoverKind::None) {
         request.cover = cover == CoverKind::AttachedPicture ? ConversionRequest::Cover::AttachedPicture
@@ -330,7 +390,9 @@ bool BatchDriver::startRow(int row)
     // The finished file must hold the whole track in the asked codec.
     request.verify = [input, audioIndex, codec = expectedOutputCodec(preset, sourceCodec),
                       check = r->check](const QString &output) {
-        *check = checkOutput(output, codec, audioTrackSeconds(input, audioIndex));
+        // Names that are not UTF-8 are read through a descriptor.
+        const LocalPath::ReadableName source(input), made(output);
+        *check = checkOutput(made.path(), codec, audioTrackSeconds(source.path(), audioIndex));
         return check->ok ? QString() : check->reason;
     };
     r->job->start(request);
@@ -391,11 +453,20 @@ void BatchDriver::jobFinished(Running *running, int result)
         status = RowState::Stopped;
     } else if (result == ConversionOk && r->part->size() > 0) {
         output = r->target;
-        const auto nextName = [this, r = r.get()] { return numberedFreeName(r->wanted); };
-        switch (OutputClaim::commit(*r->part, output, ifTaken(r->targetExisted), nextName, &reason)) {
+        OutputClaim::IfTaken taken = ifTaken(r->targetExisted);
+        std::function<QString()> nextName = [this, r = r.get()] { return numberedFreeName(r->wanted); };
+        if (taken == OutputClaim::IfTaken::Skip) {
+            // What appeared meanwhile is kept; if it is another input's
+            // output, this one goes beside it.
+            taken = OutputClaim::IfTaken::Rename;
+            nextName = [this, r = r.get(), &output] { return nameBesideOther(output, r->wanted, r->source, r->row); };
+        }
+        switch (OutputClaim::commit(*r->part, output, taken, nextName, &reason)) {
         case OutputClaim::Outcome::Done:
             status = RowState::Done;
             m_claimed.insert(output);
+            if (!OutputPlan::recordSource(output, r->source))
+                qCWarning(lcApp) << "could not record the source of" << output;
             m_lastFolder = QFileInfo(output).absolutePath();
             break;
         case OutputClaim::Outcome::Skipped:
@@ -485,6 +556,7 @@ void BatchDriver::endBatch()
         for (int row = m_nextRow; row < m_model->count(); ++row)
             m_summary.notStarted << m_model->fileName(row);
     m_claimed.clear();
+    m_plan.clear();
     m_progress.clear();
     m_lastPosition = 0;
     emit progressChanged(0);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/batchprogress.h"
+#include "app/outputplan.h"
 #include "app/overwriteprompt.h"
 #include "list/rowstate.h"
 
@@ -122,8 +123,16 @@ private:
     void jobProgress(int row, int percent);
     void publishProgress(bool force);
     void endBatch();
+    // Names every row's output before any row starts.
+    void planOutputs();
+    QString wantedTarget(int row) const;
     QString freeTarget(const QString &target) const;
     QString numberedFreeName(const QString &target) const;
+    // For an output that is kept rather than replaced: empty when `taken` is
+    // this input's own output (or records no source: it is kept as it is),
+    // else the next free numbered name after `wanted`, so that one input's
+    // output never stands in for another's.
+    QString nameBesideOther(const QString &taken, const QString &wanted, const QString &source, int row) const;
     // What the commit does when the output's name was taken meanwhile.
     OutputClaim::IfTaken ifTaken(bool targetExisted) const;
 
@@ -144,6 +153,7 @@ private:
     bool m_refill = false;
     Overwrite::Choice m_overwriteChoice = Overwrite::Choice::None;
     QSet<QString> m_claimed; // outputs this batch made or is making
+    OutputPlan m_plan;
     QString m_lastFolder;
     Summary m_summary;
     int m_peakJobs = 0;

@@ -27,6 +27,10 @@ Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::func
             return Outcome::Skipped;
         }
         target = nextName();
+        if (target.isEmpty()) {
+            part.discard();
+            return Outcome::Skipped;
+        }
     }
     part.discard();
     return Outcome::Failed;

@@ -23,7 +23,8 @@ enum class IfTaken {
 enum class Outcome { Done, Skipped, Failed };
 
 // Puts `part` in place as `target`. With Rename, `nextName()` gives the
-// names to try after `target` (each call a free one as far as is known);
+// names to try after `target` (each call a free one as far as is known; an
+// empty name leaves the taken one alone, as Skip does);
 // `target` ends as the name the file got. On Failed `error` says why; on
 // Skipped and Failed the temporary file is gone.
 Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::function<QString()> &nextName,

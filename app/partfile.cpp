@@ -1,5 +1,7 @@
 #include "app/partfile.h"
 
+#include "engine/localpath.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -72,7 +74,7 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to)
 // systems that cannot sync a folder (EINVAL) have nothing to write.
 int syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(LocalPath::encode(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno;
     const int err = ::fsync(fd) == 0 ? 0 : errno;
@@ -93,8 +95,8 @@ std::unique_ptr<PartFile> PartFile::create(const QString &target, QString *error
     const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
     const QString folder = folderOf(target);
     const QString name = slash < 0 ? target : target.mid(slash + 1);
-    const QByteArray encodedTarget = QFile::encodeName(target);
-    if (encodedTarget.size() > PathMax || QFile::encodeName(name).size() > NameMax) {
+    const QByteArray encodedTarget = LocalPath::encode(target);
+    if (encodedTarget.size() > PathMax || LocalPath::encode(name).size() > NameMax) {
         // The output itself could never be made: say so instead of failing
         // later on a name nobody can see.
         if (error)
@@ -113,7 +115,7 @@ std::unique_ptr<PartFile> PartFile::create(const QString &target, QString *error
     // borrowed part of the name, never the extension.
     const auto fits = [&] {
         const QString probe = partName(QStringLiteral("XXXXXX"));
-        return QFile::encodeName(probe).size() <= NameMax && QFile::encodeName(join(probe)).size() <= PathMax;
+        return LocalPath::encode(probe).size() <= NameMax && LocalPath::encode(join(probe)).size() <= PathMax;
     };
     while (!base.isEmpty() && !fits()) {
         base.chop(1);
@@ -134,7 +136,7 @@ std::unique_ptr<PartFile> PartFile::create(const QString &target, QString *error
             tag += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
         const QString part = join(partName(tag));
         // O_EXCL reserves the name; 0666 lets the umask give the usual permissions.
-        const int fd = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(LocalPath::encode(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             // Held for the file's whole life; the lock goes with the descriptor,
             // also when this program is killed. Another run cleaning up stale
@@ -142,7 +144,7 @@ std::unique_ptr<PartFile> PartFile::create(const QString &target, QString *error
             // name no longer leads to this file, so try another.
             struct stat mine {}, named {};
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &mine) == 0
-                && ::stat(QFile::encodeName(part).constData(), &named) == 0
+                && ::stat(LocalPath::encode(part).constData(), &named) == 0
                 && mine.st_ino == named.st_ino && mine.st_dev == named.st_dev)
                 return std::unique_ptr<PartFile>(new PartFile(part, fd));
             ::close(fd);
@@ -165,7 +167,7 @@ PartFile::~PartFile()
 qint64 PartFile::size() const
 {
     struct stat st {};
-    if (m_path.isEmpty() || ::stat(QFile::encodeName(m_path).constData(), &st) != 0)
+    if (m_path.isEmpty() || ::stat(LocalPath::encode(m_path).constData(), &st) != 0)
         return -1;
     return qint64(st.st_size);
 }
@@ -190,8 +192,8 @@ PartFile::Commit PartFile::commit(const QString &target, CommitMode mode, QStrin
             return fail(writeFailed(errno));
         m_synced = true;
     }
-    const QByteArray from = QFile::encodeName(m_path);
-    const QByteArray to = QFile::encodeName(target);
+    const QByteArray from = LocalPath::encode(m_path);
+    const QByteArray to = LocalPath::encode(target);
     const int err = mode == CommitMode::Replace ? (::rename(from.constData(), to.constData()) == 0 ? 0 : errno)
                                                 : renameNoReplace(from, to);
     if (err == EEXIST && mode == CommitMode::NoReplace) {
@@ -226,7 +228,7 @@ bool PartFile::commitTo(const QString &target, QString *error)
 void PartFile::discard()
 {
     if (!m_path.isEmpty())
-        ::unlink(QFile::encodeName(m_path).constData());
+        ::unlink(LocalPath::encode(m_path).constData());
     m_path.clear();
     release();
 }
@@ -251,7 +253,7 @@ int PartFile::removeStale(const QString &folder)
     for (const QString &name : names) {
         if (!isPartFileName(name))
             continue;
-        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        const QByteArray path = LocalPath::encode(QDir(folder).filePath(name));
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0)
             continue;

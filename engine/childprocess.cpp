@@ -1,5 +1,7 @@
 #include "childprocess.h"
 
+#include "localpath.h"
+
 #include "enginelog.h"
 
 #include <QFile>
@@ -359,7 +361,7 @@ void ChildProcess::execute()
     // exec only async-signal-safe calls are allowed in a threaded program.
     std::vector<std::string> argStore;
     for (const QString &a : args)
-        argStore.push_back(QFile::encodeName(a).toStdString());
+        argStore.push_back(LocalPath::encode(a).toStdString());
     if (argStore.empty() || argStore.front().empty()) {
         qCWarning(lcEngine) << "cannot start a process without a program";
         throw ProcessError("Cannot execute empty command-line");
@@ -370,7 +372,7 @@ void ChildProcess::execute()
     argv.push_back(nullptr);
 
     const std::string programName = m_applicationName.isEmpty()
-        ? argStore.front() : QFile::encodeName(m_applicationName).toStdString();
+        ? argStore.front() : LocalPath::encode(m_applicationName).toStdString();
     int resolveError = 0;
     const std::string program = resolveProgram(programName, resolveError);
 
@@ -383,7 +385,7 @@ void ChildProcess::execute()
     envp.push_back(nullptr);
     char *const *childEnv = m_environment.isEmpty() ? environ : envp.data();
 
-    const std::string workDir = QFile::encodeName(m_currentDirectory).toStdString();
+    const std::string workDir = LocalPath::encode(m_currentDirectory).toStdString();
     const bool usePipes = bool(m_options & ProcessUsePipes);
     const bool merge = bool(m_options & ProcessStderrToOutput);
 

@@ -29,6 +29,10 @@ struct ConversionRequest
     QStringList options;
     // The output's title when not empty (passed in an ffmetadata file).
     QString title;
+    // One more tag the output records when both are set (also passed in the
+    // ffmetadata file): the batch names each output's source this way.
+    QString extraTagKey;
+    QString extraTagValue;
 
     enum class Cover {
         None,

@@ -48,9 +48,16 @@ QStringList convertArguments(const QString &inFile, const QString &outFile, cons
 
 QByteArray tagMetadata(const ConversionRequest &request)
 {
-    if (request.title.isEmpty())
+    const bool extra = !request.extraTagKey.isEmpty() && !request.extraTagValue.isEmpty();
+    if (request.title.isEmpty() && !extra)
         return {};
-    return ";FFMETADATA1\ntitle=" + CoverPicture::escapeMetadataValue(request.title).toUtf8() + '\n';
+    QByteArray text = ";FFMETADATA1\n";
+    if (!request.title.isEmpty())
+        text += "title=" + CoverPicture::escapeMetadataValue(request.title).toUtf8() + '\n';
+    if (extra)
+        text += CoverPicture::escapeMetadataValue(request.extraTagKey).toUtf8() + '='
+                + CoverPicture::escapeMetadataValue(request.extraTagValue).toUtf8() + '\n';
+    return text;
 }
 
 QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg,

@@ -28,7 +28,8 @@ QString encoderFileArgument(const QString &path);
 // The encoder's arguments after its own name, as the job passes them.
 QStringList convertArguments(const QString &inFile, const QString &outFile, const QStringList &profile);
 
-// The ffmetadata file text that carries the request's tags (its title);
+// The ffmetadata file text that carries the request's tags (its title and
+// its extra tag);
 // empty when there are none. Tags never go as arguments: one argument may
 // hold at most 128 KiB.
 QByteArray tagMetadata(const ConversionRequest &request);

@@ -1,5 +1,7 @@
 #include "videofiles.h"
 
+#include "engine/localpath.h"
+
 #include <QFile>
 
 #include <sys/stat.h>
@@ -85,7 +87,7 @@ qint64 fileSizeOf(const QString &path)
     if (path.isEmpty())
         return -1;
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(LocalPath::encode(path).constData(), &st) != 0)
         return -1;
     if (S_ISDIR(st.st_mode))
         return 0;

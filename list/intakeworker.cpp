@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <condition_variable>
 #include <cstdio>
 #include <memory>
@@ -10,6 +14,8 @@
 #include <thread>
 #include <QHash>
 
+#include "engine/localpath.h"
+#include "engine/terminaltext.h"
 #include "engine/videofiles.h"
 #include "engine/displaytext.h"
 #include "probe/mediaprobe.h"
@@ -185,15 +191,16 @@ void IntakeWorker::probeCandidate(Candidate &c)
             return;
         }
         // Regular files only: a pipe or device with a video name would block the probe.
-        const QFileInfo info(c.path);
-        if (!info.isFile()) {
+        struct stat st {};
+        const bool found = ::stat(LocalPath::encode(c.path).constData(), &st) == 0;
+        if (!found || !S_ISREG(st.st_mode)) {
             c.outcome = Candidate::NoRow;
             // A folder with a video's name is walked as a folder.
-            if (!info.isDir())
-                c.unreadable = info.exists() ? QStringLiteral("not a regular file") : QStringLiteral("no such file");
+            if (!found || !S_ISDIR(st.st_mode))
+                c.unreadable = found ? QStringLiteral("not a regular file") : QStringLiteral("no such file");
             return;
         }
-        emit fileStarted(info.fileName());
+        emit fileStarted(c.path.mid(c.path.lastIndexOf(QLatin1Char('/')) + 1));
         {
             // Each probe and thumbnailer belongs to the thread that made it.
             MediaProbe probe;
@@ -238,8 +245,8 @@ void IntakeWorker::takeCandidate(Candidate &c)
         if (c.counts)
             ++m_failures;
         reportUnattended(c.outcome == Candidate::Failed
-                             ? QStringLiteral("Could not add file: ") + c.path
-                             : QStringLiteral("Failed: %1: %2").arg(c.path, c.unreadable));
+                             ? QStringLiteral("Could not add file: ") + quotedForTerminal(c.path)
+                             : QStringLiteral("Failed: %1: %2").arg(quotedForTerminal(c.path), c.unreadable));
         return;
     }
     if (c.outcome == Candidate::Failed && c.fromFolder)
@@ -363,7 +370,7 @@ void IntakeWorker::scanFolder(const QString &folder, bool recurse)
         return;
     // A folder reached twice (links to a parent, the same folder named twice)
     // is walked once: no endless recursion through symbolic links.
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QString canonical = LocalPath::canonical(folder);
     if (canonical.isEmpty() || m_visitedFolders.contains(canonical))
         return;
     m_visitedFolders.insert(canonical);
@@ -371,19 +378,32 @@ void IntakeWorker::scanFolder(const QString &folder, bool recurse)
     QString dir = folder;
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
-    // Hidden and system entries too; by name, as a file manager lists them,
-    // so the order does not depend on the file system's hashing.
-    const QFileInfoList entries =
-        QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &entry : entries) {
+    // Every entry, hidden ones too, whatever bytes its name holds (QDir
+    // leaves out names that are not UTF-8); by name, as a file manager lists
+    // them, so the order does not depend on the file system's hashing.
+    QStringList names;
+    if (DIR *d = ::opendir(LocalPath::encode(dir).constData())) {
+        while (const dirent *e = ::readdir(d)) {
+            const QByteArray name(e->d_name);
+            if (name != "." && name != "..")
+                names << LocalPath::decode(name);
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    for (const QString &name : std::as_const(names)) {
         if (cancelled())
             break;
-        const QString path = dir + entry.fileName();
-        if (entry.isDir()) {
+        const QString path = dir + name;
+        struct stat st {};
+        const bool isDir = ::stat(LocalPath::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        if (isDir) {
             if (recurse)
                 scanFolder(path, recurse);
-        } else if (isVideoFile(entry.fileName(), m_allFormats) && m_scan) {
+        } else if (isVideoFile(name, m_allFormats) && m_scan) {
             Candidate c;
             c.path = path;
             c.fromFolder = true;

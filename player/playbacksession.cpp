@@ -3,6 +3,8 @@
 
 #include "playbacksession.h"
 
+#include "engine/localpath.h"
+
 #include "picturefit.h"
 #include "playerlog.h"
 #include "sdllibrary.h"
@@ -72,8 +74,8 @@ double PlaybackSession::videoFrameRate() const
 
 bool PlaybackSession::open(const Options &options, QString &error)
 {
-    // Paths go to FFmpeg as UTF-8, which is what it expects on this system.
-    const QByteArray path = options.url.toUtf8();
+    // Paths go to FFmpeg as the bytes of the name (UTF-8 where the name is).
+    const QByteArray path = LocalPath::encode(options.url);
     AVFormatContext *fc = nullptr;
     int r = avformat_open_input(&fc, path.constData(), nullptr, nullptr);
     if (r < 0) {

@@ -1,5 +1,7 @@
 #include "mediaprobe.h"
 
+#include "engine/localpath.h"
+
 #include "ffmpeglogsilencer.h"
 
 #include <QFile>
@@ -191,6 +193,20 @@ void MediaProbe::readAudioStream(AudioStreamInfo &info)
         info.bitsPerSample = 8 * av_get_bytes_per_sample(ctx->sample_fmt);
 }
 
+QString MediaProbe::readTag(const QString &path, const char *key)
+{
+    FFmpegLogSilencer quiet;
+    const QByteArray name = LocalPath::encode(QFileInfo(path).absoluteFilePath());
+    AVFormatContext *ctx = nullptr;
+    if (avformat_open_input(&ctx, name.constData(), nullptr, nullptr) < 0)
+        return {};
+    const FormatContextPtr open(ctx);
+    QString value = tagValue(ctx->metadata, key);
+    for (unsigned i = 0; value.isEmpty() && i < ctx->nb_streams; ++i)
+        value = tagValue(ctx->streams[i]->metadata, key);
+    return value;
+}
+
 bool MediaProbe::probe(const QString &fname)
 {
     FFmpegLogSilencer quiet;
@@ -203,7 +219,7 @@ bool MediaProbe::probe(const QString &fname)
 
     // FFmpeg reads a name as a URL: an absolute path never reads as a
     // protocol ("concat:", "http:"...), whatever the file is called.
-    const QByteArray path = QFile::encodeName(QFileInfo(fname).absoluteFilePath());
+    const QByteArray path = LocalPath::encode(QFileInfo(fname).absoluteFilePath());
     AVFormatContext *ctx = nullptr;
     int err = avformat_open_input(&ctx, path.constData(), nullptr, nullptr);
     if (err < 0)

@@ -127,6 +127,12 @@ public:
     // Number of probes alive in the process.
     static int liveInstances();
 
+    // The value of tag `key` (any case) of the file `path`, from the
+    // container's tags or else from its streams' (where Ogg keeps its
+    // comments); empty when the file has none or cannot be read. Reads the
+    // headers only.
+    static QString readTag(const QString &path, const char *key);
+
 private:
     bool fail(const QString &text);
     bool openCodecContext(const char *what, const QString &allocFailure);

@@ -3,6 +3,8 @@
 #include "ffmpeglogsilencer.h"
 
 #include <QBuffer>
+#include "engine/localpath.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -90,7 +92,7 @@ QImage makeThumbnail(const QString &path)
     lib.setSize(thumbnailer.get(), ThumbnailWidth, ThumbnailHeight);
 
     // An absolute path cannot be mistaken for an FFmpeg protocol URL.
-    const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const QByteArray file = LocalPath::encode(QFileInfo(path).absoluteFilePath());
     if (lib.generateToBuffer(thumbnailer.get(), file.constData(), output.get()) != 0)
         return {};
 

@@ -1,11 +1,12 @@
 // The automatic mode as scripts use it: the real program, run without any
 // display, reporting one line per file, never waiting for an answer and
 // never leaving a temporary file behind.
+#include "tst_automatic.h"
+
 #include "app/partfile.h"
 #include "presets/presettables.h"
 #include "probe/mediaprobe.h"
 #include "engine/scratchfolder.h"
-#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,14 +27,6 @@ using QsTest::readAll;
 using QsTest::writeFile;
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-    bool finished = false;
-};
 
 // What /proc tells about one process.
 struct ProcessState
@@ -82,62 +75,7 @@ pid_t childNamed(pid_t parent, const QByteArray &name)
     return 0;
 }
 
-
-
-
 } // namespace
-
-class TestAutomatic : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void init();
-    void convertsWithoutDisplay_data();
-    void convertsWithoutDisplay();
-    void optionsAreNotSaved();
-    void valuesChangeTheStoredPreset_data();
-    void valuesChangeTheStoredPreset();
-    void needsNoDisplayToTalk_data();
-    void needsNoDisplayToTalk();
-    void secondRunSkips();
-    void onExists_data();
-    void onExists();
-    void sameNameInTwoFolders();
-    void staleTemporaryFilesGo();
-    void twoInstancesIntoOneFolder();
-    void sameNameFromManyInstances_data();
-    void sameNameFromManyInstances();
-    void terminatedMidRow();
-    void encoderDiesWithTheProgram();
-    void readerGoneStops();
-    void failuresSayWhy_data();
-    void failuresSayWhy();
-    void quietPrintsOnlyFailures();
-    void unreadableVideosFail_data();
-    void unreadableVideosFail();
-    void wrongInputsAreNamed_data();
-    void wrongInputsAreNamed();
-    void interruptedRunNamesTheRest_data();
-    void interruptedRunNamesTheRest();
-    void diskFullKeepsTheOldFile();
-    void failedSyncKeepsTheOldFile();
-
-private:
-    QProcessEnvironment environment(bool withConfig = true) const;
-    Run run(const QStringList &args, int timeoutMs = 120000, const QProcessEnvironment *env = nullptr);
-    QProcess *startProgram(const QStringList &args);
-    QString copyInput(const QString &fixture, const QString &name);
-
-    QString m_program;
-    QString m_av;   // video with sound
-    QString m_long; // long sound, for stopping mid-row
-    QTemporaryDir m_tmp;
-    QString m_in;
-    QString m_out;
-    QString m_config;
-};
 
 void TestAutomatic::initTestCase()
 {
@@ -384,17 +322,6 @@ void TestAutomatic::onExists()
     QCOMPARE(readAll(m_out + QStringLiteral("/clip.mp3")) == "the user's file", !replaced);
 }
 
-void TestAutomatic::sameNameInTwoFolders()
-{
-    // Two videos of one name into one folder: neither output replaces the other.
-    copyInput(m_av, QStringLiteral("a/clip.mkv"));
-    copyInput(m_av, QStringLiteral("b/clip.mkv"));
-    const Run r = run({QStringLiteral("-a"), QStringLiteral("-r"), m_in}, 120000);
-    QVERIFY(r.finished);
-    QCOMPARE(r.exitCode, 0);
-    QCOMPARE(filesIn(m_out), (QStringList{"clip (2).mp3", "clip.mp3"}));
-}
-
 void TestAutomatic::staleTemporaryFilesGo()
 {
     const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
@@ -482,9 +409,11 @@ void TestAutomatic::sameNameFromManyInstances()
                  qPrintable(out + err));
         ++skipped;
     }
-    // Every Done names a file of its own, and nothing else is left.
+    // Every Done names a file of its own, and nothing else is left. Each
+    // output records its own video: skip keeps none of them in place of
+    // another, so every video gets an output either way.
     QCOMPARE(outputs.size() + skipped, Runs);
-    QCOMPARE(outputs.size(), action == QLatin1String("rename") ? Runs : 1);
+    QCOMPARE(outputs.size(), Runs);
     QStringList names;
     for (const QString &o : outputs) {
         QCOMPARE(QFileInfo(o).path(), m_out);
@@ -845,4 +774,3 @@ void TestAutomatic::failedSyncKeepsTheOldFile()
 }
 
 QS_TEST_GUILESS_MAIN(TestAutomatic)
-#include "tst_automatic.moc"

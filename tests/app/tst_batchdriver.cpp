@@ -2,6 +2,7 @@
 // and a scripted stand-in for the user's answers. Several jobs at once.
 #include "app/batchdriver.h"
 #include "app/batchprogress.h"
+#include "app/outputplan.h"
 #include "app/overwriteprompt.h"
 #include "engine/conversionjob.h"
 #include "list/conversionlistmodel.h"
@@ -11,9 +12,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using QsTest::filesIn;
 using QsTest::writeFile;
@@ -67,6 +72,13 @@ private slots:
     void stopCancelsEveryJob();
     void questionsInRowOrder();
     void sameNameTwice();
+    void namesFollowThePaths();
+    void planNames_data();
+    void planNames();
+    void rerunFindsItsOwnOutputs_data();
+    void rerunFindsItsOwnOutputs();
+    void sourceRecordedInEachFormat_data();
+    void sourceRecordedInEachFormat();
     void rowWithoutSound();
     void outputAppearsMeanwhile_data();
     void outputAppearsMeanwhile();
@@ -80,6 +92,10 @@ private slots:
 
 private:
     void addRows(const QStringList &paths);
+    // A new list and batch over the same folders, as a second run has.
+    void freshBatch();
+    // Runs the list; input -> output file name ("" when the row made none).
+    QMap<QString, QString> runAndName();
     bool runToEnd(int timeoutMs = 120000);
 
     QString m_av;
@@ -131,6 +147,29 @@ void TestBatchDriver::addRows(const QStringList &paths)
         e.state = RowState::Ready;
         QVERIFY(m_model->appendRow(e));
     }
+}
+
+void TestBatchDriver::freshBatch()
+{
+    m_driver.reset();
+    m_model = std::make_unique<ConversionListModel>();
+    m_driver = std::make_unique<BatchDriver>(m_model.get(), m_settings);
+    m_prompt = ScriptedPrompt();
+    m_prompt.driver = m_driver.get();
+    m_driver->setPrompt(&m_prompt);
+}
+
+QMap<QString, QString> TestBatchDriver::runAndName()
+{
+    QMap<QString, QString> names;
+    connect(m_driver.get(), &BatchDriver::rowFinished, this,
+            [&](int, RowState, const QString &input, const QString &output) {
+                names.insert(input, output.isEmpty() ? QString() : QFileInfo(output).fileName());
+            });
+    if (!runToEnd())
+        names.insert(QStringLiteral("!"), QStringLiteral("the batch did not end"));
+    disconnect(m_driver.get(), &BatchDriver::rowFinished, this, nullptr);
+    return names;
 }
 
 bool TestBatchDriver::runToEnd(int timeoutMs)
@@ -226,6 +265,176 @@ void TestBatchDriver::sameNameTwice()
     QVERIFY(runToEnd());
     QCOMPARE(filesIn(m_out), (QStringList{"clip (2).mp3", "clip.mp3"}));
     QVERIFY(m_prompt.asked.isEmpty());
+}
+
+void TestBatchDriver::namesFollowThePaths()
+{
+    // The numbers follow the inputs' paths, not the list's order nor the
+    // order the jobs end in.
+    const QStringList inputs{m_in + QStringLiteral("/B/clip.mp4"), m_in + QStringLiteral("/A/clip.mp4"),
+                             m_in + QStringLiteral("/B/clip.mkv")};
+    // The first in the list takes longest.
+    const QString longer = QsTest::videoWithAudio(8.0);
+    QVERIFY(!longer.isEmpty());
+    for (const QString &input : inputs) {
+        QVERIFY(QDir().mkpath(QFileInfo(input).path()));
+        QVERIFY(QFile::copy(input == inputs[0] ? longer : m_av, input));
+    }
+    addRows(inputs);
+    m_driver->setMaxJobs(3);
+    const QMap<QString, QString> names = runAndName();
+    QCOMPARE(names.value(inputs[1]), QStringLiteral("clip.mp3"));
+    QCOMPARE(names.value(inputs[2]), QStringLiteral("clip (2).mp3"));
+    QCOMPARE(names.value(inputs[0]), QStringLiteral("clip (3).mp3"));
+    // Each output names its source.
+    for (const QString &input : inputs)
+        QCOMPARE(OutputPlan::recordedSource(m_out + QLatin1Char('/') + names.value(input)),
+                 OutputPlan::sourceOf(input));
+}
+
+void TestBatchDriver::planNames_data()
+{
+    // Inputs "<path>" (target "/o/<base>.mp3"); existing "<name>=<input>"
+    // files in /o that record their input; the names, in the inputs' order.
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("one each") << QStringList{"/a/x.mkv", "/a/y.mkv"} << QStringList()
+                              << QStringList{"x.mp3", "y.mp3"};
+    QTest::newRow("by path, not list order")
+        << QStringList{"/B/clip.mp4", "/A/clip.mp4", "/B/clip.mkv"} << QStringList()
+        << QStringList{"clip (3).mp3", "clip.mp3", "clip (2).mp3"};
+    QTest::newRow("byte order") << QStringList{"/b/v.mkv", "/B/v.mkv"} << QStringList()
+                                << QStringList{"v (2).mp3", "v.mp3"};
+    QTest::newRow("a number that is another input's own name")
+        << QStringList{"/a/clip.mkv", "/b/clip.mkv", "/c/clip (2).mkv"} << QStringList()
+        << QStringList{"clip.mp3", "clip (3).mp3", "clip (2).mp3"};
+    QTest::newRow("earlier outputs keep their names")
+        << QStringList{"/A/clip.mp4", "/B/clip.mkv", "/B/clip.mp4"}
+        << QStringList{"clip.mp3=/B/clip.mp4", "clip (2).mp3=/A/clip.mp4"}
+        << QStringList{"clip (2).mp3", "clip (3).mp3", "clip.mp3"};
+    QTest::newRow("another video's output is no claim")
+        << QStringList{"/b/v.mp4"} << QStringList{"v.mp3=/a/v.mp4"} << QStringList{"v.mp3"};
+    QTest::newRow("found under a number")
+        << QStringList{"/b/v.mp4"} << QStringList{"v.mp3=/a/v.mp4", "v (2).mp3=/b/v.mp4"}
+        << QStringList{"v (2).mp3"};
+}
+
+void TestBatchDriver::planNames()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, names);
+    QHash<QString, QString> recorded;
+    for (const QString &e : std::as_const(existing))
+        recorded.insert(QStringLiteral("/o/") + e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+    QList<OutputPlan::Item> items;
+    for (int i = 0; i < inputs.size(); ++i) {
+        const QString base = QFileInfo(inputs[i]).completeBaseName();
+        items.append({i, inputs[i], QStringLiteral("/o/%1.mp3").arg(base), inputs[i]});
+    }
+    OutputPlan plan;
+    plan.assign(items, [&](const QString &path) { return recorded.value(path); });
+    QStringList got;
+    for (int i = 0; i < inputs.size(); ++i)
+        got << plan.nameFor(i).mid(3);
+    QCOMPARE(got, names);
+}
+
+void TestBatchDriver::rerunFindsItsOwnOutputs_data()
+{
+    QTest::addColumn<int>("policy"); // BatchDriver::ExistingOutput
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("converts"); // what exists is made again
+
+    using E = BatchDriver::ExistingOutput;
+    QTest::newRow("skip") << int(E::Skip) << QStringList() << false;
+    QTest::newRow("ask, no") << int(E::FromSettings) << QStringList{"no", "no", "no", "no", "no", "no"} << false;
+    QTest::newRow("overwrite") << int(E::Overwrite) << QStringList() << true;
+}
+
+void TestBatchDriver::rerunFindsItsOwnOutputs()
+{
+    // A first run stopped after its first output; then the whole list again,
+    // twice: what is missing is made under the names a whole run gives, and
+    // nothing gets a name of its own beside them.
+    QFETCH(int, policy);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, converts);
+    const QString a = m_in + QStringLiteral("/A/clip.mp4");
+    const QString bMkv = m_in + QStringLiteral("/B/clip.mkv");
+    const QString bMp4 = m_in + QStringLiteral("/B/clip.mp4");
+    for (const QString &input : {a, bMkv, bMp4}) {
+        QVERIFY(QDir().mkpath(QFileInfo(input).path()));
+        QVERIFY(QFile::copy(m_av, input));
+    }
+    addRows({a});
+    QCOMPARE(runAndName().value(a), QStringLiteral("clip.mp3"));
+    // A replaced file is a new one, even with the same bytes; a second link
+    // keeps the first one's number from going to another file.
+    const auto inode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const QString keep = m_in + QStringLiteral("/first.mp3");
+    QCOMPARE(::link(QFile::encodeName(m_out + QStringLiteral("/clip.mp3")).constData(), QFile::encodeName(keep).constData()), 0);
+
+    const QMap<QString, QString> whole{{a, QStringLiteral("clip.mp3")}, {bMkv, QStringLiteral("clip (2).mp3")},
+                                       {bMp4, QStringLiteral("clip (3).mp3")}};
+    for (int run = 0; run < 2; ++run) {
+        freshBatch();
+        m_driver->setExistingOutput(BatchDriver::ExistingOutput(policy));
+        m_prompt.answers = answers;
+        addRows({a, bMp4, bMkv});
+        m_driver->setMaxJobs(2);
+        const QMap<QString, QString> names = runAndName();
+        QMap<QString, QString> expected = whole;
+        if (!converts) {
+            expected[a].clear();
+            if (run == 1)
+                expected[bMkv].clear(), expected[bMp4].clear();
+        }
+        QCOMPARE(names, expected);
+        QCOMPARE(m_driver->summary().failed, 0);
+        QCOMPARE(filesIn(m_out), (QStringList{"clip (2).mp3", "clip (3).mp3", "clip.mp3"}));
+    }
+    QCOMPARE(inode(m_out + QStringLiteral("/clip.mp3")) == inode(keep), !converts);
+}
+
+void TestBatchDriver::sourceRecordedInEachFormat_data()
+{
+    QTest::addColumn<QString>("extension"); // of the first preset's format that has it
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("MP3") << ".mp3" << QStringList{"clip.mp3"};
+    QTest::newRow("WAV") << ".wav" << QStringList{"clip.wav"};
+    QTest::newRow("AAC") << ".m4a" << QStringList{".clip.m4a.source", "clip.m4a"};
+    QTest::newRow("FLAC") << ".flac" << QStringList{"clip.flac"};
+    QTest::newRow("Opus") << ".opus" << QStringList{"clip.opus"};
+    QTest::newRow("Ogg Vorbis") << ".ogg" << QStringList{"clip.ogg"};
+}
+
+void TestBatchDriver::sourceRecordedInEachFormat()
+{
+    // Where the format keeps a tag of ours the output holds its source; else
+    // a hidden file beside it does.
+    QFETCH(QString, extension);
+    QFETCH(QStringList, files);
+    Preset chosen;
+    for (const Preset &p : presetTable) {
+        if (formatById(p.formatId).extension == extension && chosen.caption.isEmpty())
+            chosen = p;
+    }
+    QVERIFY2(!chosen.caption.isEmpty(), qPrintable(extension));
+    m_settings.preset = chosen;
+    const QString clip = m_in + QStringLiteral("/clip.mkv");
+    QVERIFY(QFile::copy(m_av, clip));
+    addRows({clip});
+    QVERIFY(runToEnd());
+    QCOMPARE(m_model->status(0), QStringLiteral("Done!"));
+    QCOMPARE(filesIn(m_out), files);
+    QCOMPARE(OutputPlan::recordedSource(m_out + QLatin1Char('/') + files.constLast()), OutputPlan::sourceOf(clip));
 }
 
 void TestBatchDriver::rowWithoutSound()

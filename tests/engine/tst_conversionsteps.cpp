@@ -309,20 +309,32 @@ void TestConversionSteps::encodeArguments()
 void TestConversionSteps::tagMetadata_data()
 {
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("extraKey");
+    QTest::addColumn<QString>("extraValue");
     QTest::addColumn<QByteArray>("text");
 
-    QTest::newRow("none") << "" << QByteArray();
-    QTest::newRow("plain") << "Talk" << QByteArray(";FFMETADATA1\ntitle=Talk\n");
+    QTest::newRow("none") << "" << "" << "" << QByteArray();
+    QTest::newRow("plain") << "Talk" << "" << "" << QByteArray(";FFMETADATA1\ntitle=Talk\n");
     QTest::newRow("every special character")
-        << "a=b;c#d\\e\nf \u00e9" << QByteArray(";FFMETADATA1\ntitle=a\\=b\\;c\\#d\\\\e\\\nf \xc3\xa9\n");
+        << "a=b;c#d\\e\nf \u00e9" << "" << ""
+        << QByteArray(";FFMETADATA1\ntitle=a\\=b\\;c\\#d\\\\e\\\nf \xc3\xa9\n");
+    QTest::newRow("title and source") << "Talk" << "QUILLSTONE_SOURCE" << "/v/a=b.mkv|42"
+                                      << QByteArray(";FFMETADATA1\ntitle=Talk\nQUILLSTONE_SOURCE=/v/a\\=b.mkv|42\n");
+    QTest::newRow("source alone") << "" << "ISBJ" << "QUILLSTONE_SOURCE=/v/a.mkv|7"
+                                  << QByteArray(";FFMETADATA1\nISBJ=QUILLSTONE_SOURCE\\=/v/a.mkv|7\n");
+    QTest::newRow("key without value") << "" << "QUILLSTONE_SOURCE" << "" << QByteArray();
 }
 
 void TestConversionSteps::tagMetadata()
 {
     QFETCH(QString, title);
+    QFETCH(QString, extraKey);
+    QFETCH(QString, extraValue);
     QFETCH(QByteArray, text);
     ConversionRequest r;
     r.title = title;
+    r.extraTagKey = extraKey;
+    r.extraTagValue = extraValue;
     QCOMPARE(::tagMetadata(r), text);
 }
 

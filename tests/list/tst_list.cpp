@@ -14,9 +14,12 @@
 
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/localpath.h"
+#include "engine/terminaltext.h"
 #include "list/conversionlist.h"
 #include "list/conversionlistmodel.h"
 #include "list/intakerunner.h"
@@ -228,6 +231,50 @@ void TestList::folderRecursion()
     for (const QString &n : expected)
         want << dir.path() + QLatin1Char('/') + n;
     QCOMPARE(fileNames(runIntake({dir.path()}, {}, recurse)), want);
+}
+
+void TestList::namesAreBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("shown"); // as a terminal line shows it
+
+    QTest::newRow("plain") << QByteArray("ok.mkv") << QByteArray("ok.mkv");
+    QTest::newRow("not UTF-8") << QByteArray("caf\xE9 \xFF.mkv") << QByteArray("caf\\xE9 \\xFF.mkv");
+    QTest::newRow("newline") << QByteArray("two\nlines.mkv") << QByteArray("two\\nlines.mkv");
+    QTest::newRow("tab and backslash") << QByteArray("a\tb\\c.mkv") << QByteArray("a\\tb\\\\c.mkv");
+    QTest::newRow("UTF-8 beyond the BMP") << QByteArray("\xF0\x90\x82\x80 \xC3\xA9.mkv")
+                                         << QByteArray("\xF0\x90\x82\x80 \xC3\xA9.mkv");
+    QTest::newRow("backslash alone") << QByteArray("back\\slash.mkv") << QByteArray("back\\slash.mkv");
+}
+
+// A folder entry is taken whatever bytes its name holds, and the path keeps
+// those bytes all the way.
+void TestList::namesAreBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, shown);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    {
+        const QByteArray content = QsTest::readAll(video());
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+        ::close(fd);
+    }
+    QVERIFY(!place(video(), dir.path(), QStringLiteral("zz.mkv")).isEmpty());
+    const MediaEntryList got = runIntake({dir.path()}, {}, false);
+    QCOMPARE(got.size(), 2);
+    const auto mine = std::find_if(got.begin(), got.end(), [](const MediaEntry &e) {
+        return !e.fileName.endsWith(QLatin1String("/zz.mkv"));
+    });
+    QVERIFY(mine != got.end());
+    QCOMPARE(LocalPath::encode(mine->fileName), path);
+    QCOMPARE(mine->fileSize, qint64(QFileInfo(video()).size()));
+    QVERIFY(mine->hasAudio);
+    QCOMPARE(quotedForTerminal(name), shown);
+    // Shown names never hold a line break or bytes that are not UTF-8.
+    QVERIFY(!shown.contains('\n') && QString::fromUtf8(shown).toUtf8() == shown);
 }
 
 // Folders first, then the files, in the order given; duplicates once.

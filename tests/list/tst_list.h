@@ -115,6 +115,8 @@ private slots:
     void allFormats();
     void folderRecursion_data();
     void folderRecursion();
+    void namesAreBytes_data();
+    void namesAreBytes();
     void mixedDropAndDuplicates();
     void manyFilesKeepTheirOrder();
     void cancelKeepsFinishedRows();
