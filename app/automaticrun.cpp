@@ -30,12 +30,19 @@ AutomaticRun::AutomaticRun(ConversionListModel *model, BatchDriver *batch, QObje
     connect(m_batch, &BatchDriver::finished, this, &AutomaticRun::batchFinished);
 }
 
+int AutomaticRun::exitCodeFor(int permanent, int transient)
+{
+    if (permanent > 0)
+        return SomeFailed;
+    return transient > 0 ? TryAgain : AllDone;
+}
+
 void AutomaticRun::intakeFinished(int failures)
 {
     m_intakeFailures = failures;
     if (m_interrupted) {
         line(stderr, QStringLiteral("interrupted"));
-        emit exitRequested(SomeFailed);
+        emit exitRequested(exitCodeFor(failures, 1));
         return;
     }
     if (m_model->count() > 0) {
@@ -51,10 +58,10 @@ void AutomaticRun::intakeFinished(int failures)
     }
 }
 
-void AutomaticRun::refused(const QString &message)
+void AutomaticRun::refused(const QString &message, int exitCode)
 {
     line(stderr, message);
-    emit exitRequested(SomeFailed);
+    emit exitRequested(exitCode);
 }
 
 void AutomaticRun::interrupt()
@@ -86,7 +93,9 @@ void AutomaticRun::batchFinished(bool interrupted)
     printSummary(summary.text(), summary.skipped > 0 || summary.failed > 0);
     if (interrupted || m_interrupted)
         line(stderr, QStringLiteral("interrupted"));
-    emit exitRequested(interrupted || m_interrupted || m_outputLost || summary.failed > 0 ? SomeFailed : AllDone);
+    const int permanent = summary.failed - summary.transient;
+    const int transient = summary.transient + (interrupted || m_interrupted || m_outputLost ? 1 : 0);
+    emit exitRequested(exitCodeFor(permanent, transient));
 }
 
 void AutomaticRun::printSummary(const QString &text, bool anyLeftOut)

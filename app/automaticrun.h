@@ -20,8 +20,15 @@ class AutomaticRun : public QObject
 {
     Q_OBJECT
 public:
-    // Exit codes of an automatic run.
-    enum ExitCode { AllDone = 0, NothingToConvert = 1, SomeFailed = 2 };
+    // Exit codes of an automatic run. SomeFailed: an input is bad (not a
+    // video, no audio, unreadable), trying again will not help; also when
+    // both kinds of failure occurred. TryAgain (EX_TEMPFAIL): the run was
+    // interrupted, an encoder was killed, a write failed or the disk was
+    // full; the same run may yet succeed.
+    enum ExitCode { AllDone = 0, NothingToConvert = 1, SomeFailed = 2, TryAgain = 75 };
+
+    // The exit code of a run with `permanent` and `transient` failures.
+    static int exitCodeFor(int permanent, int transient);
 
     AutomaticRun(ConversionListModel *model, BatchDriver *batch, QObject *parent = nullptr);
 
@@ -33,7 +40,7 @@ public:
     // empty list ends the run. Those videos count as failed in the summary.
     void intakeFinished(int failures = 0);
     // A check refused to start the batch: the message goes to stderr.
-    void refused(const QString &message);
+    void refused(const QString &message, int exitCode = SomeFailed);
     // A termination signal: the run ends as interrupted once the work stopped.
     void interrupt();
 

@@ -18,6 +18,7 @@
 
 #include "app/batchprogress.h"
 #include "app/overwriteprompt.h"
+#include "engine/conversionrequest.h"
 #include "list/rowstate.h"
 
 class ConversionJob;
@@ -40,10 +41,29 @@ public:
         int converted = 0;
         int skipped = 0;
         int failed = 0;
+        int stopped = 0;
+        // Of the failed rows, those that may go through when tried again.
+        int transient = 0;
         bool interrupted = false;
 
         // "3 converted, 1 skipped, 2 failed"
         QString text() const;
+    };
+
+    // All that is known about a row once it has ended.
+    struct RowOutcome
+    {
+        int row = -1;
+        RowState state = RowState::Failed;
+        QString input;
+        QString output;
+        QString reason;
+        // For a failed row: whether trying again may help.
+        FailureKind kind = FailureKind::None;
+        double sourceSeconds = -1; // the video's length, -1 unknown
+        double outputSeconds = -1; // the checked output's length, -1 unknown
+        double elapsedSeconds = 0; // from the row's start to its end
+        QStringList log;           // the encoder's last lines when it failed
     };
 
     BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent = nullptr);
@@ -102,6 +122,8 @@ signals:
     // A row has ended: it becomes the list's focused row.
     void rowFinished(int row, RowState state, const QString &input, const QString &output,
                      const QString &reason);
+    // The same row's end in full, just before rowFinished.
+    void rowOutcome(const BatchDriver::RowOutcome &outcome);
     void finished(bool interrupted);
 
 private:
@@ -111,10 +133,10 @@ private:
     int encodingJobs() const;
     // Prepares and starts one row; false when the row ended at once.
     bool startRow(int row);
-    void endRowAtOnce(int row, RowState state, const QString &reason = QString());
+    void endRowAtOnce(int row, RowState state, const QString &reason = QString(),
+                      FailureKind kind = FailureKind::Permanent);
     void jobFinished(Running *running, int result);
-    void rowEnded(int row, RowState state, const QString &input, const QString &output,
-                  const QString &reason);
+    void rowEnded(RowOutcome outcome);
     void jobProgress(int row, int percent);
     void publishProgress(bool force);
     void endBatch();

@@ -68,7 +68,7 @@ void Session::interrupt()
 void Session::finishInterrupted()
 {
     if (m_run)
-        m_run->refused(QStringLiteral("interrupted"));
+        m_run->refused(QStringLiteral("interrupted"), AutomaticRun::TryAgain);
 }
 
 void Session::saveSettings() const
