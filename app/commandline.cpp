@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/fileslist.h"
+
 #include "engine/videofiles.h"
 #include "settings/settings.h"
 #include "versioninfo.h"
@@ -87,6 +89,13 @@ QString CommandLine::helpText()
         "  --on-exists <action>     When an output exists: ask, skip, overwrite, rename.\n"
         "  -j, --jobs <n>           Conversions at once, 1 to 16; 0 = one per core.\n"
         "  -q, --quiet              Print only failures.\n"
+        "  --files-from <file>      Also take the files and folders named in <file>,\n"
+        "                           one per line (- reads standard input); empty lines\n"
+        "                           are ignored, a CR ending a line is not part of\n"
+        "                           the name.\n"
+        "  -0, --null               Names in the --files-from list end with NUL\n"
+        "                           instead of a line end (find -print0); the report's\n"
+        "                           Done:, Skipped: and Failed: records end with NUL.\n"
         "  --                       End of options; every following argument is a file\n"
         "                           or folder.\n"
         "\n"
@@ -130,8 +139,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption onExists(QStringLiteral("on-exists"), QString(), QStringLiteral("action"));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, QString(), QStringLiteral("n"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QString());
+    const QCommandLineOption filesFrom(QStringLiteral("files-from"), QString(), QStringLiteral("file"));
+    const QCommandLineOption null({QStringLiteral("0"), QStringLiteral("null")}, QString());
     parser.addOptions({help, version, automate, output, sameFolder, recursive, preset, format, codec, rate,
-                       bitrate, channels, track, onExists, jobs, quiet});
+                       bitrate, channels, track, onExists, jobs, quiet, filesFrom, null});
 
     const auto usage = [&c](const QString &text) {
         c.action = Action::UsageError;
@@ -154,6 +165,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
     c.automatic = c.automatic || parser.isSet(automate);
     c.quiet = parser.isSet(quiet);
+    c.nullSeparated = parser.isSet(null);
     if (parser.isSet(output))
         c.outputFolder = parser.value(output);
     if (parser.isSet(sameFolder))
@@ -203,9 +215,18 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             return usage(error);
     }
 
+    QStringList named = parser.positionalArguments();
+    if (parser.isSet(filesFrom)) {
+        c.filesFrom = parser.value(filesFrom);
+        QString error;
+        const std::optional<QStringList> listed = FilesList::read(*c.filesFrom, c.nullSeparated, &error);
+        if (!listed)
+            return usage(error);
+        named += *listed;
+    }
     // Any video extension is taken here; the intake applies the user's
     // "accept every common video format" setting, read later.
-    for (const QString &param : parser.positionalArguments()) {
+    for (const QString &param : std::as_const(named)) {
         if (isVideoFile(param, true))
             c.files.append(param);
         if (QFileInfo(param).isDir())

@@ -32,6 +32,12 @@ struct CommandLine
     bool quiet = false;
     QStringList files;   // video files by extension
     QStringList folders; // existing folders (one named like a video is both)
+    // --files-from: the list's path ("-" for standard input), read by parse
+    // into files and folders like the named ones.
+    std::optional<QString> filesFrom;
+    // -0/--null: the list is NUL-separated, and the report's records end
+    // with NUL.
+    bool nullSeparated = false;
 
     // The output choice exactly as given (caption, format key, codec name,
     // values); what it means may depend on the user's stored preset.

@@ -119,10 +119,13 @@ private slots:
     void unreadableVideosFail();
     void diskFullKeepsTheOldFile();
     void failedSyncKeepsTheOldFile();
+    void filesFromStandardInput_data();
+    void filesFromStandardInput();
 
 private:
     QProcessEnvironment environment(bool withConfig = true) const;
-    Run run(const QStringList &args, int timeoutMs = 120000, const QProcessEnvironment *env = nullptr);
+    Run run(const QStringList &args, int timeoutMs = 120000, const QProcessEnvironment *env = nullptr,
+            const QByteArray &input = QByteArray());
     QProcess *startProgram(const QStringList &args);
     QString copyInput(const QString &fixture, const QString &name);
 
@@ -181,15 +184,21 @@ QProcess *TestAutomatic::startProgram(const QStringList &args)
     return p;
 }
 
-Run TestAutomatic::run(const QStringList &args, int timeoutMs, const QProcessEnvironment *env)
+Run TestAutomatic::run(const QStringList &args, int timeoutMs, const QProcessEnvironment *env,
+                       const QByteArray &input)
 {
     QProcess p;
     p.setProcessEnvironment(env ? *env : environment());
-    p.setStandardInputFile(QProcess::nullDevice());
+    if (input.isEmpty())
+        p.setStandardInputFile(QProcess::nullDevice());
     p.start(m_program, args);
     Run r;
     if (!p.waitForStarted())
         return r;
+    if (!input.isEmpty()) {
+        p.write(input);
+        p.closeWriteChannel();
+    }
     r.finished = p.waitForFinished(timeoutMs);
     if (!r.finished) {
         p.kill();
@@ -746,6 +755,40 @@ void TestAutomatic::failedSyncKeepsTheOldFile()
     QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: could not write the output: ").arg(clip)), qPrintable(r.err));
     QCOMPARE(filesIn(folder), QStringList{QStringLiteral("clip.wav")});
     QCOMPARE(readAll(folder + QStringLiteral("/clip.wav")), old);
+}
+
+void TestAutomatic::filesFromStandardInput_data()
+{
+    QTest::addColumn<bool>("null");
+
+    QTest::newRow("lines") << false;
+    QTest::newRow("NUL-separated") << true;
+}
+
+void TestAutomatic::filesFromStandardInput()
+{
+    // A list as find or a job scheduler writes it: a file named twice (once
+    // by another spelling), a folder, empty entries and a CR line end.
+    QFETCH(bool, null);
+    const QString a = copyInput(m_av, QStringLiteral("a.mkv"));
+    const QString b = copyInput(m_av, QStringLiteral("folder/b.mkv"));
+    const QByteArray end = null ? QByteArray(1, '\0') : QByteArray("\r\n");
+    const QByteArray list = QFile::encodeName(a) + end + end + QFile::encodeName(m_in + QStringLiteral("/folder")) + end
+                            + QFile::encodeName(m_in + QStringLiteral("/./a.mkv")) + (null ? end : QByteArray());
+    QStringList args{QStringLiteral("-a"), QStringLiteral("--files-from"), QStringLiteral("-")};
+    if (null)
+        args << QStringLiteral("-0");
+    const Run r = run(args, 120000, nullptr, list);
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QCOMPARE(filesIn(m_out), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
+    const QString sep = null ? QStringLiteral("\0") : QStringLiteral("\n");
+    QVERIFY2(r.out.startsWith(QStringLiteral("Done: %1 -> %2/b.mp3%3Done: %4 -> %2/a.mp3%3")
+                                  .arg(m_in + QStringLiteral("/folder/b.mkv"), m_out, sep, a))
+                 || r.out.startsWith(QStringLiteral("Done: %1 -> %2/b.mp3%3Done: %4 -> %2/a.mp3%3")
+                                         .arg(b, m_out, sep, a)),
+             qPrintable(r.out));
+    QVERIFY2(r.out.endsWith(QStringLiteral("2 converted, 0 skipped, 0 failed\n")), qPrintable(r.out));
 }
 
 QS_TEST_GUILESS_MAIN(TestAutomatic)

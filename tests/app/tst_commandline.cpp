@@ -21,6 +21,8 @@ private slots:
     void outputChoice_data();
     void outputChoice();
     void filesAfterDoubleDash();
+    void filesFromList_data();
+    void filesFromList();
     void helpListsEveryOption();
     void appliedOnlyForTheRun();
 
@@ -125,6 +127,7 @@ void TestCommandLine::wrongValues_data()
     QTest::newRow("rate") << QStringList{"-f", "mp3", "--rate", "12345"} << "44100";
     QTest::newRow("bitrate") << QStringList{"-f", "mp3", "--bitrate", "999"} << "320";
     QTest::newRow("channels") << QStringList{"-f", "mp3", "--channels", "5.1"} << "stereo, mono";
+    QTest::newRow("list missing") << QStringList{"--files-from", "/nonexistent/list"} << "cannot read the list";
     QTest::newRow("preset against format") << QStringList{"-p", "Audio CD", "-f", "mp3"} << "not a mp3 preset";
 }
 
@@ -193,6 +196,48 @@ void TestCommandLine::filesAfterDoubleDash()
     QCOMPARE(c.folders, QStringList{folder});
     // Without "--" it is an unknown option.
     QCOMPARE(CommandLine::parse({QStringLiteral("-dash.avi")}).action, CommandLine::Action::UsageError);
+}
+
+void TestCommandLine::filesFromList_data()
+{
+    QTest::addColumn<QByteArray>("list"); // "<dir>" stands for the scratch folder
+    QTest::addColumn<bool>("null");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("folders");
+
+    QTest::newRow("lines") << QByteArray("<dir>/clip.mkv\n\n<dir>/notes.txt\n<dir>/folder.avi\n<dir>/-dash.avi")
+                           << false << QStringList{"<dir>/clip.mkv", "<dir>/folder.avi", "<dir>/-dash.avi"}
+                           << QStringList{"<dir>/folder.avi"};
+    QTest::newRow("CR line ends") << QByteArray("<dir>/clip.mkv\r\n\r\n<dir>/folder.avi\r\n") << false
+                                  << QStringList{"<dir>/clip.mkv", "<dir>/folder.avi"}
+                                  << QStringList{"<dir>/folder.avi"};
+    QTest::newRow("NUL-separated") << (QByteArray("<dir>/clip.mkv") + '\0' + '\0' + "<dir>/line\nbreak.mkv" + '\0')
+                                   << true << QStringList{"<dir>/clip.mkv", "<dir>/line\nbreak.mkv"} << QStringList();
+    QTest::newRow("empty") << QByteArray() << false << QStringList() << QStringList();
+}
+
+void TestCommandLine::filesFromList()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(bool, null);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    list.replace("<dir>", QFile::encodeName(m_dir));
+    files.replaceInStrings(QStringLiteral("<dir>"), m_dir);
+    folders.replaceInStrings(QStringLiteral("<dir>"), m_dir);
+    const QString path = m_dir + QStringLiteral("/list.txt");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(list), list.size());
+    f.close();
+    QStringList args{QStringLiteral("-a"), QStringLiteral("--files-from"), path};
+    if (null)
+        args << QStringLiteral("--null");
+    const CommandLine c = CommandLine::parse(args);
+    QCOMPARE(c.action, CommandLine::Action::Run);
+    QCOMPARE(c.files, files);
+    QCOMPARE(c.folders, folders);
+    QCOMPARE(c.nullSeparated, null);
 }
 
 void TestCommandLine::helpListsEveryOption()

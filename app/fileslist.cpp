@@ -1,0 +1,54 @@
+#include "app/fileslist.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace FilesList {
+
+QStringList parse(QByteArrayView data, bool nulSeparated)
+{
+    const char separator = nulSeparated ? '\0' : '\n';
+    QStringList names;
+    qsizetype from = 0;
+    while (from < data.size()) {
+        qsizetype end = data.indexOf(separator, from);
+        if (end < 0)
+            end = data.size();
+        QByteArrayView name = data.sliced(from, end - from);
+        if (!nulSeparated && name.endsWith('\r'))
+            name.chop(1);
+        if (!name.isEmpty())
+            names.append(QFile::decodeName(name.toByteArray()));
+        from = end + 1;
+    }
+    return names;
+}
+
+std::optional<QStringList> read(const QString &path, bool nulSeparated, QString *error)
+{
+    QFile file;
+    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        if (error)
+            *error = QStringLiteral("cannot read the list '%1': %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    // A pipe has no size: read until its end, whatever it says.
+    QByteArray data;
+    for (;;) {
+        const QByteArray piece = file.read(1 << 20);
+        if (piece.isEmpty())
+            break;
+        data += piece;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("cannot read the list '%1': %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    return parse(data, nulSeparated);
+}
+
+} // namespace FilesList

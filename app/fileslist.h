@@ -1,0 +1,24 @@
+#pragma once
+
+// A list of files and folders to take in, as `find -print0` or a plain text
+// file gives it (--files-from): one name per line or, NUL-separated, names
+// that may hold any byte but NUL. Empty names are left out; a CR at the end of
+// a line is taken for a line end written on another system, not part of the
+// name.
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace FilesList {
+
+// The names in `data`, in order, decoded as the file system encodes names.
+QStringList parse(QByteArrayView data, bool nulSeparated);
+
+// Reads the list in the file `path` ("-" for standard input). Empty, with
+// `error` saying why, when it cannot be read.
+std::optional<QStringList> read(const QString &path, bool nulSeparated, QString *error = nullptr);
+
+} // namespace FilesList
