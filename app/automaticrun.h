@@ -9,12 +9,14 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <cstdio>
 
+#include "app/batchdriver.h"
 #include "list/rowstate.h"
 
-class BatchDriver;
 class ConversionListModel;
+class JsonReport;
 
 class AutomaticRun : public QObject
 {
@@ -34,6 +36,17 @@ public:
 
     // Only failures are printed.
     void setQuiet(bool quiet) { m_quiet = quiet; }
+    // The Done:, Skipped:, Failed: and Stopped: records end with NUL.
+    void setNullRecords(bool on) { m_recordEnd = on ? '\0' : '\n'; }
+    // JSON lines for programs (not owned; outlives this run). When they go
+    // to standard output, the lines for people go to stderr.
+    void setReport(JsonReport *report, bool onStandardOutput);
+    // A failed row's encoder output is kept as <folder>/<input's name>.log.
+    void setLogFolder(const QString &folder) { m_logFolder = folder; }
+
+    // A named video that gave no row: `message` for people, `reason` for the
+    // JSON line. Safe from any thread (the intake's).
+    void intakeFailed(const QString &path, const QString &reason, const QString &message);
 
     // The command line's entries have been taken in, `failures` videos gave
     // no row (each already reported): rows to convert start the batch, an
@@ -49,17 +62,28 @@ signals:
     void exitRequested(int exitCode);
 
 private:
-    void rowFinished(int row, RowState state, const QString &input, const QString &output,
-                     const QString &reason);
+    void rowEnded(const BatchDriver::RowOutcome &outcome);
     void batchFinished(bool interrupted);
     void printSummary(const QString &text, bool anyLeftOut);
-    // Writes one line; a write that fails stops the run.
-    void line(FILE *stream, const QString &text);
+    // Writes the JSON summary, then ends the run.
+    void finish(const BatchDriver::Summary &summary, int exitCode);
+    // Writes one line (a record ends with the record end); a write that
+    // fails stops the run.
+    void line(FILE *stream, const QString &text, bool record = false);
+    void json(const QByteArray &jsonLine);
+    void outputLost();
+    void keepLog(const BatchDriver::RowOutcome &outcome);
+    // Where the lines for people that are no failures go.
+    FILE *humanOut() const { return m_jsonOnStdout ? stderr : stdout; }
 
     ConversionListModel *m_model;
     BatchDriver *m_batch;
     bool m_quiet = false;
     bool m_interrupted = false;
-    bool m_outputLost = false; // a report line could not be written
+    std::atomic_bool m_outputLost{false}; // a report line could not be written
+    char m_recordEnd = '\n';
+    JsonReport *m_report = nullptr;
+    bool m_jsonOnStdout = false;
+    QString m_logFolder;
     int m_intakeFailures = 0;
 };

@@ -110,7 +110,7 @@ QString BatchDriver::refusalText(StartCheck check)
 
 BatchDriver::StartCheck BatchDriver::check(bool busyElsewhere) const
 {
-    if (!m_settings.sameFolder && !QFileInfo(m_settings.outputFolder).isDir())
+    if (!m_settings.sameFolder && !m_dryRun && !QFileInfo(m_settings.outputFolder).isDir())
         return StartCheck::NoOutputFolder;
     if (m_model->count() == 0)
         return StartCheck::EmptyList;
@@ -215,7 +215,7 @@ bool BatchDriver::startRow(int row)
         endRowAtOnce(row, RowState::Failed, QStringLiteral("no audio track %1").arg(m_track + 1));
         return false;
     }
-    if (m_encoder.isEmpty()) {
+    if (m_encoder.isEmpty() && !m_dryRun) {
         endRowAtOnce(row, RowState::Failed, QStringLiteral("ffmpeg not found"), FailureKind::Transient);
         return false;
     }
@@ -226,7 +226,7 @@ bool BatchDriver::startRow(int row)
     // Temporary files a killed run left where this batch writes go first
     // (never those another running program still writes).
     const QString targetFolder = QFileInfo(target).absolutePath();
-    if (!m_cleanedFolders.contains(targetFolder)) {
+    if (!m_cleanedFolders.contains(targetFolder) && !m_dryRun) {
         m_cleanedFolders.insert(targetFolder);
         PartFile::removeStale(targetFolder);
     }
@@ -268,6 +268,18 @@ bool BatchDriver::startRow(int row)
     // Never let the output land on the file being read.
     if (sameExistingFile(input, target)) {
         endRowAtOnce(row, RowState::Failed, QStringLiteral("the output would replace the input"));
+        return false;
+    }
+
+    if (m_dryRun) {
+        // Later rows see this name as taken, as they would in a real run.
+        m_claimed.insert(target);
+        RowOutcome o;
+        o.row = row;
+        o.state = RowState::Ready;
+        o.input = input;
+        o.output = target;
+        rowEnded(std::move(o));
         return false;
     }
 
@@ -465,6 +477,8 @@ void BatchDriver::rowEnded(RowOutcome o)
         ++m_summary.skipped;
     else if (status == RowState::Stopped)
         ++m_summary.stopped;
+    else if (status == RowState::Ready)
+        ++m_summary.planned;
     else
         ++m_summary.failed;
     if (status != RowState::Done && status != RowState::Skipped && status != RowState::Stopped

@@ -42,6 +42,7 @@ public:
         int skipped = 0;
         int failed = 0;
         int stopped = 0;
+        int planned = 0; // dry run: rows that would be converted
         // Of the failed rows, those that may go through when tried again.
         int transient = 0;
         bool interrupted = false;
@@ -87,6 +88,9 @@ public:
     // Converts audio track `track` (from 0) of every row instead of the
     // row's own choice; -1 for the row's own. A row without it fails.
     void setTrack(int track) { m_track = track; }
+    // Works out every row's output with the policies applied and ends it
+    // as Ready with that output, converting and writing nothing.
+    void setDryRun(bool on) { m_dryRun = on; }
     // Jobs at once (at least 1).
     void setMaxJobs(int jobs);
     int maxJobs() const { return m_maxJobs; }
@@ -150,6 +154,7 @@ private:
     OverwritePrompt *m_prompt = nullptr;
     ExistingOutput m_existing = ExistingOutput::FromSettings;
     int m_track = -1;
+    bool m_dryRun = false;
     int m_maxJobs = 1;
     QSet<QString> m_cleanedFolders; // output folders rid of stale temporary files
 

@@ -7,6 +7,8 @@
 #include "versioninfo.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -87,7 +89,7 @@ QString CommandLine::helpText()
         "  --channels <layout>      Channels: mono, stereo or 5.1.\n"
         "  -t, --track <n>          Audio track of every video, counted from 1.\n"
         "  --on-exists <action>     When an output exists: ask, skip, overwrite, rename.\n"
-        "  -j, --jobs <n>           Conversions at once, 1 to 16; 0 = one per core.\n"
+        "  -j, --jobs <n>           Conversions at once, 1 to 256; 0 = one per core.\n"
         "  -q, --quiet              Print only failures.\n"
         "  --files-from <file>      Also take the files and folders named in <file>,\n"
         "                           one per line (- reads standard input); empty lines\n"
@@ -96,6 +98,16 @@ QString CommandLine::helpText()
         "  -0, --null               Names in the --files-from list end with NUL\n"
         "                           instead of a line end (find -print0); the report's\n"
         "                           Done:, Skipped: and Failed: records end with NUL.\n"
+        "  --json                   One JSON object per line on stdout for each input,\n"
+        "                           then a summary object; other lines go to stderr.\n"
+        "  --report <file>          Append the same JSON lines to <file> (runs at\n"
+        "                           once may share it).\n"
+        "  --dry-run                Print what would be converted into which file;\n"
+        "                           convert and write nothing.\n"
+        "  --no-config              Neither read nor write the stored settings; the\n"
+        "                           output folder is then the current one unless -o.\n"
+        "  --log-dir <dir>          Keep the ffmpeg output of each failed file as\n"
+        "                           <dir>/<name>.log.\n"
         "  --                       End of options; every following argument is a file\n"
         "                           or folder.\n"
         "\n"
@@ -141,8 +153,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QString());
     const QCommandLineOption filesFrom(QStringLiteral("files-from"), QString(), QStringLiteral("file"));
     const QCommandLineOption null({QStringLiteral("0"), QStringLiteral("null")}, QString());
+    const QCommandLineOption json(QStringLiteral("json"), QString());
+    const QCommandLineOption report(QStringLiteral("report"), QString(), QStringLiteral("file"));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QString());
+    const QCommandLineOption noConfig(QStringLiteral("no-config"), QString());
+    const QCommandLineOption logDir(QStringLiteral("log-dir"), QString(), QStringLiteral("dir"));
     parser.addOptions({help, version, automate, output, sameFolder, recursive, preset, format, codec, rate,
-                       bitrate, channels, track, onExists, jobs, quiet, filesFrom, null});
+                       bitrate, channels, track, onExists, jobs, quiet, filesFrom, null, json, report, dryRun,
+                       noConfig, logDir});
 
     const auto usage = [&c](const QString &text) {
         c.action = Action::UsageError;
@@ -166,6 +184,13 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     c.automatic = c.automatic || parser.isSet(automate);
     c.quiet = parser.isSet(quiet);
     c.nullSeparated = parser.isSet(null);
+    c.json = parser.isSet(json);
+    if (parser.isSet(report))
+        c.report = parser.value(report);
+    c.dryRun = parser.isSet(dryRun);
+    c.noConfig = parser.isSet(noConfig);
+    if (parser.isSet(logDir))
+        c.logDir = parser.value(logDir);
     if (parser.isSet(output))
         c.outputFolder = parser.value(output);
     if (parser.isSet(sameFolder))
@@ -183,8 +208,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (parser.isSet(jobs)) {
         bool ok = false;
         const int n = parser.value(jobs).toInt(&ok);
-        if (!ok || n < 0 || n > 16)
-            return usage(QStringLiteral("invalid jobs '%1': allowed are 0 (one per core) to 16").arg(parser.value(jobs)));
+        if (!ok || n < 0 || n > MaxJobs)
+            return usage(QStringLiteral("invalid jobs '%1': allowed are 0 (one per core) to %2")
+                             .arg(parser.value(jobs))
+                             .arg(MaxJobs));
         c.jobs = n;
     }
     if (parser.isSet(onExists)) {
@@ -219,9 +246,17 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (parser.isSet(filesFrom)) {
         c.filesFrom = parser.value(filesFrom);
         QString error;
-        const std::optional<QStringList> listed = FilesList::read(*c.filesFrom, c.nullSeparated, &error);
+        FilesList::RawNames raw;
+        const std::optional<QStringList> listed = FilesList::read(*c.filesFrom, c.nullSeparated, &error, &raw);
         if (!listed)
             return usage(error);
+        // Reports name a file by the absolute path the intake makes of it.
+        for (auto it = raw.cbegin(); it != raw.cend(); ++it) {
+            const QByteArray bytes = it.value().startsWith('/')
+                                         ? it.value()
+                                         : QFile::encodeName(QDir::currentPath()) + '/' + it.value();
+            c.rawNames.insert(QDir::cleanPath(QFileInfo(it.key()).absoluteFilePath()), bytes);
+        }
         named += *listed;
     }
     // Any video extension is taken here; the intake applies the user's
@@ -335,7 +370,10 @@ std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, c
 
 int CommandLine::simultaneousJobs(qint32 settingJobs) const
 {
-    return simultaneousConversions(jobs >= 0 ? jobs : settingJobs);
+    // A number given here was checked against MaxJobs, past the setting's own limit.
+    if (jobs > 0)
+        return jobs;
+    return simultaneousConversions(jobs == 0 ? 0 : settingJobs);
 }
 
 BatchDriver::ExistingOutput CommandLine::existingOutputPolicy(bool askOverwrite) const

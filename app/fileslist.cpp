@@ -6,7 +6,7 @@
 
 namespace FilesList {
 
-QStringList parse(QByteArrayView data, bool nulSeparated)
+QStringList parse(QByteArrayView data, bool nulSeparated, RawNames *rawNames)
 {
     const char separator = nulSeparated ? '\0' : '\n';
     QStringList names;
@@ -18,14 +18,18 @@ QStringList parse(QByteArrayView data, bool nulSeparated)
         QByteArrayView name = data.sliced(from, end - from);
         if (!nulSeparated && name.endsWith('\r'))
             name.chop(1);
-        if (!name.isEmpty())
-            names.append(QFile::decodeName(name.toByteArray()));
+        if (!name.isEmpty()) {
+            const QByteArray bytes = name.toByteArray();
+            names.append(QFile::decodeName(bytes));
+            if (rawNames && QFile::encodeName(names.last()) != bytes)
+                rawNames->insert(names.last(), bytes);
+        }
         from = end + 1;
     }
     return names;
 }
 
-std::optional<QStringList> read(const QString &path, bool nulSeparated, QString *error)
+std::optional<QStringList> read(const QString &path, bool nulSeparated, QString *error, RawNames *rawNames)
 {
     QFile file;
     const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
@@ -48,7 +52,7 @@ std::optional<QStringList> read(const QString &path, bool nulSeparated, QString 
             *error = QStringLiteral("cannot read the list '%1': %2").arg(path, file.errorString());
         return std::nullopt;
     }
-    return parse(data, nulSeparated);
+    return parse(data, nulSeparated, rawNames);
 }
 
 } // namespace FilesList

@@ -7,6 +7,7 @@
 // name.
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -14,11 +15,16 @@
 
 namespace FilesList {
 
+// Bytes of names whose text cannot give them back (not valid UTF-8), by the
+// name's text.
+using RawNames = QHash<QString, QByteArray>;
+
 // The names in `data`, in order, decoded as the file system encodes names.
-QStringList parse(QByteArrayView data, bool nulSeparated);
+QStringList parse(QByteArrayView data, bool nulSeparated, RawNames *rawNames = nullptr);
 
 // Reads the list in the file `path` ("-" for standard input). Empty, with
 // `error` saying why, when it cannot be read.
-std::optional<QStringList> read(const QString &path, bool nulSeparated, QString *error = nullptr);
+std::optional<QStringList> read(const QString &path, bool nulSeparated, QString *error = nullptr,
+                                RawNames *rawNames = nullptr);
 
 } // namespace FilesList

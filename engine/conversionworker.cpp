@@ -502,7 +502,7 @@ ConversionOutcome ConversionWorker::runSteps()
             return {ConversionError, why, true, FailureKind::Permanent, m_log.lines()};
         }
     }
-    return {ConversionOk, QString(), false};
+    return {ConversionOk, QString(), false, FailureKind::None, {}};
 }
 
 void ConversionWorker::run()

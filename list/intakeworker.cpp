@@ -227,9 +227,14 @@ void IntakeWorker::takeCandidate(Candidate &c)
             return;
         m_unreadable.insert(c.path);
         ++m_failures;
-        reportUnattended(c.outcome == Candidate::Failed
-                             ? QStringLiteral("Could not add file: ") + c.path
-                             : QStringLiteral("Failed: %1: %2").arg(c.path, c.unreadable));
+        const QString message = c.outcome == Candidate::Failed
+                                    ? QStringLiteral("Could not add file: ") + c.path
+                                    : QStringLiteral("Failed: %1: %2").arg(c.path, c.unreadable);
+        if (m_failureSink)
+            m_failureSink(c.path, c.unreadable.isEmpty() ? QStringLiteral("could not add the file") : c.unreadable,
+                          message);
+        else
+            reportUnattended(message);
         return;
     }
     if (c.outcome == Candidate::Failed && c.fromFolder)

@@ -68,6 +68,12 @@ void TestCommandLine::options_data()
     QTest::newRow("--track=1") << QStringList{"--track=1"} << run << false << "track=0";
     QTest::newRow("-j 0") << QStringList{"-j", "0"} << run << false << "jobs=0";
     QTest::newRow("--jobs 16") << QStringList{"--jobs", "16"} << run << false << "jobs=16";
+    QTest::newRow("--jobs 256") << QStringList{"--jobs", "256"} << run << false << "jobs=256";
+    QTest::newRow("--json") << QStringList{"-a", "--json"} << run << true << "json=1";
+    QTest::newRow("--report") << QStringList{"-a", "--report", "/r.jsonl"} << run << true << "report=/r.jsonl";
+    QTest::newRow("--dry-run") << QStringList{"-a", "--dry-run"} << run << true << "dryrun=1";
+    QTest::newRow("--no-config") << QStringList{"-a", "--no-config"} << run << true << "noconfig=1";
+    QTest::newRow("--log-dir") << QStringList{"-a", "--log-dir", "/logs"} << run << true << "logdir=/logs";
     QTest::newRow("--on-exists skip") << QStringList{"--on-exists", "skip"} << run << false << "exists=2";
     QTest::newRow("--on-exists RENAME") << QStringList{"--on-exists", "RENAME"} << run << false << "exists=4";
     QTest::newRow("-q") << QStringList{"-q"} << run << false << "quiet=1";
@@ -103,7 +109,18 @@ void TestCommandLine::options()
         QCOMPARE(int(c.onExists), value.toInt());
     else if (field == QLatin1String("quiet"))
         QVERIFY(c.quiet);
+    else if (field == QLatin1String("json"))
+        QVERIFY(c.json);
+    else if (field == QLatin1String("report"))
+        QCOMPARE(c.report.value_or(QString()), value);
+    else if (field == QLatin1String("dryrun"))
+        QVERIFY(c.dryRun);
+    else if (field == QLatin1String("noconfig"))
+        QVERIFY(c.noConfig);
+    else if (field == QLatin1String("logdir"))
+        QCOMPARE(c.logDir.value_or(QString()), value);
     else {
+        QVERIFY(!c.json && !c.report && !c.dryRun && !c.noConfig && !c.logDir);
         QVERIFY(!c.outputFolder && !c.sameFolder && !c.recursive && !c.preset);
         QCOMPARE(c.track, -1);
         QCOMPARE(c.jobs, -1);
@@ -119,7 +136,7 @@ void TestCommandLine::wrongValues_data()
     QTest::newRow("missing value") << QStringList{"-o"} << "Missing value";
     QTest::newRow("track 0") << QStringList{"-t", "0"} << "from 1";
     QTest::newRow("track word") << QStringList{"--track", "two"} << "from 1";
-    QTest::newRow("jobs 17") << QStringList{"-j", "17"} << "0 (one per core) to 16";
+    QTest::newRow("jobs 257") << QStringList{"-j", "257"} << "0 (one per core) to 256";
     QTest::newRow("on-exists") << QStringList{"--on-exists", "maybe"} << "ask, skip, overwrite, rename";
     QTest::newRow("format") << QStringList{"-f", "xyz"} << "mp3, wav";
     QTest::newRow("preset") << QStringList{"-p", "Loudest"} << "CD quality";
