@@ -1,6 +1,8 @@
 #include "app/jsonreport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -49,6 +51,8 @@ JsonReport::~JsonReport()
 
 bool JsonReport::openFile(const QString &path, QString *error)
 {
+    // Like -o, the report may name a folder a fresh job has yet to make.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {

@@ -51,7 +51,7 @@ public:
 
     // Lines go to standard output.
     void setToStandardOutput(bool on) { m_toStdout = on; }
-    // Appends the lines to `path`, made when missing. False, with `error`
+    // Appends the lines to `path`, made (with its folder) when missing. False, with `error`
     // saying why, when it cannot be opened.
     bool openFile(const QString &path, QString *error = nullptr);
     bool isActive() const { return m_toStdout || m_fd >= 0; }
