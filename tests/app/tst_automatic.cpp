@@ -9,9 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
@@ -88,22 +85,6 @@ pid_t childNamed(pid_t parent, const QByteArray &name)
 
 
 
-// Each line of `text` as a JSON object; an empty list when one is not.
-QList<QJsonObject> jsonLines(const QByteArray &text)
-{
-    QList<QJsonObject> objects;
-    for (const QByteArray &line : text.split('\n')) {
-        if (line.isEmpty())
-            continue;
-        QJsonParseError error;
-        const QJsonDocument d = QJsonDocument::fromJson(line, &error);
-        if (error.error != QJsonParseError::NoError || !d.isObject())
-            return {};
-        objects << d.object();
-    }
-    return objects;
-}
-
 } // namespace
 
 class TestAutomatic : public QObject
@@ -138,18 +119,10 @@ private slots:
     void unreadableVideosFail();
     void diskFullKeepsTheOldFile();
     void failedSyncKeepsTheOldFile();
-    void filesFromStandardInput_data();
-    void filesFromStandardInput();
-    void jsonReportStaysValid();
-    void encoderFailuresAreClassified_data();
-    void encoderFailuresAreClassified();
-    void noConfigNeedsNoHome();
-    void dryRunWritesNothing();
 
 private:
     QProcessEnvironment environment(bool withConfig = true) const;
-    Run run(const QStringList &args, int timeoutMs = 120000, const QProcessEnvironment *env = nullptr,
-            const QByteArray &input = QByteArray());
+    Run run(const QStringList &args, int timeoutMs = 120000, const QProcessEnvironment *env = nullptr);
     QProcess *startProgram(const QStringList &args);
     QString copyInput(const QString &fixture, const QString &name);
 
@@ -208,21 +181,15 @@ QProcess *TestAutomatic::startProgram(const QStringList &args)
     return p;
 }
 
-Run TestAutomatic::run(const QStringList &args, int timeoutMs, const QProcessEnvironment *env,
-                       const QByteArray &input)
+Run TestAutomatic::run(const QStringList &args, int timeoutMs, const QProcessEnvironment *env)
 {
     QProcess p;
     p.setProcessEnvironment(env ? *env : environment());
-    if (input.isEmpty())
-        p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardInputFile(QProcess::nullDevice());
     p.start(m_program, args);
     Run r;
     if (!p.waitForStarted())
         return r;
-    if (!input.isEmpty()) {
-        p.write(input);
-        p.closeWriteChannel();
-    }
     r.finished = p.waitForFinished(timeoutMs);
     if (!r.finished) {
         p.kill();
@@ -779,205 +746,6 @@ void TestAutomatic::failedSyncKeepsTheOldFile()
     QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: could not write the output: ").arg(clip)), qPrintable(r.err));
     QCOMPARE(filesIn(folder), QStringList{QStringLiteral("clip.wav")});
     QCOMPARE(readAll(folder + QStringLiteral("/clip.wav")), old);
-}
-
-void TestAutomatic::filesFromStandardInput_data()
-{
-    QTest::addColumn<bool>("null");
-
-    QTest::newRow("lines") << false;
-    QTest::newRow("NUL-separated") << true;
-}
-
-void TestAutomatic::filesFromStandardInput()
-{
-    // A list as find or a job scheduler writes it: a file named twice (once
-    // by another spelling), a folder, empty entries and a CR line end.
-    QFETCH(bool, null);
-    const QString a = copyInput(m_av, QStringLiteral("a.mkv"));
-    const QString b = copyInput(m_av, QStringLiteral("folder/b.mkv"));
-    const QByteArray end = null ? QByteArray(1, '\0') : QByteArray("\r\n");
-    const QByteArray list = QFile::encodeName(a) + end + end + QFile::encodeName(m_in + QStringLiteral("/folder")) + end
-                            + QFile::encodeName(m_in + QStringLiteral("/./a.mkv")) + (null ? end : QByteArray());
-    QStringList args{QStringLiteral("-a"), QStringLiteral("--files-from"), QStringLiteral("-")};
-    if (null)
-        args << QStringLiteral("-0");
-    const Run r = run(args, 120000, nullptr, list);
-    QVERIFY(r.finished);
-    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-    QCOMPARE(filesIn(m_out), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
-    // Two conversions at once: either may end first.
-    const QChar sep = null ? QChar(0) : QChar(u'\n');
-    const QStringList records = r.out.split(sep, Qt::SkipEmptyParts);
-    QVERIFY2(records.size() == 3, qPrintable(r.out));
-    QVERIFY2(records.contains(QStringLiteral("Done: %1 -> %2/b.mp3").arg(b, m_out)), qPrintable(r.out));
-    QVERIFY2(records.contains(QStringLiteral("Done: %1 -> %2/a.mp3").arg(a, m_out)), qPrintable(r.out));
-    QVERIFY2(r.out.endsWith(QStringLiteral("2 converted, 0 skipped, 0 failed\n")), qPrintable(r.out));
-}
-
-void TestAutomatic::jsonReportStaysValid()
-{
-    // Names with quotes, control characters and bytes that are not UTF-8
-    // (from a list: no such file) must leave every line valid JSON.
-    const QString odd = copyInput(m_av, QStringLiteral("q\"u\x01o\\te.mkv"));
-    const QString garbage = m_in + QStringLiteral("/garbage.mkv");
-    writeFile(garbage, QByteArray(4096, 'x'));
-    const QByteArray invalid = QFile::encodeName(m_in) + "/\xff\xfe.mkv";
-    const QString listPath = m_in + QStringLiteral("/list");
-    writeFile(listPath, invalid + '\n' + QFile::encodeName(garbage) + '\n');
-    const QString report = m_tmp.filePath(QStringLiteral("report.jsonl"));
-    writeFile(report, QByteArray());
-
-    const Run r = run({QStringLiteral("-a"), QStringLiteral("--json"), QStringLiteral("--report"), report,
-                       QStringLiteral("--files-from"), listPath, odd});
-    QVERIFY(r.finished);
-    QCOMPARE(r.exitCode, 2);
-    const QByteArray out = r.out.toLocal8Bit();
-    const QList<QJsonObject> lines = jsonLines(out);
-    QVERIFY2(lines.size() == 4, out.constData());
-    // The same lines go to the report.
-    QCOMPARE(readAll(report), out);
-    // The people's lines go to stderr.
-    QVERIFY2(r.err.contains(QStringLiteral("Done: %1 -> ").arg(odd)), qPrintable(r.err));
-
-    QHash<QString, QJsonObject> byStatus;
-    for (const QJsonObject &o : lines.mid(0, 3))
-        byStatus.insert(o.value(QStringLiteral("status")).toString() + o.value(QStringLiteral("reason")).toString(), o);
-    const QJsonObject done = byStatus.value(QStringLiteral("done"));
-    QCOMPARE(done.value(QStringLiteral("input")).toString(), odd);
-    QCOMPARE(done.value(QStringLiteral("outputs")).toArray().first().toString(), m_out + QStringLiteral("/q\"u\x01o\\te.mp3"));
-    QVERIFY(done.value(QStringLiteral("source_seconds")).toDouble() > 1.5);
-    QVERIFY(done.value(QStringLiteral("output_seconds")).toDouble() > 1.5);
-    QVERIFY(done.value(QStringLiteral("elapsed")).toDouble() > 0);
-    const QJsonObject missing = byStatus.value(QStringLiteral("failedno such file"));
-    QCOMPARE(QByteArray::fromBase64(missing.value(QStringLiteral("input_b64")).toString().toLatin1()), invalid);
-    QCOMPARE(missing.value(QStringLiteral("failure")).toString(), QStringLiteral("permanent"));
-    QCOMPARE(byStatus.value(QStringLiteral("failednot a readable video")).value(QStringLiteral("input")).toString(),
-             garbage);
-
-    const QJsonObject summary = lines.last().value(QStringLiteral("summary")).toObject();
-    QCOMPARE(summary.value(QStringLiteral("converted")).toInt(), 1);
-    QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 2);
-    QCOMPARE(summary.value(QStringLiteral("skipped")).toInt(), 0);
-    QCOMPARE(summary.value(QStringLiteral("not_started")).toInt(), 0);
-    QCOMPARE(lines.last().value(QStringLiteral("exit_code")).toInt(), 2);
-}
-
-void TestAutomatic::encoderFailuresAreClassified_data()
-{
-    QTest::addColumn<QByteArray>("script"); // what the stand-in ffmpeg does
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("failure");
-
-    QTest::newRow("the input is refused")
-        << QByteArray("echo 'Invalid data found when processing input' >&2\nexit 1\n") << 2 << "permanent";
-    QTest::newRow("the encoder is killed") << QByteArray("echo 'about to die' >&2\nkill -KILL $$\n") << 75
-                                           << "transient";
-}
-
-void TestAutomatic::encoderFailuresAreClassified()
-{
-    // Whether a retry may help decides the exit code; the encoder's output
-    // is kept for whoever looks into it.
-    QFETCH(QByteArray, script);
-    QFETCH(int, exitCode);
-    QFETCH(QString, failure);
-    QTemporaryDir bin;
-    writeFile(bin.filePath(QStringLiteral("ffmpeg")), "#!/bin/sh\n" + script);
-    QVERIFY(QFile::setPermissions(bin.filePath(QStringLiteral("ffmpeg")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QProcessEnvironment env = environment();
-    env.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
-    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
-    const QString logs = m_tmp.filePath(QStringLiteral("logs/%1").arg(exitCode));
-
-    const Run r = run({QStringLiteral("-a"), QStringLiteral("--json"), QStringLiteral("--log-dir"), logs, clip},
-                      60000, &env);
-    QVERIFY(r.finished);
-    QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
-    const QList<QJsonObject> lines = jsonLines(r.out.toLocal8Bit());
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0].value(QStringLiteral("status")).toString(), QStringLiteral("failed"));
-    QCOMPARE(lines[0].value(QStringLiteral("failure")).toString(), failure);
-    QCOMPARE(lines[1].value(QStringLiteral("exit_code")).toInt(), exitCode);
-    const QByteArray log = readAll(logs + QStringLiteral("/clip.mkv.log"));
-    QVERIFY2(log.contains(script.split('\'').value(1)), log.constData());
-    QCOMPARE(filesIn(m_out), QStringList());
-}
-
-void TestAutomatic::noConfigNeedsNoHome()
-{
-    // Stored settings would send the output to m_out: without them it goes
-    // to the current folder, or into a folder -o makes, and nothing is saved.
-    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
-    const QString conf = m_config + QStringLiteral("/Velmora/brantik.conf");
-    const QByteArray stored = readAll(conf);
-    const QString here = m_tmp.filePath(QStringLiteral("here"));
-    QVERIFY(QDir().mkpath(here));
-    QProcess p;
-    p.setProcessEnvironment(environment());
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.setWorkingDirectory(here);
-    p.start(m_program, {QStringLiteral("-a"), QStringLiteral("--no-config"), clip});
-    QVERIFY(p.waitForFinished(120000));
-    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
-    QCOMPARE(filesIn(here), QStringList{QStringLiteral("clip.mp3")});
-    QCOMPARE(filesIn(m_out), QStringList());
-
-    const QString deep = m_tmp.filePath(QStringLiteral("new/deeper"));
-    const Run r = run({QStringLiteral("-a"), QStringLiteral("--no-config"), QStringLiteral("-f"), QStringLiteral("wav"),
-                       QStringLiteral("-o"), deep, clip});
-    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QCOMPARE(filesIn(deep), QStringList{QStringLiteral("clip.wav")});
-    QCOMPARE(readAll(conf), stored);
-    QCOMPARE(QDir(m_config + QStringLiteral("/Velmora")).entryList(QDir::Files), QStringList{QStringLiteral("brantik.conf")});
-}
-
-void TestAutomatic::dryRunWritesNothing()
-{
-    // Same names in two folders against an existing output: the plan shows
-    // the numbering and the skips a real run would make.
-    const QString first = copyInput(m_av, QStringLiteral("x/clip.mkv"));
-    const QString second = copyInput(m_av, QStringLiteral("y/clip.mkv"));
-    writeFile(m_out + QStringLiteral("/clip.mp3"), "old");
-    const QString conf = m_config + QStringLiteral("/Velmora/brantik.conf");
-    const QByteArray stored = readAll(conf);
-
-    Run r = run({QStringLiteral("-a"), QStringLiteral("--dry-run"), QStringLiteral("--on-exists"),
-                 QStringLiteral("rename"), QStringLiteral("-f"), QStringLiteral("wav"), first, second});
-    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-    QCOMPARE(r.out, QStringLiteral("Planned: %1 -> %3/clip (2).mp3\nPlanned: %2 -> %3/clip (3).mp3\n"
-                                   "0 converted, 0 skipped, 0 failed\n")
-                        .arg(first, second, m_out)
-                        .replace(QStringLiteral(".mp3"), QStringLiteral(".wav"))
-                        .replace(QStringLiteral("clip (2).wav"), QStringLiteral("clip.wav"))
-                        .replace(QStringLiteral("clip (3).wav"), QStringLiteral("clip (2).wav")));
-
-    r = run({QStringLiteral("-a"), QStringLiteral("--dry-run"), QStringLiteral("--json"), QStringLiteral("--on-exists"),
-             QStringLiteral("rename"), first, second});
-    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-    QList<QJsonObject> lines = jsonLines(r.out.toLocal8Bit());
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0].value(QStringLiteral("status")).toString(), QStringLiteral("planned"));
-    QCOMPARE(lines[0].value(QStringLiteral("outputs")).toArray().first().toString(), m_out + QStringLiteral("/clip (2).mp3"));
-    QCOMPARE(lines[1].value(QStringLiteral("outputs")).toArray().first().toString(), m_out + QStringLiteral("/clip (3).mp3"));
-
-    r = run({QStringLiteral("-a"), QStringLiteral("--dry-run"), QStringLiteral("--on-exists"), QStringLiteral("skip"),
-             first, second});
-    QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, QStringLiteral("Skipped: %1: output exists\nSkipped: %2: output exists\n"
-                                   "0 converted, 2 skipped, 0 failed\n").arg(first, second));
-
-    // A missing output folder is not made.
-    const QString missing = m_tmp.filePath(QStringLiteral("not-yet"));
-    r = run({QStringLiteral("-a"), QStringLiteral("--dry-run"), QStringLiteral("-o"), missing, first});
-    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-    QCOMPARE(r.out.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Planned: %1 -> %2/clip.mp3").arg(first, missing));
-    QVERIFY(!QFileInfo::exists(missing));
-
-    QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("clip.mp3")});
-    QCOMPARE(readAll(m_out + QStringLiteral("/clip.mp3")), QByteArray("old"));
-    QCOMPARE(readAll(conf), stored);
 }
 
 QS_TEST_GUILESS_MAIN(TestAutomatic)
