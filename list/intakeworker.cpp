@@ -115,6 +115,7 @@ struct IntakeWorker::Candidate
     bool fromFolder = false; // a failure shows a message, one of the given files' does not
     qsizetype sameAs = -1;   // an earlier candidate with the same path
     Outcome outcome = Waiting;
+    bool decided = false;    // settled before the probe pool started: it skips this one
     QString unreadable;      // why a file with a video's name gave no row
     MediaEntry record;
 };
@@ -150,6 +151,22 @@ void IntakeWorker::run()
                 candidates[i].sameAs = *found;
             else
                 firstOf.insert(candidates[i].path, i);
+        }
+
+        // A long list of given names, many of them gone, must not pass each
+        // one through the probe pool: what needs no probe is settled here.
+        for (qsizetype i = firstGiven; i < qsizetype(candidates.size()); ++i) {
+            Candidate &c = candidates[size_t(i)];
+            if (c.sameAs >= 0)
+                continue;
+            if (!isVideoFile(c.path, m_allFormats)) {
+                c.outcome = Candidate::NoRow;
+                c.decided = true;
+            } else if (const QFileInfo info(c.path); !info.exists() && !info.isSymLink()) {
+                c.outcome = Candidate::NoRow;
+                c.unreadable = QStringLiteral("no such file");
+                c.decided = true;
+            }
         }
 
         const qsizetype reached = processCandidates(candidates);
@@ -268,6 +285,8 @@ qsizetype IntakeWorker::processCandidates(std::vector<Candidate> &candidates)
             const qsizetype i = next.fetch_add(1);
             if (i >= count)
                 break;
+            if (candidates[size_t(i)].decided)
+                continue; // the taker does not wait for it
             probeCandidate(candidates[size_t(i)]);
             {
                 std::lock_guard lock(mutex);
@@ -318,6 +337,12 @@ qsizetype IntakeWorker::processCandidates(std::vector<Candidate> &candidates)
     // Take the rows in order as they are ready.
     qsizetype taken = 0;
     for (; taken < count; ++taken) {
+        if (candidates[size_t(taken)].decided) {
+            if (cancelled() || stop)
+                break;
+            takeCandidate(candidates[size_t(taken)]);
+            continue;
+        }
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return done[size_t(taken)] || running == 0; });
         if (!done[size_t(taken)])
