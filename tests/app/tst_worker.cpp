@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 using QsTest::filesIn;
 using QsTest::readAll;
 using QsTest::writeFile;
@@ -60,6 +62,7 @@ private slots:
     void encoderFailuresAreClassified();
     void noConfigNeedsNoHome();
     void dryRunWritesNothing();
+    void interruptedRunReportsWhatIsLeft();
     void parallelWorkersShareAFolderAndAReport();
 
 private:
@@ -340,6 +343,36 @@ void TestWorker::dryRunWritesNothing()
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("clip.mp3")});
     QCOMPARE(readAll(m_out + QStringLiteral("/clip.mp3")), QByteArray("old"));
     QCOMPARE(readAll(conf), stored);
+}
+
+void TestWorker::interruptedRunReportsWhatIsLeft()
+{
+    // Stopped mid-row: the row in hand is "stopped", the next one never
+    // started, and the exit code asks for another try.
+    const QString longClip = copyInput(QsTest::longTone(), QStringLiteral("long.mkv"));
+    const QString next = copyInput(m_av, QStringLiteral("next.mkv"));
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(m_program, {QStringLiteral("-a"), QStringLiteral("--json"), QStringLiteral("-j"), QStringLiteral("1"),
+                        longClip, next});
+    QVERIFY(p.waitForStarted());
+    // Wait until the encoder writes its temporary file.
+    QTRY_VERIFY_WITH_TIMEOUT(!filesIn(m_out).isEmpty(), 60000);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 75);
+    const QByteArray out = p.readAllStandardOutput();
+    const QList<QJsonObject> lines = jsonLines(out);
+    QVERIFY2(lines.size() == 2, out.constData());
+    QCOMPARE(lines[0].value(QStringLiteral("input")).toString(), longClip);
+    QCOMPARE(lines[0].value(QStringLiteral("status")).toString(), QStringLiteral("stopped"));
+    const QJsonObject summary = lines[1].value(QStringLiteral("summary")).toObject();
+    QCOMPARE(summary.value(QStringLiteral("stopped")).toInt(), 1);
+    QCOMPARE(summary.value(QStringLiteral("not_started")).toInt(), 1);
+    QCOMPARE(summary.value(QStringLiteral("converted")).toInt(), 0);
+    QCOMPARE(lines[1].value(QStringLiteral("exit_code")).toInt(), 75);
+    QCOMPARE(filesIn(m_out), QStringList());
 }
 
 void TestWorker::parallelWorkersShareAFolderAndAReport()
