@@ -250,13 +250,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         const std::optional<QStringList> listed = FilesList::read(*c.filesFrom, c.nullSeparated, &error, &raw);
         if (!listed)
             return usage(error);
-        // Reports name a file by the absolute path the intake makes of it.
-        for (auto it = raw.cbegin(); it != raw.cend(); ++it) {
-            const QByteArray bytes = it.value().startsWith('/')
-                                         ? it.value()
-                                         : QFile::encodeName(QDir::currentPath()) + '/' + it.value();
-            c.rawNames.insert(QDir::cleanPath(QFileInfo(it.key()).absoluteFilePath()), bytes);
-        }
+        for (auto it = raw.cbegin(); it != raw.cend(); ++it)
+            FilesList::noteRawName(c.rawNames, it.key(), it.value());
         named += *listed;
     }
     // Any video extension is taken here; the intake applies the user's

@@ -1,6 +1,8 @@
 #include "app/fileslist.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -27,6 +29,14 @@ QStringList parse(QByteArrayView data, bool nulSeparated, RawNames *rawNames)
         from = end + 1;
     }
     return names;
+}
+
+void noteRawName(RawNames &byPath, const QString &name, const QByteArray &raw)
+{
+    if (QFile::encodeName(name) == raw)
+        return;
+    const QByteArray bytes = raw.startsWith('/') ? raw : QFile::encodeName(QDir::currentPath()) + '/' + raw;
+    byPath.insert(QDir::cleanPath(QFileInfo(name).absoluteFilePath()), bytes);
 }
 
 std::optional<QStringList> read(const QString &path, bool nulSeparated, QString *error, RawNames *rawNames)

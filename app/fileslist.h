@@ -22,6 +22,10 @@ using RawNames = QHash<QString, QByteArray>;
 // The names in `data`, in order, decoded as the file system encodes names.
 QStringList parse(QByteArrayView data, bool nulSeparated, RawNames *rawNames = nullptr);
 
+// Notes `raw` under the absolute, clean path the intake makes of `name`
+// (its text) when the text cannot give the bytes back.
+void noteRawName(RawNames &byPath, const QString &name, const QByteArray &raw);
+
 // Reads the list in the file `path` ("-" for standard input). Empty, with
 // `error` saying why, when it cannot be read.
 std::optional<QStringList> read(const QString &path, bool nulSeparated, QString *error = nullptr,
