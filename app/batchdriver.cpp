@@ -58,6 +58,7 @@ struct BatchDriver::Running
     QString source;             // what the output records of its input (OutputPlan::sourceOf)
     bool targetExisted = false; // a file of that name was there before
     bool encoding = true;       // false once only the output check is left
+    QElapsedTimer clock;
     // What the check of the finished file found; written on the job's worker
     // before the job reports.
     std::shared_ptr<OutputCheck> check = std::make_shared<OutputCheck>();
@@ -116,7 +117,7 @@ QString BatchDriver::refusalText(StartCheck check)
 
 BatchDriver::StartCheck BatchDriver::check(bool busyElsewhere) const
 {
-    if (!m_settings.sameFolder && !QFileInfo(m_settings.outputFolder).isDir())
+    if (!m_settings.sameFolder && !m_dryRun && !QFileInfo(m_settings.outputFolder).isDir())
         return StartCheck::NoOutputFolder;
     if (m_model->count() == 0)
         return StartCheck::EmptyList;
@@ -262,8 +263,8 @@ bool BatchDriver::startRow(int row)
         endRowAtOnce(row, RowState::Failed, QStringLiteral("no audio track %1").arg(m_track + 1));
         return false;
     }
-    if (m_encoder.isEmpty()) {
-        endRowAtOnce(row, RowState::Failed, QStringLiteral("ffmpeg not found"));
+    if (m_encoder.isEmpty() && !m_dryRun) {
+        endRowAtOnce(row, RowState::Failed, QStringLiteral("ffmpeg not found"), FailureKind::Transient);
         return false;
     }
 
@@ -274,7 +275,7 @@ bool BatchDriver::startRow(int row)
     // Temporary files a killed run left where this batch writes go first
     // (never those another running program still writes).
     const QString targetFolder = QFileInfo(target).absolutePath();
-    if (!m_cleanedFolders.contains(targetFolder)) {
+    if (!m_cleanedFolders.contains(targetFolder) && !m_dryRun) {
         m_cleanedFolders.insert(targetFolder);
         PartFile::removeStale(targetFolder);
     }
@@ -331,10 +332,22 @@ bool BatchDriver::startRow(int row)
         return false;
     }
 
+    if (m_dryRun) {
+        // Later rows see this name as taken, as they would in a real run.
+        m_claimed.insert(target);
+        RowOutcome o;
+        o.row = row;
+        o.state = RowState::Ready;
+        o.input = input;
+        o.output = target;
+        rowEnded(std::move(o));
+        return false;
+    }
+
     QString error;
     std::unique_ptr<PartFile> part = PartFile::create(target, &error);
     if (!part) {
-        endRowAtOnce(row, RowState::Failed, error);
+        endRowAtOnce(row, RowState::Failed, error, FailureKind::Transient);
         return false;
     }
 
@@ -346,6 +359,7 @@ bool BatchDriver::startRow(int row)
     running->source = source;
     running->targetExisted = exists(target);
     running->part = std::move(part);
+    running->clock.start();
     running->job = std::make_unique<ConversionJob>();
     Running *r = running.get();
     connect(r->job.get(), &ConversionJob::statusChanged, this,
@@ -426,9 +440,16 @@ OutputClaim::IfTaken BatchDriver::ifTaken(bool targetExisted) const
     return overwriteAll ? IfTaken::Replace : IfTaken::Skip;
 }
 
-void BatchDriver::endRowAtOnce(int row, RowState state, const QString &reason)
+void BatchDriver::endRowAtOnce(int row, RowState state, const QString &reason, FailureKind kind)
 {
-    rowEnded(row, state, m_model->fileName(row), QString(), reason);
+    RowOutcome o;
+    o.row = row;
+    o.state = state;
+    o.input = m_model->fileName(row);
+    o.reason = reason;
+    if (state != RowState::Done && state != RowState::Skipped)
+        o.kind = kind;
+    rowEnded(std::move(o));
 }
 
 void BatchDriver::jobFinished(Running *running, int result)
@@ -448,9 +469,11 @@ void BatchDriver::jobFinished(Running *running, int result)
     RowState status = RowState::Failed;
     QString reason;
     QString output;
+    FailureKind kind = outcome.kind == FailureKind::None ? FailureKind::Permanent : outcome.kind;
     if (m_stopRequested || result == ConversionCancelled) {
         r->part->discard();
         status = RowState::Stopped;
+        kind = FailureKind::Transient;
     } else if (result == ConversionOk && r->part->size() > 0) {
         output = r->target;
         OutputClaim::IfTaken taken = ifTaken(r->targetExisted);
@@ -476,6 +499,7 @@ void BatchDriver::jobFinished(Running *running, int result)
             break;
         case OutputClaim::Outcome::Failed:
             status = RowState::Failed;
+            kind = FailureKind::Transient;
             output.clear();
             break;
         }
@@ -504,27 +528,47 @@ void BatchDriver::jobFinished(Running *running, int result)
             reason = result == ConversionOk ? QStringLiteral("the encoder wrote nothing")
                                             : QStringLiteral("conversion failed");
     }
-    rowEnded(r->row, status, r->input, output, reason);
+    RowOutcome o;
+    o.row = r->row;
+    o.state = status;
+    o.input = r->input;
+    o.output = output;
+    o.reason = reason;
+    if (status != RowState::Done && status != RowState::Skipped)
+        o.kind = kind;
+    o.outputSeconds = r->check->outputSeconds;
+    o.elapsedSeconds = double(r->clock.elapsed()) / 1000.0;
+    o.log = outcome.log;
+    rowEnded(std::move(o));
     fillSlots();
 }
 
-void BatchDriver::rowEnded(int row, RowState status, const QString &input, const QString &output,
-                           const QString &reason)
+void BatchDriver::rowEnded(RowOutcome o)
 {
+    const int row = o.row;
+    const RowState status = o.state;
     if (status == RowState::Done)
         ++m_summary.converted;
     else if (status == RowState::Skipped)
         ++m_summary.skipped;
     else if (status == RowState::Stopped)
         ++m_summary.stopped;
+    else if (status == RowState::Ready)
+        ++m_summary.planned;
     else
         ++m_summary.failed;
+    if (status != RowState::Done && status != RowState::Skipped && status != RowState::Stopped
+        && o.kind == FailureKind::Transient)
+        ++m_summary.transient;
+    const qint64 durationMs = m_model->row(row).durationMs;
+    o.sourceSeconds = durationMs > 0 ? double(durationMs) / 1000.0 : -1;
     m_progress.finishRow(row);
     m_model->setState(row, status);
-    if (!reason.isEmpty())
-        m_model->setStatusDetail(row, reason);
+    if (!o.reason.isEmpty())
+        m_model->setStatusDetail(row, o.reason);
     publishProgress(false);
-    emit rowFinished(row, status, input, output, reason);
+    emit rowOutcome(o);
+    emit rowFinished(row, status, o.input, o.output, o.reason);
 }
 
 void BatchDriver::jobProgress(int row, int percent)

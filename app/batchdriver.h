@@ -19,6 +19,7 @@
 #include "app/batchprogress.h"
 #include "app/outputplan.h"
 #include "app/overwriteprompt.h"
+#include "engine/conversionrequest.h"
 #include "list/rowstate.h"
 
 class ConversionJob;
@@ -43,12 +44,31 @@ public:
         int failed = 0;
         int stopped = 0;           // cancelled while converting
         QStringList notStarted;    // inputs of the rows an interruption never reached
+        int planned = 0; // dry run: rows that would be converted
+        // Of the failed rows, those that may go through when tried again.
+        int transient = 0;
         bool interrupted = false;
 
         // "3 converted, 1 skipped, 2 failed"
         QString text() const;
         // "2 converted, 0 skipped, 0 failed, 1 stopped, 3 not started"
         QString interruptedText() const;
+    };
+
+    // All that is known about a row once it has ended.
+    struct RowOutcome
+    {
+        int row = -1;
+        RowState state = RowState::Failed;
+        QString input;
+        QString output;
+        QString reason;
+        // For a failed row: whether trying again may help.
+        FailureKind kind = FailureKind::None;
+        double sourceSeconds = -1; // the video's length, -1 unknown
+        double outputSeconds = -1; // the checked output's length, -1 unknown
+        double elapsedSeconds = 0; // from the row's start to its end
+        QStringList log;           // the encoder's last lines when it failed
     };
 
     BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent = nullptr);
@@ -72,6 +92,9 @@ public:
     // Converts audio track `track` (from 0) of every row instead of the
     // row's own choice; -1 for the row's own. A row without it fails.
     void setTrack(int track) { m_track = track; }
+    // Works out every row's output with the policies applied and ends it
+    // as Ready with that output, converting and writing nothing.
+    void setDryRun(bool on) { m_dryRun = on; }
     // Jobs at once (at least 1).
     void setMaxJobs(int jobs);
     int maxJobs() const { return m_maxJobs; }
@@ -107,6 +130,8 @@ signals:
     // A row has ended: it becomes the list's focused row.
     void rowFinished(int row, RowState state, const QString &input, const QString &output,
                      const QString &reason);
+    // The same row's end in full, just before rowFinished.
+    void rowOutcome(const BatchDriver::RowOutcome &outcome);
     void finished(bool interrupted);
 
 private:
@@ -116,10 +141,10 @@ private:
     int encodingJobs() const;
     // Prepares and starts one row; false when the row ended at once.
     bool startRow(int row);
-    void endRowAtOnce(int row, RowState state, const QString &reason = QString());
+    void endRowAtOnce(int row, RowState state, const QString &reason = QString(),
+                      FailureKind kind = FailureKind::Permanent);
     void jobFinished(Running *running, int result);
-    void rowEnded(int row, RowState state, const QString &input, const QString &output,
-                  const QString &reason);
+    void rowEnded(RowOutcome outcome);
     void jobProgress(int row, int percent);
     void publishProgress(bool force);
     void endBatch();
@@ -141,6 +166,7 @@ private:
     OverwritePrompt *m_prompt = nullptr;
     ExistingOutput m_existing = ExistingOutput::FromSettings;
     int m_track = -1;
+    bool m_dryRun = false;
     int m_maxJobs = 1;
     QSet<QString> m_cleanedFolders; // output folders rid of stale temporary files
 

@@ -1,10 +1,14 @@
 #include "app/commandline.h"
 
+#include "app/fileslist.h"
+
 #include "engine/videofiles.h"
 #include "settings/settings.h"
 #include "versioninfo.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -85,14 +89,34 @@ QString CommandLine::helpText()
         "  --channels <layout>      Channels: mono, stereo or 5.1.\n"
         "  -t, --track <n>          Audio track of every video, counted from 1.\n"
         "  --on-exists <action>     When an output exists: ask, skip, overwrite, rename.\n"
-        "  -j, --jobs <n>           Conversions at once, 1 to 16; 0 = one per core.\n"
+        "  -j, --jobs <n>           Conversions at once, 1 to 256; 0 = one per core.\n"
         "  -q, --quiet              Print only failures.\n"
+        "  --files-from <file>      Also take the files and folders named in <file>,\n"
+        "                           one per line (- reads standard input); empty lines\n"
+        "                           are ignored, a CR ending a line is not part of\n"
+        "                           the name.\n"
+        "  -0, --null               Names in the --files-from list end with NUL\n"
+        "                           instead of a line end (find -print0); the report's\n"
+        "                           Done:, Skipped: and Failed: records end with NUL.\n"
+        "  --json                   One JSON object per line on stdout for each input,\n"
+        "                           then a summary object; other lines go to stderr.\n"
+        "  --report <file>          Append the same JSON lines to <file> (runs at\n"
+        "                           once may share it).\n"
+        "  --dry-run                Print what would be converted into which file;\n"
+        "                           convert and write nothing.\n"
+        "  --no-config              Neither read nor write the stored settings; the\n"
+        "                           output folder is then the current one unless -o.\n"
+        "  --log-dir <dir>          Keep the ffmpeg output of each failed file as\n"
+        "                           <dir>/<name>.log.\n"
         "  --                       End of options; every following argument is a file\n"
         "                           or folder.\n"
         "\n"
         "Options apply to this run only; they are never saved.\n"
-        "Exit status: 0 all converted or skipped, 1 nothing to convert, 2 a file\n"
-        "failed or the run was interrupted, 64 wrong command line.\n")
+        "Exit status: 0 all converted or skipped, 1 nothing to convert, 2 an input\n"
+        "is bad (not a video, no audio, unreadable: trying again will not help; also\n"
+        "when both kinds of failure occurred), 75 interrupted, an encoder killed, a\n"
+        "write failed or the disk was full (trying again may help), 64 wrong\n"
+        "command line.\n")
         .arg(joined(formatKeys()));
 }
 
@@ -127,8 +151,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption onExists(QStringLiteral("on-exists"), QString(), QStringLiteral("action"));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, QString(), QStringLiteral("n"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QString());
+    const QCommandLineOption filesFrom(QStringLiteral("files-from"), QString(), QStringLiteral("file"));
+    const QCommandLineOption null({QStringLiteral("0"), QStringLiteral("null")}, QString());
+    const QCommandLineOption json(QStringLiteral("json"), QString());
+    const QCommandLineOption report(QStringLiteral("report"), QString(), QStringLiteral("file"));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QString());
+    const QCommandLineOption noConfig(QStringLiteral("no-config"), QString());
+    const QCommandLineOption logDir(QStringLiteral("log-dir"), QString(), QStringLiteral("dir"));
     parser.addOptions({help, version, automate, output, sameFolder, recursive, preset, format, codec, rate,
-                       bitrate, channels, track, onExists, jobs, quiet});
+                       bitrate, channels, track, onExists, jobs, quiet, filesFrom, null, json, report, dryRun,
+                       noConfig, logDir});
 
     const auto usage = [&c](const QString &text) {
         c.action = Action::UsageError;
@@ -151,6 +183,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
     c.automatic = c.automatic || parser.isSet(automate);
     c.quiet = parser.isSet(quiet);
+    c.nullSeparated = parser.isSet(null);
+    c.json = parser.isSet(json);
+    if (parser.isSet(report))
+        c.report = parser.value(report);
+    c.dryRun = parser.isSet(dryRun);
+    c.noConfig = parser.isSet(noConfig);
+    if (parser.isSet(logDir))
+        c.logDir = parser.value(logDir);
     if (parser.isSet(output))
         c.outputFolder = parser.value(output);
     if (parser.isSet(sameFolder))
@@ -168,8 +208,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (parser.isSet(jobs)) {
         bool ok = false;
         const int n = parser.value(jobs).toInt(&ok);
-        if (!ok || n < 0 || n > 16)
-            return usage(QStringLiteral("invalid jobs '%1': allowed are 0 (one per core) to 16").arg(parser.value(jobs)));
+        if (!ok || n < 0 || n > MaxJobs)
+            return usage(QStringLiteral("invalid jobs '%1': allowed are 0 (one per core) to %2")
+                             .arg(parser.value(jobs))
+                             .arg(MaxJobs));
         c.jobs = n;
     }
     if (parser.isSet(onExists)) {
@@ -200,9 +242,21 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             return usage(error);
     }
 
+    QStringList named = parser.positionalArguments();
+    if (parser.isSet(filesFrom)) {
+        c.filesFrom = parser.value(filesFrom);
+        QString error;
+        FilesList::RawNames raw;
+        const std::optional<QStringList> listed = FilesList::read(*c.filesFrom, c.nullSeparated, &error, &raw);
+        if (!listed)
+            return usage(error);
+        for (auto it = raw.cbegin(); it != raw.cend(); ++it)
+            FilesList::noteRawName(c.rawNames, it.key(), it.value());
+        named += *listed;
+    }
     // Any video extension is taken here; the intake applies the user's
     // "accept every common video format" setting, read later.
-    for (const QString &param : parser.positionalArguments()) {
+    for (const QString &param : std::as_const(named)) {
         const bool video = isVideoFile(param, true);
         const bool folder = QFileInfo(param).isDir();
         if (video)
@@ -315,7 +369,10 @@ std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, c
 
 int CommandLine::simultaneousJobs(qint32 settingJobs) const
 {
-    return simultaneousConversions(jobs >= 0 ? jobs : settingJobs);
+    // A number given here was checked against MaxJobs, past the setting's own limit.
+    if (jobs > 0)
+        return jobs;
+    return simultaneousConversions(jobs == 0 ? 0 : settingJobs);
 }
 
 BatchDriver::ExistingOutput CommandLine::existingOutputPolicy(bool askOverwrite) const

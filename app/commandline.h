@@ -5,6 +5,8 @@
 // this run only (never saved). Conventional options sit beside the legacy
 // "/AUTOMATE" first parameter, which keeps working as before.
 
+#include <QByteArray>
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -33,6 +35,20 @@ struct CommandLine
     QStringList files;   // video files by extension
     QStringList folders; // existing folders (one named like a video is both)
     QStringList others;  // the rest (no video's name, no folder): reported, never converted
+    // --files-from: the list's path ("-" for standard input), read by parse
+    // into files and folders like the named ones.
+    std::optional<QString> filesFrom;
+    // -0/--null: the list is NUL-separated, and the report's records end
+    // with NUL.
+    bool nullSeparated = false;
+    // Raw bytes of listed names that the text cannot give back, by the
+    // absolute path the intake will use.
+    QHash<QString, QByteArray> rawNames;
+    bool json = false;             // JSON lines on stdout, the lines for people on stderr
+    std::optional<QString> report; // JSON lines appended to this file
+    bool dryRun = false;           // print the plan, convert and write nothing
+    bool noConfig = false;         // stored settings neither read nor written
+    std::optional<QString> logDir; // a failed file's encoder output as <name>.log
 
     // The output choice exactly as given (caption, format key, codec name,
     // values); what it means may depend on the user's stored preset.
@@ -59,6 +75,9 @@ struct CommandLine
     int track = -1; // audio track for every row, from 0; -1 = the row's own
     OnExists onExists = OnExists::Default;
     int jobs = -1;  // -1 = the setting; 0 = one per processor core
+    // The most conversions at once the command line may ask for (the
+    // settings dialog keeps its own, smaller limit).
+    static constexpr int MaxJobs = 256;
 
     // `arguments` without the program name. Needs the preset tables
     // (buildTables), which it builds on first use. Reads no settings.

@@ -35,6 +35,10 @@ void HeadlessRun::start()
     m_intake = new IntakeWorker(commandLine.folders, commandLine.files, settings.recurse, settings.allFormats,
                                 m_intakeCancelled, this);
     m_intake->setUnattended(true);
+    m_intake->setFailureSink([run = m_session->automaticRun()](const QString &path, const QString &reason,
+                                                               const QString &message) {
+        run->intakeFailed(path, reason, message);
+    });
     m_intake->setThumbnails(false);
     connect(m_intake, &QThread::finished, this, &HeadlessRun::intakeEnded, Qt::QueuedConnection);
     m_intake->start();

@@ -53,6 +53,7 @@ void IntakeController::start()
     // still finishing after a Cancel is waited for first; the worker owns
     // copies of the pending lists, so new entries never meet a running walk.
     m_runner->setUnattended(m_unattended);
+    m_runner->setFailureSink(m_failureSink);
     if (!m_runner->start(pendingFolders, pendingFiles, m_settings.recurse, m_settings.allFormats))
         setBusy(m_runner->isRunning());
 }

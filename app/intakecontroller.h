@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include "list/intakeworker.h"
 #include "list/mediaentry.h"
 
 class ConversionList;
@@ -37,6 +38,8 @@ public:
 
     // Errors go to stderr instead of message boxes (the automatic mode).
     void setUnattended(bool on) { m_unattended = on; }
+    // Unattended: where the videos that gave no row are reported.
+    void setFailureSink(IntakeWorker::FailureSink sink) { m_failureSink = std::move(sink); }
     // Unattended: the videos of the last run that gave no row.
     int failures() const { return m_failures; }
     // Rows nobody will see need no thumbnails.
@@ -77,5 +80,6 @@ private:
     FileProperties::PropertiesWindow *m_properties = nullptr;
     bool m_busy = false;
     bool m_unattended = false;
+    IntakeWorker::FailureSink m_failureSink;
     int m_failures = 0;
 };

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
 #include "app/commandline.h"
+#include "app/fileslist.h"
 #include "app/headlessrun.h"
 #include "app/platformchoice.h"
 #include "app/session.h"
@@ -51,7 +52,10 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = CommandLine::parse(arguments);
+    CommandLine commandLine = CommandLine::parse(arguments);
+    // Reports give the bytes of names that the text cannot give back.
+    for (int i = 1; i < argc; ++i)
+        FilesList::noteRawName(commandLine.rawNames, arguments.at(i - 1), QByteArray(argv[i]));
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:

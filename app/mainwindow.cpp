@@ -341,6 +341,10 @@ void MainWindow::startUp()
     intake->pendingFiles = m_session->commandLine().files;
     intake->pendingFolders = m_session->commandLine().folders;
     intake->setUnattended(automatic);
+    if (automaticRun)
+        intake->setFailureSink([run = automaticRun](const QString &path, const QString &reason, const QString &message) {
+            run->intakeFailed(path, reason, message);
+        });
     // An automatic run without a screen shows its rows to nobody.
     intake->setThumbnails(!(automatic && QGuiApplication::platformName() == QLatin1String("offscreen")));
     if (automaticRun) {

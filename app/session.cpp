@@ -2,8 +2,10 @@
 
 #include "app/automaticrun.h"
 #include "app/batchdriver.h"
+#include "app/jsonreport.h"
 #include "app/terminationsignals.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -18,12 +20,32 @@ QString outputFolderProblem(const QString &folder)
     return QStringLiteral("free-quillstone: output folder '%1' does not exist").arg(folder);
 }
 
+Settings startingSettings(const CommandLine &commandLine)
+{
+    if (!commandLine.noConfig)
+        return loadedSettings();
+    // A worker on a cluster has no home to keep settings in: the defaults,
+    // writing where it was started unless told otherwise.
+    Settings s = defaultSettings();
+    s.outputFolder = QDir::currentPath();
+    return s;
+}
+
 } // namespace
 
 Session::Session(CommandLine commandLine, QObject *parent)
-    : QObject(parent), m_commandLine(std::move(commandLine)), m_stored(loadedSettings()), m_settings(m_stored)
+    : QObject(parent), m_commandLine(std::move(commandLine)), m_stored(startingSettings(m_commandLine)),
+      m_settings(m_stored)
 {
     m_usageError = m_commandLine.applyTo(m_settings);
+    if (m_usageError.isEmpty() && m_commandLine.automatic && (m_commandLine.json || m_commandLine.report)) {
+        m_report = std::make_unique<JsonReport>();
+        m_report->setToStandardOutput(m_commandLine.json);
+        m_report->setRawNames(m_commandLine.rawNames);
+        QString error;
+        if (m_commandLine.report && !m_report->openFile(*m_commandLine.report, &error))
+            m_usageError = CommandLine::usageText(error);
+    }
 }
 
 Session::~Session()
@@ -38,6 +60,7 @@ void Session::attach(ConversionListModel *model, OverwritePrompt *prompt)
     m_model = model;
     m_batch = new BatchDriver(model, m_settings, this);
     m_batch->setTrack(m_commandLine.track);
+    m_batch->setDryRun(m_commandLine.dryRun && m_commandLine.automatic);
     m_batch->setExistingOutput(m_commandLine.existingOutputPolicy(m_settings.askOverwrite));
     if (m_commandLine.automatic) {
         m_run = new AutomaticRun(model, m_batch, this);
@@ -45,6 +68,10 @@ void Session::attach(ConversionListModel *model, OverwritePrompt *prompt)
         m_run->setArguments(!m_commandLine.files.isEmpty() || !m_commandLine.folders.isEmpty()
                                 || !m_commandLine.others.isEmpty(),
                             m_commandLine.others);
+        m_run->setNullRecords(m_commandLine.nullSeparated);
+        m_run->setReport(m_report.get(), m_commandLine.json);
+        if (m_commandLine.logDir)
+            m_run->setLogFolder(*m_commandLine.logDir);
     } else {
         m_batch->setPrompt(prompt);
     }
@@ -58,6 +85,9 @@ void Session::watch(TerminationSignals *terminationSignals)
 
 BatchDriver::StartCheck Session::startBatch(bool busyElsewhere)
 {
+    // A worker's output folder need not exist yet (a fresh job folder).
+    if (m_run && m_commandLine.outputFolder && !m_settings.sameFolder && !m_commandLine.dryRun)
+        QDir().mkpath(m_settings.outputFolder);
     const BatchDriver::StartCheck check = m_batch->check(busyElsewhere);
     if (check != BatchDriver::StartCheck::Ready) {
         if (m_run)
@@ -88,11 +118,13 @@ void Session::interrupt()
 void Session::finishInterrupted()
 {
     if (m_run)
-        m_run->refused(QStringLiteral("interrupted"));
+        m_run->refused(QStringLiteral("interrupted"), AutomaticRun::TryAgain);
 }
 
 void Session::saveSettings() const
 {
+    if (m_commandLine.noConfig || m_commandLine.dryRun)
+        return;
     Settings toSave = m_settings;
     m_commandLine.restoreStored(toSave, m_stored);
     ::saveSettings(toSave);

@@ -14,8 +14,11 @@
 #include "app/commandline.h"
 #include "settings/settings.h"
 
+#include <memory>
+
 class AutomaticRun;
 class ConversionListModel;
+class JsonReport;
 class OverwritePrompt;
 class TerminationSignals;
 
@@ -67,7 +70,7 @@ public:
     void finishInterrupted();
 
     // Saves the settings with the command line's options taken back out
-    // (they were for this run only).
+    // (they were for this run only); nothing with --no-config or --dry-run.
     void saveSettings() const;
 
 signals:
@@ -84,5 +87,6 @@ private:
     ConversionListModel *m_model = nullptr;
     BatchDriver *m_batch = nullptr;
     AutomaticRun *m_run = nullptr;
+    std::unique_ptr<JsonReport> m_report;
     bool m_interrupted = false;
 };

@@ -68,6 +68,10 @@ struct ConversionRequest
     }
 };
 
+// Whether trying a failed job again may help: a bad input fails the same way
+// every time; a killed encoder, a write error or a full disk may not.
+enum class FailureKind { None, Permanent, Transient };
+
 struct ConversionOutcome
 {
     ConversionResult result = ConversionError;
@@ -78,4 +82,7 @@ struct ConversionOutcome
     // The encode ran cleanly but verify found the output wanting (cut short);
     // what to do with the file is the caller's choice.
     bool incomplete = false;
+    FailureKind kind = FailureKind::None;
+    // The encoder's last lines (EncoderLog::lines) when its run failed.
+    QStringList log;
 };

@@ -411,10 +411,10 @@ std::optional<double> ConversionWorker::measureLoudness(StepRun &step)
 
 ConversionOutcome ConversionWorker::runSteps()
 {
-    const ConversionOutcome cancelled{ConversionCancelled, QString(), false};
+    const ConversionOutcome cancelled{ConversionCancelled, QString(), false, FailureKind::Transient, {}};
     const auto notStarted = [this](const QString &why) {
         emit startFailed(why);
-        return ConversionOutcome{ConversionError, why, false};
+        return ConversionOutcome{ConversionError, why, false, FailureKind::Transient, {}};
     };
 
     // Private scratch files of the steps; removed with this object, however
@@ -486,7 +486,11 @@ ConversionOutcome ConversionWorker::runSteps()
             why = QStringLiteral("ffmpeg ended with exit code %1").arg(step.exitCode);
         qCWarning(lcEngine).noquote() << "encode of" << m_request.input << "failed, exit code"
                                       << step.exitCode << "-" << why;
-        return {ConversionError, why, false};
+        // A signal (exit code 128 + n) or a failed write is the machine's
+        // doing, not the video's.
+        const bool transient = m_log.hasWriteError() || step.exitCode >= 128;
+        return {ConversionError, why, false, transient ? FailureKind::Transient : FailureKind::Permanent,
+                m_log.lines()};
     }
 
     if (m_request.verify) {
@@ -495,10 +499,10 @@ ConversionOutcome ConversionWorker::runSteps()
         const QString why = m_request.verify(m_request.output);
         if (!why.isEmpty()) {
             qCWarning(lcEngine).noquote() << "output" << m_request.output << "refused:" << why;
-            return {ConversionError, why, true};
+            return {ConversionError, why, true, FailureKind::Permanent, m_log.lines()};
         }
     }
-    return {ConversionOk, QString(), false};
+    return {ConversionOk, QString(), false, FailureKind::None, {}};
 }
 
 void ConversionWorker::run()
@@ -508,11 +512,11 @@ void ConversionWorker::run()
     } catch (const std::exception &e) {
         const QString why = QString::fromLocal8Bit(e.what());
         qCWarning(lcEngine).noquote() << "job failed:" << why;
-        m_outcome = {ConversionError, why, false};
+        m_outcome = {ConversionError, why, false, FailureKind::Transient, {}};
         emit startFailed(why);
     } catch (...) {
         qCWarning(lcEngine) << "job failed with an unknown exception";
-        m_outcome = {ConversionError, QStringLiteral("unexpected failure"), false};
+        m_outcome = {ConversionError, QStringLiteral("unexpected failure"), false, FailureKind::Transient, {}};
     }
     if (m_outcome.result == ConversionCancelled)
         qCInfo(lcEngine).noquote() << "job cancelled:" << m_request.input;

@@ -55,6 +55,7 @@ bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles,
     m_thread = new IntakeWorker(std::move(pendingFolders), std::move(pendingFiles), recurse,
                                 allFormats, m_cancelled, this);
     m_thread->setUnattended(m_unattended);
+    m_thread->setFailureSink(m_failureSink);
     m_thread->setThumbnails(m_thumbnails);
     m_thread->setThumbnailMaker(&makeCompressedThumbnail);
     pendingFolders.clear();

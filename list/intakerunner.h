@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "list/intakeworker.h"
 #include "list/mediaentry.h"
 
 class IntakeWorker;
@@ -42,6 +43,7 @@ public:
     // Unattended runs (the automatic mode) report errors on stderr instead
     // of message boxes nobody would answer.
     void setUnattended(bool on) { m_unattended = on; }
+    void setFailureSink(IntakeWorker::FailureSink sink) { m_failureSink = std::move(sink); }
     // Rows nobody will see (no screen) need no thumbnails.
     void setThumbnails(bool on) { m_thumbnails = on; }
 
@@ -70,5 +72,6 @@ private:
     IntakeWorker *m_thread = nullptr;
     std::atomic_bool m_cancelled{false};
     bool m_unattended = false;
+    IntakeWorker::FailureSink m_failureSink;
     bool m_thumbnails = true;
 };

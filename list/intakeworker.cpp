@@ -121,6 +121,7 @@ struct IntakeWorker::Candidate
     bool fromFolder = false; // a failure shows a message, one of the given files' does not
     qsizetype sameAs = -1;   // an earlier candidate with the same path
     Outcome outcome = Waiting;
+    bool decided = false;    // settled before the probe pool started: it skips this one
     QString unreadable;      // why a file with a video's name gave no row
     bool counts = true;      // a failure in the run's counts (not so for what is no video)
     MediaEntry record;
@@ -157,6 +158,22 @@ void IntakeWorker::run()
                 candidates[i].sameAs = *found;
             else
                 firstOf.insert(candidates[i].path, i);
+        }
+
+        // A long list of given names, many of them gone, must not pass each
+        // one through the probe pool: what needs no probe is settled here.
+        for (qsizetype i = firstGiven; i < qsizetype(candidates.size()); ++i) {
+            Candidate &c = candidates[size_t(i)];
+            if (c.sameAs >= 0)
+                continue;
+            if (!isVideoFile(c.path, m_allFormats)) {
+                c.outcome = Candidate::NoRow;
+                c.decided = true;
+            } else if (const QFileInfo info(c.path); !info.exists() && !info.isSymLink()) {
+                c.outcome = Candidate::NoRow;
+                c.unreadable = QStringLiteral("no such file");
+                c.decided = true;
+            }
         }
 
         const qsizetype reached = processCandidates(candidates);
@@ -244,9 +261,14 @@ void IntakeWorker::takeCandidate(Candidate &c)
         m_unreadable.insert(c.path);
         if (c.counts)
             ++m_failures;
-        reportUnattended(c.outcome == Candidate::Failed
-                             ? QStringLiteral("Could not add file: ") + quotedForTerminal(c.path)
-                             : QStringLiteral("Failed: %1: %2").arg(quotedForTerminal(c.path), c.unreadable));
+        const QString message = c.outcome == Candidate::Failed
+                                    ? QStringLiteral("Could not add file: ") + quotedForTerminal(c.path)
+                                    : QStringLiteral("Failed: %1: %2").arg(quotedForTerminal(c.path), c.unreadable);
+        if (m_failureSink)
+            m_failureSink(c.path, c.unreadable.isEmpty() ? QStringLiteral("could not add the file") : c.unreadable,
+                          message);
+        else
+            reportUnattended(message);
         return;
     }
     if (c.outcome == Candidate::Failed && c.fromFolder)
@@ -280,6 +302,8 @@ qsizetype IntakeWorker::processCandidates(std::vector<Candidate> &candidates)
             const qsizetype i = next.fetch_add(1);
             if (i >= count)
                 break;
+            if (candidates[size_t(i)].decided)
+                continue; // the taker does not wait for it
             probeCandidate(candidates[size_t(i)]);
             {
                 std::lock_guard lock(mutex);
@@ -330,6 +354,12 @@ qsizetype IntakeWorker::processCandidates(std::vector<Candidate> &candidates)
     // Take the rows in order as they are ready.
     qsizetype taken = 0;
     for (; taken < count; ++taken) {
+        if (candidates[size_t(taken)].decided) {
+            if (cancelled() || stop)
+                break;
+            takeCandidate(candidates[size_t(taken)]);
+            continue;
+        }
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return done[size_t(taken)] || running == 0; });
         if (!done[size_t(taken)])

@@ -51,6 +51,10 @@ public:
     // Errors go to stderr instead of the signals below (nobody answers a box
     // in the automatic mode). Set before start().
     void setUnattended(bool on) { m_unattended = on; }
+    // Unattended: takes each video that gave no row (its path, why, and the
+    // line for people) instead of stderr; called on the intake's thread.
+    using FailureSink = std::function<void(const QString &path, const QString &reason, const QString &message)>;
+    void setFailureSink(FailureSink sink) { m_failureSink = std::move(sink); }
     // Makes a row's picture (compressed bytes) on the intake's threads; the
     // window supplies it, since the core has no image code. Without one, or
     // with thumbnails off (nobody will see the rows), rows have no picture.
@@ -90,6 +94,7 @@ private:
     const bool m_allFormats;
     std::atomic_bool &m_cancelled;
     bool m_unattended = false;
+    FailureSink m_failureSink;
     bool m_thumbnails = true;
     ThumbnailMaker m_thumbnailMaker;
     MediaEntryList m_results;

@@ -435,7 +435,7 @@ void TestAutomatic::terminatedMidRow()
     ::kill(pid_t(p->processId()), SIGTERM);
     QVERIFY(p->waitForFinished(30000));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p->exitCode(), 2);
+    QCOMPARE(p->exitCode(), 75);
     QVERIFY(QString::fromLocal8Bit(p->readAllStandardError()).contains(QStringLiteral("interrupted")));
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("long.mp3")});
     QCOMPARE(readAll(m_out + QStringLiteral("/long.mp3")), QByteArray("precious"));
@@ -499,7 +499,7 @@ void TestAutomatic::readerGoneStops()
     QVERIFY(p.waitForFinished(180000));
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-    QVERIFY2(p.exitCode() == 2, qPrintable(out + err));
+    QVERIFY2(p.exitCode() == 75, qPrintable(out + err));
     QCOMPARE(out, QStringLiteral("Done: %1 -> %2/a.mp3\n").arg(args[3], m_out));
     QVERIFY2(err.contains(QStringLiteral("Stopped: %1\n").arg(args[4]))
                  && err.contains(QStringLiteral("interrupted\n")),
@@ -517,10 +517,11 @@ void TestAutomatic::failuresSayWhy_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("reason"); // in "Failed: <input>: <reason>"
     QTest::addColumn<bool>("noEncoder");
+    QTest::addColumn<int>("exitCode"); // 2: the input is bad; 75: the machine failed
 
-    QTest::newRow("output folder nobody may write") << QStringList{"-o", "/proc"} << "/proc" << false;
-    QTest::newRow("no such track") << QStringList{"-t", "2"} << "no audio track 2" << false;
-    QTest::newRow("no ffmpeg") << QStringList() << "ffmpeg not found" << true;
+    QTest::newRow("output folder nobody may write") << QStringList{"-o", "/proc"} << "/proc" << false << 75;
+    QTest::newRow("no such track") << QStringList{"-t", "2"} << "no audio track 2" << false << 2;
+    QTest::newRow("no ffmpeg") << QStringList() << "ffmpeg not found" << true << 75;
 }
 
 void TestAutomatic::failuresSayWhy()
@@ -528,6 +529,7 @@ void TestAutomatic::failuresSayWhy()
     QFETCH(QStringList, args);
     QFETCH(QString, reason);
     QFETCH(bool, noEncoder);
+    QFETCH(int, exitCode);
     const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
     QProcessEnvironment env = environment();
     QTemporaryDir emptyBin;
@@ -535,7 +537,7 @@ void TestAutomatic::failuresSayWhy()
         env.insert(QStringLiteral("PATH"), emptyBin.path());
     const Run r = run(QStringList{QStringLiteral("-a")} + args + QStringList{clip}, 60000, &env);
     QVERIFY(r.finished);
-    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: ").arg(clip)) && r.err.contains(reason), qPrintable(r.err));
     QCOMPARE(r.out, QStringLiteral("0 converted, 0 skipped, 1 failed\n"));
 }
@@ -713,7 +715,7 @@ void TestAutomatic::diskFullKeepsTheOldFile()
     const Run r = run({QStringLiteral("-a"), QStringLiteral("--on-exists"), QStringLiteral("overwrite"),
                        QStringLiteral("-o"), small, clip});
     QVERIFY(r.finished);
-    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.exitCode, 75);
     QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: disk full").arg(clip)), qPrintable(r.err));
     QCOMPARE(filesIn(small), QStringList{QStringLiteral("clip.mp3")});
     QCOMPARE(readAll(small + QStringLiteral("/clip.mp3")), good);
@@ -767,7 +769,7 @@ void TestAutomatic::failedSyncKeepsTheOldFile()
     const Run r = run({QStringLiteral("-a"), QStringLiteral("--on-exists"), QStringLiteral("overwrite"),
                        QStringLiteral("-f"), QStringLiteral("wav"), QStringLiteral("-o"), folder, clip});
     QVERIFY(r.finished);
-    QVERIFY2(r.exitCode == 2, qPrintable(r.out + r.err));
+    QVERIFY2(r.exitCode == 75, qPrintable(r.out + r.err));
     QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: could not write the output: ").arg(clip)), qPrintable(r.err));
     QCOMPARE(filesIn(folder), QStringList{QStringLiteral("clip.wav")});
     QCOMPARE(readAll(folder + QStringLiteral("/clip.wav")), old);

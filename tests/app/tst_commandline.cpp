@@ -21,6 +21,8 @@ private slots:
     void outputChoice_data();
     void outputChoice();
     void filesAfterDoubleDash();
+    void filesFromList_data();
+    void filesFromList();
     void helpListsEveryOption();
     void appliedOnlyForTheRun();
 
@@ -66,6 +68,12 @@ void TestCommandLine::options_data()
     QTest::newRow("--track=1") << QStringList{"--track=1"} << run << false << "track=0";
     QTest::newRow("-j 0") << QStringList{"-j", "0"} << run << false << "jobs=0";
     QTest::newRow("--jobs 16") << QStringList{"--jobs", "16"} << run << false << "jobs=16";
+    QTest::newRow("--jobs 256") << QStringList{"--jobs", "256"} << run << false << "jobs=256";
+    QTest::newRow("--json") << QStringList{"-a", "--json"} << run << true << "json=1";
+    QTest::newRow("--report") << QStringList{"-a", "--report", "/r.jsonl"} << run << true << "report=/r.jsonl";
+    QTest::newRow("--dry-run") << QStringList{"-a", "--dry-run"} << run << true << "dryrun=1";
+    QTest::newRow("--no-config") << QStringList{"-a", "--no-config"} << run << true << "noconfig=1";
+    QTest::newRow("--log-dir") << QStringList{"-a", "--log-dir", "/logs"} << run << true << "logdir=/logs";
     QTest::newRow("--on-exists skip") << QStringList{"--on-exists", "skip"} << run << false << "exists=2";
     QTest::newRow("--on-exists RENAME") << QStringList{"--on-exists", "RENAME"} << run << false << "exists=4";
     QTest::newRow("-q") << QStringList{"-q"} << run << false << "quiet=1";
@@ -101,7 +109,18 @@ void TestCommandLine::options()
         QCOMPARE(int(c.onExists), value.toInt());
     else if (field == QLatin1String("quiet"))
         QVERIFY(c.quiet);
+    else if (field == QLatin1String("json"))
+        QVERIFY(c.json);
+    else if (field == QLatin1String("report"))
+        QCOMPARE(c.report.value_or(QString()), value);
+    else if (field == QLatin1String("dryrun"))
+        QVERIFY(c.dryRun);
+    else if (field == QLatin1String("noconfig"))
+        QVERIFY(c.noConfig);
+    else if (field == QLatin1String("logdir"))
+        QCOMPARE(c.logDir.value_or(QString()), value);
     else {
+        QVERIFY(!c.json && !c.report && !c.dryRun && !c.noConfig && !c.logDir);
         QVERIFY(!c.outputFolder && !c.sameFolder && !c.recursive && !c.preset);
         QCOMPARE(c.track, -1);
         QCOMPARE(c.jobs, -1);
@@ -117,7 +136,7 @@ void TestCommandLine::wrongValues_data()
     QTest::newRow("missing value") << QStringList{"-o"} << "Missing value";
     QTest::newRow("track 0") << QStringList{"-t", "0"} << "from 1";
     QTest::newRow("track word") << QStringList{"--track", "two"} << "from 1";
-    QTest::newRow("jobs 17") << QStringList{"-j", "17"} << "0 (one per core) to 16";
+    QTest::newRow("jobs 257") << QStringList{"-j", "257"} << "0 (one per core) to 256";
     QTest::newRow("on-exists") << QStringList{"--on-exists", "maybe"} << "ask, skip, overwrite, rename";
     QTest::newRow("format") << QStringList{"-f", "xyz"} << "mp3, wav";
     QTest::newRow("preset") << QStringList{"-p", "Loudest"} << "CD quality";
@@ -125,6 +144,7 @@ void TestCommandLine::wrongValues_data()
     QTest::newRow("rate") << QStringList{"-f", "mp3", "--rate", "12345"} << "44100";
     QTest::newRow("bitrate") << QStringList{"-f", "mp3", "--bitrate", "999"} << "320";
     QTest::newRow("channels") << QStringList{"-f", "mp3", "--channels", "5.1"} << "stereo, mono";
+    QTest::newRow("list missing") << QStringList{"--files-from", "/nonexistent/list"} << "cannot read the list";
     QTest::newRow("preset against format") << QStringList{"-p", "Audio CD", "-f", "mp3"} << "not a mp3 preset";
 }
 
@@ -195,6 +215,48 @@ void TestCommandLine::filesAfterDoubleDash()
     QCOMPARE(c.others, QStringList{m_dir + QStringLiteral("/notes.txt")});
     // Without "--" it is an unknown option.
     QCOMPARE(CommandLine::parse({QStringLiteral("-dash.avi")}).action, CommandLine::Action::UsageError);
+}
+
+void TestCommandLine::filesFromList_data()
+{
+    QTest::addColumn<QByteArray>("list"); // "<dir>" stands for the scratch folder
+    QTest::addColumn<bool>("null");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("folders");
+
+    QTest::newRow("lines") << QByteArray("<dir>/clip.mkv\n\n<dir>/notes.txt\n<dir>/folder.avi\n<dir>/-dash.avi")
+                           << false << QStringList{"<dir>/clip.mkv", "<dir>/folder.avi", "<dir>/-dash.avi"}
+                           << QStringList{"<dir>/folder.avi"};
+    QTest::newRow("CR line ends") << QByteArray("<dir>/clip.mkv\r\n\r\n<dir>/folder.avi\r\n") << false
+                                  << QStringList{"<dir>/clip.mkv", "<dir>/folder.avi"}
+                                  << QStringList{"<dir>/folder.avi"};
+    QTest::newRow("NUL-separated") << (QByteArray("<dir>/clip.mkv") + '\0' + '\0' + "<dir>/line\nbreak.mkv" + '\0')
+                                   << true << QStringList{"<dir>/clip.mkv", "<dir>/line\nbreak.mkv"} << QStringList();
+    QTest::newRow("empty") << QByteArray() << false << QStringList() << QStringList();
+}
+
+void TestCommandLine::filesFromList()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(bool, null);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    list.replace("<dir>", QFile::encodeName(m_dir));
+    files.replaceInStrings(QStringLiteral("<dir>"), m_dir);
+    folders.replaceInStrings(QStringLiteral("<dir>"), m_dir);
+    const QString path = m_dir + QStringLiteral("/list.txt");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(list), list.size());
+    f.close();
+    QStringList args{QStringLiteral("-a"), QStringLiteral("--files-from"), path};
+    if (null)
+        args << QStringLiteral("--null");
+    const CommandLine c = CommandLine::parse(args);
+    QCOMPARE(c.action, CommandLine::Action::Run);
+    QCOMPARE(c.files, files);
+    QCOMPARE(c.folders, folders);
+    QCOMPARE(c.nullSeparated, null);
 }
 
 void TestCommandLine::helpListsEveryOption()
