@@ -10,7 +10,13 @@
 #include "probe/outputcheck.h"
 #include "settings/settings.h"
 
+#include "probe/mediaprobe.h"
+
 #include <QFileInfo>
+
+extern "C" {
+#include <libavutil/samplefmt.h>
+}
 
 #include <algorithm>
 
@@ -194,6 +200,24 @@ QString BatchDriver::numberedFreeName(const QString &target) const
     }
 }
 
+SourceAudio probeSourceAudio(const QString &input, int audioIndex, const QString &codec)
+{
+    SourceAudio source;
+    source.codec = codec;
+    MediaProbe probe;
+    if (!probe.probe(input) || audioIndex < 0 || audioIndex >= probe.audioStreamCount())
+        return source;
+    const AudioStreamInfo info = probe.audioStream(audioIndex);
+    source.channels = info.channels;
+    source.sampleRate = info.sampleRate;
+    const auto format = AVSampleFormat(info.sampleFormat);
+    source.floatingPoint = av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_FLT
+                           || av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_DBL;
+    const int width = 8 * av_get_bytes_per_sample(format);
+    source.bits = info.bitsPerSample > 0 && info.bitsPerSample <= width ? info.bitsPerSample : width;
+    return source;
+}
+
 bool BatchDriver::startRow(int row)
 {
     const MediaEntry &entry = m_model->row(row);
@@ -307,7 +331,9 @@ bool BatchDriver::startRow(int row)
     request.input = input;
     request.output = r->part->path();
     request.encoder = m_encoder;
-    request.options = convertProfile(audioIndex, buildAudioArgList(preset, sourceCodec));
+    const bool normalize = normalizesLoudness(preset, m_settings.outputOptions);
+    const SourceAudio source = isOriginalAudio(preset) ? SourceAudio{sourceCodec} : probeSourceAudio(input, audioIndex, sourceCodec);
+    request.options = convertProfile(audioIndex, buildAudioArgList(preset, source, normalize));
     // The file's own title, else its name; -map_metadata would copy only the first.
     request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
     const CoverKind cover = coverKindForExtension(extension);
@@ -317,9 +343,9 @@ bool BatchDriver::startRow(int row)
         // Where the thumbnail comes from: a tenth of the way in.
         request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
     }
-    if (normalizesLoudness(preset, m_settings.outputOptions)) {
+    if (normalize) {
         request.normalizeLoudness = true;
-        request.loudnessPrefilter = loudnessPrefilter(preset);
+        request.loudnessPrefilter = loudnessPrefilter(preset, source);
         request.audioTrack = audioIndex;
     }
     // The finished file must hold the whole track in the asked codec.

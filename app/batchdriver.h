@@ -19,6 +19,7 @@
 #include "app/batchprogress.h"
 #include "app/overwriteprompt.h"
 #include "list/rowstate.h"
+#include "presets/presettables.h"
 
 class ConversionJob;
 class ConversionListModel;
@@ -28,6 +29,13 @@ namespace OutputClaim {
 enum class IfTaken;
 }
 struct Settings;
+
+// Layout, rate and sample type of the `audioIndex`-th audio track of
+// `input` (read from the headers with the FFmpeg libraries), so that the
+// encode's filter chain does only what the track needs: a lossless output
+// of an untouched track stays sample for sample. Only `codec` is set when
+// the file cannot be read.
+SourceAudio probeSourceAudio(const QString &input, int audioIndex, const QString &codec = QString());
 
 class BatchDriver : public QObject
 {
