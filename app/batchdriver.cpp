@@ -208,6 +208,7 @@ SourceAudio probeSourceAudio(const QString &input, int audioIndex, const QString
     if (!probe.probe(input) || audioIndex < 0 || audioIndex >= probe.audioStreamCount())
         return source;
     const AudioStreamInfo info = probe.audioStream(audioIndex);
+    source.container = probe.fileFormat();
     source.channels = info.channels;
     source.sampleRate = info.sampleRate;
     const auto format = AVSampleFormat(info.sampleFormat);
@@ -223,10 +224,12 @@ bool BatchDriver::startRow(int row)
     const MediaEntry &entry = m_model->row(row);
     const QString input = entry.fileName;
     const int audioIndex = m_track >= 0 ? m_track : entry.audioIndex;
-    // "Original audio" takes its container from the track's own codec.
+    // "Original audio" takes its container from the track's own codec (and,
+    // for Opus, the file's); an encode fits its filter chain to the track.
     const QString sourceCodec = entry.audioCodecs.value(audioIndex);
+    const SourceAudio source = entry.hasAudio ? probeSourceAudio(input, audioIndex, sourceCodec) : SourceAudio{sourceCodec};
     const Preset &preset = m_settings.preset;
-    const QString extension = outputExtension(preset, sourceCodec);
+    const QString extension = outputExtension(preset, source);
     const QString folder = OutputPaths::folderFor(input, m_settings.outputFolder, m_settings.sameFolder);
 
     // Nothing to take from a file without sound: the row is not started.
@@ -281,7 +284,7 @@ bool BatchDriver::startRow(int row)
         step = Overwrite::stepForAnswer(answer);
     }
     if (step == Step::AskNewName) {
-        target = m_prompt ? m_prompt->askNewName(folder, extension, outputFilter(preset, sourceCodec)) : QString();
+        target = m_prompt ? m_prompt->askNewName(folder, extension, outputFilter(preset, source)) : QString();
         step = target.isEmpty() ? Step::Skip : Step::Proceed;
     }
     if (step == Step::Skip) {
@@ -332,7 +335,6 @@ bool BatchDriver::startRow(int row)
     request.output = r->part->path();
     request.encoder = m_encoder;
     const bool normalize = normalizesLoudness(preset, m_settings.outputOptions);
-    const SourceAudio source = isOriginalAudio(preset) ? SourceAudio{sourceCodec} : probeSourceAudio(input, audioIndex, sourceCodec);
     request.options = convertProfile(audioIndex, buildAudioArgList(preset, source, normalize));
     // The file's own title, else its name; -map_metadata would copy only the first.
     request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;

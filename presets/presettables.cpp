@@ -466,7 +466,12 @@ QStringList buildAudioArgList(const Preset &preset, const SourceAudio &source, b
     if (codec.id == CodecId::Copy) {
         const QString name = normalisedCodecName(source.codec);
         const QString written = copiedCodec(name);
-        return {QStringLiteral("-c:a"), written == name ? QStringLiteral("copy") : written};
+        QStringList args{QStringLiteral("-c:a"), written == name ? QStringLiteral("copy") : written};
+        // The Xing/Info header the muxer would add tells decoders to drop
+        // an encoder delay the copied frames do not have (529 samples).
+        if (name == QLatin1String("mp3"))
+            args << QStringLiteral("-write_xing") << QStringLiteral("0");
+        return args;
     }
 
     QStringList args{QStringLiteral("-acodec"), codec.codecName};
@@ -509,14 +514,26 @@ QString buildAudioArgs(const Preset &preset, const QString &sourceCodec)
 
 QString outputExtension(const Preset &preset, const QString &sourceCodec)
 {
+    return outputExtension(preset, SourceAudio{sourceCodec});
+}
+
+QString outputExtension(const Preset &preset, const SourceAudio &source)
+{
     if (!isOriginalAudio(preset))
         return formatById(preset.formatId).extension;
-    const QString codec = normalisedCodecName(sourceCodec);
+    const QString codec = normalisedCodecName(source.codec);
+    // AC-3, E-AC-3, DTS and TrueHD have raw files with no place for a
+    // title or tags: they go into Matroska, like every other codec without
+    // a file type of its own.
     static const QHash<QString, QString> containers{
-        {"aac", ".m4a"},   {"mp3", ".mp3"},   {"ac3", ".ac3"},  {"eac3", ".eac3"},
-        {"opus", ".opus"}, {"vorbis", ".ogg"}, {"flac", ".flac"}};
+        {"aac", ".m4a"}, {"mp3", ".mp3"}, {"vorbis", ".ogg"}, {"flac", ".flac"}};
     if (codec.startsWith(QLatin1String("pcm_")))
         return QStringLiteral(".wav");
+    // Ogg keeps Opus's pre-skip and end trim only when they come from Ogg
+    // pages: a copy out of Matroska or MP4 would play its padding at the
+    // end. Matroska keeps both from any source.
+    if (codec == QLatin1String("opus"))
+        return source.container == QLatin1String("Ogg") ? QStringLiteral(".opus") : QStringLiteral(".mka");
     return containers.value(codec, QStringLiteral(".mka"));
 }
 
@@ -540,9 +557,14 @@ QString expectedOutputCodec(const Preset &preset, const QString &sourceCodec)
 
 QString outputFilter(const Preset &preset, const QString &sourceCodec)
 {
+    return outputFilter(preset, SourceAudio{sourceCodec});
+}
+
+QString outputFilter(const Preset &preset, const SourceAudio &source)
+{
     if (!isOriginalAudio(preset))
         return formatById(preset.formatId).filter;
-    const QString extension = outputExtension(preset, sourceCodec);
+    const QString extension = outputExtension(preset, source);
     // A container one of the encoding formats writes too has its filter.
     for (const AudioFormat &format : std::as_const(g_formats))
         if (format.id != FormatId::OriginalAudio && format.extension == extension)

@@ -119,6 +119,7 @@ struct SourceAudio
     int sampleRate = 0;         // Hz
     int bits = 0;               // significant bits of its integer samples
     bool floatingPoint = false; // decoded to float samples (AAC, AC-3, Vorbis...)
+    QString container = {};     // the file's format as FFmpeg names it at length ("Ogg", "Matroska / WebM")
 };
 
 // The rate the output gets: the preset's, for "source" the source's when
@@ -164,10 +165,12 @@ QStringList buildAudioArgList(const Preset &preset, const SourceAudio &source, b
 
 // The output file's extension with its dot: the format's (".mp3", ".m4a",
 // ".flac", ".opus", ".ogg", ".wav"), and for "Original audio" the container
-// that fits the track's codec: aac .m4a, mp3 .mp3, ac3 .ac3, eac3 .eac3,
-// opus .opus, vorbis .ogg, flac .flac, any pcm_* .wav, anything else (or an
-// unknown track) .mka.
+// that fits the track's codec: aac .m4a, mp3 .mp3, vorbis .ogg, flac .flac,
+// any pcm_* .wav, opus .opus when it comes from an Ogg file, anything else
+// (AC-3, E-AC-3, DTS, TrueHD, Opus from Matroska or MP4, an unknown track)
+// .mka, which keeps the track's tags, delay and end trim.
 QString outputExtension(const Preset &preset, const QString &sourceCodec = QString());
+QString outputExtension(const Preset &preset, const SourceAudio &source);
 
 // The FFmpeg codec name the finished file's audio stream must carry, as
 // ffprobe reports it: "mp3" for libmp3lame, "opus" for libopus, "vorbis" for
@@ -179,6 +182,7 @@ QString expectedOutputCodec(const Preset &preset, const QString &sourceCodec = Q
 // makes from such a track: the format's own filter, or for "Original audio"
 // one for the extension outputExtension picks.
 QString outputFilter(const Preset &preset, const QString &sourceCodec = QString());
+QString outputFilter(const Preset &preset, const SourceAudio &source);
 
 // How a cover picture goes into a file with this extension (with or without
 // its dot, any case): mp3, m4a and flac take an attached picture stream;

@@ -7,9 +7,11 @@
 #include "engine/conversionjob.h"
 #include "engine/encoderarguments.h"
 #include "engine/loudnessmeasure.h"
+#include "probe/mediaprobe.h"
 #include "presets/presettables.h"
 #include "testsupport.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -166,6 +168,8 @@ private slots:
     void losslessFlac_data();
     void losslessFlac();
     void loudnessOfTheMix();
+    void copiesDecodeAlike_data();
+    void copiesDecodeAlike();
 };
 
 void TestAudioChain::initTestCase()
@@ -414,6 +418,61 @@ void TestAudioChain::loudnessOfTheMix()
     QVERIFY2(qAbs(*after.integratedLufs - LoudnessMeasure::TargetLufs) <= 0.5,
              qPrintable(QString::number(*after.integratedLufs)));
     QVERIFY(*after.truePeakDbtp <= -0.5);
+}
+
+void TestAudioChain::copiesDecodeAlike_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("extension");
+
+    // A length that is no whole number of frames, so that a lost end trim
+    // or a wrongly claimed delay shows.
+    const auto track = [](const QString &name, const QStringList &codec) {
+        QStringList args{"-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*440*t)|0.5*sin(2*PI*660*t):s=48000:d=1.2345"};
+        args << codec << "-metadata" << "title=Copied track";
+        return QsTest::media(name, args);
+    };
+    QTest::newRow("MP3 in AVI") << track("copy-mp3.avi", {"-c:a", "libmp3lame", "-b:a", "128k"}) << ".mp3";
+    QTest::newRow("AC-3 in MKV") << track("copy-ac3.mkv", {"-c:a", "ac3"}) << ".mka";
+    QTest::newRow("E-AC-3 in MKV") << track("copy-eac3.mkv", {"-c:a", "eac3"}) << ".mka";
+    QTest::newRow("DTS in MKV") << track("copy-dts.mkv", {"-c:a", "dca", "-strict", "-2"}) << ".mka";
+    QTest::newRow("TrueHD in MKV") << track("copy-truehd.mkv", {"-c:a", "truehd", "-strict", "-2"}) << ".mka";
+    QTest::newRow("Opus in MKV") << track("copy-opus.mkv", {"-c:a", "libopus"}) << ".mka";
+    QTest::newRow("Opus in MP4") << track("copy-opus.mp4", {"-c:a", "libopus"}) << ".mka";
+    QTest::newRow("Opus in Ogg") << track("copy-opus.ogg", {"-c:a", "libopus"}) << ".opus";
+}
+
+void TestAudioChain::copiesDecodeAlike()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, extension);
+    QVERIFY(!source.isEmpty());
+
+    const Preset copy = presetTable.at(17);
+    QVERIFY(isOriginalAudio(copy));
+    MediaProbe probe;
+    QVERIFY(probe.probe(source));
+    const SourceAudio facts = probeSourceAudio(source, 0, probe.audioStream(0).codec);
+    QCOMPARE(outputExtension(copy, facts), extension);
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString out = QsTest::scratchDir() + "/copied-" + tag + extension;
+    const QString text
+        = run(convertArguments(source, out, convertProfile(0, buildAudioArgList(copy, facts))));
+    QVERIFY2(QFileInfo::exists(out), qPrintable(text));
+    QCOMPARE(expectedOutputCodec(copy, facts.codec), facts.codec);
+
+    // The same samples as the source's track, no more and no fewer.
+    const QByteArray before = samplesMd5(source);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(samplesMd5(out), before);
+    // And the file's title stays with them (Ogg keeps its tags on the
+    // stream, where the copy keeps them too).
+    MediaProbe copied;
+    QVERIFY(copied.probe(out));
+    QCOMPARE(copied.titleTag(), probe.titleTag());
+    if (!source.endsWith(QLatin1String(".ogg")))
+        QCOMPARE(copied.titleTag(), QStringLiteral("Copied track"));
 }
 
 QS_TEST_GUILESS_MAIN(TestAudioChain)

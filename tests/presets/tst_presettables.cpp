@@ -503,10 +503,14 @@ void TestPresetsUnit::originalAudioByTrackCodec_data()
     QTest::addColumn<QString>("filter");
     const QString copy = "-c:a copy";
     QTest::newRow("aac") << "aac" << ".m4a" << copy << "aac" << "M4A files (*.m4a)|*.m4a";
-    QTest::newRow("mp3") << "mp3" << ".mp3" << copy << "mp3" << "MP3 files (*.mp3)|*.mp3";
-    QTest::newRow("ac3") << "ac3" << ".ac3" << copy << "ac3" << "AC-3 files (*.ac3)|*.ac3";
-    QTest::newRow("eac3") << "eac3" << ".eac3" << copy << "eac3" << "E-AC-3 files (*.eac3)|*.eac3";
-    QTest::newRow("opus") << "opus" << ".opus" << copy << "opus" << "Opus files (*.opus)|*.opus";
+    const QString mka = "Matroska audio files (*.mka)|*.mka";
+    // No Xing/Info header: it would claim an encoder delay the frames lack.
+    QTest::newRow("mp3") << "mp3" << ".mp3" << copy + " -write_xing 0" << "mp3" << "MP3 files (*.mp3)|*.mp3";
+    // Raw AC-3 and E-AC-3 files keep no title or tags.
+    QTest::newRow("ac3") << "ac3" << ".mka" << copy << "ac3" << mka;
+    QTest::newRow("eac3") << "eac3" << ".mka" << copy << "eac3" << mka;
+    // Only Opus from an Ogg file goes into Ogg (tst_audiochain copies them).
+    QTest::newRow("opus") << "opus" << ".mka" << copy << "opus" << mka;
     QTest::newRow("vorbis") << "vorbis" << ".ogg" << copy << "vorbis"
                             << "Ogg Vorbis files (*.ogg)|*.ogg";
     QTest::newRow("flac") << "flac" << ".flac" << copy << "flac" << "FLAC files (*.flac)|*.flac";
@@ -524,7 +528,6 @@ void TestPresetsUnit::originalAudioByTrackCodec_data()
         {"pcm_f24le", "pcm_f32le"}, {"pcm_f64be", "pcm_f64le"}};
     for (const auto &[from, to] : rewritten)
         QTest::newRow(from) << from << ".wav" << QString("-c:a ") + to << to << wav;
-    const QString mka = "Matroska audio files (*.mka)|*.mka";
     for (const char *other : {"mp2", "dts", "truehd", "aac_latm", "alac", "wmav2"})
         QTest::newRow(other) << other << ".mka" << copy << other << mka;
     QTest::newRow("unknown track") << "" << ".mka" << copy << "" << mka;
@@ -745,7 +748,7 @@ void TestPresetsUnit::originalAudioCopiesPacketsExactly_data()
     QTest::newRow("AAC in MP4") << QsTest::videoWithAudio(2.0, "mp4") << 0 << "aac" << ".m4a"
                                 << "packets";
     QTest::newRow("AC-3 in MKV, second track")
-        << QsTest::videoWithAudioTracks({"aac", "ac3"}, "mkv") << 1 << "ac3" << ".ac3" << "packets";
+        << QsTest::videoWithAudioTracks({"aac", "ac3"}, "mkv") << 1 << "ac3" << ".mka" << "packets";
     // ADTS headers go when AAC moves into MP4; the packets are the same.
     QTest::newRow("AAC (ADTS) in MPEG-TS") << QsTest::videoWithAudioTracks({"aac"}, "ts") << 0
                                            << "aac" << ".m4a" << "packets";
