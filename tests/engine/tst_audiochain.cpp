@@ -151,6 +151,16 @@ double db(double linear)
     return 20.0 * std::log10(linear);
 }
 
+// The chain for a rate and a layout asked of a source nobody probed.
+const QString kMix = QStringLiteral(
+    ":rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
+const QString kDither = QStringLiteral(":dither_method=triangular");
+
+QString resampled(const QString &rate, const QString &layout, const QString &tail = QString())
+{
+    return QStringLiteral("aresample=osr=%1:resampler=soxr:ochl=%2").arg(rate, layout) + kMix + tail;
+}
+
 } // namespace
 
 class TestAudioChain : public QObject
@@ -170,6 +180,8 @@ private slots:
     void loudnessOfTheMix();
     void copiesDecodeAlike_data();
     void copiesDecodeAlike();
+    void loudnessPrefilter_data();
+    void loudnessPrefilter();
 };
 
 void TestAudioChain::initTestCase()
@@ -397,7 +409,7 @@ void TestAudioChain::loudnessOfTheMix()
                                                         QsTest::ffmpegPath(),
                                                         convertProfile(0, buildAudioArgList(p, facts, true)));
     r.normalizeLoudness = true;
-    r.loudnessPrefilter = loudnessPrefilter(p, facts);
+    r.loudnessPrefilter = ::loudnessPrefilter(p, facts);
     QCOMPARE(r.loudnessPrefilter, audioFilters(p, facts, true));
     ConversionJob job;
     int finished = 0;
@@ -473,6 +485,39 @@ void TestAudioChain::copiesDecodeAlike()
     QCOMPARE(copied.titleTag(), probe.titleTag());
     if (!source.endsWith(QLatin1String(".ogg")))
         QCOMPARE(copied.titleTag(), QStringLiteral("Copied track"));
+}
+
+void TestAudioChain::loudnessPrefilter_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<QStringList>("filters");
+    // The encode's own chain, with the dither its gain calls for.
+    QTest::newRow("CD quality") << presetTable.at(0) << QStringList{resampled("44100", "stereo")};
+    QTest::newRow("Voice Recordings") << presetTable.at(3) << QStringList{resampled("11025", "mono")};
+    QTest::newRow("WAV 5.1") << preset(1, 1, "48000", "auto", "5.1") << QStringList{resampled("48000", "5.1", kDither)};
+    QTest::newRow("Opus voice") << presetTable.at(14) << QStringList{resampled("48000", "mono")};
+    QTest::newRow("Opus with a foreign rate") << preset(4, 7, "44100", "128", "stereo")
+                                              << QStringList{resampled("48000", "stereo")};
+    QTest::newRow("auto rate") << preset(0, 0, "auto", "128", "stereo")
+                               << QStringList{"aresample=ochl=stereo" + kMix};
+    QTest::newRow("unknown channels") << preset(0, 0, "44100", "128", "Stereo")
+                                      << QStringList{"aresample=osr=44100:resampler=soxr"};
+    QTest::newRow("all auto") << preset(1, 1, "auto", "auto", "") << QStringList{"aresample=" + kDither.mid(1)};
+    // Settings-file values never reach the filter graph unchecked.
+    QTest::newRow("rate with a filter in it") << preset(0, 0, "44100,volume=9", "128", "mono")
+                                              << QStringList{"aresample=ochl=mono" + kMix};
+    QTest::newRow("Bit-exact copy") << presetTable.at(17) << QStringList{};
+    QTest::newRow("copy with values") << preset(6, 10, "44100", "auto", "stereo") << QStringList{};
+}
+
+void TestAudioChain::loudnessPrefilter()
+{
+    QFETCH(Preset, preset);
+    QFETCH(QStringList, filters);
+    QCOMPARE(::loudnessPrefilter(preset), filters);
+    // A copy is never normalised, whatever the switch says.
+    QCOMPARE(normalizesLoudness(preset, OutputOptions{true, true}), !isOriginalAudio(preset));
+    QVERIFY(!normalizesLoudness(preset, OutputOptions{}));
 }
 
 QS_TEST_GUILESS_MAIN(TestAudioChain)

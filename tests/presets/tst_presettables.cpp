@@ -50,8 +50,6 @@ private slots:
     void originalAudioByTrackCodec();
     void coverKindForExtension_data();
     void coverKindForExtension();
-    void loudnessPrefilter_data();
-    void loudnessPrefilter();
     void ffmpegAcceptsEveryPreset_data();
     void ffmpegAcceptsEveryPreset();
     void originalAudioCopiesPacketsExactly_data();
@@ -582,39 +580,6 @@ void TestPresetsUnit::coverKindForExtension()
     QFETCH(QString, extension);
     QFETCH(int, kind);
     QCOMPARE(int(::coverKindForExtension(extension)), kind);
-}
-
-void TestPresetsUnit::loudnessPrefilter_data()
-{
-    QTest::addColumn<Preset>("preset");
-    QTest::addColumn<QStringList>("filters");
-    // The encode's own chain, with the dither its gain calls for.
-    QTest::newRow("CD quality") << presetTable.at(0) << QStringList{resampled("44100", "stereo")};
-    QTest::newRow("Voice Recordings") << presetTable.at(3) << QStringList{resampled("11025", "mono")};
-    QTest::newRow("WAV 5.1") << P("", 1, 1, "48000", "auto", "5.1") << QStringList{resampled("48000", "5.1", kDither)};
-    QTest::newRow("Opus voice") << presetTable.at(14) << QStringList{resampled("48000", "mono")};
-    QTest::newRow("Opus with a foreign rate") << P("", 4, 7, "44100", "128", "stereo")
-                                              << QStringList{resampled("48000", "stereo")};
-    QTest::newRow("auto rate") << P("", 0, 0, "auto", "128", "stereo")
-                               << QStringList{"aresample=ochl=stereo" + kMix};
-    QTest::newRow("unknown channels") << P("", 0, 0, "44100", "128", "Stereo")
-                                      << QStringList{"aresample=osr=44100:resampler=soxr"};
-    QTest::newRow("all auto") << P("", 1, 1, "auto", "auto", "") << QStringList{"aresample=" + kDither.mid(1)};
-    // Settings-file values never reach the filter graph unchecked.
-    QTest::newRow("rate with a filter in it") << P("", 0, 0, "44100,volume=9", "128", "mono")
-                                              << QStringList{"aresample=ochl=mono" + kMix};
-    QTest::newRow("Bit-exact copy") << presetTable.at(17) << QStringList{};
-    QTest::newRow("copy with values") << P("", 6, 10, "44100", "auto", "stereo") << QStringList{};
-}
-
-void TestPresetsUnit::loudnessPrefilter()
-{
-    QFETCH(Preset, preset);
-    QFETCH(QStringList, filters);
-    QCOMPARE(::loudnessPrefilter(preset), filters);
-    // A copy is never normalised, whatever the switch says.
-    QCOMPARE(normalizesLoudness(preset, OutputOptions{true, true}), !isOriginalAudio(preset));
-    QVERIFY(!normalizesLoudness(preset, OutputOptions{}));
 }
 
 namespace {
