@@ -12,7 +12,13 @@
 #include "probe/outputcheck.h"
 #include "settings/settings.h"
 
+#include "probe/mediaprobe.h"
+
 #include <QFileInfo>
+
+extern "C" {
+#include <libavutil/samplefmt.h>
+}
 
 #include <algorithm>
 
@@ -243,15 +249,36 @@ QString BatchDriver::numberedFreeName(const QString &target) const
     }
 }
 
+SourceAudio probeSourceAudio(const QString &input, int audioIndex, const QString &codec)
+{
+    SourceAudio source;
+    source.codec = codec;
+    MediaProbe probe;
+    if (!probe.probe(input) || audioIndex < 0 || audioIndex >= probe.audioStreamCount())
+        return source;
+    const AudioStreamInfo info = probe.audioStream(audioIndex);
+    source.container = probe.fileFormat();
+    source.channels = info.channels;
+    source.sampleRate = info.sampleRate;
+    const auto format = AVSampleFormat(info.sampleFormat);
+    source.floatingPoint = av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_FLT
+                           || av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_DBL;
+    const int width = 8 * av_get_bytes_per_sample(format);
+    source.bits = info.bitsPerSample > 0 && info.bitsPerSample <= width ? info.bitsPerSample : width;
+    return source;
+}
+
 bool BatchDriver::startRow(int row)
 {
     const MediaEntry &entry = m_model->row(row);
     const QString input = entry.fileName;
     const int audioIndex = m_track >= 0 ? m_track : entry.audioIndex;
-    // "Original audio" takes its container from the track's own codec.
+    // "Original audio" takes its container from the track's own codec (and,
+    // for Opus, the file's); an encode fits its filter chain to the track.
     const QString sourceCodec = entry.audioCodecs.value(audioIndex);
+    const SourceAudio source = entry.hasAudio ? probeSourceAudio(input, audioIndex, sourceCodec) : SourceAudio{sourceCodec};
     const Preset &preset = m_settings.preset;
-    const QString extension = outputExtension(preset, sourceCodec);
+    const QString extension = outputExtension(preset, source);
     const QString folder = OutputPaths::folderFor(input, m_settings.outputFolder, m_settings.sameFolder);
 
     // Nothing to take from a file without sound: the row is not started.
@@ -309,7 +336,7 @@ bool BatchDriver::startRow(int row)
     }
     if (step == Step::AskNewName) {
         askedName = true;
-        target = m_prompt ? m_prompt->askNewName(folder, extension, outputFilter(preset, sourceCodec)) : QString();
+        target = m_prompt ? m_prompt->askNewName(folder, extension, outputFilter(preset, source)) : QString();
         step = target.isEmpty() ? Step::Skip : Step::Proceed;
     }
     // Kept is only what this input made before (or what records no source):
@@ -383,7 +410,8 @@ bool BatchDriver::startRow(int row)
     request.input = input;
     request.output = r->part->path();
     request.encoder = m_encoder;
-    request.options = convertProfile(audioIndex, buildAudioArgList(preset, sourceCodec));
+    const bool normalize = normalizesLoudness(preset, m_settings.outputOptions);
+    request.options = convertProfile(audioIndex, buildAudioArgList(preset, source, normalize));
     // The file's own title, else its name; -map_metadata would copy only the first.
     request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
     const OutputPlan::Tag sourceTag = OutputPlan::sourceTag(target, source);
@@ -396,9 +424,9 @@ bool BatchDriver::startRow(int row)
         // Where the thumbnail comes from: a tenth of the way in.
         request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
     }
-    if (normalizesLoudness(preset, m_settings.outputOptions)) {
+    if (normalize) {
         request.normalizeLoudness = true;
-        request.loudnessPrefilter = loudnessPrefilter(preset);
+        request.loudnessPrefilter = loudnessPrefilter(preset, source);
         request.audioTrack = audioIndex;
     }
     // The finished file must hold the whole track in the asked codec.

@@ -21,6 +21,7 @@
 #include "app/overwriteprompt.h"
 #include "engine/conversionrequest.h"
 #include "list/rowstate.h"
+#include "presets/presettables.h"
 
 class ConversionJob;
 class ConversionListModel;
@@ -30,6 +31,13 @@ namespace OutputClaim {
 enum class IfTaken;
 }
 struct Settings;
+
+// Layout, rate and sample type of the `audioIndex`-th audio track of
+// `input` (read from the headers with the FFmpeg libraries), so that the
+// encode's filter chain does only what the track needs: a lossless output
+// of an untouched track stays sample for sample. Only `codec` is set when
+// the file cannot be read.
+SourceAudio probeSourceAudio(const QString &input, int audioIndex, const QString &codec = QString());
 
 class BatchDriver : public QObject
 {

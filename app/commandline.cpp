@@ -84,9 +84,11 @@ QString CommandLine::helpText()
         "  -p, --preset <name>      Use the preset with this caption (any letter case).\n"
         "  -f, --format <format>    Output format: %1.\n"
         "  --codec <name>           Audio codec of the format.\n"
-        "  --rate <hz>              Sample rate.\n"
+        "  --rate <hz>              Sample rate, or source: the source's (the nearest\n"
+        "                           one the format can write).\n"
         "  --bitrate <kbps>         Bit rate.\n"
-        "  --channels <layout>      Channels: mono, stereo or 5.1.\n"
+        "  --channels <layout>      Channels: mono, stereo, 5.1, 7.1, or source: the\n"
+        "                           source's (MP3 at most stereo).\n"
         "  -t, --track <n>          Audio track of every video, counted from 1.\n"
         "  --on-exists <action>     When an output exists: ask, skip, overwrite, rename.\n"
         "  -j, --jobs <n>           Conversions at once, 1 to 256; 0 = one per core.\n"
@@ -357,7 +359,11 @@ std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, c
     for (const auto &v : values) {
         if (!v.given)
             continue;
-        const QString value = pick(v.choices, *v.given);
+        QString value = pick(v.choices, *v.given);
+        // "auto" reads as "whatever the source has" where a list has no
+        // "auto" of its own.
+        if (value.isEmpty() && v.given->compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0)
+            value = pick(v.choices, SameAsSource);
         if (value.isEmpty())
             return fail(QStringLiteral("invalid %1 '%2' for %3: allowed are %4")
                             .arg(QLatin1String(v.what), *v.given, ac.shortName, joined(splitCodecList(v.choices))));

@@ -46,7 +46,7 @@ struct ConversionRequest
     // EBU R128 to -16 LUFS with one linear gain, true peak at most -1 dBTP.
     bool normalizeLoudness = false;
     // Filters before the meter, so that the measure sees what the encode
-    // gets, e.g. {"aresample=44100", "aformat=channel_layouts=stereo"}.
+    // gets: the encode's own audio filter chain (see loudnessPrefilter()).
     QStringList loudnessPrefilter;
     // The track the measure pass reads (-map 0:a:N).
     int audioTrack = 0;

@@ -86,7 +86,11 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
     if (picture)
         options.removeAll(QStringLiteral("-vn"));
     if (gainDb) {
-        // The gain goes last in the audio filter chain the options may already have.
+        // The gain goes first in the audio filter chain the options may
+        // already have: the chain ends where the samples are brought (and
+        // dithered) to the encoder's bit depth, and a gain after that would
+        // requantise without dither. Mixing and resampling are linear, so
+        // the measured level still holds.
         const QString volume = LoudnessMeasure::volumeFilter(*gainDb);
         qsizetype at = -1;
         for (qsizetype i = 0; i + 1 < options.size(); ++i) {
@@ -94,7 +98,7 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
                 at = i + 1;
         }
         if (at >= 0)
-            options[at] += QLatin1Char(',') + volume;
+            options[at] = volume + QLatin1Char(',') + options[at];
         else
             options << QStringLiteral("-af") << volume;
     }

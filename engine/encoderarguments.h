@@ -17,8 +17,9 @@ QString encoderPath();
 
 // The per-item options: "-map_metadata 0:g -id3v2_version 3 -map 0:a:<index>
 // -vn" followed by the audio options. The text form splits the audio options
-// (e.g. buildAudioArgs' "-acodec libmp3lame -ar 44100 -ac 2 -b:a 320k") at
-// blanks, honouring double quotes; it must not hold file names.
+// (e.g. "-acodec libmp3lame -af aresample=osr=44100:resampler=soxr -b:a 320k"
+// from buildAudioArgs) at blanks, honouring double quotes; it must not hold
+// file names.
 QStringList convertProfile(int audioIndex, const QStringList &audioArgs);
 QStringList convertProfile(int audioIndex, const QString &audioArgs);
 
@@ -36,9 +37,9 @@ QByteArray tagMetadata(const ConversionRequest &request);
 
 // The encode step of a request: the input, the cover picture (`coverJpeg`, an
 // attached picture) or the ffmetadata file carrying it (`coverMetadata`, for
-// Ogg), the options, the gain, the ffmetadata file with the tags
-// (`tagsFile`, see tagMetadata()), the output. Without cover, gain and tags
-// it equals convertArguments.
+// Ogg), the options, the gain (first in the options' audio filter chain),
+// the ffmetadata file with the tags (`tagsFile`, see tagMetadata()), the
+// output. Without cover, gain and tags it equals convertArguments.
 QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg = QString(),
                             const QString &coverMetadata = QString(),
                             std::optional<double> gainDb = std::nullopt, const QString &tagsFile = QString());

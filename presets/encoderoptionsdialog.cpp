@@ -23,16 +23,23 @@ QComboBox *addList(QGroupBox *box, const QString &label, int x, int y, const cha
     return list;
 }
 
-// Clears and fills `list` from a comma-separated value list, selects the
-// first entry, then the one equal to `current` when there is one.
+// Clears and fills `list` from a comma-separated value list (each entry
+// shown as valueText, the stored value as its data), selects the first
+// entry, then the one equal to `current` when there is one.
 void fillList(QComboBox *list, const QString &values, const QString &current)
 {
     list->clear();
-    list->addItems(splitCodecList(values));
+    for (const QString &value : splitCodecList(values))
+        list->addItem(valueText(value), value);
     list->setCurrentIndex(0);
-    const int match = list->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int match = list->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (match >= 0)
         list->setCurrentIndex(match);
+}
+
+QString storedValue(const QComboBox *list)
+{
+    return list->currentData().toString();
 }
 
 } // namespace
@@ -119,9 +126,9 @@ void EncoderOptionsDialog::applyTo(Preset &preset) const
 {
     preset.formatId = format.id;
     preset.codecId = codecId;
-    preset.samplingRate = samplingRateBox->currentText();
-    preset.bitrate = bitrateBox->currentText();
-    preset.channels = channelsBox->currentText();
+    preset.samplingRate = storedValue(samplingRateBox);
+    preset.bitrate = storedValue(bitrateBox);
+    preset.channels = storedValue(channelsBox);
     preset.caption = presetCaption(preset); // imageindex stays as it was
 }
 

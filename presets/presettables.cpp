@@ -14,6 +14,7 @@ bool g_built = false;
 
 const QString kAuto = QStringLiteral("auto");
 
+
 AudioCodec codec(qint32 id, const char *shortname, const char *longname, const char *codecname,
                   const char *samplingrates, const char *bitrates, const char *channels,
                   const char *defaultsr, const char *defaultbr, const char *defaultch)
@@ -50,34 +51,39 @@ void buildTables()
         return;
     g_built = true;
 
-    const char *pcmRates = "96000,88200,64000,48000,44100,32000,22050,16000,11025,8000";
+    // "source" (same as the source) comes last in each list, so that a value
+    // a list does not hold still falls back to its first entry.
+    const char *pcmRates = "96000,88200,64000,48000,44100,32000,22050,16000,11025,8000,source";
+    const char *manyChannels = "5.1,stereo,mono,7.1,source";
     g_codecs.reserve(11);
     g_codecs.append(codec(CodecId::Mp3, "MP3", "MPEG audio layer 3", "libmp3lame",
-                          "48000,44100,32000,22050,16000,11025,8000",
-                          "320,256,224,192,160,128,112,96,80,64,56,48,40,32", "stereo,mono",
+                          "48000,44100,32000,22050,16000,11025,8000,source",
+                          "320,256,224,192,160,128,112,96,80,64,56,48,40,32", "stereo,mono,source",
                           "44100", "128", "stereo"));
     g_codecs.append(codec(CodecId::Pcm16, "PCM 16-bit", "PCM signed 16-bit", "pcm_s16le",
-                          pcmRates, "auto", "5.1,stereo,mono", "44100", "auto", "stereo"));
+                          pcmRates, "auto", manyChannels, "44100", "auto", "stereo"));
     g_codecs.append(codec(CodecId::Pcm24, "PCM 24-bit", "PCM signed 24-bit", "pcm_s24le",
-                          pcmRates, "auto", "5.1,stereo,mono", "44100", "auto", "stereo"));
+                          pcmRates, "auto", manyChannels, "44100", "auto", "stereo"));
     g_codecs.append(codec(CodecId::Pcm8, "PCM 8-bit", "PCM unsigned 8-bit", "pcm_u8", pcmRates,
-                          "auto", "stereo,mono", "11025", "auto", "mono"));
+                          "auto", "stereo,mono,5.1,7.1,source", "11025", "auto", "mono"));
     // FFmpeg's own AAC encoder; it tops out near 250 kbit/s whatever is asked.
     g_codecs.append(codec(CodecId::Aac, "AAC", "Advanced Audio Coding (LC)", "aac",
-                          "48000,44100", "320,256,224,192,160,128,112,96", "stereo,mono",
+                          "48000,44100,source", "320,256,224,192,160,128,112,96",
+                          "stereo,mono,5.1,7.1,source",
                           "44100", "256", "stereo"));
     g_codecs.append(codec(CodecId::Flac16, "FLAC 16-bit", "FLAC lossless, 16-bit", "flac",
-                          pcmRates, "auto", "5.1,stereo,mono", "48000", "auto", "stereo"));
+                          pcmRates, "auto", manyChannels, "48000", "auto", "stereo"));
     g_codecs.append(codec(CodecId::Flac24, "FLAC 24-bit", "FLAC lossless, 24-bit", "flac",
-                          pcmRates, "auto", "5.1,stereo,mono", "48000", "auto", "stereo"));
-    g_codecs.append(codec(CodecId::Opus, "Opus", "Opus for music", "libopus", "48000",
-                          "256,192,160,128,96,64,48,32", "stereo,mono", "48000", "128",
+                          pcmRates, "auto", manyChannels, "48000", "auto", "stereo"));
+    g_codecs.append(codec(CodecId::Opus, "Opus", "Opus for music", "libopus", "48000,source",
+                          "256,192,160,128,96,64,48,32", "stereo,mono,5.1,7.1,source", "48000", "128",
                           "stereo"));
     g_codecs.append(codec(CodecId::OpusVoice, "Opus voice", "Opus tuned for speech", "libopus",
-                          "48000", "96,64,48,32", "mono,stereo", "48000", "48", "mono"));
+                          "48000,source", "96,64,48,32", "mono,stereo,5.1,7.1,source", "48000", "48",
+                          "mono"));
     // The Vorbis quality ladder by its nominal bitrates (q9 ... q0).
-    g_codecs.append(codec(CodecId::Vorbis, "Vorbis", "Ogg Vorbis", "libvorbis", "48000,44100",
-                          "320,256,224,192,160,128,112,96,80,64", "stereo,mono", "44100", "192",
+    g_codecs.append(codec(CodecId::Vorbis, "Vorbis", "Ogg Vorbis", "libvorbis", "48000,44100,source",
+                          "320,256,224,192,160,128,112,96,80,64", "stereo,mono,5.1,7.1,source", "44100", "192",
                           "stereo"));
     g_codecs.append(codec(CodecId::Copy, "Original codec", "The source track, copied bit for bit",
                           "copy", "auto", "auto", "auto", "auto", "auto", "auto"));
@@ -120,11 +126,12 @@ void buildTables()
     g_presets.append(preset("AAC 256 kbps", FormatId::Aac, CodecId::Aac, "44100", "256", "stereo", 1));
     g_presets.append(preset("AAC 160 kbps", FormatId::Aac, CodecId::Aac, "44100", "160", "stereo", 2));
     g_presets.append(preset("AAC 96 kbps", FormatId::Aac, CodecId::Aac, "44100", "96", "stereo", 3));
-    // Video sound is mostly 48 kHz: kept as it is, nothing is lost.
-    g_presets.append(preset("Lossless FLAC", FormatId::Flac, CodecId::Flac16, "48000", "auto",
-                            "stereo", 0));
-    g_presets.append(preset("Lossless FLAC 24-bit", FormatId::Flac, CodecId::Flac24, "48000",
-                            "auto", "stereo", 0));
+    // Rate and channels as the source has them: nothing is resampled or
+    // mixed, so a 16-bit (24-bit) source comes out sample for sample.
+    g_presets.append(preset("Lossless FLAC", FormatId::Flac, CodecId::Flac16, "source", "auto",
+                            "source", 0));
+    g_presets.append(preset("Lossless FLAC 24-bit", FormatId::Flac, CodecId::Flac24, "source",
+                            "auto", "source", 0));
     g_presets.append(preset("Opus 128 kbps", FormatId::Opus, CodecId::Opus, "48000", "128",
                             "stereo", 1));
     g_presets.append(preset("Opus 96 kbps", FormatId::Opus, CodecId::Opus, "48000", "96",
@@ -179,6 +186,11 @@ QString presetCaption(const Preset &preset)
     return QStringLiteral("Custom");
 }
 
+QString valueText(const QString &value)
+{
+    return value == SameAsSource ? QStringLiteral("Same as source") : value;
+}
+
 QString describePreset(const Preset &preset)
 {
     const AudioCodec codec = codecById(preset.codecId);
@@ -186,8 +198,10 @@ QString describePreset(const Preset &preset)
     if (codec.id == CodecId::Copy)
         return codec.shortName + QStringLiteral(", rate and channels");
     QString text = codec.shortName;
-    text += QStringLiteral(", ") + preset.samplingRate + QStringLiteral("Hz");
-    text += QStringLiteral(", ") + preset.channels;
+    text += preset.samplingRate == SameAsSource ? QStringLiteral(", source rate")
+                                                : QStringLiteral(", ") + preset.samplingRate + QStringLiteral("Hz");
+    text += preset.channels == SameAsSource ? QStringLiteral(", source channels")
+                                            : QStringLiteral(", ") + preset.channels;
     if (preset.bitrate != kAuto)
         text += QStringLiteral(", ") + preset.bitrate + QStringLiteral("kbps");
     return text;
@@ -264,26 +278,200 @@ int vorbisQuality(const QString &bitrate)
     return int(ladder.indexOf(bitrate));
 }
 
-QString channelCount(const QString &channels)
+// Channels of a layout the lists offer; 0 for anything else.
+int channelCount(const QString &channels)
 {
-    if (channels == QLatin1String("5.1"))
-        return QStringLiteral("6");
-    if (channels == QLatin1String("stereo"))
-        return QStringLiteral("2");
-    if (channels == QLatin1String("mono"))
-        return QStringLiteral("1");
-    return {};
+    static const QHash<QString, int> counts{{"mono", 1}, {"stereo", 2}, {"5.1", 6}, {"7.1", 8}};
+    return counts.value(channels, 0);
+}
+
+// The usual layout for a channel count the lists offer.
+QString layoutFor(int channels)
+{
+    switch (channels) {
+    case 1:
+        return QStringLiteral("mono");
+    case 2:
+        return QStringLiteral("stereo");
+    case 6:
+        return QStringLiteral("5.1");
+    default:
+        return QStringLiteral("7.1");
+    }
+}
+
+bool isOpus(qint32 codecId)
+{
+    return codecId == CodecId::Opus || codecId == CodecId::OpusVoice;
+}
+
+// The rates a codec can write, when it cannot write any: MP3 and AAC keep to
+// their lists, Opus runs at 48 kHz only. Empty: any rate.
+QList<int> fixedRates(const AudioCodec &codec)
+{
+    if (codec.id != CodecId::Mp3 && codec.id != CodecId::Aac && !isOpus(codec.id))
+        return {};
+    QList<int> rates;
+    for (const QString &rate : splitCodecList(codec.samplingRates))
+        if (isAllDigits(rate))
+            rates << rate.toInt();
+    return rates;
+}
+
+// Most channels a codec's format holds.
+int maxChannels(const AudioCodec &codec)
+{
+    return codec.id == CodecId::Mp3 ? 2 : 8;
+}
+
+// Bits of the integer samples the codec writes; 0 for lossy codecs, which
+// take float samples.
+int targetBits(const AudioCodec &codec)
+{
+    switch (codec.id) {
+    case CodecId::Pcm8:
+        return 8;
+    case CodecId::Pcm16:
+    case CodecId::Flac16:
+        return 16;
+    case CodecId::Pcm24:
+    case CodecId::Flac24:
+        return 24;
+    default:
+        return 0;
+    }
 }
 
 } // namespace
 
+int outputSampleRate(const Preset &preset, const SourceAudio &source)
+{
+    const AudioCodec codec = codecById(preset.codecId);
+    if (codec.id == CodecId::Copy)
+        return 0;
+    if (isOpus(codec.id))
+        return 48000;
+    if (isAllDigits(preset.samplingRate))
+        return preset.samplingRate.toInt();
+    if (preset.samplingRate != SameAsSource || source.sampleRate <= 0)
+        return 0;
+    const QList<int> rates = fixedRates(codec);
+    if (rates.isEmpty() || rates.contains(source.sampleRate))
+        return source.sampleRate;
+    // The nearest one; of two as near, the higher.
+    int best = rates.first();
+    for (const int rate : rates) {
+        const int d = qAbs(rate - source.sampleRate), bestD = qAbs(best - source.sampleRate);
+        if (d < bestD || (d == bestD && rate > best))
+            best = rate;
+    }
+    return best;
+}
+
+int outputChannels(const Preset &preset, const SourceAudio &source)
+{
+    const AudioCodec codec = codecById(preset.codecId);
+    if (codec.id == CodecId::Copy)
+        return 0;
+    if (const int count = channelCount(preset.channels))
+        return count;
+    if (preset.channels != SameAsSource || source.channels <= 0)
+        return 0;
+    return qMin(source.channels, maxChannels(codec));
+}
+
+QStringList audioFilters(const Preset &preset, const SourceAudio &source, bool gain)
+{
+    const AudioCodec codec = codecById(preset.codecId);
+    if (codec.id == CodecId::Copy)
+        return {};
+    const bool sameRate = preset.samplingRate == SameAsSource;
+    const bool sameChannels = preset.channels == SameAsSource;
+    const int rate = outputSampleRate(preset, source);
+    const int channels = outputChannels(preset, source);
+
+    QStringList filters;
+    QStringList resample;
+    // Rate: a known change goes to one rate; an unknown source with "same as
+    // source" leaves the choice of the nearest allowed rate to the filter
+    // graph, which picks the one closest to the input.
+    QString allowedRates;
+    if (rate > 0 && rate != source.sampleRate) {
+        resample << QStringLiteral("osr=%1").arg(rate);
+    } else if (rate == 0 && sameRate && !fixedRates(codec).isEmpty()) {
+        QStringList rates;
+        for (const int r : fixedRates(codec))
+            rates << QString::number(r);
+        allowedRates = rates.join(QLatin1Char('|'));
+    }
+    const bool resampling = !resample.isEmpty() || !allowedRates.isEmpty();
+    if (resampling)
+        resample << QStringLiteral("resampler=soxr");
+
+    // Channels. Mono to stereo repeats the channel (the mixer would put it
+    // at -3 dB in each); every other change goes through one mixer setting:
+    // ITU-R BS.775 levels, centre and surrounds at -3 dB, no LFE, and the
+    // gains of each output channel scaled to sum to at most 1, so that no
+    // sample can pass full scale whatever the source's sample format.
+    QString allowedLayouts;
+    bool remix = false;
+    if (source.channels == 1 && channels == 2) {
+        filters << QStringLiteral("pan=stereo|c0=c0|c1=c0");
+    } else if (channels > 0 && channels != source.channels) {
+        resample << QStringLiteral("ochl=") + layoutFor(channels);
+        remix = true;
+    } else if (channels == 0 && sameChannels && maxChannels(codec) == 2) {
+        allowedLayouts = QStringLiteral("mono|stereo");
+        remix = true;
+    }
+    if (remix)
+        resample << QStringLiteral("rematrix_maxval=1") << QStringLiteral("center_mix_level=0.707107")
+                 << QStringLiteral("surround_mix_level=0.707107") << QStringLiteral("lfe_mix_level=0");
+
+    // Fewer bits than the source (or than the float samples a mix, a
+    // resampling or a gain gives): triangular dither, at the lowest bit the
+    // format keeps. An untouched source that fits is never dithered, so
+    // lossless formats keep it sample for sample.
+    const int bits = targetBits(codec);
+    const bool processed = resampling || remix || filters.size() > 0 || gain;
+    const int sourceBits = source.floatingPoint ? 32 : source.bits;
+    if (bits > 0 && (processed || sourceBits == 0 || sourceBits > bits)) {
+        resample << QStringLiteral("dither_method=triangular");
+        if (bits == 24)
+            resample << QStringLiteral("output_sample_bits=24");
+    }
+
+    if (!resample.isEmpty())
+        filters << QStringLiteral("aresample=") + resample.join(QLatin1Char(':'));
+    QStringList format;
+    if (!allowedRates.isEmpty())
+        format << QStringLiteral("sample_rates=") + allowedRates;
+    if (!allowedLayouts.isEmpty())
+        format << QStringLiteral("channel_layouts=") + allowedLayouts;
+    if (!format.isEmpty())
+        filters << QStringLiteral("aformat=") + format.join(QLatin1Char(':'));
+    return filters;
+}
+
 QStringList buildAudioArgList(const Preset &preset, const QString &sourceCodec)
+{
+    SourceAudio source;
+    source.codec = sourceCodec;
+    return buildAudioArgList(preset, source);
+}
+
+QStringList buildAudioArgList(const Preset &preset, const SourceAudio &source, bool gain)
 {
     const AudioCodec codec = codecById(preset.codecId);
     if (codec.id == CodecId::Copy) {
-        const QString source = normalisedCodecName(sourceCodec);
-        const QString written = copiedCodec(source);
-        return {QStringLiteral("-c:a"), written == source ? QStringLiteral("copy") : written};
+        const QString name = normalisedCodecName(source.codec);
+        const QString written = copiedCodec(name);
+        QStringList args{QStringLiteral("-c:a"), written == name ? QStringLiteral("copy") : written};
+        // The Xing/Info header the muxer would add tells decoders to drop
+        // an encoder delay the copied frames do not have (529 samples).
+        if (name == QLatin1String("mp3"))
+            args << QStringLiteral("-write_xing") << QStringLiteral("0");
+        return args;
     }
 
     QStringList args{QStringLiteral("-acodec"), codec.codecName};
@@ -304,14 +492,11 @@ QStringList buildAudioArgList(const Preset &preset, const QString &sourceCodec)
         break;
     }
 
-    const bool opus = codec.id == CodecId::Opus || codec.id == CodecId::OpusVoice;
-    if (opus)
-        args << QStringLiteral("-ar") << QStringLiteral("48000");
-    else if (preset.samplingRate != kAuto)
-        args << QStringLiteral("-ar") << preset.samplingRate;
-    const QString count = channelCount(preset.channels);
-    if (!count.isEmpty())
-        args << QStringLiteral("-ac") << count;
+    // Rate and channels go through the filter chain only: ffmpeg's own -ac
+    // mixes at a level that depends on the sample formats on its path.
+    const QStringList filters = audioFilters(preset, source, gain);
+    if (!filters.isEmpty())
+        args << QStringLiteral("-af") << filters.join(QLatin1Char(','));
     if (preset.bitrate != kAuto) {
         const int quality = codec.id == CodecId::Vorbis ? vorbisQuality(preset.bitrate) : -1;
         if (quality >= 0)
@@ -329,14 +514,26 @@ QString buildAudioArgs(const Preset &preset, const QString &sourceCodec)
 
 QString outputExtension(const Preset &preset, const QString &sourceCodec)
 {
+    return outputExtension(preset, SourceAudio{sourceCodec});
+}
+
+QString outputExtension(const Preset &preset, const SourceAudio &source)
+{
     if (!isOriginalAudio(preset))
         return formatById(preset.formatId).extension;
-    const QString codec = normalisedCodecName(sourceCodec);
+    const QString codec = normalisedCodecName(source.codec);
+    // AC-3, E-AC-3, DTS and TrueHD have raw files with no place for a
+    // title or tags: they go into Matroska, like every other codec without
+    // a file type of its own.
     static const QHash<QString, QString> containers{
-        {"aac", ".m4a"},   {"mp3", ".mp3"},   {"ac3", ".ac3"},  {"eac3", ".eac3"},
-        {"opus", ".opus"}, {"vorbis", ".ogg"}, {"flac", ".flac"}};
+        {"aac", ".m4a"}, {"mp3", ".mp3"}, {"vorbis", ".ogg"}, {"flac", ".flac"}};
     if (codec.startsWith(QLatin1String("pcm_")))
         return QStringLiteral(".wav");
+    // Ogg keeps Opus's pre-skip and end trim only when they come from Ogg
+    // pages: a copy out of Matroska or MP4 would play its padding at the
+    // end. Matroska keeps both from any source.
+    if (codec == QLatin1String("opus"))
+        return source.container == QLatin1String("Ogg") ? QStringLiteral(".opus") : QStringLiteral(".mka");
     return containers.value(codec, QStringLiteral(".mka"));
 }
 
@@ -360,9 +557,14 @@ QString expectedOutputCodec(const Preset &preset, const QString &sourceCodec)
 
 QString outputFilter(const Preset &preset, const QString &sourceCodec)
 {
+    return outputFilter(preset, SourceAudio{sourceCodec});
+}
+
+QString outputFilter(const Preset &preset, const SourceAudio &source)
+{
     if (!isOriginalAudio(preset))
         return formatById(preset.formatId).filter;
-    const QString extension = outputExtension(preset, sourceCodec);
+    const QString extension = outputExtension(preset, source);
     // A container one of the encoding formats writes too has its filter.
     for (const AudioFormat &format : std::as_const(g_formats))
         if (format.id != FormatId::OriginalAudio && format.extension == extension)
@@ -386,21 +588,10 @@ CoverKind coverKindForExtension(const QString &extension)
     return CoverKind::None;
 }
 
-QStringList loudnessPrefilter(const Preset &preset)
+QStringList loudnessPrefilter(const Preset &preset, const SourceAudio &source)
 {
-    if (isOriginalAudio(preset))
-        return {};
-    const AudioCodec codec = codecById(preset.codecId);
-    QStringList filters;
-    // Only plain numbers and the known layouts go into the filter graph:
-    // the values come from the settings file.
-    if (codec.id == CodecId::Opus || codec.id == CodecId::OpusVoice)
-        filters << QStringLiteral("aresample=48000");
-    else if (isAllDigits(preset.samplingRate))
-        filters << QStringLiteral("aresample=") + preset.samplingRate;
-    if (!channelCount(preset.channels).isEmpty())
-        filters << QStringLiteral("aformat=channel_layouts=") + preset.channels;
-    return filters;
+    // The very chain the encode runs with its gain.
+    return audioFilters(preset, source, true);
 }
 
 QString formatBoxCaption(const Preset &preset)

@@ -18,7 +18,7 @@ struct AudioCodec
     QString codecName;     // handed to ffmpeg after "-acodec"; "copy" keeps the source's
     QString samplingRates; // comma-separated, Hz, display order
     QString bitrates;      // comma-separated, kbit/s, display order; "auto" = no choice
-    QString channels;      // comma-separated, from "5.1", "stereo", "mono"
+    QString channels;      // comma-separated, from "7.1", "5.1", "stereo", "mono", "source"
     QString defaultSamplingRate;     // descriptive only
     QString defaultBitrate;     // descriptive only
     QString defaultChannels;     // descriptive only
@@ -58,9 +58,18 @@ struct AudioFormat
     QString filter;                // "description|pattern" file-dialog filter
 };
 
+// The stored value of "Same as source" in the rate and channel lists (older
+// settings never held it): the source's rate (the nearest one the format
+// can write) and its channels (at most as many as the format holds).
+inline const QString SameAsSource = QStringLiteral("source");
+
+// The text a list shows for one of its stored values.
+QString valueText(const QString &value);
+
 // One preset, and the shape of the current choice in the settings.
 // Sampling rate, bitrate and channels are kept as the lists offer them;
-// "auto" leaves the value to the encoder.
+// "auto" leaves the value to the encoder, "source" (SameAsSource) follows
+// the source.
 struct Preset
 {
     QString caption;
@@ -101,8 +110,39 @@ QString presetCaption(const Preset &preset);
 // One-line description, e.g. "MP3, 44100Hz, stereo, 320kbps".
 QString describePreset(const Preset &preset);
 
+// What the track to convert holds, as far as the probe tells; 0 (or an
+// empty codec) where it does not know.
+struct SourceAudio
+{
+    QString codec;              // FFmpeg codec name ("ac3", "pcm_s24le")
+    int channels = 0;
+    int sampleRate = 0;         // Hz
+    int bits = 0;               // significant bits of its integer samples
+    bool floatingPoint = false; // decoded to float samples (AAC, AC-3, Vorbis...)
+    QString container = {};     // the file's format as FFmpeg names it at length ("Ogg", "Matroska / WebM")
+};
+
+// The rate the output gets: the preset's, for "source" the source's when
+// the format can write it, else the nearest one it can (Opus: always
+// 48000); 0 when it stays as the source has it or is not known yet.
+int outputSampleRate(const Preset &preset, const SourceAudio &source);
+// The channels the output gets: the preset's layout, for "source" the
+// source's up to what the format holds (MP3 2, the others 8); 0 when
+// unknown or left as it is.
+int outputChannels(const Preset &preset, const SourceAudio &source);
+
+// The audio filter chain of an encode (empty when the samples go to the
+// encoder as they are): mono to stereo repeats the channel; any other
+// change of channels mixes with ITU-R BS.775 levels (centre and surrounds
+// at -3 dB, no LFE) normalised so that no output sample can pass full
+// scale; rate changes resample with soxr; fewer bits than the source (or
+// than the float samples of a mix, resampling or `gain`) get triangular
+// dither. `gain`: a loudness gain will go in front of the chain. What the
+// source does not tell is left to the filter graph's choice.
+QStringList audioFilters(const Preset &preset, const SourceAudio &source, bool gain = false);
+
 // The encoder's audio options as one line, e.g.
-// "-acodec libmp3lame -ar 44100 -ac 2 -b:a 320k".
+// "-acodec libmp3lame -af aresample=osr=44100:... -b:a 320k".
 QString buildAudioArgs(const Preset &preset, const QString &sourceCodec = QString());
 
 // The same options as separate arguments, for running ffmpeg from an
@@ -119,13 +159,18 @@ QString buildAudioArgs(const Preset &preset, const QString &sourceCodec = QStrin
 // its output has; Vorbis gets the quality level whose nominal rate is the
 // chosen bitrate (-q:a 6 for 192), which works for mono too, unlike -b:a.
 QStringList buildAudioArgList(const Preset &preset, const QString &sourceCodec = QString());
+// The same for a source whose layout, rate and sample type are known, which
+// lets the chain leave out every step the track does not need.
+QStringList buildAudioArgList(const Preset &preset, const SourceAudio &source, bool gain = false);
 
 // The output file's extension with its dot: the format's (".mp3", ".m4a",
 // ".flac", ".opus", ".ogg", ".wav"), and for "Original audio" the container
-// that fits the track's codec: aac .m4a, mp3 .mp3, ac3 .ac3, eac3 .eac3,
-// opus .opus, vorbis .ogg, flac .flac, any pcm_* .wav, anything else (or an
-// unknown track) .mka.
+// that fits the track's codec: aac .m4a, mp3 .mp3, vorbis .ogg, flac .flac,
+// any pcm_* .wav, opus .opus when it comes from an Ogg file, anything else
+// (AC-3, E-AC-3, DTS, TrueHD, Opus from Matroska or MP4, an unknown track)
+// .mka, which keeps the track's tags, delay and end trim.
 QString outputExtension(const Preset &preset, const QString &sourceCodec = QString());
+QString outputExtension(const Preset &preset, const SourceAudio &source);
 
 // The FFmpeg codec name the finished file's audio stream must carry, as
 // ffprobe reports it: "mp3" for libmp3lame, "opus" for libopus, "vorbis" for
@@ -137,6 +182,7 @@ QString expectedOutputCodec(const Preset &preset, const QString &sourceCodec = Q
 // makes from such a track: the format's own filter, or for "Original audio"
 // one for the extension outputExtension picks.
 QString outputFilter(const Preset &preset, const QString &sourceCodec = QString());
+QString outputFilter(const Preset &preset, const SourceAudio &source);
 
 // How a cover picture goes into a file with this extension (with or without
 // its dot, any case): mp3, m4a and flac take an attached picture stream;
@@ -148,12 +194,10 @@ CoverKind coverKindForExtension(const QString &extension);
 // the "Original codec" row).
 bool isOriginalAudio(const Preset &preset);
 
-// Filters that bring the track to the preset's sampling rate and channel
-// layout, for the loudness measuring pass ("aresample=44100",
-// "aformat=channel_layouts=stereo"), so it measures what will be encoded.
-// Empty entries are left out: nothing for "auto" or unknown values, nothing
-// at all for "Original audio". Join with ',' before the measuring filter.
-QStringList loudnessPrefilter(const Preset &preset);
+// The filters before the loudness meter: exactly the encode's chain
+// (audioFilters with its gain), so the measure sees the same mix and rate.
+// Nothing for "Original audio". Join with ',' before the measuring filter.
+QStringList loudnessPrefilter(const Preset &preset, const SourceAudio &source = SourceAudio());
 
 // Switches that apply to every output file, beside the preset.
 struct OutputOptions

@@ -1069,9 +1069,10 @@ void TestBatch::stopMidRow()
     QVERIFY(seenDuringRow[0].startsWith(QStringLiteral(".long.part-")));
     QVERIFY(seenDuringRow[0].endsWith(QStringLiteral(".mp3")));
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("long.mp3")});
-    // The encoder got the documented options, with the temporary file as output.
-    QVERIFY2(commandLine.contains(QStringLiteral(
-                 " -map_metadata 0:g -id3v2_version 3 -map 0:a:0 -vn -acodec libmp3lame -ar 44100 -ac 2 -b:a 320k ")),
+    // The encoder got the documented options, with the temporary file as
+    // output: the mono 44100 Hz tone is only repeated on both sides.
+    QVERIFY2(commandLine.contains(QStringLiteral(" -map_metadata 0:g -id3v2_version 3 -map 0:a:0 -vn -acodec libmp3lame"
+                                                 " -af pan=stereo|c0=c0|c1=c0 -b:a 320k ")),
              qPrintable(commandLine));
     QVERIFY2(commandLine.contains(seenDuringRow[0]), qPrintable(commandLine));
     QCOMPARE(readAll(m_out + QStringLiteral("/long.mp3")), QByteArray("precious"));

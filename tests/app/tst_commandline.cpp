@@ -145,6 +145,8 @@ void TestCommandLine::wrongValues_data()
     QTest::newRow("bitrate") << QStringList{"-f", "mp3", "--bitrate", "999"} << "320";
     QTest::newRow("channels") << QStringList{"-f", "mp3", "--channels", "5.1"} << "stereo, mono";
     QTest::newRow("list missing") << QStringList{"--files-from", "/nonexistent/list"} << "cannot read the list";
+    QTest::newRow("7.1 in MP3") << QStringList{"-f", "mp3", "--channels", "7.1"} << "stereo, mono, source";
+    QTest::newRow("rate source of a copy") << QStringList{"-f", "original", "--rate", "source"} << "allowed are auto";
     QTest::newRow("preset against format") << QStringList{"-p", "Audio CD", "-f", "mp3"} << "not a mp3 preset";
 }
 
@@ -177,6 +179,14 @@ void TestCommandLine::outputChoice_data()
                                    << "DVD Audio" << "pcm_s24le" << "96000" << "auto" << "stereo";
     QTest::newRow("codec by caption") << QStringList{"-f", "wav", "--codec", "PCM 8-bit"}
                                       << "Custom" << "pcm_u8" << "96000" << "auto" << "stereo";
+    QTest::newRow("same as source") << QStringList{"-f", "flac", "--rate", "source", "--channels", "Source"}
+                                    << "Lossless FLAC" << "flac" << "source" << "auto" << "source";
+    QTest::newRow("auto reads as source") << QStringList{"-f", "mp3", "--rate", "auto", "--channels", "auto"}
+                                          << "Custom" << "libmp3lame" << "source" << "320" << "source";
+    QTest::newRow("7.1") << QStringList{"-f", "m4a", "--channels", "7.1"}
+                         << "Custom" << "aac" << "44100" << "256" << "7.1";
+    QTest::newRow("7.1 WAV") << QStringList{"-f", "wav", "--channels", "7.1", "--rate", "48000"}
+                             << "Custom" << "pcm_s24le" << "48000" << "auto" << "7.1";
 }
 
 void TestCommandLine::outputChoice()

@@ -275,10 +275,12 @@ void TestConversionSteps::encodeArguments_data()
     QTest::newRow("attached picture in m4a, no picture tags") << m4a << "/o/a.m4a" << "/t/cover.jpg" << "" << none
                                                               << "" << plainPicture;
     const QStringList opus{"-map", "0:a:0", "-vn", "-af", "arealtime", "-c:a", "libopus"};
-    QTest::newRow("vorbis comment, gain after the options' filter")
+    // The gain goes in front of the options' chain, which ends where the
+    // samples are brought (and dithered) to the encoder's depth.
+    QTest::newRow("vorbis comment, gain before the options' filter")
         << opus << "/o/a.opus" << "" << "/t/meta.txt" << 10.7 << ""
         << QStringList{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i", "file:/t/meta.txt",
-                       "-map", "0:a:0", "-vn", "-af", "arealtime,volume=10.70dB", "-c:a", "libopus",
+                       "-map", "0:a:0", "-vn", "-af", "volume=10.70dB,arealtime", "-c:a", "libopus",
                        "-map_metadata", "0:g", "-map_metadata", "1:g", "file:/o/a.opus"};
     QTest::newRow("vorbis comment and tags")
         << opus << "/o/a.opus" << "" << "/t/meta.txt" << none << "/t/tags.txt"

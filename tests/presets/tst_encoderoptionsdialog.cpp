@@ -159,7 +159,7 @@ void TestEncoderOptionsDialog::dialogOpensOnCurrentPreset_data()
                                   << QStringList{"AAC", "stereo", "44100", "256"}
                                   << splitCodecList(codecTable.at(CodecId::Aac).bitrates);
     QTest::newRow("Lossless FLAC") << presetTable.at(10) << QStringList{"FLAC 16-bit", "FLAC 24-bit"}
-                                   << QStringList{"FLAC 16-bit", "stereo", "48000", "auto"}
+                                   << QStringList{"FLAC 16-bit", "Same as source", "Same as source", "auto"}
                                    << QStringList{"auto"};
     QTest::newRow("Opus voice") << presetTable.at(14) << QStringList{"Opus", "Opus voice"}
                                 << QStringList{"Opus voice", "mono", "48000", "48"}
@@ -190,8 +190,14 @@ void TestEncoderOptionsDialog::dialogOpensOnCurrentPreset()
         QCOMPARE(d.samplingRateBox->currentText(), choice.at(2));
         QCOMPARE(d.bitrateBox->currentText(), choice.at(3));
         QCOMPARE(entries(d.bitrateBox), bitrates);
-        QCOMPARE(entries(d.channelsBox), splitCodecList(d.codec.channels));
-        QCOMPARE(entries(d.samplingRateBox), splitCodecList(d.codec.samplingRates));
+        // Each list shows its values, "source" as "Same as source".
+        QStringList channels, rates;
+        for (const QString &value : splitCodecList(d.codec.channels))
+            channels << valueText(value);
+        for (const QString &value : splitCodecList(d.codec.samplingRates))
+            rates << valueText(value);
+        QCOMPARE(entries(d.channelsBox), channels);
+        QCOMPARE(entries(d.samplingRateBox), rates);
         QCOMPARE(d.format.id, formatTable.at(findFormat(preset.formatId)).id);
         QCOMPARE(d.codecId, d.codec.id);
         QTest::mouseClick(d.cancelButton, Qt::LeftButton);
@@ -208,10 +214,11 @@ void TestEncoderOptionsDialog::codecSwitchSelectsAgainstCurrentPreset()
         QCOMPARE(d.channelsBox->currentText(), QString("5.1"));
         QCOMPARE(d.codecNumber, 0);
         pick(d.samplingRateBox, "22050");
+        pick(d.channelsBox, "mono");
         pick(d.codecBox, "PCM 8-bit");
         QCOMPARE(d.codecId, 3);
-        QCOMPARE(entries(d.channelsBox), (QStringList{"stereo", "mono"}));
-        QCOMPARE(d.channelsBox->currentText(), QString("stereo")); // no 5.1 here
+        QCOMPARE(entries(d.channelsBox), (QStringList{"stereo", "mono", "5.1", "7.1", "Same as source"}));
+        QCOMPARE(d.channelsBox->currentText(), QString("5.1")); // the preset's, not the pick
         // Matched against the current preset, not the rate picked before.
         QCOMPARE(d.samplingRateBox->currentText(), QString("48000"));
         QCOMPARE(d.bitrateBox->currentText(), QString("auto"));
@@ -221,7 +228,7 @@ void TestEncoderOptionsDialog::codecSwitchSelectsAgainstCurrentPreset()
         QTest::mouseClick(d.okButton, Qt::LeftButton);
     });
     QVERIFY(ok);
-    QVERIFY(m_preset == P("Custom", 1, 3, "48000", "auto", "stereo", 0));
+    QVERIFY(m_preset == P("Custom", 1, 3, "48000", "auto", "5.1", 0));
 }
 
 void TestEncoderOptionsDialog::codecOutsideFormatFallsBackToFirst()
@@ -260,6 +267,17 @@ void TestEncoderOptionsDialog::okNamesThePreset_data()
     QTest::newRow("back to a built-in") << P("Custom", 0, 0, "44100", "256", "stereo", 1)
                                         << QStringList{"", "", "", "320"} << presetTable.at(0)
                                         << " MP3 - CD quality (MP3, 44100Hz, stereo, 320kbps)";
+    // "Same as source" is stored as "source", a value no older setting had.
+    QTest::newRow("MP3 same as source") << presetTable.at(0) << QStringList{"", "Same as source", "Same as source", ""}
+                                        << P("Custom", 0, 0, "source", "320", "source", 1)
+                                        << " MP3 - Custom (MP3, source rate, source channels, 320kbps)";
+    QTest::newRow("FLAC as the source has it") << P("Custom", 3, 5, "48000", "auto", "stereo", 0)
+                                               << QStringList{"", "Same as source", "Same as source", ""}
+                                               << presetTable.at(10)
+                                               << " FLAC - Lossless FLAC (FLAC 16-bit, source rate, source channels)";
+    QTest::newRow("AAC 7.1") << presetTable.at(7) << QStringList{"", "7.1", "", ""}
+                             << P("Custom", 2, 4, "44100", "256", "7.1", 1)
+                             << " AAC - Custom (AAC, 44100Hz, 7.1, 256kbps)";
 }
 
 void TestEncoderOptionsDialog::okNamesThePreset()

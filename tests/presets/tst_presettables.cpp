@@ -50,8 +50,6 @@ private slots:
     void originalAudioByTrackCodec();
     void coverKindForExtension_data();
     void coverKindForExtension();
-    void loudnessPrefilter_data();
-    void loudnessPrefilter();
     void ffmpegAcceptsEveryPreset_data();
     void ffmpegAcceptsEveryPreset();
     void originalAudioCopiesPacketsExactly_data();
@@ -77,14 +75,14 @@ void TestPresetsUnit::tablesHoldTheirRows()
         QCOMPARE(codecTable.at(i).codecName, codecNames.at(i));
         QCOMPARE(codecTable.at(i).shortName, shortNames.at(i));
     }
-    QCOMPARE(codecTable.at(0).samplingRates, QString("48000,44100,32000,22050,16000,11025,8000"));
+    QCOMPARE(codecTable.at(0).samplingRates, QString("48000,44100,32000,22050,16000,11025,8000,source"));
     QCOMPARE(codecTable.at(0).bitrates,
              QString("320,256,224,192,160,128,112,96,80,64,56,48,40,32"));
-    QCOMPARE(codecTable.at(0).channels, QString("stereo,mono"));
-    QCOMPARE(codecTable.at(1).channels, QString("5.1,stereo,mono"));
-    QCOMPARE(codecTable.at(3).channels, QString("stereo,mono"));
+    QCOMPARE(codecTable.at(0).channels, QString("stereo,mono,source"));
+    QCOMPARE(codecTable.at(1).channels, QString("5.1,stereo,mono,7.1,source"));
+    QCOMPARE(codecTable.at(3).channels, QString("stereo,mono,5.1,7.1,source"));
     QCOMPARE(codecTable.at(2).samplingRates,
-             QString("96000,88200,64000,48000,44100,32000,22050,16000,11025,8000"));
+             QString("96000,88200,64000,48000,44100,32000,22050,16000,11025,8000,source"));
     QCOMPARE(codecTable.at(3).bitrates, QString("auto"));
 
     QCOMPARE(formatTable.at(0).longName, QString("MP3"));
@@ -137,8 +135,8 @@ void TestPresetsUnit::tablesHoldTheirRows()
         P("AAC 256 kbps", 2, 4, "44100", "256", "stereo", 1),
         P("AAC 160 kbps", 2, 4, "44100", "160", "stereo", 2),
         P("AAC 96 kbps", 2, 4, "44100", "96", "stereo", 3),
-        P("Lossless FLAC", 3, 5, "48000", "auto", "stereo", 0),
-        P("Lossless FLAC 24-bit", 3, 6, "48000", "auto", "stereo", 0),
+        P("Lossless FLAC", 3, 5, "source", "auto", "source", 0),
+        P("Lossless FLAC 24-bit", 3, 6, "source", "auto", "source", 0),
         P("Opus 128 kbps", 4, 7, "48000", "128", "stereo", 1),
         P("Opus 96 kbps", 4, 7, "48000", "96", "stereo", 2),
         P("Opus voice 48 kbps", 4, 8, "48000", "48", "mono", 4),
@@ -155,40 +153,41 @@ void TestPresetsUnit::codecRowsInFull_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("fields");
-    const QString pcmRates = "96000,88200,64000,48000,44100,32000,22050,16000,11025,8000";
+    const QString pcmRates = "96000,88200,64000,48000,44100,32000,22050,16000,11025,8000,source";
+    const QString manyChannels = "5.1,stereo,mono,7.1,source";
     // shortname, longname, codecname, samplingrates, bitrates, channels,
     // defaultsr, defaultbr, defaultch
     QTest::newRow("MP3") << 0
-        << QStringList{"MP3", "MPEG audio layer 3", "libmp3lame", "48000,44100,32000,22050,16000,11025,8000",
-                       "320,256,224,192,160,128,112,96,80,64,56,48,40,32", "stereo,mono", "44100", "128",
+        << QStringList{"MP3", "MPEG audio layer 3", "libmp3lame", "48000,44100,32000,22050,16000,11025,8000,source",
+                       "320,256,224,192,160,128,112,96,80,64,56,48,40,32", "stereo,mono,source", "44100", "128",
                        "stereo"};
     QTest::newRow("PCM 16-bit") << 1
-        << QStringList{"PCM 16-bit", "PCM signed 16-bit", "pcm_s16le", pcmRates, "auto", "5.1,stereo,mono",
+        << QStringList{"PCM 16-bit", "PCM signed 16-bit", "pcm_s16le", pcmRates, "auto", manyChannels,
                        "44100", "auto", "stereo"};
     QTest::newRow("PCM 24-bit") << 2
-        << QStringList{"PCM 24-bit", "PCM signed 24-bit", "pcm_s24le", pcmRates, "auto", "5.1,stereo,mono",
+        << QStringList{"PCM 24-bit", "PCM signed 24-bit", "pcm_s24le", pcmRates, "auto", manyChannels,
                        "44100", "auto", "stereo"};
     QTest::newRow("PCM 8-bit") << 3
-        << QStringList{"PCM 8-bit", "PCM unsigned 8-bit", "pcm_u8", pcmRates, "auto", "stereo,mono", "11025",
+        << QStringList{"PCM 8-bit", "PCM unsigned 8-bit", "pcm_u8", pcmRates, "auto", "stereo,mono,5.1,7.1,source", "11025",
                        "auto", "mono"};
     QTest::newRow("AAC") << 4
-        << QStringList{"AAC", "Advanced Audio Coding (LC)", "aac", "48000,44100",
-                       "320,256,224,192,160,128,112,96", "stereo,mono", "44100", "256", "stereo"};
+        << QStringList{"AAC", "Advanced Audio Coding (LC)", "aac", "48000,44100,source",
+                       "320,256,224,192,160,128,112,96", "stereo,mono,5.1,7.1,source", "44100", "256", "stereo"};
     QTest::newRow("FLAC 16-bit") << 5
         << QStringList{"FLAC 16-bit", "FLAC lossless, 16-bit", "flac", pcmRates, "auto",
-                       "5.1,stereo,mono", "48000", "auto", "stereo"};
+                       manyChannels, "48000", "auto", "stereo"};
     QTest::newRow("FLAC 24-bit") << 6
         << QStringList{"FLAC 24-bit", "FLAC lossless, 24-bit", "flac", pcmRates, "auto",
-                       "5.1,stereo,mono", "48000", "auto", "stereo"};
+                       manyChannels, "48000", "auto", "stereo"};
     QTest::newRow("Opus") << 7
-        << QStringList{"Opus", "Opus for music", "libopus", "48000", "256,192,160,128,96,64,48,32",
-                       "stereo,mono", "48000", "128", "stereo"};
+        << QStringList{"Opus", "Opus for music", "libopus", "48000,source", "256,192,160,128,96,64,48,32",
+                       "stereo,mono,5.1,7.1,source", "48000", "128", "stereo"};
     QTest::newRow("Opus voice") << 8
-        << QStringList{"Opus voice", "Opus tuned for speech", "libopus", "48000", "96,64,48,32",
-                       "mono,stereo", "48000", "48", "mono"};
+        << QStringList{"Opus voice", "Opus tuned for speech", "libopus", "48000,source", "96,64,48,32",
+                       "mono,stereo,5.1,7.1,source", "48000", "48", "mono"};
     QTest::newRow("Vorbis") << 9
-        << QStringList{"Vorbis", "Ogg Vorbis", "libvorbis", "48000,44100",
-                       "320,256,224,192,160,128,112,96,80,64", "stereo,mono", "44100", "192",
+        << QStringList{"Vorbis", "Ogg Vorbis", "libvorbis", "48000,44100,source",
+                       "320,256,224,192,160,128,112,96,80,64", "stereo,mono,5.1,7.1,source", "44100", "192",
                        "stereo"};
     QTest::newRow("Original codec") << 10
         << QStringList{"Original codec", "The source track, copied bit for bit", "copy", "auto",
@@ -276,7 +275,7 @@ void TestPresetsUnit::presetCaption_data()
     QTest::newRow("AAC 256 at 48000") << P("", 2, 4, "48000", "256", "stereo") << "Custom";
     QTest::newRow("Opus music codec at voice values") << P("", 4, 7, "48000", "48", "mono")
                                                       << "Custom";
-    QTest::newRow("FLAC 24-bit by hand") << P("x", 3, 6, "48000", "auto", "stereo")
+    QTest::newRow("FLAC 24-bit by hand") << P("x", 3, 6, "source", "auto", "source")
                                          << "Lossless FLAC 24-bit";
 }
 
@@ -301,8 +300,8 @@ void TestPresetsUnit::describePreset_data()
     QTest::newRow("auto rate") << P("", 0, 0, "auto", "128", "stereo")
                                << "MP3, autoHz, stereo, 128kbps";
     QTest::newRow("AAC 256 kbps") << presetTable.at(7) << "AAC, 44100Hz, stereo, 256kbps";
-    QTest::newRow("Lossless FLAC") << presetTable.at(10) << "FLAC 16-bit, 48000Hz, stereo";
-    QTest::newRow("Lossless FLAC 24-bit") << presetTable.at(11) << "FLAC 24-bit, 48000Hz, stereo";
+    QTest::newRow("Lossless FLAC") << presetTable.at(10) << "FLAC 16-bit, source rate, source channels";
+    QTest::newRow("Lossless FLAC 24-bit") << presetTable.at(11) << "FLAC 24-bit, source rate, source channels";
     QTest::newRow("Opus 128 kbps") << presetTable.at(12) << "Opus, 48000Hz, stereo, 128kbps";
     QTest::newRow("Opus voice") << presetTable.at(14) << "Opus voice, 48000Hz, mono, 48kbps";
     QTest::newRow("Vorbis 192 kbps") << presetTable.at(15) << "Vorbis, 44100Hz, stereo, 192kbps";
@@ -317,58 +316,90 @@ void TestPresetsUnit::describePreset()
     QCOMPARE(::describePreset(preset), text);
 }
 
+namespace {
+
+// The mixer setting every change of channels goes through.
+const QString kMix = QStringLiteral(
+    ":rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
+const QString kDither = QStringLiteral(":dither_method=triangular");
+const QString kDither24 = QStringLiteral(":dither_method=triangular:output_sample_bits=24");
+
+// The chain for a rate and a layout asked of a source nobody probed.
+QString resampled(const QString &rate, const QString &layout, const QString &tail = QString())
+{
+    return QStringLiteral("aresample=osr=%1:resampler=soxr:ochl=%2").arg(rate, layout) + kMix + tail;
+}
+
+} // namespace
+
 void TestPresetsUnit::buildAudioArgs_data()
 {
     QTest::addColumn<Preset>("preset");
     QTest::addColumn<QString>("args");
+    // Rate and channels go through the filter chain, never -ar/-ac. The
+    // source is unknown here: every step that may be needed is there.
     QTest::newRow("CD quality") << presetTable.at(0)
-                                << "-acodec libmp3lame -ar 44100 -ac 2 -b:a 320k";
-    QTest::newRow("DVD Audio") << presetTable.at(4) << "-acodec pcm_s24le -ar 96000 -ac 2";
+                                << "-acodec libmp3lame -af " + resampled("44100", "stereo") + " -b:a 320k";
+    QTest::newRow("DVD Audio") << presetTable.at(4)
+                               << "-acodec pcm_s24le -af " + resampled("96000", "stereo", kDither24);
     QTest::newRow("Voice Recordings") << presetTable.at(3)
-                                      << "-acodec libmp3lame -ar 11025 -ac 1 -b:a 64k";
-    QTest::newRow("Audio CD") << presetTable.at(5) << "-acodec pcm_s16le -ar 44100 -ac 2";
+                                      << "-acodec libmp3lame -af " + resampled("11025", "mono") + " -b:a 64k";
+    QTest::newRow("Audio CD") << presetTable.at(5) << "-acodec pcm_s16le -af " + resampled("44100", "stereo", kDither);
     QTest::newRow("PCM 8-bit mono") << P("", 1, 3, "11025", "auto", "mono")
-                                    << "-acodec pcm_u8 -ar 11025 -ac 1";
-    QTest::newRow("5.1") << P("", 1, 1, "48000", "auto", "5.1") << "-acodec pcm_s16le -ar 48000 -ac 6";
+                                    << "-acodec pcm_u8 -af " + resampled("11025", "mono", kDither);
+    QTest::newRow("5.1") << P("", 1, 1, "48000", "auto", "5.1")
+                         << "-acodec pcm_s16le -af " + resampled("48000", "5.1", kDither);
+    QTest::newRow("7.1") << P("", 1, 1, "48000", "auto", "7.1")
+                         << "-acodec pcm_s16le -af " + resampled("48000", "7.1", kDither);
     QTest::newRow("empty channels") << P("", 0, 0, "44100", "128", "")
-                                    << "-acodec libmp3lame -ar 44100 -b:a 128k";
+                                    << "-acodec libmp3lame -af aresample=osr=44100:resampler=soxr -b:a 128k";
     QTest::newRow("capital Stereo") << P("", 0, 0, "44100", "128", "Stereo")
-                                    << "-acodec libmp3lame -ar 44100 -b:a 128k";
+                                    << "-acodec libmp3lame -af aresample=osr=44100:resampler=soxr -b:a 128k";
     QTest::newRow("auto rate") << P("", 0, 0, "auto", "128", "stereo")
-                               << "-acodec libmp3lame -ac 2 -b:a 128k";
-    QTest::newRow("all auto") << P("", 1, 2, "auto", "auto", "") << "-acodec pcm_s24le";
+                               << "-acodec libmp3lame -af aresample=ochl=stereo" + kMix + " -b:a 128k";
+    QTest::newRow("all auto") << P("", 1, 2, "auto", "auto", "")
+                              << "-acodec pcm_s24le -af aresample=" + kDither24.mid(1);
     QTest::newRow("unknown codec") << P("", 1, 42, "44100", "auto", "stereo")
-                                   << "-acodec libmp3lame -ar 44100 -ac 2";
-    QTest::newRow("AAC 256 kbps") << presetTable.at(7) << "-acodec aac -ar 44100 -ac 2 -b:a 256k";
+                                   << "-acodec libmp3lame -af " + resampled("44100", "stereo");
+    QTest::newRow("AAC 256 kbps") << presetTable.at(7) << "-acodec aac -af " + resampled("44100", "stereo") + " -b:a 256k";
     QTest::newRow("AAC mono 48000") << P("", 2, 4, "48000", "96", "mono")
-                                    << "-acodec aac -ar 48000 -ac 1 -b:a 96k";
+                                    << "-acodec aac -af " + resampled("48000", "mono") + " -b:a 96k";
+    // "Same as source" with a source nobody probed: the filter graph picks
+    // the allowed rate and layout nearest to the input's.
+    QTest::newRow("MP3 same as source") << P("", 0, 0, "source", "192", "source")
+        << "-acodec libmp3lame -af aresample=resampler=soxr" + kMix
+               + ",aformat=sample_rates=48000|44100|32000|22050|16000|11025|8000:channel_layouts=mono|stereo -b:a 192k";
+    QTest::newRow("AAC same as source") << P("", 2, 4, "source", "256", "source")
+        << "-acodec aac -af aresample=resampler=soxr,aformat=sample_rates=48000|44100 -b:a 256k";
     // Without s16 samples a float-decoded track would come out 24-bit.
     QTest::newRow("Lossless FLAC")
         << presetTable.at(10)
-        << "-acodec flac -sample_fmt s16 -compression_level 5 -ar 48000 -ac 2";
+        << "-acodec flac -sample_fmt s16 -compression_level 5 -af aresample=" + kDither.mid(1);
     QTest::newRow("Lossless FLAC 24-bit")
         << presetTable.at(11)
-        << "-acodec flac -sample_fmt s32 -bits_per_raw_sample 24 -compression_level 5 -ar 48000 -ac 2";
+        << "-acodec flac -sample_fmt s32 -bits_per_raw_sample 24 -compression_level 5 -af aresample=" + kDither24.mid(1);
     QTest::newRow("FLAC 5.1 96000") << P("", 3, 5, "96000", "auto", "5.1")
-                                    << "-acodec flac -sample_fmt s16 -compression_level 5 -ar 96000 -ac 6";
+        << "-acodec flac -sample_fmt s16 -compression_level 5 -af " + resampled("96000", "5.1", kDither);
     QTest::newRow("Opus 128 kbps") << presetTable.at(12)
-                                   << "-acodec libopus -ar 48000 -ac 2 -b:a 128k";
+                                   << "-acodec libopus -af " + resampled("48000", "stereo") + " -b:a 128k";
     QTest::newRow("Opus voice 48 kbps") << presetTable.at(14)
-                                        << "-acodec libopus -application voip -ar 48000 -ac 1 -b:a 48k";
+        << "-acodec libopus -application voip -af " + resampled("48000", "mono") + " -b:a 48k";
     // 48000 is the only rate an Opus file has; a foreign value cannot break it.
     QTest::newRow("Opus at 44100") << P("", 4, 7, "44100", "64", "stereo")
-                                   << "-acodec libopus -ar 48000 -ac 2 -b:a 64k";
+                                   << "-acodec libopus -af " + resampled("48000", "stereo") + " -b:a 64k";
     QTest::newRow("Opus at auto") << P("", 4, 7, "auto", "64", "stereo")
-                                  << "-acodec libopus -ar 48000 -ac 2 -b:a 64k";
+                                  << "-acodec libopus -af " + resampled("48000", "stereo") + " -b:a 64k";
     // The quality level of the nominal bitrate: works for mono too.
-    QTest::newRow("Vorbis 192 kbps") << presetTable.at(15) << "-acodec libvorbis -ar 44100 -ac 2 -q:a 6";
-    QTest::newRow("Vorbis 128 kbps") << presetTable.at(16) << "-acodec libvorbis -ar 44100 -ac 2 -q:a 4";
+    QTest::newRow("Vorbis 192 kbps") << presetTable.at(15)
+                                     << "-acodec libvorbis -af " + resampled("44100", "stereo") + " -q:a 6";
+    QTest::newRow("Vorbis 128 kbps") << presetTable.at(16)
+                                     << "-acodec libvorbis -af " + resampled("44100", "stereo") + " -q:a 4";
     QTest::newRow("Vorbis 320 mono") << P("", 5, 9, "48000", "320", "mono")
-                                     << "-acodec libvorbis -ar 48000 -ac 1 -q:a 9";
+                                     << "-acodec libvorbis -af " + resampled("48000", "mono") + " -q:a 9";
     QTest::newRow("Vorbis 64") << P("", 5, 9, "44100", "64", "stereo")
-                               << "-acodec libvorbis -ar 44100 -ac 2 -q:a 0";
+                               << "-acodec libvorbis -af " + resampled("44100", "stereo") + " -q:a 0";
     QTest::newRow("Vorbis off the ladder") << P("", 5, 9, "44100", "150", "stereo")
-                                           << "-acodec libvorbis -ar 44100 -ac 2 -b:a 150k";
+                                           << "-acodec libvorbis -af " + resampled("44100", "stereo") + " -b:a 150k";
     QTest::newRow("Bit-exact copy") << presetTable.at(17) << "-c:a copy";
     QTest::newRow("copy with foreign values") << P("", 6, 10, "44100", "320", "mono")
                                               << "-c:a copy";
@@ -390,8 +421,9 @@ void TestPresetsUnit::argListKeepsEachValueWhole()
     // Values come from the user's settings file: in the argument vector a
     // blank or a leading dash cannot turn into an option of its own.
     const Preset odd = P("", 0, 0, "44100 -f null", "-y", "stereo");
-    QCOMPARE(buildAudioArgList(odd), (QStringList{"-acodec", "libmp3lame", "-ar", "44100 -f null",
-                                                  "-ac", "2", "-b:a", "-yk"}));
+    // A rate that is not a plain number never reaches the filter graph.
+    QCOMPARE(buildAudioArgList(odd), (QStringList{"-acodec", "libmp3lame", "-af", "aresample=ochl=stereo" + kMix,
+                                                  "-b:a", "-yk"}));
 }
 
 void TestPresetsUnit::formatBoxCaption_data()
@@ -409,7 +441,7 @@ void TestPresetsUnit::formatBoxCaption_data()
     QTest::newRow("AAC 256 kbps") << presetTable.at(7)
                                   << " AAC - AAC 256 kbps (AAC, 44100Hz, stereo, 256kbps)";
     QTest::newRow("Lossless FLAC") << presetTable.at(10)
-                                   << " FLAC - Lossless FLAC (FLAC 16-bit, 48000Hz, stereo)";
+                                   << " FLAC - Lossless FLAC (FLAC 16-bit, source rate, source channels)";
     QTest::newRow("Opus voice") << presetTable.at(14)
                                 << " Opus - Opus voice 48 kbps (Opus voice, 48000Hz, mono, 48kbps)";
     QTest::newRow("Vorbis 192 kbps")
@@ -469,10 +501,14 @@ void TestPresetsUnit::originalAudioByTrackCodec_data()
     QTest::addColumn<QString>("filter");
     const QString copy = "-c:a copy";
     QTest::newRow("aac") << "aac" << ".m4a" << copy << "aac" << "M4A files (*.m4a)|*.m4a";
-    QTest::newRow("mp3") << "mp3" << ".mp3" << copy << "mp3" << "MP3 files (*.mp3)|*.mp3";
-    QTest::newRow("ac3") << "ac3" << ".ac3" << copy << "ac3" << "AC-3 files (*.ac3)|*.ac3";
-    QTest::newRow("eac3") << "eac3" << ".eac3" << copy << "eac3" << "E-AC-3 files (*.eac3)|*.eac3";
-    QTest::newRow("opus") << "opus" << ".opus" << copy << "opus" << "Opus files (*.opus)|*.opus";
+    const QString mka = "Matroska audio files (*.mka)|*.mka";
+    // No Xing/Info header: it would claim an encoder delay the frames lack.
+    QTest::newRow("mp3") << "mp3" << ".mp3" << copy + " -write_xing 0" << "mp3" << "MP3 files (*.mp3)|*.mp3";
+    // Raw AC-3 and E-AC-3 files keep no title or tags.
+    QTest::newRow("ac3") << "ac3" << ".mka" << copy << "ac3" << mka;
+    QTest::newRow("eac3") << "eac3" << ".mka" << copy << "eac3" << mka;
+    // Only Opus from an Ogg file goes into Ogg (tst_audiochain copies them).
+    QTest::newRow("opus") << "opus" << ".mka" << copy << "opus" << mka;
     QTest::newRow("vorbis") << "vorbis" << ".ogg" << copy << "vorbis"
                             << "Ogg Vorbis files (*.ogg)|*.ogg";
     QTest::newRow("flac") << "flac" << ".flac" << copy << "flac" << "FLAC files (*.flac)|*.flac";
@@ -490,7 +526,6 @@ void TestPresetsUnit::originalAudioByTrackCodec_data()
         {"pcm_f24le", "pcm_f32le"}, {"pcm_f64be", "pcm_f64le"}};
     for (const auto &[from, to] : rewritten)
         QTest::newRow(from) << from << ".wav" << QString("-c:a ") + to << to << wav;
-    const QString mka = "Matroska audio files (*.mka)|*.mka";
     for (const char *other : {"mp2", "dts", "truehd", "aac_latm", "alac", "wmav2"})
         QTest::newRow(other) << other << ".mka" << copy << other << mka;
     QTest::newRow("unknown track") << "" << ".mka" << copy << "" << mka;
@@ -545,43 +580,6 @@ void TestPresetsUnit::coverKindForExtension()
     QFETCH(QString, extension);
     QFETCH(int, kind);
     QCOMPARE(int(::coverKindForExtension(extension)), kind);
-}
-
-void TestPresetsUnit::loudnessPrefilter_data()
-{
-    QTest::addColumn<Preset>("preset");
-    QTest::addColumn<QStringList>("filters");
-    QTest::newRow("CD quality") << presetTable.at(0)
-                                << QStringList{"aresample=44100", "aformat=channel_layouts=stereo"};
-    QTest::newRow("Voice Recordings") << presetTable.at(3)
-                                      << QStringList{"aresample=11025", "aformat=channel_layouts=mono"};
-    QTest::newRow("WAV 5.1") << P("", 1, 1, "48000", "auto", "5.1")
-                             << QStringList{"aresample=48000", "aformat=channel_layouts=5.1"};
-    QTest::newRow("Opus voice") << presetTable.at(14)
-                                << QStringList{"aresample=48000", "aformat=channel_layouts=mono"};
-    QTest::newRow("Opus with a foreign rate") << P("", 4, 7, "44100", "128", "stereo")
-                                              << QStringList{"aresample=48000",
-                                                             "aformat=channel_layouts=stereo"};
-    QTest::newRow("auto rate") << P("", 0, 0, "auto", "128", "stereo")
-                               << QStringList{"aformat=channel_layouts=stereo"};
-    QTest::newRow("unknown channels") << P("", 0, 0, "44100", "128", "Stereo")
-                                      << QStringList{"aresample=44100"};
-    QTest::newRow("all auto") << P("", 1, 1, "auto", "auto", "") << QStringList{};
-    // Settings-file values never reach the filter graph unchecked.
-    QTest::newRow("rate with a filter in it") << P("", 0, 0, "44100,volume=9", "128", "mono")
-                                              << QStringList{"aformat=channel_layouts=mono"};
-    QTest::newRow("Bit-exact copy") << presetTable.at(17) << QStringList{};
-    QTest::newRow("copy with values") << P("", 6, 10, "44100", "auto", "stereo") << QStringList{};
-}
-
-void TestPresetsUnit::loudnessPrefilter()
-{
-    QFETCH(Preset, preset);
-    QFETCH(QStringList, filters);
-    QCOMPARE(::loudnessPrefilter(preset), filters);
-    // A copy is never normalised, whatever the switch says.
-    QCOMPARE(normalizesLoudness(preset, OutputOptions{true, true}), !isOriginalAudio(preset));
-    QVERIFY(!normalizesLoudness(preset, OutputOptions{}));
 }
 
 namespace {
@@ -684,7 +682,8 @@ void TestPresetsUnit::ffmpegAcceptsEveryPreset()
 
     const Facts f = probe(out);
     QCOMPARE(f.codec, expectedOutputCodec(preset));
-    QCOMPARE(f.rate, preset.samplingRate);
+    // "Same as source": the source's 44100 Hz stereo.
+    QCOMPARE(f.rate, preset.samplingRate == SameAsSource ? QString("44100") : preset.samplingRate);
     QCOMPARE(f.channels, QString(preset.channels == "mono" ? "1" : preset.channels == "5.1" ? "6" : "2"));
     QCOMPARE((f.format + ' ' + f.brand).trimmed(), container);
     if (!bits.isEmpty())
@@ -714,7 +713,7 @@ void TestPresetsUnit::originalAudioCopiesPacketsExactly_data()
     QTest::newRow("AAC in MP4") << QsTest::videoWithAudio(2.0, "mp4") << 0 << "aac" << ".m4a"
                                 << "packets";
     QTest::newRow("AC-3 in MKV, second track")
-        << QsTest::videoWithAudioTracks({"aac", "ac3"}, "mkv") << 1 << "ac3" << ".ac3" << "packets";
+        << QsTest::videoWithAudioTracks({"aac", "ac3"}, "mkv") << 1 << "ac3" << ".mka" << "packets";
     // ADTS headers go when AAC moves into MP4; the packets are the same.
     QTest::newRow("AAC (ADTS) in MPEG-TS") << QsTest::videoWithAudioTracks({"aac"}, "ts") << 0
                                            << "aac" << ".m4a" << "packets";

@@ -14,6 +14,14 @@ Q_DECLARE_METATYPE(Preset)
 
 namespace {
 
+// The mixer setting of every change of channels (see audioFilters).
+const QString kMix = QStringLiteral(
+    ":rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
+
+} // namespace
+
+namespace {
+
 std::unique_ptr<QSettings> openStore()
 {
     auto s = std::make_unique<QSettings>(QStringLiteral("Velmora"), QStringLiteral("brantik"));
@@ -464,7 +472,9 @@ void TestConfig::olderSettingsFileLoadsUnchanged_data()
                       "presetname=DVD Audio\nrecent=/home/ann/Videos\nrecurse=1\nsamefolder=1\n"
                       "samplingrate=96000\nuser=User\nwidth=1000\n")
         << Preset{"DVD Audio", 1, 2, "96000", "auto", "stereo", 0}
-        << "-acodec pcm_s24le -ar 96000 -ac 2" << ".wav";
+        << "-acodec pcm_s24le -af aresample=osr=96000:resampler=soxr:ochl=stereo" + kMix
+               + ":dither_method=triangular:output_sample_bits=24"
+        << ".wav";
     QTest::newRow("custom MP3")
         << QByteArray("[Settings]\naskoverwrite=1\nbitrate=256\nchannels=mono\ncheckupdates=0\n"
                       "codec=0\nformat=0\nheight=-1\nimageindex=2\nopenfolder=1\n"
@@ -472,14 +482,15 @@ void TestConfig::olderSettingsFileLoadsUnchanged_data()
                       "presetname=Custom\nrecent=/home/ann\nrecurse=0\nsamefolder=0\n"
                       "samplingrate=48000\nuser=User\nwidth=-1\n")
         << Preset{"Custom", 0, 0, "48000", "256", "mono", 2}
-        << "-acodec libmp3lame -ar 48000 -ac 1 -b:a 256k" << ".mp3";
+        << "-acodec libmp3lame -af aresample=osr=48000:resampler=soxr:ochl=mono" + kMix + " -b:a 256k" << ".mp3";
     QTest::newRow("first start, saved")
         << QByteArray("[Settings]\naskoverwrite=1\nbitrate=160\nchannels=stereo\ncheckupdates=1\n"
                       "codec=0\nformat=0\nheight=-1\nimageindex=1\nopenfolder=0\n"
                       "output=/root/Music\npath=/usr/local/lib/free-quillstone/\n"
                       "presetname=CD Quality\nrecent=/usr/local/lib/free-quillstone/\nrecurse=0\n"
                       "samefolder=0\nsamplingrate=44100\nuser=User\nwidth=-1\n")
-        << defaultPreset() << "-acodec libmp3lame -ar 44100 -ac 2 -b:a 160k" << ".mp3";
+        << defaultPreset() << "-acodec libmp3lame -af aresample=osr=44100:resampler=soxr:ochl=stereo" + kMix + " -b:a 160k"
+        << ".mp3";
 }
 
 void TestConfig::olderSettingsFileLoadsUnchanged()
@@ -530,9 +541,9 @@ void TestConfig::olderSettingsFileLoadsUnchanged()
 void TestConfig::firstStartMakesTheSameMp3()
 {
     const Settings c = loaded();
-    QCOMPARE(buildAudioArgs(c.preset), QString("-acodec libmp3lame -ar 44100 -ac 2 -b:a 160k"));
-    QCOMPARE(buildAudioArgList(c.preset, "aac"),
-             (QStringList{"-acodec", "libmp3lame", "-ar", "44100", "-ac", "2", "-b:a", "160k"}));
+    const QString chain = "aresample=osr=44100:resampler=soxr:ochl=stereo" + kMix;
+    QCOMPARE(buildAudioArgs(c.preset), "-acodec libmp3lame -af " + chain + " -b:a 160k");
+    QCOMPARE(buildAudioArgList(c.preset, "aac"), (QStringList{"-acodec", "libmp3lame", "-af", chain, "-b:a", "160k"}));
     QCOMPARE(outputExtension(c.preset, "aac"), QString(".mp3"));
     QCOMPARE(expectedOutputCodec(c.preset), QString("mp3"));
     QVERIFY(!isOriginalAudio(c.preset));
