@@ -298,7 +298,7 @@ bool BatchDriver::startRow(int row)
     const QString wanted = wantedTarget(row);
     const QString planned = m_plan.nameFor(row);
     QString target = freeTarget(planned.isEmpty() ? wanted : planned);
-    const QString source = OutputPlan::sourceOf(input);
+    const QString sourceRecord = OutputPlan::sourceOf(input);
     // Temporary files a killed run left where this batch writes go first
     // (never those another running program still writes).
     const QString targetFolder = QFileInfo(target).absolutePath();
@@ -343,7 +343,7 @@ bool BatchDriver::startRow(int row)
     // an output of another input with the same name leaves this row to the
     // next free number.
     if (step == Step::Skip && targetExists && !askedName) {
-        const QString beside = nameBesideOther(target, wanted, source, row);
+        const QString beside = nameBesideOther(target, wanted, sourceRecord, row);
         if (!beside.isEmpty()) {
             target = beside;
             step = Step::Proceed;
@@ -383,7 +383,7 @@ bool BatchDriver::startRow(int row)
     running->input = input;
     running->target = target;
     running->wanted = wanted;
-    running->source = source;
+    running->source = sourceRecord;
     running->targetExisted = exists(target);
     running->part = std::move(part);
     running->clock.start();
@@ -414,7 +414,7 @@ bool BatchDriver::startRow(int row)
     request.options = convertProfile(audioIndex, buildAudioArgList(preset, source, normalize));
     // The file's own title, else its name; -map_metadata would copy only the first.
     request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
-    const OutputPlan::Tag sourceTag = OutputPlan::sourceTag(target, source);
+    const OutputPlan::Tag sourceTag = OutputPlan::sourceTag(target, sourceRecord);
     request.extraTagKey = sourceTag.key;
     request.extraTagValue = sourceTag.value;
     const CoverKind cover = coverKindForExtension(extension);
