@@ -1,5 +1,7 @@
 #include "app/fileslist.h"
 
+#include "engine/localpath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,8 +24,9 @@ QStringList parse(QByteArrayView data, bool nulSeparated, RawNames *rawNames)
             name.chop(1);
         if (!name.isEmpty()) {
             const QByteArray bytes = name.toByteArray();
-            names.append(QFile::decodeName(bytes));
-            if (rawNames && QFile::encodeName(names.last()) != bytes)
+            // Every byte of the name survives, valid UTF-8 or not.
+            names.append(LocalPath::decode(bytes));
+            if (rawNames && LocalPath::hasRawBytes(names.last()))
                 rawNames->insert(names.last(), bytes);
         }
         from = end + 1;

@@ -1,5 +1,7 @@
 #include "app/jsonreport.h"
 
+#include "engine/localpath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +73,8 @@ std::optional<QByteArray> JsonReport::rawBytes(const QString &name) const
     const auto found = m_rawNames.constFind(name);
     if (found != m_rawNames.constEnd())
         return *found;
+    if (LocalPath::hasRawBytes(name))
+        return LocalPath::encode(name);
     const QByteArray encoded = QFile::encodeName(name);
     if (QFile::decodeName(encoded) != name || name.contains(QChar::ReplacementCharacter))
         return encoded;
@@ -90,7 +94,7 @@ QByteArray JsonReport::recordLine(const Record &record) const
         outputs.append(output);
         const auto raw = rawBytes(output);
         anyRaw = anyRaw || raw;
-        outputsRaw.append(QString::fromLatin1(raw.value_or(QFile::encodeName(output)).toBase64()));
+        outputsRaw.append(QString::fromLatin1(raw.value_or(LocalPath::encode(output)).toBase64()));
     }
     o.insert(QStringLiteral("outputs"), outputs);
     if (anyRaw)

@@ -6,6 +6,7 @@
 #include "app/platformchoice.h"
 #include "app/session.h"
 #include "app/terminationsignals.h"
+#include "engine/localpath.h"
 
 #if QS_WITH_GUI
 #include <QApplication>
@@ -51,7 +52,7 @@ int main(int argc, char *argv[])
     // The command line comes first: --help and --version need no window.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << LocalPath::decode(QByteArray(argv[i])); // file names are bytes
     CommandLine commandLine = CommandLine::parse(arguments);
     // Reports give the bytes of names that the text cannot give back.
     for (int i = 1; i < argc; ++i)

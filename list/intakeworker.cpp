@@ -169,7 +169,7 @@ void IntakeWorker::run()
             if (!isVideoFile(c.path, m_allFormats)) {
                 c.outcome = Candidate::NoRow;
                 c.decided = true;
-            } else if (const QFileInfo info(c.path); !info.exists() && !info.isSymLink()) {
+            } else if (!LocalPath::exists(c.path)) {
                 c.outcome = Candidate::NoRow;
                 c.unreadable = QStringLiteral("no such file");
                 c.decided = true;

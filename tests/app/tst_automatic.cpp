@@ -614,14 +614,16 @@ void TestAutomatic::wrongInputsAreNamed_data()
 
     QTest::newRow("-o names a file") << QStringList{"-o", "%in/notes.txt", "%clip"} << 2
                                      << "free-quillstone: '%in/notes.txt' is not a folder";
-    QTest::newRow("-o names nothing") << QStringList{"-o", "%in/nowhere", "%clip"} << 2
-                                      << "free-quillstone: output folder '%in/nowhere' does not exist";
+    // A missing folder is made; one that cannot be made is named.
+    QTest::newRow("-o cannot be made") << QStringList{"-o", "%in/notes.txt/nowhere", "%clip"} << 2
+                                       << "free-quillstone: output folder '%in/notes.txt/nowhere' does not exist";
     QTest::newRow("Matroska audio") << QStringList{"%in/sound.mka"} << 1 << "Failed: %in/sound.mka: not a video file";
     QTest::newRow("a device") << QStringList{"/dev/zero"} << 1 << "Failed: /dev/zero: not a regular file";
     // Reported, but it leaves the counts alone: the video is converted.
     QTest::newRow("a device beside a video") << QStringList{"/dev/zero", "%clip"} << 0
                                              << "Failed: /dev/zero: not a regular file";
-    QTest::newRow("output name taken by a folder") << QStringList{"--on-exists", "overwrite", "%clip"} << 2
+    // Once the folder is gone, trying again may help: a transient failure.
+    QTest::newRow("output name taken by a folder") << QStringList{"--on-exists", "overwrite", "%clip"} << 75
                                                    << "Failed: %clip: the output name is taken by a folder";
 }
 
@@ -675,7 +677,7 @@ void TestAutomatic::interruptedRunNamesTheRest()
     ::kill(pid_t(p->processId()), SIGTERM);
     QVERIFY(p->waitForFinished(30000));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p->exitCode(), 2);
+    QCOMPARE(p->exitCode(), 75); // interrupted: trying again may help
     const QString out = QString::fromLocal8Bit(p->readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(p->readAllStandardError());
     const QString summary = QStringLiteral("1 converted, 0 skipped, 0 failed, 1 stopped, 3 not started\n");

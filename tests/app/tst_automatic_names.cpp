@@ -184,4 +184,17 @@ void TestAutomatic::namesAreBytes()
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(again.out.endsWith(QStringLiteral("0 converted, 3 skipped, 0 failed\n")), qPrintable(again.out));
     QCOMPARE(rawNamesIn(m_out).size(), 3);
+
+    // Named on the command line (through a shell: a QString argument could
+    // not carry the byte), such a file is found and converted as well.
+    const QString named = m_tmp.filePath(QStringLiteral("named-out"));
+    QProcess sh;
+    sh.setProcessEnvironment(environment());
+    sh.setStandardInputFile(QProcess::nullDevice());
+    sh.start(QStringLiteral("/bin/sh"),
+             {QStringLiteral("-c"), QStringLiteral("exec \"$0\" -a -q -o \"$1\" \"$2/$(printf 'b\\377d.mkv')\""),
+              m_program, named, m_in});
+    QVERIFY(sh.waitForFinished(60000));
+    QVERIFY2(sh.exitCode() == 0, sh.readAllStandardError().constData());
+    QCOMPARE(rawNamesIn(named), QList<QByteArray>{"b\xFF" "d.mp3"});
 }

@@ -2,6 +2,7 @@
 // report, exit codes that tell whether a retry helps, no home, a dry run;
 // and the cluster recipe for a shared disk (docs/cluster.md) run with GNU
 // parallel. The real program throughout.
+#include "engine/terminaltext.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -203,7 +204,7 @@ void TestWorker::jsonReportStaysValid()
     // The same lines go to the report.
     QCOMPARE(readAll(report), out);
     // The people's lines go to stderr.
-    QVERIFY2(r.err.contains(QStringLiteral("Done: %1 -> ").arg(odd)), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Done: %1 -> ").arg(quotedForTerminal(odd))), qPrintable(r.err));
 
     QHash<QString, QJsonObject> byStatus;
     for (const QJsonObject &o : lines.mid(0, 3))
@@ -324,14 +325,17 @@ void TestWorker::dryRunWritesNothing()
     QList<QJsonObject> lines = jsonLines(r.out.toLocal8Bit());
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0].value(QStringLiteral("status")).toString(), QStringLiteral("planned"));
-    QCOMPARE(lines[0].value(QStringLiteral("outputs")).toArray().first().toString(), m_out + QStringLiteral("/clip (2).mp3"));
-    QCOMPARE(lines[1].value(QStringLiteral("outputs")).toArray().first().toString(), m_out + QStringLiteral("/clip (3).mp3"));
+    // Names are settled first (x: clip.mp3, y: clip (2).mp3); then the
+    // policy moves x, whose name is taken, to the next free one.
+    QCOMPARE(lines[0].value(QStringLiteral("outputs")).toArray().first().toString(), m_out + QStringLiteral("/clip (3).mp3"));
+    QCOMPARE(lines[1].value(QStringLiteral("outputs")).toArray().first().toString(), m_out + QStringLiteral("/clip (2).mp3"));
 
     r = run({QStringLiteral("-a"), QStringLiteral("--dry-run"), QStringLiteral("--on-exists"), QStringLiteral("skip"),
              first, second});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, QStringLiteral("Skipped: %1: output exists\nSkipped: %2: output exists\n"
-                                   "0 converted, 2 skipped, 0 failed\n").arg(first, second));
+    // Only x's output exists; y's own name is "clip (2)", still to be made.
+    QCOMPARE(r.out, QStringLiteral("Skipped: %1: output exists\nPlanned: %2 -> %3/clip (2).mp3\n"
+                                   "0 converted, 1 skipped, 0 failed\n").arg(first, second, m_out));
 
     // A missing output folder is not made.
     const QString missing = m_tmp.filePath(QStringLiteral("not-yet"));
