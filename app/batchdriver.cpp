@@ -249,23 +249,45 @@ QString BatchDriver::numberedFreeName(const QString &target) const
     }
 }
 
-SourceAudio probeSourceAudio(const QString &input, int audioIndex, const QString &codec)
+namespace {
+
+SourceAudio sourceAudioFrom(const QString &codec, const QString &container, int sampleRate, int channels,
+                            int sampleFormat, int bitsPerSample)
 {
     SourceAudio source;
     source.codec = codec;
-    MediaProbe probe;
-    if (!probe.probe(input) || audioIndex < 0 || audioIndex >= probe.audioStreamCount())
-        return source;
-    const AudioStreamInfo info = probe.audioStream(audioIndex);
-    source.container = probe.fileFormat();
-    source.channels = info.channels;
-    source.sampleRate = info.sampleRate;
-    const auto format = AVSampleFormat(info.sampleFormat);
+    source.container = container;
+    source.channels = channels;
+    source.sampleRate = sampleRate;
+    const auto format = AVSampleFormat(sampleFormat);
     source.floatingPoint = av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_FLT
                            || av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_DBL;
     const int width = 8 * av_get_bytes_per_sample(format);
-    source.bits = info.bitsPerSample > 0 && info.bitsPerSample <= width ? info.bitsPerSample : width;
+    source.bits = bitsPerSample > 0 && bitsPerSample <= width ? bitsPerSample : width;
     return source;
+}
+
+// The track's facts as the intake probed them; a row made without them
+// (not by the intake) is probed here.
+SourceAudio sourceAudioOf(const MediaEntry &entry, int audioIndex, const QString &codec)
+{
+    if (audioIndex >= 0 && audioIndex < entry.audioFacts.size()) {
+        const AudioTrackFacts &f = entry.audioFacts.at(audioIndex);
+        return sourceAudioFrom(codec, entry.container, f.sampleRate, f.channels, f.sampleFormat, f.bitsPerSample);
+    }
+    return probeSourceAudio(entry.fileName, audioIndex, codec);
+}
+
+} // namespace
+
+SourceAudio probeSourceAudio(const QString &input, int audioIndex, const QString &codec)
+{
+    MediaProbe probe;
+    if (!probe.probe(input) || audioIndex < 0 || audioIndex >= probe.audioStreamCount())
+        return SourceAudio{codec};
+    const AudioStreamInfo info = probe.audioStream(audioIndex);
+    return sourceAudioFrom(codec, probe.fileFormat(), info.sampleRate, info.channels, info.sampleFormat,
+                           info.bitsPerSample);
 }
 
 bool BatchDriver::startRow(int row)
@@ -276,7 +298,7 @@ bool BatchDriver::startRow(int row)
     // "Original audio" takes its container from the track's own codec (and,
     // for Opus, the file's); an encode fits its filter chain to the track.
     const QString sourceCodec = entry.audioCodecs.value(audioIndex);
-    const SourceAudio source = entry.hasAudio ? probeSourceAudio(input, audioIndex, sourceCodec) : SourceAudio{sourceCodec};
+    const SourceAudio source = entry.hasAudio ? sourceAudioOf(entry, audioIndex, sourceCodec) : SourceAudio{sourceCodec};
     const Preset &preset = m_settings.preset;
     const QString extension = outputExtension(preset, source);
     const QString folder = OutputPaths::folderFor(input, m_settings.outputFolder, m_settings.sameFolder);

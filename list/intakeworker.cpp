@@ -26,7 +26,8 @@ namespace {
 // back the spare capacity its strings and lists picked up while being built.
 void squeeze(MediaEntry &r)
 {
-    for (QString *s : {&r.title, &r.format, &r.videoFormat, &r.fileName, &r.duration,
+    r.audioFacts.squeeze();
+    for (QString *s : {&r.title, &r.format, &r.videoFormat, &r.fileName, &r.duration, &r.container,
                        &r.statusDetail, &r.resolution})
         s->squeeze();
     for (QStringList *list : {&r.audioTracks, &r.audioCodecs, &r.subtitles}) {
@@ -62,6 +63,8 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
         r.resolution = QStringLiteral("%1x%2").arg(v.width).arg(v.height);
     r.audioTracks.reserve(audioCount);
     r.audioCodecs.reserve(audioCount);
+    r.audioFacts.reserve(audioCount);
+    r.container = probe.fileFormat();
     for (int i = 0; i < audioCount; ++i) {
         const AudioStreamInfo a = probe.audioStream(i);
         // "<language> <codec> <channels>", leaving out what the file does not state.
@@ -71,6 +74,8 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
                 parts << s;
         r.audioTracks << parts.join(QLatin1Char(' '));
         r.audioCodecs << a.codec;
+        r.audioFacts << AudioTrackFacts{a.sampleRate, qint16(a.channels), qint8(a.sampleFormat),
+                                        qint8(qBound(0, int(a.bitsPerSample), 127))};
     }
     for (int i = 0; i < probe.subtitleStreamCount(); ++i) {
         const SubtitleStreamInfo t = probe.subtitleStream(i);

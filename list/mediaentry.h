@@ -13,6 +13,16 @@
 // track lists and its picture (Qt's implicit sharing detaches on write, so a
 // row never changes the record it was made from). Long lists hold thousands
 // of these: keep each one small.
+// What the encoder's filter chain needs to know of one audio track, taken
+// from the intake's probe so that starting a row needs no second one.
+struct AudioTrackFacts
+{
+    qint32 sampleRate = 0;    // Hz, 0 unknown
+    qint16 channels = 0;      // 0 unknown
+    qint8 sampleFormat = -1;  // AVSampleFormat number, -1 unknown
+    qint8 bitsPerSample = 0;  // significant bits the stream declares, 0 unknown
+};
+
 struct MediaEntry
 {
     QString title;        // file name without folder and extension
@@ -27,6 +37,8 @@ struct MediaEntry
     QString duration;     // hours:minutes:seconds
     QStringList audioTracks;    // one description per audio stream, container order
     QStringList audioCodecs;    // FFmpeg codec name per audio stream ("aac", "ac3"), same order
+    QList<AudioTrackFacts> audioFacts; // per audio stream, same order; empty when not probed
+    QString container;          // the file's format at length ("Matroska / WebM")
     QStringList subtitles;      // one description per subtitle stream
     QString statusDetail; // more about the status (a failure's reason); the status area's tooltip
     QString resolution;   // "<width>x<height>", empty when unknown

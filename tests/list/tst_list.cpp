@@ -129,6 +129,16 @@ void TestList::recordTexts()
     QVERIFY2(r.durationMs >= 950 && r.durationMs <= 1100, qPrintable(QString::number(r.durationMs)));
     QCOMPARE(r.audioTracks, tracks);
     QCOMPARE(r.audioCodecs, codecs);
+    // The facts a row's encode needs come with the record: starting it
+    // probes nothing again.
+    QCOMPARE(r.audioFacts.size(), codecs.size());
+    for (int i = 0; i < r.audioFacts.size(); ++i) {
+        const AudioStreamInfo a = probe.audioStream(i);
+        QCOMPARE(r.audioFacts[i].sampleRate, a.sampleRate);
+        QCOMPARE(int(r.audioFacts[i].channels), a.channels);
+        QCOMPARE(int(r.audioFacts[i].sampleFormat), a.sampleFormat);
+    }
+    QCOMPARE(r.container, probe.fileFormat());
     QCOMPARE(r.hasAudio, !codecs.isEmpty());
     QCOMPARE(rowStateText(r.state), status);
     QCOMPARE(r.fileSize, QFileInfo(path).size());
