@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     FUZZ_CHECK(c.track >= -1);
-    FUZZ_CHECK(c.jobs >= -1 && c.jobs <= 16);
+    FUZZ_CHECK(c.jobs >= -1 && c.jobs <= CommandLine::MaxJobs);
     FUZZ_CHECK(int(c.onExists) >= int(CommandLine::OnExists::Default)
                && int(c.onExists) <= int(CommandLine::OnExists::Rename));
     FUZZ_CHECK(c.files.size() + c.folders.size() <= arguments.size());
