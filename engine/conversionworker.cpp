@@ -423,7 +423,8 @@ ConversionOutcome ConversionWorker::runSteps()
     QString coverJpeg;
     QString coverMetadata;
     QString tagsFile;
-    const QByteArray tags = tagMetadata(m_request);
+    // Tags too long for an argument come in a file.
+    const QByteArray tags = tagsFitArguments(m_request) ? QByteArray() : tagMetadata(m_request);
     if (m_request.cover != ConversionRequest::Cover::None || !tags.isEmpty())
         scratch = std::make_unique<ScratchFolder>();
     if (!tags.isEmpty()) {

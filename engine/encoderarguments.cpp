@@ -60,6 +60,15 @@ QByteArray tagMetadata(const ConversionRequest &request)
     return text;
 }
 
+bool tagsFitArguments(const ConversionRequest &request)
+{
+    // Far below the kernel's limit for one argument, counted in UTF-8 bytes.
+    constexpr qsizetype Limit = 16 * 1024;
+    return request.title.toUtf8().size() + request.extraTagKey.toUtf8().size()
+               + request.extraTagValue.toUtf8().size()
+           < Limit;
+}
+
 QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg,
                             const QString &coverMetadata, std::optional<double> gainDb, const QString &tagsFile)
 {
@@ -116,6 +125,13 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
             args << QStringLiteral("-map_metadata") << QStringLiteral("0:g");
         for (const QString &input : std::as_const(metadataInputs))
             args << QStringLiteral("-map_metadata") << input + QStringLiteral(":g");
+    }
+    if (tagsFile.isEmpty() && tagsFitArguments(request)) {
+        // Short tags go as arguments; long ones come in the tags file.
+        if (!request.title.isEmpty())
+            args << QStringLiteral("-metadata") << QStringLiteral("title=") + request.title;
+        if (!request.extraTagKey.isEmpty() && !request.extraTagValue.isEmpty())
+            args << QStringLiteral("-metadata") << request.extraTagKey + QLatin1Char('=') + request.extraTagValue;
     }
     args << encoderFileArgument(request.output);
     return args;

@@ -34,6 +34,10 @@ QStringList convertArguments(const QString &inFile, const QString &outFile, cons
 // empty when there are none. Tags never go as arguments: one argument may
 // hold at most 128 KiB.
 QByteArray tagMetadata(const ConversionRequest &request);
+// Whether the request's tags are short enough to go to the encoder as
+// `-metadata` arguments: a second (ffmetadata) input costs the encoder a few
+// per cent of a short job, and one argument may hold at most 128 KiB.
+bool tagsFitArguments(const ConversionRequest &request);
 
 // The encode step of a request: the input, the cover picture (`coverJpeg`, an
 // attached picture) or the ffmetadata file carrying it (`coverMetadata`, for

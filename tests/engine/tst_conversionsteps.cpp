@@ -301,11 +301,20 @@ void TestConversionSteps::encodeArguments()
     QFETCH(QStringList, expected);
 
     ConversionRequest r = makeRequest(QStringLiteral("/i/a.mkv"), output, options);
-    // The title goes only through the tags file, however short.
     r.title = QStringLiteral("A = b; c");
+    // A short title goes as an argument, unless the tags come in a file.
+    QVERIFY(tagsFitArguments(r));
+    if (tags.isEmpty()) {
+        const QString out = expected.takeLast();
+        expected << QStringLiteral("-metadata") << QStringLiteral("title=A = b; c") << out;
+    }
     QCOMPARE(::encodeArguments(r, jpeg, metadata, std::isnan(gain) ? std::nullopt : std::optional<double>(gain),
                                tags),
              expected);
+    // One too long for an argument never goes as one.
+    r.title = QString(200 * 1024, QLatin1Char('x'));
+    QVERIFY(!tagsFitArguments(r));
+    QVERIFY(!::encodeArguments(r, jpeg, metadata, std::nullopt, tags).contains(QStringLiteral("title=") + r.title));
 }
 
 void TestConversionSteps::tagMetadata_data()
