@@ -125,22 +125,7 @@ QProcess *TestAutomatic::startProgram(const QStringList &args)
 
 Run TestAutomatic::run(const QStringList &args, int timeoutMs, const QProcessEnvironment *env)
 {
-    QProcess p;
-    p.setProcessEnvironment(env ? *env : environment());
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(m_program, args);
-    Run r;
-    if (!p.waitForStarted())
-        return r;
-    r.finished = p.waitForFinished(timeoutMs);
-    if (!r.finished) {
-        p.kill();
-        p.waitForFinished();
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return QsTest::runProgram(m_program, args, env ? *env : environment(), timeoutMs);
 }
 
 QString TestAutomatic::copyInput(const QString &fixture, const QString &name)

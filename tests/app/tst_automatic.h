@@ -15,13 +15,7 @@
 class QProcess;
 
 // How one run of the program ended.
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-    bool finished = false;
-};
+using Run = QsTest::ProgramRun;
 
 class TestAutomatic : public QObject
 {

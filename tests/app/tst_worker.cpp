@@ -23,13 +23,7 @@ using QsTest::writeFile;
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-    bool finished = false;
-};
+using Run = QsTest::ProgramRun;
 
 // Each line of `text` as a JSON object; an empty list when one is not.
 QList<QJsonObject> jsonLines(const QByteArray &text)
@@ -116,27 +110,7 @@ QProcessEnvironment TestWorker::environment() const
 
 Run TestWorker::run(const QStringList &args, int timeoutMs, const QProcessEnvironment *env, const QByteArray &input)
 {
-    QProcess p;
-    p.setProcessEnvironment(env ? *env : environment());
-    if (input.isEmpty())
-        p.setStandardInputFile(QProcess::nullDevice());
-    p.start(m_program, args);
-    Run r;
-    if (!p.waitForStarted())
-        return r;
-    if (!input.isEmpty()) {
-        p.write(input);
-        p.closeWriteChannel();
-    }
-    r.finished = p.waitForFinished(timeoutMs);
-    if (!r.finished) {
-        p.kill();
-        p.waitForFinished();
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return QsTest::runProgram(m_program, args, env ? *env : environment(), timeoutMs, input);
 }
 
 QString TestWorker::copyInput(const QString &fixture, const QString &name)

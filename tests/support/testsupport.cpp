@@ -198,4 +198,30 @@ QString firstHalf(const QString &path, const QString &name)
     return cut;
 }
 
+ProgramRun runProgram(const QString &program, const QStringList &args, const QProcessEnvironment &env,
+                      int timeoutMs, const QByteArray &input)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    if (input.isEmpty())
+        p.setStandardInputFile(QProcess::nullDevice());
+    p.start(program, args);
+    ProgramRun r;
+    if (!p.waitForStarted())
+        return r;
+    if (!input.isEmpty()) {
+        p.write(input);
+        p.closeWriteChannel();
+    }
+    r.finished = p.waitForFinished(timeoutMs);
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
 } // namespace QsTest

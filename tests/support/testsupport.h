@@ -3,10 +3,26 @@
 #include <QString>
 #include <QStringList>
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QTimer>
 #include <QtTest>
 
 namespace QsTest {
+
+// How a run of a program went: its exit code (-1 when it crashed or never
+// started), what it printed, and whether it ended within its time.
+struct ProgramRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+    bool finished = false;
+};
+
+// Runs `program` with `env`, feeding it `input` on standard input (none:
+// /dev/null); a run past `timeoutMs` is killed.
+ProgramRun runProgram(const QString &program, const QStringList &args, const QProcessEnvironment &env,
+                      int timeoutMs, const QByteArray &input = QByteArray());
 
 // Points XDG_CONFIG_HOME, XDG_RUNTIME_DIR and HOME-relative state at a fresh
 // temporary folder. Must run before the first QSettings is made (QS_TEST_MAIN
