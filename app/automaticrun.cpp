@@ -168,12 +168,16 @@ void AutomaticRun::rowEnded(const BatchDriver::RowOutcome &o)
 {
     const QString &input = o.input;
     const QString &reason = o.reason;
+    // A row of several outputs gives one line for each.
+    const QStringList outputs = o.outputs.isEmpty() ? QStringList{o.output} : o.outputs;
     if (o.state == RowState::Ready) {
         if (!m_quiet)
-            line(humanOut(), QStringLiteral("Planned: %1 -> %2").arg(quotedForTerminal(input), quotedForTerminal(o.output)), true);
+            for (const QString &output : outputs)
+                line(humanOut(), QStringLiteral("Planned: %1 -> %2").arg(quotedForTerminal(input), quotedForTerminal(output)), true);
     } else if (o.state == RowState::Done) {
         if (!m_quiet)
-            line(humanOut(), QStringLiteral("Done: %1 -> %2").arg(quotedForTerminal(input), quotedForTerminal(o.output)), true);
+            for (const QString &output : outputs)
+                line(humanOut(), QStringLiteral("Done: %1 -> %2").arg(quotedForTerminal(input), quotedForTerminal(output)), true);
     } else if (o.state == RowState::Skipped) {
         if (!m_quiet)
             line(humanOut(), QStringLiteral("Skipped: %1: %2").arg(quotedForTerminal(input), reason.isEmpty() ? QStringLiteral("skipped") : reason), true);
@@ -189,7 +193,9 @@ void AutomaticRun::rowEnded(const BatchDriver::RowOutcome &o)
         return;
     JsonReport::Record r;
     r.input = input;
-    if (!o.output.isEmpty())
+    if (!o.outputs.isEmpty())
+        r.outputs = o.outputs;
+    else if (!o.output.isEmpty())
         r.outputs << o.output;
     r.status = statusName(o.state);
     r.reason = reason;

@@ -3,6 +3,7 @@
 #include "app/applog.h"
 #include "app/outputclaim.h"
 #include "app/outputpaths.h"
+#include "app/outputset.h"
 #include "app/overwriteprompt.h"
 #include "app/partfile.h"
 #include "engine/conversionjob.h"
@@ -12,13 +13,7 @@
 #include "probe/outputcheck.h"
 #include "settings/settings.h"
 
-#include "probe/mediaprobe.h"
-
 #include <QFileInfo>
-
-extern "C" {
-#include <libavutil/samplefmt.h>
-}
 
 #include <algorithm>
 
@@ -69,6 +64,9 @@ struct BatchDriver::Running
     // before the job reports.
     std::shared_ptr<OutputCheck> check = std::make_shared<OutputCheck>();
     std::unique_ptr<PartFile> part;
+    // A row that writes several outputs keeps them here instead (target,
+    // part and check above stay unused).
+    std::unique_ptr<OutputSet> set;
     // Declared last so that it goes first: the encoder stops before its
     // temporary file is removed.
     std::unique_ptr<ConversionJob> job;
@@ -205,7 +203,8 @@ void BatchDriver::planOutputs()
     // Every row that can make an output takes part, so that the numbers do
     // not depend on which rows a stop or a failure left out.
     QList<OutputPlan::Item> items;
-    for (int r = 0; r < m_model->count(); ++r) {
+    // A row of several outputs takes the names that are free as it starts.
+    for (int r = 0; r < m_model->count() && !m_settings.allTracks; ++r) {
         const MediaEntry &entry = m_model->row(r);
         if (entry.hasAudio)
             items.append({r, entry.fileName, wantedTarget(r), OutputPlan::sourceOf(entry.fileName)});
@@ -249,47 +248,6 @@ QString BatchDriver::numberedFreeName(const QString &target) const
     }
 }
 
-namespace {
-
-SourceAudio sourceAudioFrom(const QString &codec, const QString &container, int sampleRate, int channels,
-                            int sampleFormat, int bitsPerSample)
-{
-    SourceAudio source;
-    source.codec = codec;
-    source.container = container;
-    source.channels = channels;
-    source.sampleRate = sampleRate;
-    const auto format = AVSampleFormat(sampleFormat);
-    source.floatingPoint = av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_FLT
-                           || av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_DBL;
-    const int width = 8 * av_get_bytes_per_sample(format);
-    source.bits = bitsPerSample > 0 && bitsPerSample <= width ? bitsPerSample : width;
-    return source;
-}
-
-// The track's facts as the intake probed them; a row made without them
-// (not by the intake) is probed here.
-SourceAudio sourceAudioOf(const MediaEntry &entry, int audioIndex, const QString &codec)
-{
-    if (audioIndex >= 0 && audioIndex < entry.audioFacts.size()) {
-        const AudioTrackFacts &f = entry.audioFacts.at(audioIndex);
-        return sourceAudioFrom(codec, entry.container, f.sampleRate, f.channels, f.sampleFormat, f.bitsPerSample);
-    }
-    return probeSourceAudio(entry.fileName, audioIndex, codec);
-}
-
-} // namespace
-
-SourceAudio probeSourceAudio(const QString &input, int audioIndex, const QString &codec)
-{
-    MediaProbe probe;
-    if (!probe.probe(input) || audioIndex < 0 || audioIndex >= probe.audioStreamCount())
-        return SourceAudio{codec};
-    const AudioStreamInfo info = probe.audioStream(audioIndex);
-    return sourceAudioFrom(codec, probe.fileFormat(), info.sampleRate, info.channels, info.sampleFormat,
-                           info.bitsPerSample);
-}
-
 bool BatchDriver::startRow(int row)
 {
     const MediaEntry &entry = m_model->row(row);
@@ -307,6 +265,13 @@ bool BatchDriver::startRow(int row)
     if (!m_model->row(row).hasAudio) {
         endRowAtOnce(row, RowState::NoAudio, QStringLiteral("no audio track"));
         return false;
+    }
+    if (m_settings.allTracks) {
+        if (m_encoder.isEmpty() && !m_dryRun) {
+            endRowAtOnce(row, RowState::Failed, QStringLiteral("ffmpeg not found"), FailureKind::Transient);
+            return false;
+        }
+        return startTrackSet(row);
     }
     if (m_track >= 0 && m_track >= m_model->row(row).audioTracks.size()) {
         endRowAtOnce(row, RowState::Failed, QStringLiteral("no audio track %1").arg(m_track + 1));
@@ -331,31 +296,10 @@ bool BatchDriver::startRow(int row)
 
     using Overwrite::Step;
     bool targetExists = exists(target);
-    Step step = Step::Proceed;
-    switch (m_existing) {
-    case ExistingOutput::FromSettings:
-        step = Overwrite::stepBefore(targetExists, m_settings.askOverwrite, m_prompt && m_prompt->applyToAll(),
-                                     m_overwriteChoice);
-        break;
-    case ExistingOutput::Ask:
-        step = Overwrite::stepBefore(targetExists, true, m_prompt && m_prompt->applyToAll(), m_overwriteChoice);
-        break;
-    case ExistingOutput::Skip:
-        step = targetExists ? Step::Skip : Step::Proceed;
-        break;
-    case ExistingOutput::Overwrite:
-        break;
-    case ExistingOutput::Rename:
-        if (targetExists)
-            target = numberedFreeName(wanted);
-        break;
-    }
+    Step step = existingStep(targetExists, target);
+    if (m_existing == ExistingOutput::Rename && targetExists)
+        target = numberedFreeName(wanted);
     bool askedName = false;
-    if (step == Step::AskQuestion) {
-        const Overwrite::Answer answer = m_prompt ? m_prompt->ask(target) : Overwrite::Answer::No;
-        m_overwriteChoice = Overwrite::choiceForAnswer(answer, m_overwriteChoice);
-        step = Overwrite::stepForAnswer(answer);
-    }
     if (step == Step::AskNewName) {
         askedName = true;
         target = m_prompt ? m_prompt->askNewName(folder, extension, outputFilter(preset, source)) : QString();
@@ -428,38 +372,7 @@ bool BatchDriver::startRow(int row)
     m_running.push_back(std::move(running));
     m_peakJobs = qMax(m_peakJobs, encodingJobs());
 
-    ConversionRequest request;
-    request.input = input;
-    request.output = r->part->path();
-    request.encoder = m_encoder;
-    const bool normalize = normalizesLoudness(preset, m_settings.outputOptions);
-    request.options = convertProfile(audioIndex, buildAudioArgList(preset, source, normalize));
-    // The file's own title, else its name; -map_metadata would copy only the first.
-    request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
-    const OutputPlan::Tag sourceTag = OutputPlan::sourceTag(target, sourceRecord);
-    request.extraTagKey = sourceTag.key;
-    request.extraTagValue = sourceTag.value;
-    const CoverKind cover = coverKindForExtension(extension);
-    if (m_settings.outputOptions.coverArt && entry.hasVideo && cover != CoverKind::None) {
-        request.cover = cover == CoverKind::AttachedPicture ? ConversionRequest::Cover::AttachedPicture
-                                                             : ConversionRequest::Cover::VorbisComment;
-        // Where the thumbnail comes from: a tenth of the way in.
-        request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
-    }
-    if (normalize) {
-        request.normalizeLoudness = true;
-        request.loudnessPrefilter = loudnessPrefilter(preset, source);
-        request.audioTrack = audioIndex;
-    }
-    // The finished file must hold the whole track in the asked codec.
-    request.verify = [input, audioIndex, codec = expectedOutputCodec(preset, sourceCodec),
-                      check = r->check](const QString &output) {
-        // Names that are not UTF-8 are read through a descriptor.
-        const LocalPath::ReadableName source(input), made(output);
-        *check = checkOutput(made.path(), codec, audioTrackSeconds(source.path(), audioIndex));
-        return check->ok ? QString() : check->reason;
-    };
-    r->job->start(request);
+    r->job->start(requestFor(entry, audioIndex, target, r->part->path(), r->check));
     return true;
 }
 
@@ -516,6 +429,10 @@ void BatchDriver::jobFinished(Running *running, int result)
     job->deleteLater();
 
     const ConversionOutcome outcome = job->outcome();
+    if (r->set) {
+        trackSetFinished(std::move(r), result, outcome);
+        return;
+    }
     RowState status = RowState::Failed;
     QString reason;
     QString output;
@@ -658,4 +575,225 @@ void BatchDriver::endBatch()
     if (m_prompt)
         m_prompt->setApplyToAll(false);
     emit finished(m_summary.interrupted);
+}
+
+ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioIndex, const QString &target,
+                                          const QString &partPath, const std::shared_ptr<OutputCheck> &check) const
+{
+    const QString &input = entry.fileName;
+    const QString sourceCodec = entry.audioCodecs.value(audioIndex);
+    const SourceAudio source = sourceAudioOf(entry, audioIndex, sourceCodec);
+    const Preset &preset = m_settings.preset;
+    ConversionRequest request;
+    request.input = input;
+    request.output = partPath;
+    request.encoder = m_encoder;
+    const bool normalize = normalizesLoudness(preset, m_settings.outputOptions);
+    request.options = convertProfile(audioIndex, buildAudioArgList(preset, source, normalize));
+    // The file's own title, else its name; -map_metadata would copy only the first.
+    request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
+    const OutputPlan::Tag sourceTag = OutputPlan::sourceTag(target, OutputPlan::sourceOf(input));
+    request.extraTagKey = sourceTag.key;
+    request.extraTagValue = sourceTag.value;
+    const CoverKind cover = coverKindForExtension(outputExtension(preset, source));
+    if (m_settings.outputOptions.coverArt && entry.hasVideo && cover != CoverKind::None) {
+        request.cover = cover == CoverKind::AttachedPicture ? ConversionRequest::Cover::AttachedPicture
+                                                             : ConversionRequest::Cover::VorbisComment;
+        // Where the thumbnail comes from: a tenth of the way in.
+        request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
+    }
+    if (normalize) {
+        request.normalizeLoudness = true;
+        request.loudnessPrefilter = loudnessPrefilter(preset, source);
+        request.audioTrack = audioIndex;
+    }
+    // The finished file must hold the whole track in the asked codec.
+    request.verify = [input, audioIndex, codec = expectedOutputCodec(preset, sourceCodec),
+                      check](const QString &output) {
+        // Names that are not UTF-8 are read through a descriptor.
+        const LocalPath::ReadableName source(input), made(output);
+        *check = checkOutput(made.path(), codec, audioTrackSeconds(source.path(), audioIndex));
+        return check->ok ? QString() : check->reason;
+    };
+    return request;
+}
+
+bool BatchDriver::startTrackSet(int row)
+{
+    const MediaEntry &entry = m_model->row(row);
+    const QString input = entry.fileName;
+    const int count = int(entry.audioTracks.size());
+    QStringList languages = entry.audioLanguages;
+    languages.resize(count);
+    const QStringList suffixes = OutputPaths::trackSuffixes(languages);
+    auto set = std::make_unique<OutputSet>();
+    bool anyExists = false;
+    QString firstExisting;
+    for (int i = 0; i < count; ++i) {
+        const SourceAudio source = sourceAudioOf(entry, i, entry.audioCodecs.value(i));
+        const QString extension = suffixes.at(i) + outputExtension(m_settings.preset, source);
+        const QString wanted =
+            absolute(OutputPaths::pathFor(input, m_settings.outputFolder, m_settings.sameFolder, extension));
+        set->add(wanted, freeTarget(wanted));
+        if (set->outputs().back().targetExisted && !anyExists) {
+            anyExists = true;
+            firstExisting = set->outputs().back().target;
+        }
+    }
+    const QString folder = QFileInfo(set->outputs().front().target).absolutePath();
+    if (!m_cleanedFolders.contains(folder) && !m_dryRun) {
+        m_cleanedFolders.insert(folder);
+        PartFile::removeStale(folder);
+    }
+
+    // One answer for the whole set: its files are kept or replaced together.
+    // A new name cannot be asked for a set: its files are numbered instead.
+    using Overwrite::Step;
+    Step step = existingStep(anyExists, firstExisting);
+    if (step == Step::AskNewName || (m_existing == ExistingOutput::Rename && anyExists)) {
+        for (OutputSet::Output &o : set->outputs())
+            if (o.targetExisted) {
+                o.target = numberedFreeName(o.wanted);
+                o.targetExisted = false;
+            }
+        step = Step::Proceed;
+    }
+    if (step == Step::Skip) {
+        endRowAtOnce(row, RowState::Skipped, QStringLiteral("output exists"));
+        return false;
+    }
+    for (const OutputSet::Output &o : set->outputs())
+        if (sameExistingFile(input, o.target)) {
+            endRowAtOnce(row, RowState::Failed, QStringLiteral("the output would replace the input"));
+            return false;
+        }
+    const QStringList targets = set->targets();
+    for (const QString &t : targets)
+        m_claimed.insert(t);
+    if (m_dryRun) {
+        RowOutcome o;
+        o.row = row;
+        o.state = RowState::Ready;
+        o.input = input;
+        o.output = targets.value(0);
+        o.outputs = targets;
+        rowEnded(std::move(o));
+        return false;
+    }
+    QString error;
+    if (!set->createParts(&error)) {
+        endRowAtOnce(row, RowState::Failed, error, FailureKind::Transient);
+        return false;
+    }
+
+    auto running = std::make_unique<Running>();
+    running->row = row;
+    running->input = input;
+    running->target = targets.value(0);
+    running->clock.start();
+    running->job = std::make_unique<ConversionJob>();
+    QList<ConversionRequest> requests;
+    for (int i = 0; i < count; ++i) {
+        const OutputSet::Output &o = set->outputs().at(size_t(i));
+        requests << requestFor(entry, i, o.target, o.part->path(), o.check);
+    }
+    running->set = std::move(set);
+    Running *r = running.get();
+    connect(r->job.get(), &ConversionJob::statusChanged, this,
+            [this, row](JobStatus status, int, int, int current) {
+                if (status == JobProgress)
+                    jobProgress(row, current);
+            });
+    connect(r->job.get(), &ConversionJob::encoderDone, this, [this, r] {
+        r->encoding = false;
+        fillSlots();
+    });
+    connect(r->job.get(), &ConversionJob::finished, this,
+            [this, r](ConversionResult result) { jobFinished(r, result); });
+    m_model->setState(row, RowState::Processing);
+    m_running.push_back(std::move(running));
+    m_peakJobs = qMax(m_peakJobs, encodingJobs());
+    r->job->start(requests);
+    return true;
+}
+
+Overwrite::Step BatchDriver::existingStep(bool targetExists, const QString &target)
+{
+    using Overwrite::Step;
+    Step step = Step::Proceed;
+    switch (m_existing) {
+    case ExistingOutput::FromSettings:
+    case ExistingOutput::Ask: {
+        const bool ask = m_existing == ExistingOutput::Ask || m_settings.askOverwrite;
+        step = Overwrite::stepBefore(targetExists, ask, m_prompt && m_prompt->applyToAll(), m_overwriteChoice);
+        break;
+    }
+    case ExistingOutput::Skip:
+        step = targetExists ? Step::Skip : Step::Proceed;
+        break;
+    case ExistingOutput::Overwrite:
+    case ExistingOutput::Rename:
+        break;
+    }
+    if (step == Step::AskQuestion) {
+        const Overwrite::Answer answer = m_prompt ? m_prompt->ask(target) : Overwrite::Answer::No;
+        m_overwriteChoice = Overwrite::choiceForAnswer(answer, m_overwriteChoice);
+        step = Overwrite::stepForAnswer(answer);
+    }
+    return step;
+}
+
+void BatchDriver::trackSetFinished(std::unique_ptr<Running> r, int result, const ConversionOutcome &outcome)
+{
+    OutputSet &set = *r->set;
+    RowOutcome o;
+    o.row = r->row;
+    o.input = r->input;
+    o.state = RowState::Failed;
+    FailureKind kind = outcome.kind == FailureKind::None ? FailureKind::Permanent : outcome.kind;
+    if (m_stopRequested || result == ConversionCancelled) {
+        set.discardAll();
+        o.state = RowState::Stopped;
+        kind = FailureKind::Transient;
+    } else if (result == ConversionOk) {
+        const auto policy = [this](bool existed) { return ifTaken(existed); };
+        const auto next = [this](const QString &wanted) { return numberedFreeName(wanted); };
+        switch (set.commitAll(policy, next, &o.reason)) {
+        case OutputClaim::Outcome::Done:
+            o.state = RowState::Done;
+            o.outputs = set.targets();
+            o.output = o.outputs.value(0);
+            for (const QString &made : std::as_const(o.outputs)) {
+                m_claimed.insert(made);
+                if (!OutputPlan::recordSource(made, OutputPlan::sourceOf(r->input)))
+                    qCWarning(lcApp) << "could not record the source of" << made;
+            }
+            m_lastFolder = QFileInfo(o.output).absolutePath();
+            break;
+        case OutputClaim::Outcome::Skipped:
+            o.state = RowState::Skipped;
+            break;
+        case OutputClaim::Outcome::Failed:
+            kind = FailureKind::Transient;
+            break;
+        }
+    } else {
+        // Said in terms of the file the user asked for, not the temporary one.
+        const size_t failed = size_t(qBound(0, outcome.request, int(set.outputs().size()) - 1));
+        const OutputSet::Output &bad = set.outputs().at(failed);
+        o.reason = outcome.reason;
+        if (bad.part)
+            o.reason.replace(QStringLiteral("file:") + bad.part->path(), bad.target).replace(bad.part->path(), bad.target);
+        if (o.reason.isEmpty())
+            o.reason = QStringLiteral("conversion failed");
+        o.reason = QStringLiteral("track %1: %2").arg(failed + 1).arg(o.reason);
+        o.outputSeconds = bad.check->outputSeconds;
+        set.discardAll();
+    }
+    if (o.state != RowState::Done && o.state != RowState::Skipped)
+        o.kind = kind;
+    o.elapsedSeconds = double(r->clock.elapsed()) / 1000.0;
+    o.log = outcome.log;
+    rowEnded(std::move(o));
+    fillSlots();
 }

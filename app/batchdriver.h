@@ -19,25 +19,23 @@
 #include "app/batchprogress.h"
 #include "app/outputplan.h"
 #include "app/overwriteprompt.h"
+#include "app/sourceaudio.h"
 #include "engine/conversionrequest.h"
 #include "list/rowstate.h"
 #include "presets/presettables.h"
 
 class ConversionJob;
 class ConversionListModel;
+class OutputSet;
 class OverwritePrompt;
 class PartFile;
+struct MediaEntry;
+struct OutputCheck;
 namespace OutputClaim {
 enum class IfTaken;
 }
 struct Settings;
 
-// Layout, rate and sample type of the `audioIndex`-th audio track of
-// `input` (read from the headers with the FFmpeg libraries), so that the
-// encode's filter chain does only what the track needs: a lossless output
-// of an untouched track stays sample for sample. Only `codec` is set when
-// the file cannot be read.
-SourceAudio probeSourceAudio(const QString &input, int audioIndex, const QString &codec = QString());
 
 class BatchDriver : public QObject
 {
@@ -77,6 +75,9 @@ public:
         double outputSeconds = -1; // the checked output's length, -1 unknown
         double elapsedSeconds = 0; // from the row's start to its end
         QStringList log;           // the encoder's last lines when it failed
+        // Every output of a row that writes several (each track to its own
+        // file), in track order; `output` is then the first.
+        QStringList outputs;
     };
 
     BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent = nullptr);
@@ -149,9 +150,19 @@ private:
     int encodingJobs() const;
     // Prepares and starts one row; false when the row ended at once.
     bool startRow(int row);
+    // The same for a row whose every audio track goes to its own file.
+    bool startTrackSet(int row);
+    // The request that makes `audioIndex` of `entry` into `partPath`, the
+    // temporary file of `target`; its check lands in `check`.
+    ConversionRequest requestFor(const MediaEntry &entry, int audioIndex, const QString &target,
+                                 const QString &partPath, const std::shared_ptr<OutputCheck> &check) const;
+    // Where a row is asked about outputs that exist: the step its policy
+    // gives for `targetExists` (asking about `target` when it must).
+    Overwrite::Step existingStep(bool targetExists, const QString &target);
     void endRowAtOnce(int row, RowState state, const QString &reason = QString(),
                       FailureKind kind = FailureKind::Permanent);
     void jobFinished(Running *running, int result);
+    void trackSetFinished(std::unique_ptr<Running> running, int result, const ConversionOutcome &outcome);
     void rowEnded(RowOutcome outcome);
     void jobProgress(int row, int percent);
     void publishProgress(bool force);

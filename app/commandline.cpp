@@ -3,6 +3,7 @@
 #include "app/fileslist.h"
 
 #include "engine/videofiles.h"
+#include "list/trackchoice.h"
 #include "settings/settings.h"
 #include "versioninfo.h"
 
@@ -90,6 +91,16 @@ QString CommandLine::helpText()
         "  --channels <layout>      Channels: mono, stereo, 5.1, 7.1, or source: the\n"
         "                           source's (MP3 at most stereo).\n"
         "  -t, --track <n>          Audio track of every video, counted from 1.\n"
+        "  --track-lang <langs>     Take the first audio track in the first of these\n"
+        "                           languages that a video has (ISO 639 codes or\n"
+        "                           English names, comma-separated: jpn,eng); else\n"
+        "                           the default track. Commentary and tracks for the\n"
+        "                           visually or hearing impaired are passed over.\n"
+        "                           -t wins when both are given.\n"
+        "  --all-tracks             Every audio track of a video to its own file,\n"
+        "                           <name>.<language>.<ext> (or <name>.track<n>.<ext>);\n"
+        "                           all of a video's files are kept, or none; -t and\n"
+        "                           --track-lang have no effect then.\n"
         "  --on-exists <action>     When an output exists: ask, skip, overwrite, rename.\n"
         "  -j, --jobs <n>           Conversions at once, 1 to 256; 0 = one per core.\n"
         "  -q, --quiet              Print only failures.\n"
@@ -150,6 +161,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption bitrate(QStringLiteral("bitrate"), QString(), QStringLiteral("kbps"));
     const QCommandLineOption channels(QStringLiteral("channels"), QString(), QStringLiteral("layout"));
     const QCommandLineOption track({QStringLiteral("t"), QStringLiteral("track")}, QString(), QStringLiteral("n"));
+    const QCommandLineOption trackLang(QStringLiteral("track-lang"), QString(), QStringLiteral("langs"));
+    const QCommandLineOption allTracks(QStringLiteral("all-tracks"), QString());
     const QCommandLineOption onExists(QStringLiteral("on-exists"), QString(), QStringLiteral("action"));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, QString(), QStringLiteral("n"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QString());
@@ -161,7 +174,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption noConfig(QStringLiteral("no-config"), QString());
     const QCommandLineOption logDir(QStringLiteral("log-dir"), QString(), QStringLiteral("dir"));
     parser.addOptions({help, version, automate, output, sameFolder, recursive, preset, format, codec, rate,
-                       bitrate, channels, track, onExists, jobs, quiet, filesFrom, null, json, report, dryRun,
+                       bitrate, channels, track, trackLang, allTracks, onExists, jobs, quiet, filesFrom, null, json, report, dryRun,
                        noConfig, logDir});
 
     const auto usage = [&c](const QString &text) {
@@ -207,6 +220,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             return usage(QStringLiteral("invalid track '%1': give a number from 1").arg(parser.value(track)));
         c.track = n - 1;
     }
+    if (parser.isSet(trackLang)) {
+        QString error;
+        c.trackLanguages = TrackChoice::parseLanguages(parser.value(trackLang), &error);
+        if (!c.trackLanguages)
+            return usage(QStringLiteral("invalid track-lang: %1: give ISO 639 codes or English language names")
+                             .arg(error));
+    }
+    c.allTracks = parser.isSet(allTracks);
     if (parser.isSet(jobs)) {
         bool ok = false;
         const int n = parser.value(jobs).toInt(&ok);
@@ -409,6 +430,10 @@ QString CommandLine::applyTo(Settings &settings) const
         settings.sameFolder = *sameFolder;
     if (recursive)
         settings.recurse = *recursive;
+    if (trackLanguages)
+        settings.trackLanguages = TrackChoice::joinLanguages(*trackLanguages);
+    if (allTracks)
+        settings.allTracks = true;
     if (preset) {
         settings.preset = *preset;
     } else if (output.changesPreset()) {
@@ -430,6 +455,10 @@ void CommandLine::restoreStored(Settings &settings, const Settings &stored) cons
         settings.sameFolder = stored.sameFolder;
     if (recursive)
         settings.recurse = stored.recurse;
+    if (trackLanguages)
+        settings.trackLanguages = stored.trackLanguages;
+    if (allTracks)
+        settings.allTracks = stored.allTracks;
     if (preset || output.changesPreset())
         settings.preset = stored.preset;
 }

@@ -73,6 +73,10 @@ struct CommandLine
     // against the stored preset by applyTo).
     std::optional<Preset> preset;
     int track = -1; // audio track for every row, from 0; -1 = the row's own
+    // --track-lang: the preferred languages (ISO 639-2 codes) for this run;
+    // a track given with -t wins over them.
+    std::optional<QStringList> trackLanguages;
+    bool allTracks = false; // --all-tracks: every audio track to its own file
     OnExists onExists = OnExists::Default;
     int jobs = -1;  // -1 = the setting; 0 = one per processor core
     // The most conversions at once the command line may ask for (the

@@ -1,5 +1,7 @@
 #include "app/headlessrun.h"
 
+#include "settings/settings.h"
+
 #include "app/automaticrun.h"
 #include "app/batchdriver.h"
 #include "app/session.h"
@@ -40,6 +42,7 @@ void HeadlessRun::start()
         run->intakeFailed(path, reason, message);
     });
     m_intake->setThumbnails(false);
+    m_intake->setPreferredLanguages(preferredLanguages(settings));
     connect(m_intake, &QThread::finished, this, &HeadlessRun::intakeEnded, Qt::QueuedConnection);
     m_intake->start();
 }

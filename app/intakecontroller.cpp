@@ -54,6 +54,7 @@ void IntakeController::start()
     // copies of the pending lists, so new entries never meet a running walk.
     m_runner->setUnattended(m_unattended);
     m_runner->setFailureSink(m_failureSink);
+    m_runner->setPreferredLanguages(preferredLanguages(m_settings));
     if (!m_runner->start(pendingFolders, pendingFiles, m_settings.recurse, m_settings.allFormats))
         setBusy(m_runner->isRunning());
 }

@@ -75,4 +75,15 @@ QString incomplete(const QString &path)
     return tagged(path, QStringLiteral(" (incomplete)"));
 }
 
+QStringList trackSuffixes(const QStringList &languages)
+{
+    QStringList suffixes;
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        const QString &language = languages.at(i);
+        const bool own = !language.isEmpty() && languages.count(language) == 1;
+        suffixes << (own ? QLatin1Char('.') + language : QStringLiteral(".track%1").arg(i + 1));
+    }
+    return suffixes;
+}
+
 } // namespace OutputPaths

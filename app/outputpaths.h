@@ -4,6 +4,7 @@
 // paths: nothing here touches the disk.
 
 #include <QString>
+#include <QStringList>
 
 namespace OutputPaths {
 
@@ -23,5 +24,11 @@ QString numbered(const QString &path, int n);
 // "clip.mp3" -> "clip (incomplete).mp3": where an output shorter than its
 // source is kept, so that its own name stays free for a complete one.
 QString incomplete(const QString &path);
+
+// What each audio track's own file adds to the video's name, in track
+// order: ".<language>" for a language that only this track has, else
+// ".track<N>" (N counted from 1), so that no two files of one video share a
+// name. `languages` holds one ISO 639-2 code per track, empty when unknown.
+QStringList trackSuffixes(const QStringList &languages);
 
 } // namespace OutputPaths

@@ -29,21 +29,39 @@ void ConversionJob::start(const QString &inFile, const QString &outFile, const Q
 
 void ConversionJob::start(const ConversionRequest &request)
 {
+    start(QList<ConversionRequest>{request});
+}
+
+void ConversionJob::start(const QList<ConversionRequest> &requests)
+{
     m_errorMessage.clear();
     m_outcome = ConversionOutcome();
     m_workerFinished = false;
+    m_cancelRequested = false;
+    m_requests = requests;
+    m_current = 0;
+    if (m_requests.isEmpty())
+        m_requests.append(ConversionRequest());
+    startWorker(m_requests.first());
+}
 
+void ConversionJob::startWorker(const ConversionRequest &request)
+{
     auto *worker = new ConversionWorker(request);
     // The worker reports from its own thread: queued, in the order sent, and
     // dropped with this object. Every report of a worker comes before its
     // jobFinished, so none of them can be taken for the next job's.
     connect(worker, &ConversionWorker::progressChanged, this, [this](int minimum, int maximum, int current) {
+        // Several requests share the bar, each its own slice.
+        const int count = int(m_requests.size());
+        if (count > 1 && maximum > minimum)
+            current = minimum + int((qint64(m_current) * (maximum - minimum) + (current - minimum)) / count);
         emit statusChanged(JobProgress, minimum, maximum, current);
     }, Qt::QueuedConnection);
     connect(worker, &ConversionWorker::startFailed, this,
             [this](const QString &message) { m_errorMessage = message; }, Qt::QueuedConnection);
     connect(worker, &ConversionWorker::encoderDone, this, [this, worker] {
-        if (worker == m_worker)
+        if (worker == m_worker && m_current == m_requests.size() - 1)
             emit encoderDone();
     }, Qt::QueuedConnection);
     connect(worker, &ConversionWorker::jobFinished, this,
@@ -58,17 +76,30 @@ void ConversionJob::start(const ConversionRequest &request)
 
 void ConversionJob::cancel()
 {
+    m_cancelRequested = true;
     if (m_worker)
         m_worker->requestInterruption();
 }
 
 void ConversionJob::workerFinished(ConversionWorker *worker, const ConversionOutcome &outcome)
 {
+    // The next request of the job follows a clean one.
+    if (worker == m_worker && outcome.result == ConversionOk && !m_cancelRequested
+        && m_current + 1 < m_requests.size()) {
+        ++m_current;
+        startWorker(m_requests.at(m_current));
+        return;
+    }
     // An earlier job ending late must not mark the current one as finished.
     if (worker == m_worker)
         m_workerFinished = true;
     m_result = outcome.result;
     m_outcome = outcome;
+    m_outcome.request = m_current;
+    if (m_cancelRequested && m_result == ConversionOk && m_current + 1 < m_requests.size()) {
+        // Stopped between two requests: the rest never ran.
+        m_result = m_outcome.result = ConversionCancelled;
+    }
     // A receiver may start the next job or even delete this object (with
     // deleteLater): nothing of it is touched after the signal.
     emit finished(outcome.result);

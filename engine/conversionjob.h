@@ -70,6 +70,12 @@ public:
                const QStringList &profile);
     // Starts the steps of `request` (see ConversionWorker) and returns at once.
     void start(const ConversionRequest &request);
+    // Runs `requests` one after another as one job (several outputs of one
+    // input, each with its own streams, span and tags): the progress covers
+    // all of them, encoderDone comes with the last encode, and the first
+    // request that does not end with ConversionOk ends the job with its
+    // outcome (ConversionOutcome::request says which). At least one request.
+    void start(const QList<ConversionRequest> &requests);
     // Asks the running job to end the encoder; nothing when no job runs.
     void cancel();
 
@@ -97,6 +103,11 @@ signals:
 
 private:
     void workerFinished(ConversionWorker *worker, const ConversionOutcome &outcome);
+    void startWorker(const ConversionRequest &request);
+
+    QList<ConversionRequest> m_requests; // the job's requests
+    int m_current = 0;                   // the one running now
+    bool m_cancelRequested = false;
 
     bool m_workerFinished = true;
     ConversionResult m_result = ConversionOk;

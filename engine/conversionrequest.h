@@ -85,4 +85,7 @@ struct ConversionOutcome
     FailureKind kind = FailureKind::None;
     // The encoder's last lines (EncoderLog::lines) when its run failed.
     QStringList log;
+    // Of several requests run as one job, the one this outcome is about:
+    // the one that failed or was cancelled, else the last.
+    int request = 0;
 };

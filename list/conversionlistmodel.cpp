@@ -175,10 +175,12 @@ void ConversionListModel::setAudioActiveFrame(int r, bool on)
 MediaEntry ConversionListModel::prepared(const MediaEntry &record)
 {
     // Strings, lists and the compressed thumbnail are shared with the record,
-    // not copied. The hover, button and batch states start cleared and the
-    // first audio track is chosen; a record with track descriptions has audio.
+    // not copied. The hover, button and batch states start cleared; the
+    // track is the one the intake chose (by the preferred languages), else
+    // the first; a record with track descriptions has audio.
     MediaEntry row = record;
-    row.audioIndex = 0;
+    if (row.audioIndex < 0 || row.audioIndex >= row.audioTracks.size())
+        row.audioIndex = 0;
     row.audioFrameShown = false;
     row.buttonActive = false;
     row.progress = -1;

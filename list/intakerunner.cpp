@@ -57,6 +57,7 @@ bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles,
     m_thread->setUnattended(m_unattended);
     m_thread->setFailureSink(m_failureSink);
     m_thread->setThumbnails(m_thumbnails);
+    m_thread->setPreferredLanguages(m_preferredLanguages);
     m_thread->setThumbnailMaker(&makeCompressedThumbnail);
     pendingFolders.clear();
     pendingFiles.clear();

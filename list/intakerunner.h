@@ -46,6 +46,8 @@ public:
     void setFailureSink(IntakeWorker::FailureSink sink) { m_failureSink = std::move(sink); }
     // Rows nobody will see (no screen) need no thumbnails.
     void setThumbnails(bool on) { m_thumbnails = on; }
+    // The languages that pick each new row's track (IntakeWorker::setPreferredLanguages).
+    void setPreferredLanguages(const QStringList &codes) { m_preferredLanguages = codes; }
 
     // The wait dialog, made on first use (a child of the owner window).
     WaitDialog *waitForm();
@@ -74,4 +76,5 @@ private:
     bool m_unattended = false;
     IntakeWorker::FailureSink m_failureSink;
     bool m_thumbnails = true;
+    QStringList m_preferredLanguages;
 };

@@ -18,7 +18,12 @@
 #include "engine/terminaltext.h"
 #include "engine/videofiles.h"
 #include "engine/displaytext.h"
+#include "list/trackchoice.h"
 #include "probe/mediaprobe.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 namespace {
 
@@ -30,7 +35,7 @@ void squeeze(MediaEntry &r)
     for (QString *s : {&r.title, &r.format, &r.videoFormat, &r.fileName, &r.duration, &r.container,
                        &r.statusDetail, &r.resolution})
         s->squeeze();
-    for (QStringList *list : {&r.audioTracks, &r.audioCodecs, &r.subtitles}) {
+    for (QStringList *list : {&r.audioTracks, &r.audioCodecs, &r.subtitles, &r.audioLanguages}) {
         for (QString &s : *list)
             s.squeeze();
         list->squeeze();
@@ -39,7 +44,7 @@ void squeeze(MediaEntry &r)
 
 } // namespace
 
-MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
+MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe, const QStringList &preferredLanguages)
 {
     MediaEntry r;
     const VideoStreamInfo &v = probe.videoStream();
@@ -64,6 +69,8 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
     r.audioTracks.reserve(audioCount);
     r.audioCodecs.reserve(audioCount);
     r.audioFacts.reserve(audioCount);
+    r.audioLanguages.reserve(audioCount);
+    QList<TrackChoice::Track> choice;
     r.container = probe.fileFormat();
     for (int i = 0; i < audioCount; ++i) {
         const AudioStreamInfo a = probe.audioStream(i);
@@ -76,12 +83,15 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe)
         r.audioCodecs << a.codec;
         r.audioFacts << AudioTrackFacts{a.sampleRate, qint16(a.channels), qint8(a.sampleFormat),
                                         qint8(qBound(0, int(a.bitsPerSample), 127))};
+        r.audioLanguages << TrackChoice::languageCode(a.languageTag);
+        choice << TrackChoice::Track{a.languageTag, (a.disposition & AV_DISPOSITION_DEFAULT) != 0,
+                                     TrackChoice::isSecondary(a.disposition, a.title)};
     }
     for (int i = 0; i < probe.subtitleStreamCount(); ++i) {
         const SubtitleStreamInfo t = probe.subtitleStream(i);
         r.subtitles << t.title + t.language;
     }
-    r.audioIndex = 0;
+    r.audioIndex = TrackChoice::preferredTrack(choice, preferredLanguages);
     squeeze(r);
     return r;
 }
@@ -231,7 +241,7 @@ void IntakeWorker::probeCandidate(Candidate &c)
                 c.unreadable = QStringLiteral("not a readable video");
                 return;
             }
-            c.record = buildMediaEntry(c.path, probe);
+            c.record = buildMediaEntry(c.path, probe, m_preferredLanguages);
         }
         // Compressed here, off the GUI thread; the list decodes only what it shows.
         if (m_thumbnails && m_thumbnailMaker)

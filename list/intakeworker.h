@@ -16,8 +16,11 @@
 class MediaProbe;
 
 // Fills a list record from a successful probe of `path` (no thumbnail):
-// state NoAudio for a file without an audio stream, else Ready.
-MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe);
+// state NoAudio for a file without an audio stream, else Ready. The row's
+// track is the one TrackChoice::preferredTrack picks for `preferredLanguages`
+// (ISO 639-2 codes).
+MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe,
+                           const QStringList &preferredLanguages = {});
 
 // The intake worker: walks the pending folders (into sub-folders when asked),
 // then takes the pending files, and builds one record per video file that
@@ -62,6 +65,9 @@ public:
     using ThumbnailMaker = std::function<QByteArray(const QString &path)>;
     void setThumbnailMaker(ThumbnailMaker maker) { m_thumbnailMaker = std::move(maker); }
     void setThumbnails(bool on) { m_thumbnails = on; }
+    // The languages (ISO 639-2 codes, most wanted first) that pick each new
+    // row's track. Set before start().
+    void setPreferredLanguages(const QStringList &codes) { m_preferredLanguages = codes; }
 
 signals:
     // The file being probed, for the wait dialog's label.
@@ -97,6 +103,7 @@ private:
     FailureSink m_failureSink;
     bool m_thumbnails = true;
     ThumbnailMaker m_thumbnailMaker;
+    QStringList m_preferredLanguages;
     MediaEntryList m_results;
     QSet<QString> m_names;         // paths already in m_results
     QSet<QString> m_unreadable;    // paths already reported as giving no row

@@ -38,6 +38,7 @@ struct MediaEntry
     QStringList audioTracks;    // one description per audio stream, container order
     QStringList audioCodecs;    // FFmpeg codec name per audio stream ("aac", "ac3"), same order
     QList<AudioTrackFacts> audioFacts; // per audio stream, same order; empty when not probed
+    QStringList audioLanguages; // ISO 639-2 code per audio stream, same order; empty when none or unknown
     QString container;          // the file's format at length ("Matroska / WebM")
     QStringList subtitles;      // one description per subtitle stream
     QString statusDetail; // more about the status (a failure's reason); the status area's tooltip

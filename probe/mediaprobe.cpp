@@ -166,6 +166,8 @@ void MediaProbe::readAudioStream(AudioStreamInfo &info)
     info.codec = codecName(ctx->codec_id);
     info.language = streamLanguage(m_stream);
     info.title = tagValue(m_stream->metadata, "title");
+    info.languageTag = tagValue(m_stream->metadata, "language").trimmed();
+    info.disposition = m_stream->disposition;
     info.channelLayout = ctx->ch_layout.order == AV_CHANNEL_ORDER_NATIVE
                              ? low32(int64_t(ctx->ch_layout.u.mask)) : 0;
     // A stream that states only its channel count (plain WAV, PCM in

@@ -49,6 +49,8 @@ struct AudioStreamInfo
     int32_t bitsPerSample = 0;
     QString channelLayoutName;          // "stereo", "5.1(side)", "3 channels"...
     QString title;
+    QString languageTag;                // the "language" tag as the file states it, empty when none
+    int32_t disposition = 0;            // AV_DISPOSITION_* flags
 };
 
 // Facts of one subtitle stream.

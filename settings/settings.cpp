@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include "list/trackchoice.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
@@ -199,6 +201,11 @@ Preset defaultPreset()
                    QStringLiteral("160"), QStringLiteral("stereo"), 1};
 }
 
+QStringList preferredLanguages(const Settings &s)
+{
+    return TrackChoice::parseLanguages(s.trackLanguages).value_or(QStringList());
+}
+
 int simultaneousConversions(qint32 jobs)
 {
     if (jobs <= 0)
@@ -257,6 +264,8 @@ void forEachSetting(Settings &s, Visit &&visit)
     visit("coverart", s.outputOptions.coverArt, defaults.outputOptions.coverArt);
     visit("allformats", s.allFormats, defaults.allFormats);
     visit("jobs", s.jobs, defaults.jobs);
+    visit("tracklanguages", s.trackLanguages, defaults.trackLanguages);
+    visit("alltracks", s.allTracks, defaults.allTracks);
 }
 
 // Values the program could not use although their type is right.

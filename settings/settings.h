@@ -27,7 +27,15 @@ struct Settings
     OutputOptions outputOptions; // loudness and cover picture, beside the preset
     bool allFormats = true;      // take every common video format, not only the classic few
     qint32 jobs = 0;             // conversions at a time: 0 = one per processor core, else 1..16
+    // Languages a new row's track is chosen by, most wanted first, as
+    // ISO 639-2 codes joined by commas ("jpn,eng"); empty for none.
+    QString trackLanguages;
+    bool allTracks = false;      // every audio track of a video to its own file
 };
+
+// The codes of `s.trackLanguages`; an entry that is no language (a hand-edited
+// store) leaves the whole list out.
+QStringList preferredLanguages(const Settings &s);
 
 // Highest number of conversions at a time the user can ask for.
 constexpr qint32 MaxJobs = 16;
@@ -45,7 +53,7 @@ Settings defaultSettings();
 void loadSettings(Settings &s);
 Settings loadedSettings();
 
-// Writes the 22 stored values; nothing when the store is not writable. A
+// Writes the 24 stored values; nothing when the store is not writable. A
 // store that already holds every value as it is stays untouched.
 void saveSettings(const Settings &s);
 

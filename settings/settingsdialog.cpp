@@ -2,13 +2,16 @@
 
 #include "resources/iconcollection.h"
 #include "resources/maker.h"
+#include "list/trackchoice.h"
 #include "settings/settings.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -51,6 +54,8 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     pageTree->setUniformRowHeights(true);
     auto *general = new QTreeWidgetItem(pageTree, {QStringLiteral("General")});
     general->setIcon(0, appIcon(tiGeneral));
+    auto *tracks = new QTreeWidgetItem(pageTree, {QStringLiteral("Audio tracks")});
+    tracks->setIcon(0, appIcon(tiAudio));
     auto *about = new QTreeWidgetItem(pageTree, {QStringLiteral("About")});
     about->setIcon(0, appIcon(tiAbout));
 
@@ -139,6 +144,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         "How many files are converted at the same time. Auto runs one per processor core."));
     gl->addStretch(1);
     pages->addWidget(generalPage);
+    pages->addWidget(createTracksPage());
 
     // Page "about".
     auto *aboutPage = new QWidget(pages);
@@ -230,9 +236,74 @@ void SettingsDialog::createPages(const QString &vnumber)
     checkUpdatesBox->setChecked(m_settings.checkUpdates);
     allFormatsBox->setChecked(m_settings.allFormats);
     jobsBox->setValue(m_settings.jobs);
+    trackLanguagesEdit->setText(m_settings.trackLanguages);
+    allTracksBox->setChecked(m_settings.allTracks);
 
     versionLabel->setText(QStringLiteral("Version ") + vnumber + QStringLiteral(" (") +
                      architectureText() + QLatin1Char(')'));
+}
+
+QWidget *SettingsDialog::createTracksPage()
+{
+    auto *page = new QWidget(pages);
+    page->setObjectName(QStringLiteral("tracks"));
+    auto *tl = new QVBoxLayout(page);
+    tl->setContentsMargins(6, 6, 6, 6);
+    tl->setSpacing(6);
+    auto *label = new QLabel(QStringLiteral("Preferred audio languages"), page);
+    trackLanguagesEdit = new QLineEdit(page);
+    trackLanguagesEdit->setObjectName(QStringLiteral("tracklanguages"));
+    trackLanguagesEdit->setPlaceholderText(QStringLiteral("jpn, eng"));
+    trackLanguagesEdit->setAccessibleName(label->text());
+    label->setBuddy(trackLanguagesEdit);
+    trackLanguagesError = new QLabel(page);
+    trackLanguagesError->setObjectName(QStringLiteral("tracklanguagesError"));
+    trackLanguagesError->setWordWrap(true);
+    QPalette red = trackLanguagesError->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    trackLanguagesError->setPalette(red);
+    trackLanguagesError->hide();
+    allTracksBox = new QCheckBox(QStringLiteral("Every audio track to its own file"), page);
+    allTracksBox->setObjectName(QStringLiteral("alltracks"));
+    tl->addWidget(label);
+    tl->addWidget(trackLanguagesEdit);
+    tl->addWidget(trackLanguagesError);
+    tl->addSpacing(4);
+    tl->addWidget(allTracksBox);
+    tl->addStretch(1);
+    trackLanguagesEdit->setWhatsThis(QStringLiteral(
+        "A video added to the list starts with its first audio track in the first of these languages "
+        "it has (ISO 639 codes or English names, separated by commas), else with its default track. "
+        "Commentary and tracks for the visually or hearing impaired are passed over."));
+    allTracksBox->setWhatsThis(QStringLiteral(
+        "Converts every audio track of a video into a file of its own, named after the track's "
+        "language or number; either all of a video's files are written or none."));
+    connect(trackLanguagesEdit, &QLineEdit::editingFinished, this, &SettingsDialog::takeTrackLanguages);
+    // Enter takes the languages; it does not close the dialog as well, so a
+    // wrong one is seen.
+    trackLanguagesEdit->installEventFilter(this);
+    connect(allTracksBox, &QCheckBox::toggled, this, &SettingsDialog::setAllTracks);
+    return page;
+}
+
+void SettingsDialog::takeTrackLanguages()
+{
+    QString error;
+    const std::optional<QStringList> codes = TrackChoice::parseLanguages(trackLanguagesEdit->text(), &error);
+    if (!codes) {
+        error[0] = error[0].toUpper();
+        trackLanguagesError->setText(error + QStringLiteral(": use ISO 639 codes or English names."));
+        trackLanguagesError->show();
+        return;
+    }
+    trackLanguagesError->hide();
+    m_settings.trackLanguages = TrackChoice::joinLanguages(*codes);
+    trackLanguagesEdit->setText(m_settings.trackLanguages);
+}
+
+void SettingsDialog::setAllTracks(bool checked)
+{
+    m_settings.allTracks = checked;
 }
 
 void SettingsDialog::showEvent(QShowEvent *event)
@@ -255,6 +326,13 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && recurseBox->isEnabled()) {
         recurseBox->click();
         return true;
+    }
+    if (watched == trackLanguagesEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            takeTrackLanguages();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
@@ -36,6 +37,9 @@ public:
     QCheckBox *checkUpdatesBox = nullptr;
     QCheckBox *allFormatsBox = nullptr;
     QSpinBox *jobsBox = nullptr; // 0 shows as "Auto"
+    QLineEdit *trackLanguagesEdit = nullptr; // preferred audio languages
+    QLabel *trackLanguagesError = nullptr;   // why the languages were not taken; hidden when they were
+    QCheckBox *allTracksBox = nullptr;
     QLabel *versionLabel = nullptr; // version line
     QLabel *webLink = nullptr; // web link
     QLabel *mailLink = nullptr; // mail link
@@ -51,6 +55,11 @@ public:
     void setCheckUpdates(bool checked);
     void setAllFormats(bool checked);
     void setJobs(int jobs);
+    // Takes the edit's languages into the settings when each is one, and
+    // shows their stored form; else says which is unknown and keeps the
+    // settings as they were.
+    void takeTrackLanguages();
+    void setAllTracks(bool checked);
     void showSelectedPage();
     void openWebSite();
     void writeMail();
@@ -62,6 +71,7 @@ protected:
 
 private:
     void createPages(const QString &vnumber);
+    QWidget *createTracksPage();
 
     Settings &m_settings;
     QPointer<QWidget> m_openFolderButton;

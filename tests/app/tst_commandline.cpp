@@ -66,6 +66,10 @@ void TestCommandLine::options_data()
     QTest::newRow("compacted -ar") << QStringList{"-ar"} << run << true << "recursive=1";
     QTest::newRow("-t 2") << QStringList{"-t", "2"} << run << false << "track=1";
     QTest::newRow("--track=1") << QStringList{"--track=1"} << run << false << "track=0";
+    QTest::newRow("--track-lang") << QStringList{"--track-lang", "ja, English,deu"} << run << false
+                                  << "tracklang=jpn,eng,ger";
+    QTest::newRow("--track-lang=") << QStringList{"--track-lang=fre"} << run << false << "tracklang=fre";
+    QTest::newRow("--all-tracks") << QStringList{"-a", "--all-tracks"} << run << true << "alltracks=1";
     QTest::newRow("-j 0") << QStringList{"-j", "0"} << run << false << "jobs=0";
     QTest::newRow("--jobs 16") << QStringList{"--jobs", "16"} << run << false << "jobs=16";
     QTest::newRow("--jobs 256") << QStringList{"--jobs", "256"} << run << false << "jobs=256";
@@ -103,6 +107,10 @@ void TestCommandLine::options()
         QCOMPARE(c.recursive.value_or(false), true);
     else if (field == QLatin1String("track"))
         QCOMPARE(c.track, value.toInt());
+    else if (field == QLatin1String("tracklang"))
+        QCOMPARE(c.trackLanguages.value_or(QStringList()).join(QLatin1Char(',')), value);
+    else if (field == QLatin1String("alltracks"))
+        QVERIFY(c.allTracks);
     else if (field == QLatin1String("jobs"))
         QCOMPARE(c.jobs, value.toInt());
     else if (field == QLatin1String("exists"))
@@ -123,6 +131,7 @@ void TestCommandLine::options()
         QVERIFY(!c.json && !c.report && !c.dryRun && !c.noConfig && !c.logDir);
         QVERIFY(!c.outputFolder && !c.sameFolder && !c.recursive && !c.preset);
         QCOMPARE(c.track, -1);
+        QVERIFY(!c.trackLanguages && !c.allTracks);
         QCOMPARE(c.jobs, -1);
     }
 }
@@ -136,6 +145,8 @@ void TestCommandLine::wrongValues_data()
     QTest::newRow("missing value") << QStringList{"-o"} << "Missing value";
     QTest::newRow("track 0") << QStringList{"-t", "0"} << "from 1";
     QTest::newRow("track word") << QStringList{"--track", "two"} << "from 1";
+    QTest::newRow("unknown language") << QStringList{"--track-lang", "jpn,qqq"} << "unknown language 'qqq'";
+    QTest::newRow("no language") << QStringList{"--track-lang", "und"} << "ISO 639 codes or English language names";
     QTest::newRow("jobs 257") << QStringList{"-j", "257"} << "0 (one per core) to 256";
     QTest::newRow("on-exists") << QStringList{"--on-exists", "maybe"} << "ask, skip, overwrite, rename";
     QTest::newRow("format") << QStringList{"-f", "xyz"} << "mp3, wav";
@@ -292,19 +303,26 @@ void TestCommandLine::appliedOnlyForTheRun()
     Settings stored;
     stored.outputFolder = QStringLiteral("/stored");
     stored.preset = defaultPreset();
+    stored.trackLanguages = QStringLiteral("ita");
     const CommandLine c = CommandLine::parse({QStringLiteral("-o"), QStringLiteral("/run"), QStringLiteral("-r"),
-                                              QStringLiteral("-p"), QStringLiteral("Audio CD")});
+                                              QStringLiteral("-p"), QStringLiteral("Audio CD"),
+                                              QStringLiteral("--track-lang"), QStringLiteral("Japanese"),
+                                              QStringLiteral("--all-tracks")});
     Settings s = stored;
     c.applyTo(s);
     QCOMPARE(s.outputFolder, QStringLiteral("/run"));
     QVERIFY(s.recurse);
     QCOMPARE(s.preset.caption, QStringLiteral("Audio CD"));
+    QCOMPARE(s.trackLanguages, QStringLiteral("jpn"));
+    QVERIFY(s.allTracks);
     // What the window saves at close: the user's own values.
     s.askOverwrite = false; // changed in the window meanwhile
     c.restoreStored(s, stored);
     QCOMPARE(s.outputFolder, QStringLiteral("/stored"));
     QVERIFY(!s.recurse);
     QCOMPARE(s.preset, stored.preset);
+    QCOMPARE(s.trackLanguages, QStringLiteral("ita"));
+    QVERIFY(!s.allTracks);
     QVERIFY(!s.askOverwrite);
 }
 

@@ -59,6 +59,9 @@ private slots:
     void generalPageFits();
     void jobsSetting_data();
     void jobsSetting();
+    void trackLanguages_data();
+    void trackLanguages();
+    void allTracksBox();
     void okHides();
     void links();
 
@@ -221,11 +224,12 @@ void TestSettingsform::batchEndKeepsOpenFolderLocked()
 void TestSettingsform::pages()
 {
     SettingsDialog f(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
-    QCOMPARE(f.pageTree->topLevelItemCount(), 2);
+    QCOMPARE(f.pageTree->topLevelItemCount(), 3);
     QCOMPARE(f.pageTree->topLevelItem(0)->text(0), QStringLiteral("General"));
-    QCOMPARE(f.pageTree->topLevelItem(1)->text(0), QStringLiteral("About"));
-    QVERIFY(!f.pageTree->topLevelItem(0)->icon(0).isNull());
-    QVERIFY(!f.pageTree->topLevelItem(1)->icon(0).isNull());
+    QCOMPARE(f.pageTree->topLevelItem(1)->text(0), QStringLiteral("Audio tracks"));
+    QCOMPARE(f.pageTree->topLevelItem(2)->text(0), QStringLiteral("About"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!f.pageTree->topLevelItem(i)->icon(0).isNull());
     QCOMPARE(f.pages->currentIndex(), 0);
     QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("general"));
     f.show();
@@ -234,6 +238,8 @@ void TestSettingsform::pages()
     QCOMPARE(f.pageTree->indentation(), 18);
     QCOMPARE(f.pages->size(), QSize(313, 241));
     f.pageTree->setCurrentItem(f.pageTree->topLevelItem(1));
+    QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("tracks"));
+    f.pageTree->setCurrentItem(f.pageTree->topLevelItem(2));
     QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("about"));
     f.pageTree->setCurrentItem(f.pageTree->topLevelItem(0));
     QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("general"));
@@ -342,6 +348,56 @@ void TestSettingsform::jobsSetting_data()
     QTest::newRow("4") << QVariant(4) << 4 << QStringLiteral("4");
     QTest::newRow("16") << QVariant(16) << 16 << QStringLiteral("16");
     QTest::newRow("out of range") << QVariant(99) << 0 << QStringLiteral("Auto");
+}
+
+void TestSettingsform::trackLanguages_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // the setting afterwards; the edit shows it when taken
+    QTest::addColumn<QString>("error");  // the inline message, empty when none
+    QTest::newRow("codes") << "jpn, eng" << "jpn,eng" << "";
+    QTest::newRow("names and forms") << "Japanese; de, fra" << "jpn,ger,fre" << "";
+    QTest::newRow("cleared") << "" << "" << "";
+    QTest::newRow("unknown") << "jpn, elvish" << "ita"
+                             << "Unknown language 'elvish': use ISO 639 codes or English names.";
+}
+
+void TestSettingsform::trackLanguages()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, error);
+    m_settings.trackLanguages = QStringLiteral("ita");
+    SettingsDialog f(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.pageTree->setCurrentItem(f.pageTree->topLevelItem(1));
+    QCOMPARE(f.trackLanguagesEdit->text(), QStringLiteral("ita"));
+    f.trackLanguagesEdit->setFocus();
+    f.trackLanguagesEdit->selectAll();
+    QTest::keyClicks(f.trackLanguagesEdit, typed);
+    if (typed.isEmpty())
+        QTest::keyClick(f.trackLanguagesEdit, Qt::Key_Delete);
+    QTest::keyClick(f.trackLanguagesEdit, Qt::Key_Return);
+    QVERIFY(f.isVisible()); // Enter in the box does not close the dialog
+    QCOMPARE(m_settings.trackLanguages, stored);
+    QCOMPARE(f.trackLanguagesError->isVisible(), !error.isEmpty());
+    if (error.isEmpty())
+        QCOMPARE(f.trackLanguagesEdit->text(), stored);
+    else
+        QCOMPARE(f.trackLanguagesError->text(), error);
+}
+
+void TestSettingsform::allTracksBox()
+{
+    m_settings.allTracks = false;
+    SettingsDialog f(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
+    QVERIFY(!f.allTracksBox->isChecked());
+    f.allTracksBox->click();
+    QVERIFY(m_settings.allTracks);
+    m_settings.allTracks = true;
+    SettingsDialog again(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
+    QVERIFY(again.allTracksBox->isChecked());
 }
 
 void TestSettingsform::jobsSetting()

@@ -58,7 +58,7 @@ const QStringList kValueNames{"path",       "user",         "output",      "rece
                               "presetname", "format",       "codec",       "samplingrate",
                               "bitrate",    "channels",     "imageindex",  "recurse",
                               "askoverwrite", "checkupdates", "normalize", "coverart",
-                              "allformats", "jobs"};
+                              "allformats", "jobs", "tracklanguages", "alltracks"};
 
 QString storeFile()
 {
@@ -127,6 +127,8 @@ void TestConfig::noStoreGivesDefaults()
     QCOMPARE(c.outputOptions.coverArt, true);
     QCOMPARE(c.allFormats, true);
     QCOMPARE(c.jobs, 0);
+    QCOMPARE(c.trackLanguages, QString());
+    QCOMPARE(c.allTracks, false);
     QCOMPARE(presetCaption(c.preset), QString("Custom"));
 }
 
@@ -167,6 +169,8 @@ void TestConfig::roundTripKeepsEveryValue()
     c.outputOptions = OutputOptions{true, false};
     c.allFormats = false;
     c.jobs = 16;
+    c.trackLanguages = "jpn,eng";
+    c.allTracks = true;
     saveSettings(c);
 
     const Settings r = loaded();
@@ -186,6 +190,9 @@ void TestConfig::roundTripKeepsEveryValue()
     QCOMPARE(r.outputOptions.coverArt, false);
     QCOMPARE(r.allFormats, false);
     QCOMPARE(r.jobs, 16);
+    QCOMPARE(r.trackLanguages, QString("jpn,eng"));
+    QCOMPARE(preferredLanguages(r), (QStringList{"jpn", "eng"}));
+    QCOMPARE(r.allTracks, true);
     QVERIFY(r.bitrate.isEmpty()); // the record's own bitrate is never stored
 
     // And the other way round.
