@@ -27,6 +27,8 @@ QString statusName(RowState state)
         return QStringLiteral("stopped");
     case RowState::Incomplete:
         return QStringLiteral("incomplete");
+    case RowState::NotIdentical:
+        return QStringLiteral("not-identical");
     case RowState::Ready:
         return QStringLiteral("planned");
     default:
@@ -181,6 +183,8 @@ void AutomaticRun::rowEnded(const BatchDriver::RowOutcome &o)
     } else if (o.state == RowState::Skipped) {
         if (!m_quiet)
             line(humanOut(), QStringLiteral("Skipped: %1: %2").arg(quotedForTerminal(input), reason.isEmpty() ? QStringLiteral("skipped") : reason), true);
+    } else if (o.state == RowState::NotIdentical) {
+        line(stderr, QStringLiteral("Not identical: %1: %2").arg(quotedForTerminal(input), reason), true);
     } else if (o.state == RowState::Stopped) {
         if (!m_quiet)
             line(stderr, QStringLiteral("Stopped: %1").arg(quotedForTerminal(input)), true);

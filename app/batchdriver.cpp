@@ -11,6 +11,7 @@
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
 #include "probe/outputcheck.h"
+#include "probe/pcmcompare.h"
 #include "settings/settings.h"
 
 #include <QFileInfo>
@@ -453,7 +454,8 @@ void BatchDriver::jobFinished(Running *running, int result)
         }
         switch (OutputClaim::commit(*r->part, output, taken, nextName, &reason)) {
         case OutputClaim::Outcome::Done:
-            status = RowState::Done;
+            status = r->check->notIdentical ? RowState::NotIdentical : RowState::Done;
+            reason = r->check->notIdentical ? r->check->difference : QString();
             m_claimed.insert(output);
             if (!OutputPlan::recordSource(output, r->source))
                 qCWarning(lcApp) << "could not record the source of" << output;
@@ -607,12 +609,18 @@ ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioInde
         request.loudnessPrefilter = loudnessPrefilter(preset, source);
         request.audioTrack = audioIndex;
     }
-    // The finished file must hold the whole track in the asked codec.
-    request.verify = [input, audioIndex, codec = expectedOutputCodec(preset, sourceCodec),
-                      check](const QString &output) {
+    // The finished file must hold the whole track in the asked codec, and a
+    // lossless one the track's own samples (a few seconds of each part).
+    request.verify = [input, audioIndex, codec = expectedOutputCodec(preset, sourceCodec), check,
+                      tolerance = sampleExactTolerance(preset, source, normalize)](const QString &output) {
         // Names that are not UTF-8 are read through a descriptor.
         const LocalPath::ReadableName source(input), made(output);
         *check = checkOutput(made.path(), codec, audioTrackSeconds(source.path(), audioIndex));
+        if (check->ok && tolerance) {
+            const PcmComparison same = comparePcm(source.path(), audioIndex, made.path(), *tolerance);
+            check->notIdentical = same.compared && !same.identical;
+            check->difference = same.reason;
+        }
         return check->ok ? QString() : check->reason;
     };
     return request;
@@ -769,6 +777,11 @@ void BatchDriver::trackSetFinished(std::unique_ptr<Running> r, int result, const
                     qCWarning(lcApp) << "could not record the source of" << made;
             }
             m_lastFolder = QFileInfo(o.output).absolutePath();
+            for (size_t i = 0; i < set.outputs().size() && o.state == RowState::Done; ++i)
+                if (set.outputs()[i].check->notIdentical) {
+                    o.state = RowState::NotIdentical;
+                    o.reason = QStringLiteral("track %1: %2").arg(i + 1).arg(set.outputs()[i].check->difference);
+                }
             break;
         case OutputClaim::Outcome::Skipped:
             o.state = RowState::Skipped;

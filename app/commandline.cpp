@@ -126,10 +126,10 @@ QString CommandLine::helpText()
         "\n"
         "Options apply to this run only; they are never saved.\n"
         "Exit status: 0 all converted or skipped, 1 nothing to convert, 2 an input\n"
-        "is bad (not a video, no audio, unreadable: trying again will not help; also\n"
-        "when both kinds of failure occurred), 75 interrupted, an encoder killed, a\n"
-        "write failed or the disk was full (trying again may help), 64 wrong\n"
-        "command line.\n")
+        "is bad (not a video, no audio, unreadable, a lossless output not identical:\n"
+        "trying again will not help; also when both kinds of failure occurred),\n"
+        "75 interrupted, an encoder killed, a write failed or the disk was full\n"
+        "(trying again may help), 64 wrong command line.\n")
         .arg(joined(formatKeys()));
 }
 

@@ -15,6 +15,7 @@ enum class RowState : qint8 {
     Skipped,    // left out (the output exists, or the user said so)
     Stopped,    // Stop was pressed while it ran
     Incomplete, // the output is shorter than the video's sound
+    NotIdentical, // a lossless output that does not hold the source's samples (kept)
 };
 
 // The status text the row shows ("Ready!", "Done!", ...).
@@ -37,6 +38,8 @@ inline QString rowStateText(RowState state)
         return QStringLiteral("Stopped");
     case RowState::Incomplete:
         return QStringLiteral("Incomplete");
+    case RowState::NotIdentical:
+        return QStringLiteral("Not identical");
     }
     return {};
 }

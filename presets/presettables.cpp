@@ -453,6 +453,30 @@ QStringList audioFilters(const Preset &preset, const SourceAudio &source, bool g
     return filters;
 }
 
+std::optional<double> sampleExactTolerance(const Preset &preset, const SourceAudio &source, bool gain)
+{
+    const int bits = targetBits(codecById(preset.codecId));
+    if (bits == 0 || gain || source.sampleRate <= 0 || source.channels <= 0)
+        return std::nullopt;
+    // A lossy track's decoder delay leaves its sample positions open to
+    // interpretation: only lossless ones are held to their samples.
+    static const QStringList lossless{QStringLiteral("flac"), QStringLiteral("alac"), QStringLiteral("wavpack"),
+                                      QStringLiteral("tta"), QStringLiteral("mlp"), QStringLiteral("truehd")};
+    if (!source.codec.startsWith(QLatin1String("pcm_")) && !lossless.contains(source.codec))
+        return std::nullopt;
+    const int rate = outputSampleRate(preset, source);
+    const int channels = outputChannels(preset, source);
+    if ((rate != 0 && rate != source.sampleRate) || (channels != 0 && channels != source.channels))
+        return std::nullopt;
+    // Float samples are rounded with triangular dither (up to one step
+    // either way) on top of the rounding itself.
+    if (source.floatingPoint)
+        return 2.0;
+    if (source.bits <= 0 || source.bits > bits)
+        return std::nullopt;
+    return 0.0;
+}
+
 QStringList buildAudioArgList(const Preset &preset, const QString &sourceCodec)
 {
     SourceAudio source;

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 // One audio codec the external encoder can produce.
 struct AudioCodec
 {
@@ -193,6 +195,14 @@ CoverKind coverKindForExtension(const QString &extension);
 // Whether the preset copies the track instead of encoding it (its codec is
 // the "Original codec" row).
 bool isOriginalAudio(const Preset &preset);
+
+// Whether an output made with `preset` from `source` should hold the
+// source's own samples: a WAV or FLAC output at the source's rate and
+// channels, with no gain, from a lossless track whose samples the output's
+// depth holds. Gives how far a sample may then be from the source's, in
+// steps of the output's depth: 0 for integer samples, 2 for float samples
+// rounded to integers with dither; nothing when the output need not match.
+std::optional<double> sampleExactTolerance(const Preset &preset, const SourceAudio &source, bool gain = false);
 
 // The filters before the loudness meter: exactly the encode's chain
 // (audioFilters with its gain), so the measure sees the same mix and rate.

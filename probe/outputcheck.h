@@ -35,6 +35,10 @@ struct OutputCheck
     double outputSeconds = -1;      // measured length of the output's audio, -1 unknown
     double expectedSeconds = -1;    // as passed
     QString reason;                 // empty when ok
+    // A lossless output whose samples are not the source's (see comparePcm):
+    // what differs. The output is whole all the same (`ok`).
+    bool notIdentical = false;
+    QString difference;
 };
 
 // The output must hold exactly one audio stream of codec `expectedCodec` (an

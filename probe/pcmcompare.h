@@ -1,0 +1,23 @@
+#pragma once
+
+// Whether a lossless output holds its source's samples: decodes a few
+// seconds at the start, in the middle and at the end of both with the FFmpeg
+// libraries (seeking, so a long file costs no more than a short one) and
+// compares them sample by sample.
+
+#include <QString>
+
+struct PcmComparison
+{
+    bool compared = false;  // both could be read; else nothing is known
+    bool identical = false;
+    QString reason;         // what differs; empty when identical or not compared
+};
+
+// Compares audio track `audioIndex` (from 0) of `source` with the first
+// audio stream of `output`: rate and channels must agree, and every sample
+// of the windows must be equal, or within `toleranceLsb` steps of the
+// output's sample resolution (a float source written as integers is
+// rounded). `seconds` is each window's length.
+PcmComparison comparePcm(const QString &source, int audioIndex, const QString &output, double toleranceLsb,
+                         double seconds = 2.0);
