@@ -356,6 +356,19 @@ bool BatchDriver::startRow(int row)
     running->clock.start();
     running->job = std::make_unique<ConversionJob>();
     Running *r = running.get();
+    connectJob(r);
+    m_claimed.insert(target);
+    m_model->setState(row, RowState::Processing);
+    m_running.push_back(std::move(running));
+    m_peakJobs = qMax(m_peakJobs, encodingJobs());
+
+    r->job->start(requestFor(entry, audioIndex, target, r->part->path(), r->check));
+    return true;
+}
+
+void BatchDriver::connectJob(Running *r)
+{
+    const int row = r->row;
     connect(r->job.get(), &ConversionJob::statusChanged, this,
             [this, row](JobStatus status, int, int, int current) {
                 if (status == JobProgress)
@@ -368,13 +381,6 @@ bool BatchDriver::startRow(int row)
     });
     connect(r->job.get(), &ConversionJob::finished, this,
             [this, r](ConversionResult result) { jobFinished(r, result); });
-    m_claimed.insert(target);
-    m_model->setState(row, RowState::Processing);
-    m_running.push_back(std::move(running));
-    m_peakJobs = qMax(m_peakJobs, encodingJobs());
-
-    r->job->start(requestFor(entry, audioIndex, target, r->part->path(), r->check));
-    return true;
 }
 
 OutputClaim::IfTaken BatchDriver::ifTaken(bool targetExisted) const
@@ -707,17 +713,7 @@ bool BatchDriver::startTrackSet(int row)
     }
     running->set = std::move(set);
     Running *r = running.get();
-    connect(r->job.get(), &ConversionJob::statusChanged, this,
-            [this, row](JobStatus status, int, int, int current) {
-                if (status == JobProgress)
-                    jobProgress(row, current);
-            });
-    connect(r->job.get(), &ConversionJob::encoderDone, this, [this, r] {
-        r->encoding = false;
-        fillSlots();
-    });
-    connect(r->job.get(), &ConversionJob::finished, this,
-            [this, r](ConversionResult result) { jobFinished(r, result); });
+    connectJob(r);
     m_model->setState(row, RowState::Processing);
     m_running.push_back(std::move(running));
     m_peakJobs = qMax(m_peakJobs, encodingJobs());

@@ -161,6 +161,8 @@ private:
     Overwrite::Step existingStep(bool targetExists, const QString &target);
     void endRowAtOnce(int row, RowState state, const QString &reason = QString(),
                       FailureKind kind = FailureKind::Permanent);
+    // Follows a started row's job: its progress, its encoder's end, its end.
+    void connectJob(Running *running);
     void jobFinished(Running *running, int result);
     void trackSetFinished(std::unique_ptr<Running> running, int result, const ConversionOutcome &outcome);
     void rowEnded(RowOutcome outcome);

@@ -45,4 +45,3 @@ SourceAudio sourceAudioOf(const MediaEntry &entry, int audioIndex, const QString
     }
     return probeSourceAudio(entry.fileName, audioIndex, codec);
 }
-
