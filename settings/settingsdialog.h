@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -36,6 +37,7 @@ public:
     QCheckBox *checkUpdatesBox = nullptr;
     QCheckBox *allFormatsBox = nullptr;
     QSpinBox *jobsBox = nullptr; // 0 shows as "Auto"
+    QComboBox *appearanceBox = nullptr; // "System", "Light", "Dark"
     QLabel *versionLabel = nullptr; // version line
     QLabel *webLink = nullptr; // web link
     QLabel *mailLink = nullptr; // mail link
@@ -51,20 +53,29 @@ public:
     void setCheckUpdates(bool checked);
     void setAllFormats(bool checked);
     void setJobs(int jobs);
+    // Stores "system", "light" or "dark" and says so.
+    void setAppearance(const QString &appearance);
     void showSelectedPage();
     void openWebSite();
     void writeMail();
     void closeClicked();
 
+signals:
+    // The "Appearance" choice changed (the settings record holds it).
+    void appearanceChanged();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createPages(const QString &vnumber);
+    void applyColors();
 
     Settings &m_settings;
     QPointer<QWidget> m_openFolderButton;
     QPointer<QWidget> m_outputFolderBox;
     QLabel *m_recurseLabel = nullptr;
+    QLabel *m_productLabel = nullptr;
 };
