@@ -12,6 +12,8 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -95,6 +97,7 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
+    progressBar->setAccessibleName(QStringLiteral("Conversion progress"));
     keeper->add(progressBar, QRect(8, 16, 898, 17), AnchorKeeper::Stretch);
 
     // Speed and time left of a running batch, in small print under the bar.
@@ -104,10 +107,8 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
         QFont f = font();
         f.setPixelSize(10);
         statusLine->setFont(f);
-        QPalette p = statusLine->palette();
-        p.setColor(QPalette::WindowText, QColor(96, 96, 96));
-        statusLine->setPalette(p);
     }
+    statusLine->setAccessibleName(QStringLiteral("Conversion speed and time left"));
     keeper->add(statusLine, QRect(8, 33, 898, 14), AnchorKeeper::Stretch);
 
     outputFormatLabel = new QLabel(QStringLiteral("Output Format:"), this);
@@ -119,16 +120,18 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     formatBox->setAutoFillBackground(true);
     formatBox->setBackgroundRole(QPalette::Base);
     formatBox->setFrameShape(QFrame::Box);
-    formatBox->setStyleSheet(QStringLiteral(
-        "QLabel#formatBox { background: palette(base); border: 1px solid rgb(171,173,179);"
-        " padding-left: 0px; padding-right: 20px; }"
-        "QLabel#formatBox:disabled { background: rgb(240,240,240); color: rgb(140,140,140); }"));
     formatBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The caption's leading blank is its inset: no padding or frame indent
     // on top, so the text lines up with the folder box's text below.
     formatBox->setIndent(0);
     formatBox->setCursor(Qt::PointingHandCursor);
     formatBox->installEventFilter(this);
+    // A box the mouse opens, so the keyboard must reach it too: it takes the
+    // focus and opens on Space, Enter, F4 or Alt+Down (eventFilter).
+    formatBox->setFocusPolicy(Qt::StrongFocus);
+    formatBox->setAccessibleName(QStringLiteral("Output Format"));
+    formatBox->setAccessibleDescription(
+        QStringLiteral("The format and preset of the audio files; Space or F4 chooses another"));
     keeper->add(formatBox, QRect(104, 48, 577, 21), AnchorKeeper::Stretch);
 
     formatBoxArrow = new QLabel(formatBox);
@@ -138,10 +141,8 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     formatBoxArrow->setCursor(Qt::PointingHandCursor);
     formatBoxArrow->installEventFilter(this);
 
-    const QString rounded = roundedButtonStyleSheet();
     encoderOptionsButton = new QPushButton(encoderOptions->text(), this);
     encoderOptionsButton->setObjectName(QStringLiteral("encoderOptionsButton"));
-    encoderOptionsButton->setStyleSheet(rounded);
     encoderOptionsButton->setCursor(Qt::PointingHandCursor);
     connect(encoderOptionsButton, &QPushButton::clicked, encoderOptions, &QAction::trigger);
     connect(encoderOptions, &QAction::changed, encoderOptionsButton,
@@ -159,6 +160,10 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     outputFolderButton->setObjectName(QStringLiteral("outputFolderButton"));
     outputFolderButton->setToolTip(QStringLiteral("Select Output Folder"));
     connect(outputFolderButton, &QAction::triggered, this, &BottomPanel::chooseOutputFolder);
+    outputFolderEdit->setAccessibleName(QStringLiteral("Output Folder"));
+    outputFolderEdit->setAccessibleDescription(
+        QStringLiteral("Where the audio files go; F4 or Alt+Down chooses a folder"));
+    outputFolderEdit->installEventFilter(this);
     // A folder typed into the box is the output folder from then on. Taken
     // at every edit: Convert from the toolbar or F5 leaves the focus in the
     // box, so waiting for the edit to finish would convert into the old one.
@@ -168,7 +173,6 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
 
     openFolderButton = new QPushButton(openFolder->text(), this);
     openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
-    openFolderButton->setStyleSheet(rounded);
     openFolderButton->setCursor(Qt::PointingHandCursor);
     connect(openFolderButton, &QPushButton::clicked, openFolder, &QAction::trigger);
     keeper->add(openFolderButton, QRect(697, 74, 98, 28), AnchorKeeper::Right);
@@ -193,6 +197,7 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
         b->setIcon(appIcon(icon));
         b->setIconSize(QSize(24, 24));
         b->setToolTip(hint);
+        b->setAccessibleName(hint);
         b->setAutoRaise(true);
         b->setCursor(Qt::PointingHandCursor);
         keeper->add(b, QRect(x, 72, 28, 28), AnchorKeeper::Right);
@@ -210,6 +215,35 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     encoderOptionsDialog = new EncoderOptionsDialog(m_settings.preset, m_settings.outputOptions, window);
     encoderOptionsDialog->setObjectName(QStringLiteral("encoderOptionsDialog"));
     updateFormatBox();
+    applyColors();
+}
+
+void BottomPanel::applyColors()
+{
+    // The light look the panel was drawn with, or a dark one as readable.
+    const bool dark = isDarkPalette(QGuiApplication::palette());
+    QPalette p = statusLine->palette();
+    p.setColor(QPalette::WindowText, dark ? QColor(180, 184, 190) : QColor(96, 96, 96));
+    statusLine->setPalette(p);
+    formatBox->setStyleSheet(
+        QStringLiteral("QLabel#formatBox { background: palette(base); border: 1px solid %1;"
+                       " padding-left: 0px; padding-right: 20px; }"
+                       "QLabel#formatBox:focus { border-color: palette(highlight); }"
+                       "QLabel#formatBox:disabled { background: %2; color: %3; }")
+            .arg(dark ? QLatin1String("rgb(100,105,112)") : QLatin1String("rgb(171,173,179)"),
+                 dark ? QLatin1String("rgb(45,48,53)") : QLatin1String("rgb(240,240,240)"),
+                 dark ? QLatin1String("rgb(128,132,138)") : QLatin1String("rgb(140,140,140)")));
+    const QString rounded = roundedButtonStyleSheet();
+    encoderOptionsButton->setStyleSheet(rounded);
+    openFolderButton->setStyleSheet(rounded);
+}
+
+bool BottomPanel::event(QEvent *event)
+{
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyColors();
+    return done;
 }
 
 void BottomPanel::updateFormatBox()
@@ -224,8 +258,37 @@ void BottomPanel::setEditable(bool on)
     outputFolderEdit->setEnabled(on);
 }
 
+namespace {
+
+// The keys that open a drop-down from the keyboard.
+bool isDropDownKey(const QKeyEvent *key, bool orActivate)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Down && mods == Qt::AltModifier)
+        return true;
+    if (mods != Qt::NoModifier)
+        return false;
+    if (key->key() == Qt::Key_F4)
+        return true;
+    return orActivate && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
+                          || key->key() == Qt::Key_Enter);
+}
+
+} // namespace
+
 bool BottomPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == formatBox && formatBox->isEnabled() && isDropDownKey(key, true)) {
+            showPresetChooser();
+            return true;
+        }
+        if (watched == outputFolderEdit && outputFolderEdit->isEnabled() && isDropDownKey(key, false)) {
+            chooseOutputFolder();
+            return true;
+        }
+    }
     if ((watched == formatBox || watched == formatBoxArrow) && event->type() == QEvent::MouseButtonPress) {
         if (formatBox->isEnabled()) {
             showPresetChooser(); // any mouse button

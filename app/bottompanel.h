@@ -56,8 +56,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void applyColors();
+
     Settings &m_settings;
     QWidget *m_window;
 };

@@ -18,9 +18,8 @@ ListPanel::ListPanel(QWidget *parent) : QWidget(parent)
     emptyList->setObjectName(QStringLiteral("emptyListFrame"));
     emptyList->setFrameShape(QFrame::StyledPanel);
     emptyList->setAutoFillBackground(true);
-    QPalette white = emptyList->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    emptyList->setPalette(white);
+    // White on the light scheme, the dark ground on the dark one.
+    emptyList->setBackgroundRole(QPalette::Base);
     m_layout->addWidget(emptyList);
 
     m_noVideoImage = new QLabel(this);

@@ -6,6 +6,7 @@
 #include "app/batchdriver.h"
 #include "app/batchnotices.h"
 #include "app/bottompanel.h"
+#include "app/colorscheme.h"
 #include "app/commandline.h"
 #include "app/companions.h"
 #include "app/intakecontroller.h"
@@ -42,7 +43,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QSlider>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -190,9 +193,7 @@ QList<QAction *> MainWindow::allActions() const
 void MainWindow::buildLayout()
 {
     setFont(programFont(11));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindowColor);
-    setPalette(pal);
+    applyColors();
     setAutoFillBackground(true);
 
     mainToolBar = new MainToolBar({addFileAction, addFolderAction, removeAction, clearAction, nullptr,
@@ -249,6 +250,34 @@ void MainWindow::buildLayout()
         listContextMenu->popup(conversionList->viewport()->mapToGlobal(pos));
     });
     connect(conversionList, &ConversionList::playRequested, playerPanel, &PlayerPanel::play);
+
+    // Tab runs through the window as the eye reads it: toolbar, list, the
+    // preview's slider and buttons, then the bottom panel.
+    QList<QWidget *> order = MainToolBar::makeKeyboardReachable(mainToolBar);
+    order << conversionList << playerPanel->positionSlider();
+    order += MainToolBar::makeKeyboardReachable(playerPanel->transportToolBar());
+    order << bottomPanel->formatBox << bottomPanel->encoderOptionsButton << bottomPanel->outputFolderEdit
+          << bottomPanel->openFolderButton << bottomPanel->facebookButton << bottomPanel->twitterButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void MainWindow::applyColors()
+{
+    // The window's own near-white, or the dark scheme's window colour.
+    const QPalette app = QGuiApplication::palette();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, isDarkPalette(app) ? app.color(QPalette::Window) : kWindowColor);
+    setPalette(pal);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    const bool done = QMainWindow::event(event);
+    // The desktop (or the user) switched between light and dark.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyColors();
+    return done;
 }
 
 void MainWindow::buildMenus()
@@ -314,6 +343,15 @@ void MainWindow::startUp()
 
     settingsDialog = new SettingsDialog(versionNumber, settings(), bottomPanel->openFolderButton,
                                         bottomPanel->outputFolderEdit, this);
+    // Light or dark as the desktop (or the user) wants; nobody looks at an
+    // automatic run, so it asks no desktop service.
+    if (!m_session->isAutomatic()) {
+        appearance = new AppearanceSwitcher(new DesktopColorScheme(this), this);
+        appearance->setAppearance(ColorScheme::appearanceFromText(settings().appearance));
+        connect(settingsDialog, &SettingsDialog::appearanceChanged, appearance, [this] {
+            appearance->setAppearance(ColorScheme::appearanceFromText(settings().appearance));
+        });
+    }
 
     intake = new IntakeController(this, conversionList, settings(), this);
     connect(intake, &IntakeController::busyChanged, this, &MainWindow::updateBusy);
@@ -458,6 +496,11 @@ void MainWindow::updateBusy()
 
 void MainWindow::enableControls(bool on)
 {
+    // A disabled widget loses the keyboard to the next one in the Tab order;
+    // once the work is over it gets it back, so a keyboard user carries on
+    // where they were.
+    if (!on && !m_focusBeforeWork)
+        m_focusBeforeWork = QApplication::focusWidget();
     if (m_listView)
         m_listView->setEnabled(on);
     addFileAction->setEnabled(on);
@@ -469,6 +512,11 @@ void MainWindow::enableControls(bool on)
     encoderOptionsAction->setEnabled(on);
     bottomPanel->setEditable(on);
     stopConvertAction->setEnabled(!on);
+    if (on && m_focusBeforeWork) {
+        if (m_focusBeforeWork->isEnabled() && m_focusBeforeWork->window() == this)
+            m_focusBeforeWork->setFocus(Qt::OtherFocusReason);
+        m_focusBeforeWork = nullptr;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,7 @@
 
 #include "settings/settings.h"
 
+class AppearanceSwitcher;
 class AutomaticRun;
 class BatchDriver;
 class BottomPanel;
@@ -108,6 +110,7 @@ public:
     std::unique_ptr<OverwriteDialog> overwriteDialog;
     UpdateCheck *updateCheck = nullptr;
     AutomaticRun *automaticRun = nullptr; // only in the automatic mode
+    AppearanceSwitcher *appearance = nullptr; // light or dark (not in the automatic mode)
 
     // Actions.
     QAction *addFileAction = nullptr;
@@ -133,6 +136,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -147,8 +151,11 @@ private:
     void saveAndClose();
     void updateBusy();
     void batchFinished(bool interrupted);
+    void applyColors();
 
     QWidget *m_listView = nullptr;
+    // Where the keyboard was when the controls went off; it goes back there.
+    QPointer<QWidget> m_focusBeforeWork;
     std::unique_ptr<Session> m_session;
     bool m_terminating = false;
     bool m_shown = false;

@@ -1,5 +1,6 @@
 #include "app/playerpanel.h"
 
+#include "app/maintoolbar.h"
 #include "engine/displaytext.h"
 #include "list/conversionlist.h"
 #include "player/playercontrol.h"
@@ -71,6 +72,10 @@ PlayerPanel::PlayerPanel(ConversionList *list, const Actions &actions, bool with
     style->setParent(m_slider);
     m_slider->setStyle(style);
     m_slider->setToolTip(QString());
+    m_slider->setAccessibleName(QStringLiteral("Position"));
+    m_slider->setAccessibleDescription(QStringLiteral("Where the preview plays, in percent of the video"));
+    m_timeLabel->setAccessibleName(QStringLiteral("Preview time"));
+    m_placeholder->setAccessibleName(QStringLiteral("Preview"));
 
     auto *buttons = new QWidget(this);
     buttons->setObjectName(QStringLiteral("transportPanel"));
@@ -89,6 +94,7 @@ PlayerPanel::PlayerPanel(ConversionList *list, const Actions &actions, bool with
         " border-color: rgb(164,205,240); }"));
     for (QAction *a : {actions.previous, actions.play, actions.pause, actions.stop, actions.next})
         m_toolBar->addAction(a);
+    MainToolBar::makeKeyboardReachable(m_toolBar);
     layout->addStretch(1);
     layout->addWidget(m_toolBar);
     layout->addStretch(1);
@@ -109,6 +115,8 @@ PlayerPanel::PlayerPanel(ConversionList *list, const Actions &actions, bool with
     if (withPlayer) {
         m_player = new PlayerControl(this);
         m_player->setObjectName(QStringLiteral("player"));
+        m_player->setAccessibleName(QStringLiteral("Preview"));
+        m_player->setAccessibleDescription(QStringLiteral("Picture of the selected video while it plays"));
         connect(m_player, &PlayerControl::endOfFile, this, &PlayerPanel::playbackEnded);
         // The mouse pointer is hidden over the picture.
         m_player->setCursor(Qt::BlankCursor);

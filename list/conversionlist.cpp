@@ -1,6 +1,8 @@
 #include "list/conversionlist.h"
 
+#include <QAccessible>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +12,9 @@
 #include "list/rowdelegate.h"
 #include "list/rowicons.h"
 #include "list/thumbnailcache.h"
+#include "resources/iconcollection.h"
+
+#include <QGuiApplication>
 
 ConversionList::ConversionList(QWidget *parent)
     : QTreeView(parent), m_model(new ConversionListModel(this)), m_delegate(new RowDelegate(this)),
@@ -34,6 +39,9 @@ ConversionList::ConversionList(QWidget *parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setToolTip(tr("Conversion List"));
+    setAccessibleName(QStringLiteral("Conversion List"));
+    setAccessibleDescription(QStringLiteral("Videos to convert; Space plays, Enter shows the properties, "
+                                            "F4 chooses the audio track, Delete removes"));
     m_audioMenu->setObjectName(QStringLiteral("audioMenu"));
 
     QFont f = font();
@@ -101,10 +109,13 @@ void ConversionList::setAudioPopupMenu(QMenu *menu)
 
 void ConversionList::applyColors()
 {
-    QPalette pal = palette();
-    const QColor background(245, 250, 252);
-    const QColor focused(183, 222, 255);
-    const QColor unfocused(210, 220, 230);
+    // The list's own light blue-white look, or its dark counterpart when
+    // the application shows the dark scheme.
+    const bool dark = QsIcons::isDarkPalette(QGuiApplication::palette());
+    QPalette pal = QGuiApplication::palette();
+    const QColor background = dark ? QColor(32, 35, 40) : QColor(245, 250, 252);
+    const QColor focused = dark ? QColor(38, 70, 105) : QColor(183, 222, 255);
+    const QColor unfocused = dark ? QColor(58, 64, 73) : QColor(210, 220, 230);
     pal.setColor(QPalette::Base, background);
     pal.setColor(QPalette::AlternateBase, background);
     pal.setColor(QPalette::Active, QPalette::Highlight, focused);
@@ -128,6 +139,15 @@ void ConversionList::changeEvent(QEvent *event)
     // A disabled list gets no more pointer moves: take the hover frame away.
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         clearHoverFrame();
+}
+
+bool ConversionList::event(QEvent *event)
+{
+    const bool done = QTreeView::event(event);
+    // The desktop (or the user) switched between light and dark.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyColors();
+    return done;
 }
 
 void ConversionList::setNodeHeight(int h)
@@ -212,24 +232,115 @@ void ConversionList::handleMousePress(const QPoint &pos, Qt::KeyboardModifiers m
         && !selectionModel()->isRowSelected(node.row(), QModelIndex()))
         selectionModel()->select(node, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
-    if (!rec->audioTracks.isEmpty()) {
-        const QRect a = audioHitRect(node);
-        if (a.contains(pos)) {
-            m_audioMenu->clear();
-            for (int i = 0; i < rec->audioTracks.size(); ++i) {
-                QAction *item = m_audioMenu->addAction(rec->audioTracks.at(i));
-                item->setData(i);
-                connect(item, &QAction::triggered, this, [this, item] { audioMenuTriggered(item); });
-            }
-            const QPoint at = viewport()->mapToGlobal(QPoint(a.left(), a.top() + a.height()));
-            m_audioMenuRow = node;
-            m_audioMenu->exec(at);
-            return;
-        }
+    if (!rec->audioTracks.isEmpty() && audioHitRect(node).contains(pos)) {
+        openAudioChooser(node.row());
+        return;
     }
     // The menu may have run the event loop: look the row up again.
     if (node.isValid() && areaRect(node, AreaDelete, false).contains(pos))
         m_model->removeRows(node.row(), 1);
+}
+
+bool ConversionList::openAudioChooser(int row)
+{
+    const QPersistentModelIndex node = m_model->index(row, ConversionListModel::ColVideo);
+    const MediaEntry *rec = m_model->record(node);
+    if (!rec || rec->audioTracks.isEmpty())
+        return false;
+    const QRect a = audioHitRect(node);
+    m_audioMenu->clear();
+    QAction *chosen = nullptr;
+    for (int i = 0; i < rec->audioTracks.size(); ++i) {
+        QAction *item = m_audioMenu->addAction(rec->audioTracks.at(i));
+        item->setData(i);
+        // The chosen track is marked, so a screen reader says which one it is.
+        item->setCheckable(true);
+        item->setChecked(i == rec->audioIndex);
+        if (i == rec->audioIndex)
+            chosen = item;
+        connect(item, &QAction::triggered, this, [this, item] { audioMenuTriggered(item); });
+    }
+    // The keyboard starts on the chosen track once the menu is up (a menu
+    // opening forgets an earlier active entry).
+    QMetaObject::invokeMethod(
+        m_audioMenu,
+        [menu = m_audioMenu, chosen] {
+            if (menu->isVisible() && menu->actions().contains(chosen))
+                menu->setActiveAction(chosen);
+        },
+        Qt::QueuedConnection);
+    const QPoint at = viewport()->mapToGlobal(QPoint(a.left(), a.top() + a.height()));
+    m_audioMenuRow = node;
+    m_audioMenu->exec(at);
+    return true;
+}
+
+void ConversionList::keyPressEvent(QKeyEvent *event)
+{
+    // The row commands a mouse reaches on the row itself, by key: Space
+    // plays, Enter shows the properties, Alt+Down or F4 opens the track
+    // chooser (as in a combo box).
+    const QModelIndex current = currentIndex();
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (current.isValid() && mods == Qt::NoModifier) {
+        if (key == Qt::Key_Space) {
+            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            emit playRequested();
+            event->accept();
+            return;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit propertiesRequested();
+            event->accept();
+            return;
+        }
+    }
+    if (current.isValid()
+        && ((key == Qt::Key_F4 && mods == Qt::NoModifier) || (key == Qt::Key_Down && mods == Qt::AltModifier))) {
+        openAudioChooser(current.row());
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void ConversionList::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                 const QList<int> &roles)
+{
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
+    if (!QAccessible::isActive() || !topLeft.isValid() || !bottomRight.isValid())
+        return;
+    // Only what a listener wants to hear: a new status, another track. The
+    // progress ticks would drown everything else.
+    const bool status = roles.isEmpty() || roles.contains(ConversionListModel::StatusRole);
+    const bool track = roles.isEmpty() || roles.contains(ConversionListModel::AudioIndexRole);
+    if (!status && !track)
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        announceRowChange(row, status);
+}
+
+void ConversionList::announceRowChange(int row, bool status)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = iface ? iface->tableInterface() : nullptr;
+    if (!table)
+        return;
+    auto send = [&](int column, QAccessible::Event type) {
+        QAccessibleInterface *cell = table->cellAt(row, column);
+        const int child = cell ? iface->indexOfChild(cell) : -1;
+        if (child < 0)
+            return;
+        QAccessibleEvent event(this, type);
+        event.setChild(child);
+        QAccessible::updateAccessibility(&event);
+    };
+    // The status cell is named by the status; the row's description tells
+    // the status and the chosen track.
+    if (status)
+        send(ConversionListModel::ColProgress, QAccessible::NameChanged);
+    send(ConversionListModel::ColVideo, QAccessible::DescriptionChanged);
 }
 
 void ConversionList::audioMenuTriggered(QAction *item)
@@ -300,5 +411,14 @@ void ConversionList::drawRow(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setPen(palette().color(QPalette::Mid));
     const QRect r = option.rect;
     painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    // The keyboard's place: a frame around the whole current row while the
+    // list has the focus (the cells themselves draw none).
+    if (hasFocus() && index.row() == currentIndex().row()) {
+        QPen pen(palette().color(QPalette::Active, QPalette::Text));
+        pen.setStyle(Qt::DotLine);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(r.adjusted(1, 1, -2, -2));
+    }
     painter->restore();
 }

@@ -50,6 +50,10 @@ public:
     // every opening, so sharing it is safe).
     void setAudioPopupMenu(QMenu *menu);
 
+    // Opens the audio-track chooser of `row` under its selector, as a click
+    // on the selector does; false when the row has no tracks to choose from.
+    bool openAudioChooser(int row);
+
 signals:
     // Double-click on the thumbnail: the play command.
     void playRequested();
@@ -60,10 +64,14 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
     bool viewportEvent(QEvent *event) override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                  const QModelIndex &index) const override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -71,6 +79,7 @@ private:
     void handleMouseMove(const QPoint &pos);
     void handleDoubleClick(const QPoint &pos);
     void audioMenuTriggered(QAction *item);
+    void announceRowChange(int row, bool status);
     QRect audioHitRect(const QModelIndex &node) const;
     void clearHoverFrame();
     void applyColors();

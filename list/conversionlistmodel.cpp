@@ -4,6 +4,39 @@
 
 #include <algorithm>
 
+#include "engine/displaytext.h"
+
+namespace {
+
+// What a screen reader says after a row's name: everything the row paints
+// besides its title, in the order the eye reads it.
+QString rowDescription(const MediaEntry &r)
+{
+    QStringList parts;
+    if (!r.duration.isEmpty())
+        parts << QStringLiteral("Duration %1").arg(r.duration);
+    const QString video = r.resolution.isEmpty() ? r.videoFormat
+                                                 : r.resolution + QLatin1Char(' ') + r.videoFormat;
+    if (!video.isEmpty())
+        parts << QStringLiteral("Video %1").arg(video);
+    if (r.fileSize >= 0)
+        parts << QStringLiteral("Size %1").arg(sizeToText(r.fileSize));
+    if (!r.audioTracks.isEmpty()) {
+        const int i = qBound(0, int(r.audioIndex), int(r.audioTracks.size()) - 1);
+        parts << QStringLiteral("Audio track %1 of %2: %3").arg(i + 1).arg(r.audioTracks.size()).arg(r.audioTracks.at(i));
+    } else {
+        parts << QStringLiteral("No audio track");
+    }
+    parts << QStringLiteral("Status %1").arg(rowStateText(r.state));
+    if (r.progress >= 0)
+        parts << QStringLiteral("%1 percent").arg(int(r.progress));
+    if (!r.statusDetail.isEmpty())
+        parts << r.statusDetail;
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 ConversionListModel::ConversionListModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 ConversionListModel::~ConversionListModel() = default;
@@ -41,6 +74,23 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
         if (index.column() == ColProgress && !r->statusDetail.isEmpty())
             return r->statusDetail;
         return tr("Conversion List");
+    case Qt::AccessibleTextRole:
+        // The owner-drawn row, read aloud: title, status, and the delete mark.
+        if (index.column() == ColVideo)
+            return r->title.isEmpty() ? r->fileName : r->title;
+        if (index.column() == ColProgress)
+            return rowStateText(r->state);
+        return QStringLiteral("Remove");
+    case Qt::AccessibleDescriptionRole:
+        if (index.column() == ColVideo)
+            return rowDescription(*r);
+        if (index.column() == ColProgress) {
+            QString text = r->progress >= 0 ? QStringLiteral("%1 percent").arg(int(r->progress)) : QString();
+            if (!r->statusDetail.isEmpty())
+                text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + r->statusDetail;
+            return text;
+        }
+        return QStringLiteral("Removes %1 from the list").arg(r->title.isEmpty() ? r->fileName : r->title);
     case Qt::TextAlignmentRole:
         if (index.column() == ColProgress)
             return int(Qt::AlignCenter);
@@ -92,9 +142,12 @@ int ConversionListModel::indexOfFile(const QString &filename) const
 
 void ConversionListModel::statusAreaChanged(int r)
 {
+    // The video cell's spoken description carries the status too: the view
+    // announces it from this change of the status cell.
     const QModelIndex i = index(r, ColProgress);
     emit dataChanged(i, i,
-                     {Qt::DisplayRole, Qt::ToolTipRole, StatusRole, ProgressRole, StatusDetailRole});
+                     {Qt::DisplayRole, Qt::ToolTipRole, StatusRole, ProgressRole, StatusDetailRole, StateRole,
+                      Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
 }
 
 void ConversionListModel::setState(int r, RowState state)
@@ -120,7 +173,7 @@ void ConversionListModel::setProgress(int r, int percent)
         return;
     rec.progress = value;
     const QModelIndex i = index(r, ColProgress);
-    emit dataChanged(i, i, {ProgressRole});
+    emit dataChanged(i, i, {ProgressRole, Qt::AccessibleDescriptionRole});
 }
 
 void ConversionListModel::setStatusDetail(int r, const QString &text)
@@ -129,7 +182,7 @@ void ConversionListModel::setStatusDetail(int r, const QString &text)
         return;
     m_rows[size_t(r)].statusDetail = text;
     const QModelIndex i = index(r, ColProgress);
-    emit dataChanged(i, i, {Qt::ToolTipRole, StatusDetailRole});
+    emit dataChanged(i, i, {Qt::ToolTipRole, StatusDetailRole, Qt::AccessibleDescriptionRole});
 }
 
 void ConversionListModel::clearProgressAndDetails()
@@ -148,7 +201,7 @@ void ConversionListModel::clearProgressAndDetails()
     }
     if (first >= 0)
         emit dataChanged(index(first, ColProgress), index(last, ColProgress),
-                         {Qt::ToolTipRole, ProgressRole, StatusDetailRole});
+                         {Qt::ToolTipRole, ProgressRole, StatusDetailRole, Qt::AccessibleDescriptionRole});
 }
 
 void ConversionListModel::setAudioIndex(int r, int audioindex)
@@ -160,7 +213,7 @@ void ConversionListModel::setAudioIndex(int r, int audioindex)
         return;
     rec.audioIndex = audioindex;
     const QModelIndex i = index(r, ColVideo);
-    emit dataChanged(i, i, {AudioIndexRole});
+    emit dataChanged(i, i, {AudioIndexRole, Qt::AccessibleDescriptionRole});
 }
 
 void ConversionListModel::setAudioActiveFrame(int r, bool on)

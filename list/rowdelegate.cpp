@@ -46,6 +46,7 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
         return;
 
     const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    const bool dark = QsIcons::isDarkPalette(option.palette);
     QFont font = option.font;
     font.setBold(false);
     p->setFont(font);
@@ -66,7 +67,7 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
     case ConversionListModel::ColProgress:
         p->drawText(S.translated(0, -top), Qt::AlignCenter | Qt::TextSingleLine, rowStateText(rec->state));
         if (rec->progress >= 0)
-            paintProgress(p, S.translated(0, -top), rec->progress, p->fontMetrics().height());
+            paintProgress(p, S.translated(0, -top), rec->progress, p->fontMetrics().height(), dark);
         return;
     case ConversionListModel::ColActions:
         p->drawPixmap(m_list->areaRect(index, AreaDelete, true).topLeft(),
@@ -95,11 +96,11 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
         QFont bold = font;
         bold.setBold(true);
         p->setFont(bold);
-        p->setPen(captionColor());
+        p->setPen(captionColor(dark));
         p->drawText(m_list->areaRect(index, AreaCaption, true), lineFlags, rec->title);
     }
     p->setFont(font);
-    p->setPen(detailColor());
+    p->setPen(detailColor(dark));
 
     auto detail = [&](RowArea lo, int icon, const QString &text) {
         QRect r = m_list->areaRect(index, lo, true);
@@ -118,9 +119,9 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
         const QRect frame = a.adjusted(-3, -3, 3, 3);
         p->setBrush(Qt::NoBrush);
         // The hover state shows a grey frame in place of the usual one.
-        p->setPen(rec->audioFrameShown ? detailColor() : frameColor());
+        p->setPen(rec->audioFrameShown ? detailColor(dark) : frameColor(dark));
         p->drawRect(frame.adjusted(0, 0, -1, -1));
-        p->setPen(detailColor());
+        p->setPen(detailColor(dark));
         const int right = a.left() + a.width();
         p->drawPixmap(a.topLeft(), RowIcons::row(QsIcons::niSpeaker, dpr));
         p->drawPixmap(QPoint(right - i16.width(), a.top()),
@@ -134,15 +135,15 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
 }
 
 void RowDelegate::paintProgress(QPainter *p, const QRect &statusArea, int percent,
-                                int textHeight) const
+                                int textHeight, bool dark) const
 {
     // A thin bar under the centred status text: two fills, no style calls.
     QRect bar(statusArea.left() + 4, statusArea.center().y() + textHeight / 2 + 4,
               statusArea.width() - 8, ProgressBarHeight);
     if (bar.width() <= 0)
         return;
-    p->fillRect(bar, progressTrackColor());
+    p->fillRect(bar, progressTrackColor(dark));
     bar.setWidth(bar.width() * qBound(0, percent, 100) / 100);
     if (bar.width() > 0)
-        p->fillRect(bar, progressColor());
+        p->fillRect(bar, progressColor(dark));
 }

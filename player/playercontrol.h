@@ -76,6 +76,8 @@ public:
     bool isPaused() const { return m_paused; }
     bool isSeeking() const { return m_session && m_session->isSeeking(); }
     SDL_Renderer *renderer() const { return m_video.renderer(); }
+    // Image output: the idle picture as last painted, at the widget's pixel ratio.
+    const QImage &idlePicture() const { return m_video.idlePicture(); }
     bool hasAudio() const { return selectedAudioStream() >= 0; }
     // The file's stream numbers chosen by Play, -1 for none.
     int selectedAudioStream() const { return m_session ? m_session->audioStreamIndex() : -1; }

@@ -94,8 +94,12 @@ void VideoSink::createWindow()
     if (!bg.isEmpty()) {
         if (lib.IMG_LoadTexture)
             m_background.reset(lib.IMG_LoadTexture(m_renderer.get(), bg.toUtf8().constData()));
-        if (m_background)
+        if (m_background) {
             lib.SDL_QueryTexture(m_background.get(), nullptr, nullptr, &m_backWidth, &m_backHeight);
+            // Drawn at its size in logical pixels: smoothed where the screen
+            // has more device pixels than the file.
+            lib.SDL_SetTextureScaleMode(m_background.get(), SDL_ScaleModeLinear);
+        }
     }
 }
 
@@ -279,8 +283,9 @@ void VideoSink::drawBackground()
         return;
     const int W = pixelWidth();
     const int H = pixelHeight();
-    const int w = std::min(m_backWidth, W);
-    const int h = std::min(m_backHeight, H);
+    const qreal dpr = m_widget->devicePixelRatioF();
+    const int w = std::min(int(std::lround(m_backWidth * dpr)), W);
+    const int h = std::min(int(std::lround(m_backHeight * dpr)), H);
     const SDL_Rect rect{(W - w) / 2, (H - h) / 2, w, h};
     sdl().SDL_RenderClear(m_renderer.get());
     sdl().SDL_RenderCopy(m_renderer.get(), m_background.get(), nullptr, &rect);
@@ -328,17 +333,27 @@ void VideoSink::paint(QPainter &painter, bool idle)
         // The idle picture is looked for once, like SDL's on its first paint.
         m_painted = true;
         const QString bg = backgroundPath();
-        if (!bg.isEmpty() && m_backgroundImage.load(bg)) {
-            m_backWidth = m_backgroundImage.width();
-            m_backHeight = m_backgroundImage.height();
-        }
+        if (!bg.isEmpty())
+            m_backgroundSource.load(bg);
+    }
+    const qreal dpr = m_widget->devicePixelRatioF();
+    if (!m_backgroundSource.isNull()
+        && (m_backgroundImage.isNull() || !qFuzzyCompare(m_backgroundImage.devicePixelRatio(), dpr))) {
+        // The idle picture at the screen's own pixel density: its size in
+        // logical pixels stays, its pixels are the screen's.
+        const QSize device = (QSizeF(m_backgroundSource.size()) * dpr).toSize();
+        m_backgroundImage = device == m_backgroundSource.size()
+                                ? m_backgroundSource
+                                : m_backgroundSource.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_backgroundImage.setDevicePixelRatio(dpr);
+        m_backWidth = m_backgroundImage.width();
+        m_backHeight = m_backgroundImage.height();
     }
     // Idle or seeking: the draw colour with the idle picture, as SDL shows it.
     if (idle) {
         m_scene = Scene::Blank;
         drawBackground();
     }
-    const qreal dpr = m_widget->devicePixelRatioF();
     auto logical = [dpr](const SDL_Rect &r) { return QRectF(r.x / dpr, r.y / dpr, r.w / dpr, r.h / dpr); };
     painter.fillRect(m_widget->rect(), QColor(26, 33, 44));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -58,6 +58,10 @@ public:
     // `idle`.
     void paint(QPainter &painter, bool idle);
 
+    // Image path: the idle picture as painted last, at the widget's device
+    // pixel ratio (null before the first paint or without a picture).
+    const QImage &idlePicture() const { return m_backgroundImage; }
+
     // Fits a w×h picture into the widget (device pixels) with the sample
     // aspect ratio of the last picture shown.
     void calcVideoSize(int w, int h, SDL_Rect &rect) const;
@@ -103,6 +107,7 @@ private:
     Scene m_scene = Scene::Blank;
     Scene m_paintedScene = Scene::Blank;
     bool m_frameDirty = false;
-    QImage m_backgroundImage;
+    QImage m_backgroundSource; // as the file has it
+    QImage m_backgroundImage;  // scaled for the widget's pixel ratio
     bool m_painted = false;
 };

@@ -167,6 +167,7 @@ PresetChooser::PresetChooser(Preset &preset, QWidget *parent)
 
     formatTree = new QTreeWidget(this);
     formatTree->setObjectName(QStringLiteral("formatTree"));
+    formatTree->setAccessibleName(QStringLiteral("Output formats"));
     setupTree(formatTree);
     formatTree->setFixedWidth(217);
     // "Original audio (no re-encoding)" takes two lines beside its icon.
@@ -174,13 +175,15 @@ PresetChooser::PresetChooser(Preset &preset, QWidget *parent)
     formatTree->setItemDelegate(new FormatItemDelegate(formatTree));
     // Light grey list with a flat line on its right edge only.
     formatTree->setStyleSheet(QStringLiteral(
-        "QTreeView { background: rgb(249,249,249); border: none;"
+        "QTreeView { background: rgb(249,249,249); color: black; border: none;"
         " border-right: 1px solid rgb(218,218,218); outline: 0; }"
         "QTreeView::item:hover { background: rgb(229,243,255); }"
         "QTreeView::item:selected { background: rgb(183,222,255); color: black; }"));
 
     presetTree = new QTreeWidget(this);
     presetTree->setObjectName(QStringLiteral("presetTree"));
+    presetTree->setAccessibleName(QStringLiteral("Presets"));
+    presetTree->setAccessibleDescription(QStringLiteral("Presets of the chosen format; Enter takes one"));
     setupTree(presetTree);
     QPalette pal = presetTree->palette();
     pal.setColor(QPalette::Base, Qt::white);

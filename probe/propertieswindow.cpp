@@ -58,6 +58,8 @@ PropertiesWindow::PropertiesWindow(QWidget *parent)
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("streamTree"));
+    m_tree->setAccessibleName(QStringLiteral("File Properties"));
+    m_tree->setAccessibleDescription(QStringLiteral("The file's container and its streams"));
     m_tree->setGeometry(0, 0, 422, 361);
     m_tree->setColumnCount(2);
     m_tree->setHeaderLabels({QStringLiteral("Properties"), QStringLiteral("Values")});

@@ -218,9 +218,23 @@ QPixmap iconPixmap(const QIcon &icon, int logicalSize, qreal devicePixelRatio)
     return icon.pixmap(QSize(logicalSize, logicalSize), devicePixelRatio);
 }
 
+bool isDarkPalette(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
 QString roundedButtonStyleSheet(const QColor &highlight)
 {
     const QString hl = highlight.name();
+    if (isDarkPalette(QGuiApplication::palette()))
+        return QStringLiteral(
+                   "QPushButton { background-color: #3a3e44; color: #e8e8e8; border: 1px solid #6a6f76;"
+                   " border-radius: 4px; padding: 2px 2px; }"
+                   "QPushButton:hover { border-color: %1; color: #ffffff; }"
+                   "QPushButton:pressed { background-color: #2c3440; border-color: %1; color: #ffffff; }"
+                   "QPushButton:focus { border-color: %1; }"
+                   "QPushButton:disabled { color: #80848a; border-color: #4a4e54; background-color: #33363b; }")
+            .arg(hl);
     return QStringLiteral(
                "QPushButton { background-color: #ffffff; color: #000000; border: 1px solid #a0a0a0;"
                " border-radius: 4px; padding: 2px 2px; }"

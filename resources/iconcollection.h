@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 
@@ -89,6 +90,9 @@ QIcon programIcon();
 
 // Renders an icon at a logical size for a device pixel ratio (DPI-aware).
 QPixmap iconPixmap(const QIcon &icon, int logicalSize, qreal devicePixelRatio = 1.0);
+
+// Whether `palette` is a dark one (light text on a dark window).
+bool isDarkPalette(const QPalette &palette);
 
 // The look of the program's rounded buttons: white, 1-pixel grey edge, edge
 // and text in the menu-highlight colour while the mouse is over them. Apply

@@ -266,6 +266,7 @@ void forEachSetting(Settings &s, Visit &&visit)
     visit("jobs", s.jobs, defaults.jobs);
     visit("tracklanguages", s.trackLanguages, defaults.trackLanguages);
     visit("alltracks", s.allTracks, defaults.allTracks);
+    visit("appearance", s.appearance, defaults.appearance);
 }
 
 // Values the program could not use although their type is right.
@@ -276,12 +277,20 @@ bool acceptable(const char *name, qint32 value)
     return true;
 }
 
+bool acceptable(const char *name, const QString &value)
+{
+    if (qstrcmp(name, "appearance") == 0)
+        return value == QLatin1String("system") || value == QLatin1String("light")
+               || value == QLatin1String("dark");
+    return true;
+}
+
 struct LoadVisitor
 {
     const Reader &reader;
     void operator()(const char *name, QString &field, const QString &fallback) const
     {
-        if (!reader.string(name, field))
+        if (!reader.string(name, field) || !acceptable(name, field))
             field = fallback;
     }
     void operator()(const char *name, bool &field, bool fallback) const

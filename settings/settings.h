@@ -31,6 +31,7 @@ struct Settings
     // ISO 639-2 codes joined by commas ("jpn,eng"); empty for none.
     QString trackLanguages;
     bool allTracks = false;      // every audio track of a video to its own file
+    QString appearance = QStringLiteral("system"); // "system", "light" or "dark"
 };
 
 // The codes of `s.trackLanguages`; an entry that is no language (a hand-edited
@@ -53,7 +54,7 @@ Settings defaultSettings();
 void loadSettings(Settings &s);
 Settings loadedSettings();
 
-// Writes the 24 stored values; nothing when the store is not writable. A
+// Writes the 25 stored values; nothing when the store is not writable. A
 // store that already holds every value as it is stays untouched.
 void saveSettings(const Settings &s);
 

@@ -6,6 +6,8 @@
 #include "settings/settings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHeaderView>
@@ -44,6 +46,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
 
     pageTree = new QTreeWidget(this);
     pageTree->setObjectName(QStringLiteral("pageTree"));
+    pageTree->setAccessibleName(QStringLiteral("Settings pages"));
     pageTree->setGeometry(8, 8, 129, 257);
     pageTree->setHeaderHidden(true);
     pageTree->setRootIsDecorated(false);
@@ -76,7 +79,8 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     generalPage->setObjectName(QStringLiteral("general"));
     auto *gl = new QVBoxLayout(generalPage);
     gl->setContentsMargins(6, 6, 6, 6);
-    gl->setSpacing(10);
+    // Room for eight rows in the page's height.
+    gl->setSpacing(6);
     auto makeBox = [&](const char *name, const QString &caption) {
         auto *box = new QCheckBox(caption, generalPage);
         box->setObjectName(QLatin1String(name));
@@ -120,9 +124,29 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         jobsBox->setRange(0, MaxJobs);
         jobsBox->setSpecialValueText(QStringLiteral("Auto"));
         jobsBox->setAccessibleName(label->text());
+        // The box's own editor is what takes the keyboard: it says the same.
+        if (auto *editor = jobsBox->findChild<QLineEdit *>())
+            editor->setAccessibleName(label->text());
         label->setBuddy(jobsBox);
         rl->addWidget(label);
         rl->addWidget(jobsBox);
+        rl->addStretch(1);
+        gl->addWidget(row);
+    }
+    {
+        auto *row = new QWidget(generalPage);
+        auto *rl = new QHBoxLayout(row);
+        rl->setContentsMargins(0, 0, 0, 0);
+        auto *label = new QLabel(QStringLiteral("Appearance"), row);
+        appearanceBox = new QComboBox(row);
+        appearanceBox->setObjectName(QStringLiteral("appearance"));
+        appearanceBox->addItem(QStringLiteral("System"), QStringLiteral("system"));
+        appearanceBox->addItem(QStringLiteral("Light"), QStringLiteral("light"));
+        appearanceBox->addItem(QStringLiteral("Dark"), QStringLiteral("dark"));
+        appearanceBox->setAccessibleName(label->text());
+        label->setBuddy(appearanceBox);
+        rl->addWidget(label);
+        rl->addWidget(appearanceBox);
         rl->addStretch(1);
         gl->addWidget(row);
     }
@@ -142,6 +166,8 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         "added; otherwise only AVI, DivX, MPEG, M4V, WMV, ASF, MKV and MOV files."));
     jobsBox->setWhatsThis(QStringLiteral(
         "How many files are converted at the same time. Auto runs one per processor core."));
+    appearanceBox->setWhatsThis(QStringLiteral(
+        "Light or dark colours. System follows the desktop's choice and switches with it."));
     gl->addStretch(1);
     pages->addWidget(generalPage);
     pages->addWidget(createTracksPage());
@@ -154,14 +180,12 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     picture->setGeometry(12, 14, 48, 48);
     picture->setPixmap(programIcon().pixmap(QSize(48, 48), devicePixelRatioF()));
     auto *title = new QLabel(QStringLiteral("Free Quillstone"), aboutPage);
+    m_productLabel = title;
     title->setObjectName(QStringLiteral("productLabel"));
     QFont tf = font();
     tf.setPixelSize(16);
     tf.setBold(true);
     title->setFont(tf);
-    QPalette navy = title->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    title->setPalette(navy);
     title->setGeometry(72, 16, 220, 22);
     versionLabel = new QLabel(aboutPage);
     versionLabel->setObjectName(QStringLiteral("versionLabel"));
@@ -170,8 +194,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     auto linkLabel = [&](const char *name, const QString &shown, int y) {
         auto *l = new QLabel(aboutPage);
         l->setObjectName(QLatin1String(name));
-        l->setText(QStringLiteral("<a href=\"#\" style=\"color:#0000ff; text-decoration:underline\">%1</a>")
-                       .arg(shown.toHtmlEscaped()));
+        l->setProperty("shown", shown);
         l->setTextFormat(Qt::RichText);
         l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         l->setCursor(Qt::PointingHandCursor);
@@ -191,7 +214,6 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     closeButton = new QPushButton(QStringLiteral("Ok"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setGeometry(384, 273, 90, 28);
-    closeButton->setStyleSheet(roundedButtonStyleSheet());
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, [this] { closeClicked(); });
 
@@ -203,6 +225,10 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     connect(checkUpdatesBox, &QCheckBox::toggled, this, &SettingsDialog::setCheckUpdates);
     connect(allFormatsBox, &QCheckBox::toggled, this, &SettingsDialog::setAllFormats);
     connect(jobsBox, &QSpinBox::valueChanged, this, &SettingsDialog::setJobs);
+    connect(appearanceBox, &QComboBox::currentIndexChanged, this,
+            [this] { setAppearance(appearanceBox->currentData().toString()); });
+
+    applyColors();
 
     createPages(vnumber);
 }
@@ -238,6 +264,10 @@ void SettingsDialog::createPages(const QString &vnumber)
     jobsBox->setValue(m_settings.jobs);
     trackLanguagesEdit->setText(m_settings.trackLanguages);
     allTracksBox->setChecked(m_settings.allTracks);
+    {
+        const QSignalBlocker quiet(appearanceBox);
+        appearanceBox->setCurrentIndex(qMax(0, appearanceBox->findData(m_settings.appearance)));
+    }
 
     versionLabel->setText(QStringLiteral("Version ") + vnumber + QStringLiteral(" (") +
                      architectureText() + QLatin1Char(')'));
@@ -379,6 +409,37 @@ void SettingsDialog::setAllFormats(bool checked)
 void SettingsDialog::setJobs(int jobs)
 {
     m_settings.jobs = jobs;
+}
+
+void SettingsDialog::setAppearance(const QString &appearance)
+{
+    if (m_settings.appearance == appearance)
+        return;
+    m_settings.appearance = appearance;
+    emit appearanceChanged();
+}
+
+void SettingsDialog::applyColors()
+{
+    // Navy title and blue links on the light scheme; lighter ones that stay
+    // readable on the dark one.
+    const bool dark = isDarkPalette(QGuiApplication::palette());
+    QPalette title = m_productLabel->palette();
+    title.setColor(QPalette::WindowText, dark ? QColor(150, 170, 255) : QColor(0, 0, 128));
+    m_productLabel->setPalette(title);
+    const QString link = dark ? QStringLiteral("#6eaaff") : QStringLiteral("#0000ff");
+    for (QLabel *l : {webLink, mailLink})
+        l->setText(QStringLiteral("<a href=\"#\" style=\"color:%1; text-decoration:underline\">%2</a>")
+                       .arg(link, l->property("shown").toString().toHtmlEscaped()));
+    closeButton->setStyleSheet(roundedButtonStyleSheet());
+}
+
+bool SettingsDialog::event(QEvent *event)
+{
+    const bool done = QDialog::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyColors();
+    return done;
 }
 
 void SettingsDialog::showSelectedPage()

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,7 @@ public:
     QLineEdit *trackLanguagesEdit = nullptr; // preferred audio languages
     QLabel *trackLanguagesError = nullptr;   // why the languages were not taken; hidden when they were
     QCheckBox *allTracksBox = nullptr;
+    QComboBox *appearanceBox = nullptr; // "System", "Light", "Dark"
     QLabel *versionLabel = nullptr; // version line
     QLabel *webLink = nullptr; // web link
     QLabel *mailLink = nullptr; // mail link
@@ -60,21 +62,30 @@ public:
     // settings as they were.
     void takeTrackLanguages();
     void setAllTracks(bool checked);
+    // Stores "system", "light" or "dark" and says so.
+    void setAppearance(const QString &appearance);
     void showSelectedPage();
     void openWebSite();
     void writeMail();
     void closeClicked();
 
+signals:
+    // The "Appearance" choice changed (the settings record holds it).
+    void appearanceChanged();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createPages(const QString &vnumber);
     QWidget *createTracksPage();
+    void applyColors();
 
     Settings &m_settings;
     QPointer<QWidget> m_openFolderButton;
     QPointer<QWidget> m_outputFolderBox;
     QLabel *m_recurseLabel = nullptr;
+    QLabel *m_productLabel = nullptr;
 };

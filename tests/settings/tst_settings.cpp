@@ -58,7 +58,7 @@ const QStringList kValueNames{"path",       "user",         "output",      "rece
                               "presetname", "format",       "codec",       "samplingrate",
                               "bitrate",    "channels",     "imageindex",  "recurse",
                               "askoverwrite", "checkupdates", "normalize", "coverart",
-                              "allformats", "jobs", "tracklanguages", "alltracks"};
+                              "allformats", "jobs", "tracklanguages", "alltracks", "appearance"};
 
 QString storeFile()
 {
@@ -93,6 +93,8 @@ private slots:
     void musicFolderIsTrimmedAndNotCreated();
     void jobsOutsideTheirRangeReadAsAuto_data();
     void jobsOutsideTheirRangeReadAsAuto();
+    void appearanceReadsOnlyItsThreeWords_data();
+    void appearanceReadsOnlyItsThreeWords();
     void simultaneousConversions_data();
     void simultaneousConversions();
     void olderSettingsFileLoadsUnchanged_data();
@@ -443,6 +445,31 @@ void TestConfig::jobsOutsideTheirRangeReadAsAuto()
     QFETCH(int, jobs);
     storeRaw({{"jobs", stored}});
     QCOMPARE(loaded().jobs, jobs);
+}
+
+// "Appearance" is stored as one of three words; anything else, a word in
+// other letters included, reads as following the system.
+void TestConfig::appearanceReadsOnlyItsThreeWords_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("appearance");
+    QTest::newRow("system") << QVariant("system") << QString("system");
+    QTest::newRow("light") << QVariant("light") << QString("light");
+    QTest::newRow("dark") << QVariant("dark") << QString("dark");
+    QTest::newRow("capitals") << QVariant("Dark") << QString("system");
+    QTest::newRow("unknown") << QVariant("purple") << QString("system");
+    QTest::newRow("number") << QVariant(1) << QString("system");
+}
+
+void TestConfig::appearanceReadsOnlyItsThreeWords()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, appearance);
+    storeRaw({{"appearance", stored}});
+    const Settings s = loaded();
+    QCOMPARE(s.appearance, appearance);
+    saveSettings(s);
+    QCOMPARE(openStore()->value("appearance").toString(), appearance);
 }
 
 void TestConfig::simultaneousConversions_data()
