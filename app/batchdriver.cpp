@@ -200,6 +200,26 @@ QString BatchDriver::wantedTarget(int row) const
     return absolute(OutputPaths::pathFor(entry.fileName, m_settings.outputFolder, m_settings.sameFolder, extension));
 }
 
+bool BatchDriver::isKeptDone(int row) const
+{
+    const MediaEntry &entry = m_model->row(row);
+    if (!m_keepDone || entry.state != RowState::Done || entry.output.isEmpty() || !exists(entry.output))
+        return false;
+    const QFileInfo made(entry.output), wanted(wantedTarget(row));
+    return made.absolutePath() == wanted.absolutePath() && made.suffix() == wanted.suffix();
+}
+
+bool BatchDriver::outputPasses(int row, const QString &target, int audioIndex, const QString &sourceCodec) const
+{
+    const QString input = m_model->fileName(row);
+    const LocalPath::ReadableName source(input), made(target);
+    const OutputCheck check = checkOutput(made.path(), expectedOutputCodec(m_settings.preset, sourceCodec),
+                                          audioTrackSeconds(source.path(), audioIndex));
+    if (!check.ok)
+        qCInfo(lcApp) << "the existing" << target << "is converted again:" << check.reason;
+    return check.ok;
+}
+
 void BatchDriver::planOutputs()
 {
     // Every row that can make an output takes part, so that the numbers do
@@ -303,6 +323,17 @@ bool BatchDriver::startRow(int row)
     const QString extension = outputExtension(preset, source);
     const QString folder = OutputPaths::folderFor(input, m_settings.outputFolder, m_settings.sameFolder);
 
+    if (isKeptDone(row)) {
+        // Counted as skipped; the row keeps its status and its output.
+        RowOutcome o;
+        o.row = row;
+        o.state = RowState::Done;
+        o.input = input;
+        o.output = entry.output;
+        o.keptBefore = true;
+        rowEnded(std::move(o));
+        return false;
+    }
     // Nothing to take from a file without sound: the row is not started.
     if (!m_model->row(row).hasAudio) {
         endRowAtOnce(row, RowState::NoAudio, QStringLiteral("no audio track"));
@@ -348,6 +379,9 @@ bool BatchDriver::startRow(int row)
     case ExistingOutput::Rename:
         if (targetExists)
             target = numberedFreeName(wanted);
+        break;
+    case ExistingOutput::Verify:
+        step = targetExists && outputPasses(row, target, audioIndex, sourceCodec) ? Step::Skip : Step::Proceed;
         break;
     }
     bool askedName = false;
@@ -476,6 +510,7 @@ OutputClaim::IfTaken BatchDriver::ifTaken(bool targetExisted) const
     case ExistingOutput::Overwrite:
         return IfTaken::Replace;
     case ExistingOutput::Skip:
+    case ExistingOutput::Verify:
         return IfTaken::Skip;
     case ExistingOutput::Rename:
         return IfTaken::Rename;
@@ -597,7 +632,9 @@ void BatchDriver::rowEnded(RowOutcome o)
 {
     const int row = o.row;
     const RowState status = o.state;
-    if (status == RowState::Done)
+    if (o.keptBefore)
+        ++m_summary.skipped;
+    else if (status == RowState::Done)
         ++m_summary.converted;
     else if (status == RowState::Skipped)
         ++m_summary.skipped;
@@ -616,6 +653,9 @@ void BatchDriver::rowEnded(RowOutcome o)
     m_model->setState(row, status);
     if (!o.reason.isEmpty())
         m_model->setStatusDetail(row, o.reason);
+    // A skipped row keeps the output it had (that is the file it skipped).
+    if (status != RowState::Skipped)
+        m_model->setOutput(row, o.output);
     publishProgress(false);
     emit rowOutcome(o);
     emit rowFinished(row, status, o.input, o.output, o.reason);

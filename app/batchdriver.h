@@ -77,6 +77,7 @@ public:
         double outputSeconds = -1; // the checked output's length, -1 unknown
         double elapsedSeconds = 0; // from the row's start to its end
         QStringList log;           // the encoder's last lines when it failed
+        bool keptBefore = false;   // Done before this batch and left as it was
     };
 
     BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent = nullptr);
@@ -90,6 +91,7 @@ public:
         Skip,         // keep the file; the row is skipped
         Overwrite,    // replace it once the new file is complete
         Rename,       // write "name (2).ext" (the first free number) instead
+        Verify,       // keep it when it holds the video's whole sound, else replace it
     };
     void setExistingOutput(ExistingOutput policy) { m_existing = policy; }
     ExistingOutput existingOutput() const { return m_existing; }
@@ -103,6 +105,10 @@ public:
     // Works out every row's output with the policies applied and ends it
     // as Ready with that output, converting and writing nothing.
     void setDryRun(bool on) { m_dryRun = on; }
+    // Rows already Done whose output is still where this batch would write
+    // it are left as they are (a list kept across runs resumes); off: every
+    // row is converted again.
+    void setKeepDone(bool on) { m_keepDone = on; }
     // Jobs at once (at least 1).
     void setMaxJobs(int jobs);
     int maxJobs() const { return m_maxJobs; }
@@ -159,6 +165,11 @@ private:
     // Names every row's output before any row starts.
     void planOutputs();
     QString wantedTarget(int row) const;
+    // A Done row whose output is still there and still what this batch
+    // would make (same folder, same kind of file).
+    bool isKeptDone(int row) const;
+    // Whether the existing `target` holds the whole of the row's track.
+    bool outputPasses(int row, const QString &target, int audioIndex, const QString &sourceCodec) const;
     QString freeTarget(const QString &target) const;
     QString numberedFreeName(const QString &target) const;
     // For an output that is kept rather than replaced: empty when `taken` is
@@ -175,6 +186,7 @@ private:
     ExistingOutput m_existing = ExistingOutput::FromSettings;
     int m_track = -1;
     bool m_dryRun = false;
+    bool m_keepDone = false;
     int m_maxJobs = 1;
     QSet<QString> m_cleanedFolders; // output folders rid of stale temporary files
 

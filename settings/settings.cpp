@@ -257,6 +257,7 @@ void forEachSetting(Settings &s, Visit &&visit)
     visit("coverart", s.outputOptions.coverArt, defaults.outputOptions.coverArt);
     visit("allformats", s.allFormats, defaults.allFormats);
     visit("jobs", s.jobs, defaults.jobs);
+    visit("restorelist", s.restoreList, defaults.restoreList);
 }
 
 // Values the program could not use although their type is right.

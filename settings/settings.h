@@ -27,6 +27,7 @@ struct Settings
     OutputOptions outputOptions; // loudness and cover picture, beside the preset
     bool allFormats = true;      // take every common video format, not only the classic few
     qint32 jobs = 0;             // conversions at a time: 0 = one per processor core, else 1..16
+    bool restoreList = true;     // the window comes back with the list it had
 };
 
 // Highest number of conversions at a time the user can ask for.
@@ -45,7 +46,7 @@ Settings defaultSettings();
 void loadSettings(Settings &s);
 Settings loadedSettings();
 
-// Writes the 22 stored values; nothing when the store is not writable. A
+// Writes the 23 stored values; nothing when the store is not writable. A
 // store that already holds every value as it is stays untouched.
 void saveSettings(const Settings &s);
 

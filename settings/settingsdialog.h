@@ -35,6 +35,7 @@ public:
     QCheckBox *askOverwriteBox = nullptr;
     QCheckBox *checkUpdatesBox = nullptr;
     QCheckBox *allFormatsBox = nullptr;
+    QCheckBox *restoreListBox = nullptr;
     QSpinBox *jobsBox = nullptr; // 0 shows as "Auto"
     QLabel *versionLabel = nullptr; // version line
     QLabel *webLink = nullptr; // web link

@@ -58,7 +58,7 @@ const QStringList kValueNames{"path",       "user",         "output",      "rece
                               "presetname", "format",       "codec",       "samplingrate",
                               "bitrate",    "channels",     "imageindex",  "recurse",
                               "askoverwrite", "checkupdates", "normalize", "coverart",
-                              "allformats", "jobs"};
+                              "allformats", "jobs", "restorelist"};
 
 QString storeFile()
 {
@@ -127,6 +127,7 @@ void TestConfig::noStoreGivesDefaults()
     QCOMPARE(c.outputOptions.coverArt, true);
     QCOMPARE(c.allFormats, true);
     QCOMPARE(c.jobs, 0);
+    QCOMPARE(c.restoreList, true);
     QCOMPARE(presetCaption(c.preset), QString("Custom"));
 }
 
@@ -167,6 +168,7 @@ void TestConfig::roundTripKeepsEveryValue()
     c.outputOptions = OutputOptions{true, false};
     c.allFormats = false;
     c.jobs = 16;
+    c.restoreList = false;
     saveSettings(c);
 
     const Settings r = loaded();
@@ -186,14 +188,17 @@ void TestConfig::roundTripKeepsEveryValue()
     QCOMPARE(r.outputOptions.coverArt, false);
     QCOMPARE(r.allFormats, false);
     QCOMPARE(r.jobs, 16);
+    QCOMPARE(r.restoreList, false);
     QVERIFY(r.bitrate.isEmpty()); // the record's own bitrate is never stored
 
     // And the other way round.
     c.outputOptions = OutputOptions{false, true};
     c.allFormats = true;
     c.jobs = 3;
+    c.restoreList = true;
     saveSettings(c);
     const Settings again = loaded();
+    QCOMPARE(again.restoreList, true);
     QVERIFY(again.outputOptions == c.outputOptions);
     QCOMPARE(again.allFormats, true);
     QCOMPARE(again.jobs, 3);
