@@ -71,7 +71,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     generalPage->setObjectName(QStringLiteral("general"));
     auto *gl = new QVBoxLayout(generalPage);
     gl->setContentsMargins(6, 6, 6, 6);
-    gl->setSpacing(10);
+    gl->setSpacing(6); // eight settings share the design height
     auto makeBox = [&](const char *name, const QString &caption) {
         auto *box = new QCheckBox(caption, generalPage);
         box->setObjectName(QLatin1String(name));
