@@ -122,6 +122,9 @@ void ListStore::watch(ConversionListModel *model)
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ListStore::changed);
     connect(model, &QAbstractItemModel::modelReset, this, &ListStore::changed);
     connect(model, &QObject::destroyed, this, [this] { m_model = nullptr; });
+    // Rows taken in before the watch began (the command line's) are saved too.
+    if (model->count() > 0)
+        changed();
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
                 // Progress moves many times a second and is not kept.

@@ -51,8 +51,9 @@ public:
     // with rows that were converting when the program ended as not converted.
     Loaded load();
 
-    // Saves `model`'s rows whenever they change (coalesced); the model must
-    // outlive this store or be detached first.
+    // Saves `model`'s rows whenever they change (coalesced), and soon when
+    // it already has rows; the model must outlive this store or be detached
+    // first.
     void watch(ConversionListModel *model);
     // Writes now, on the calling thread, once the write under way is done.
     void saveNow();

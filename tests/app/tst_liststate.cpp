@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -116,6 +118,7 @@ private slots:
     void windowRestoresList();
     void restoredOutputsAreChecked();
     void killedInMidBatchResumes();
+    void programKeepsItsList();
 
 private:
     QString m_video;
@@ -521,6 +524,56 @@ void TestListState::killedInMidBatchResumes()
     QVERIFY(partFiles().isEmpty());
     QCOMPARE(QDir(out).entryList({QStringLiteral("*.mp3")}, QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("long.mp3")}));
+}
+
+void TestListState::programKeepsItsList()
+{
+    // The program itself: a window started with a video saves its list, one
+    // started again takes it back (and writes it anew), and the automatic
+    // mode leaves it alone.
+    const QString program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
+    QVERIFY(QFileInfo(program).isExecutable());
+    const QString state = m_tmp.filePath(QStringLiteral("program-state"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString folder = state + QStringLiteral("/free-quillstone");
+    const QString video = m_tmp.filePath(QStringLiteral("kept.mkv"));
+    QVERIFY(QFile::copy(m_video, video));
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(stateFileIn(folder)).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const auto runUntil = [&](const QStringList &args, const std::function<bool()> &done) {
+        QProcess window;
+        window.setProcessEnvironment(env);
+        window.setStandardInputFile(QProcess::nullDevice());
+        window.start(program, args);
+        if (!window.waitForStarted())
+            return false;
+        const bool reached = QTest::qWaitFor([&] { return done() || window.state() == QProcess::NotRunning; }, 60000)
+                             && done();
+        window.kill();
+        window.waitForFinished(10000);
+        return reached;
+    };
+
+    QVERIFY(runUntil({video}, [&] {
+        const auto rows = readState(folder);
+        return rows && rows->size() == 1 && rows->at(0).fileName == video;
+    }));
+    const ino_t first = inode();
+    QVERIFY(runUntil({}, [&] { return inode() != first && readState(folder).value_or(MediaEntryList{}).size() == 1; }));
+
+    // The automatic mode converts without reading or writing the list.
+    const ino_t second = inode();
+    const QsTest::ProgramRun run = QsTest::runProgram(
+        program, {QStringLiteral("-a"), QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("wav"), QStringLiteral("-o"),
+                  m_tmp.filePath(QStringLiteral("auto-out")), m_long},
+        env, 120000);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(inode(), second);
+    QCOMPARE(readState(folder).value().at(0).fileName, video);
 }
 
 int main(int argc, char *argv[])
