@@ -75,7 +75,18 @@ int main(int argc, char *argv[])
             return 1;
         times.push_back(ms);
     }
+    // The decoding alone, for where the time goes.
+    std::vector<double> decodes;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!ListState::decode(bytes))
+            return 1;
+        decodes.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
     std::sort(times.begin(), times.end());
-    std::printf("%d rows, %.1f MB: %.1f ms\n", count, double(bytes.size()) / 1e6, times[times.size() / 2]);
+    std::sort(decodes.begin(), decodes.end());
+    std::printf("%d rows, %.1f MB, decoding %.1f ms: %.1f ms\n", count, double(bytes.size()) / 1e6,
+                decodes[decodes.size() / 2], times[times.size() / 2]);
     return 0;
 }
