@@ -81,12 +81,11 @@ ListStore::Loaded ListStore::load()
         // Moved aside so that the next save starts a fresh list and the bad
         // file stays for a look.
         const QString aside = m_file + QStringLiteral(".bad");
-        if (m_writer) {
-            QFile::remove(aside);
-            QFile::rename(m_file, aside);
-        }
-        loaded.notice = QStringLiteral("The saved list could not be read (%1); it was moved to %2")
-                            .arg(error, aside);
+        // Only the window that saves the list moves it.
+        if (m_writer && (QFile::remove(aside) || !QFile::exists(aside)) && QFile::rename(m_file, aside))
+            loaded.notice = QStringLiteral("The saved list could not be read (%1); it was moved to %2").arg(error, aside);
+        else
+            loaded.notice = QStringLiteral("The saved list could not be read (%1)").arg(error);
         qCWarning(lcApp) << loaded.notice;
         return loaded;
     }
