@@ -199,6 +199,26 @@ QString BatchDriver::wantedTarget(int row) const
     return absolute(OutputPaths::pathFor(entry.fileName, m_settings.outputFolder, m_settings.sameFolder, extension));
 }
 
+bool BatchDriver::isKeptDone(int row) const
+{
+    const MediaEntry &entry = m_model->row(row);
+    if (!m_keepDone || entry.state != RowState::Done || entry.output.isEmpty() || !exists(entry.output))
+        return false;
+    const QFileInfo made(entry.output), wanted(wantedTarget(row));
+    return made.absolutePath() == wanted.absolutePath() && made.suffix() == wanted.suffix();
+}
+
+bool BatchDriver::outputPasses(int row, const QString &target, int audioIndex, const QString &sourceCodec) const
+{
+    const QString input = m_model->fileName(row);
+    const LocalPath::ReadableName source(input), made(target);
+    const OutputCheck check = checkOutput(made.path(), expectedOutputCodec(m_settings.preset, sourceCodec),
+                                          audioTrackSeconds(source.path(), audioIndex));
+    if (!check.ok)
+        qCInfo(lcApp) << "the existing" << target << "is converted again:" << check.reason;
+    return check.ok;
+}
+
 void BatchDriver::planOutputs()
 {
     // Every row that can make an output takes part, so that the numbers do
@@ -262,6 +282,17 @@ bool BatchDriver::startRow(int row)
     const QString extension = outputExtension(preset, source);
     const QString folder = OutputPaths::folderFor(input, m_settings.outputFolder, m_settings.sameFolder);
 
+    if (isKeptDone(row)) {
+        // Counted as skipped; the row keeps its status and its output.
+        RowOutcome o;
+        o.row = row;
+        o.state = RowState::Done;
+        o.input = input;
+        o.output = entry.output;
+        o.keptBefore = true;
+        rowEnded(std::move(o));
+        return false;
+    }
     // Nothing to take from a file without sound: the row is not started.
     if (!m_model->row(row).hasAudio) {
         endRowAtOnce(row, RowState::NoAudio, QStringLiteral("no audio track"));
@@ -297,7 +328,8 @@ bool BatchDriver::startRow(int row)
 
     using Overwrite::Step;
     bool targetExists = exists(target);
-    Step step = existingStep(targetExists, target);
+    Step step = existingStep(targetExists, target,
+                             [&] { return outputPasses(row, target, audioIndex, sourceCodec); });
     if (m_existing == ExistingOutput::Rename && targetExists)
         target = numberedFreeName(wanted);
     bool askedName = false;
@@ -396,6 +428,7 @@ OutputClaim::IfTaken BatchDriver::ifTaken(bool targetExisted) const
     case ExistingOutput::Overwrite:
         return IfTaken::Replace;
     case ExistingOutput::Skip:
+    case ExistingOutput::Verify:
         return IfTaken::Skip;
     case ExistingOutput::Rename:
         return IfTaken::Rename;
@@ -522,7 +555,9 @@ void BatchDriver::rowEnded(RowOutcome o)
 {
     const int row = o.row;
     const RowState status = o.state;
-    if (status == RowState::Done)
+    if (o.keptBefore)
+        ++m_summary.skipped;
+    else if (status == RowState::Done)
         ++m_summary.converted;
     else if (status == RowState::Skipped)
         ++m_summary.skipped;
@@ -541,6 +576,9 @@ void BatchDriver::rowEnded(RowOutcome o)
     m_model->setState(row, status);
     if (!o.reason.isEmpty())
         m_model->setStatusDetail(row, o.reason);
+    // A skipped row keeps the output it had (that is the file it skipped).
+    if (status != RowState::Skipped)
+        m_model->setOutput(row, o.output);
     publishProgress(false);
     emit rowOutcome(o);
     emit rowFinished(row, status, o.input, o.output, o.reason);
@@ -663,7 +701,16 @@ bool BatchDriver::startTrackSet(int row)
     // One answer for the whole set: its files are kept or replaced together.
     // A new name cannot be asked for a set: its files are numbered instead.
     using Overwrite::Step;
-    Step step = existingStep(anyExists, firstExisting);
+    // A set is kept as it is only when every one of its files is there and whole.
+    const auto setPasses = [&] {
+        for (int i = 0; i < count; ++i) {
+            const OutputSet::Output &o = set->outputs().at(size_t(i));
+            if (!o.targetExisted || !outputPasses(row, o.target, i, entry.audioCodecs.value(i)))
+                return false;
+        }
+        return true;
+    };
+    Step step = existingStep(anyExists, firstExisting, setPasses);
     if (step == Step::AskNewName || (m_existing == ExistingOutput::Rename && anyExists)) {
         for (OutputSet::Output &o : set->outputs())
             if (o.targetExisted) {
@@ -721,7 +768,8 @@ bool BatchDriver::startTrackSet(int row)
     return true;
 }
 
-Overwrite::Step BatchDriver::existingStep(bool targetExists, const QString &target)
+Overwrite::Step BatchDriver::existingStep(bool targetExists, const QString &target,
+                                          const std::function<bool()> &existingPasses)
 {
     using Overwrite::Step;
     Step step = Step::Proceed;
@@ -737,6 +785,9 @@ Overwrite::Step BatchDriver::existingStep(bool targetExists, const QString &targ
         break;
     case ExistingOutput::Overwrite:
     case ExistingOutput::Rename:
+        break;
+    case ExistingOutput::Verify:
+        step = targetExists && existingPasses && existingPasses() ? Step::Skip : Step::Proceed;
         break;
     }
     if (step == Step::AskQuestion) {

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,7 @@ public:
         // Every output of a row that writes several (each track to its own
         // file), in track order; `output` is then the first.
         QStringList outputs;
+        bool keptBefore = false;   // Done before this batch and left as it was
     };
 
     BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent = nullptr);
@@ -91,6 +93,7 @@ public:
         Skip,         // keep the file; the row is skipped
         Overwrite,    // replace it once the new file is complete
         Rename,       // write "name (2).ext" (the first free number) instead
+        Verify,       // keep it when it holds the video's whole sound, else replace it
     };
     void setExistingOutput(ExistingOutput policy) { m_existing = policy; }
     ExistingOutput existingOutput() const { return m_existing; }
@@ -104,6 +107,10 @@ public:
     // Works out every row's output with the policies applied and ends it
     // as Ready with that output, converting and writing nothing.
     void setDryRun(bool on) { m_dryRun = on; }
+    // Rows already Done whose output is still where this batch would write
+    // it are left as they are (a list kept across runs resumes); off: every
+    // row is converted again.
+    void setKeepDone(bool on) { m_keepDone = on; }
     // Jobs at once (at least 1).
     void setMaxJobs(int jobs);
     int maxJobs() const { return m_maxJobs; }
@@ -158,7 +165,10 @@ private:
                                  const QString &partPath, const std::shared_ptr<OutputCheck> &check) const;
     // Where a row is asked about outputs that exist: the step its policy
     // gives for `targetExists` (asking about `target` when it must).
-    Overwrite::Step existingStep(bool targetExists, const QString &target);
+    // What to do about an existing output; `existingPasses` tells, for
+    // --on-exists verify, whether what is there is whole.
+    Overwrite::Step existingStep(bool targetExists, const QString &target,
+                                 const std::function<bool()> &existingPasses);
     void endRowAtOnce(int row, RowState state, const QString &reason = QString(),
                       FailureKind kind = FailureKind::Permanent);
     // Follows a started row's job: its progress, its encoder's end, its end.
@@ -172,6 +182,11 @@ private:
     // Names every row's output before any row starts.
     void planOutputs();
     QString wantedTarget(int row) const;
+    // A Done row whose output is still there and still what this batch
+    // would make (same folder, same kind of file).
+    bool isKeptDone(int row) const;
+    // Whether the existing `target` holds the whole of the row's track.
+    bool outputPasses(int row, const QString &target, int audioIndex, const QString &sourceCodec) const;
     QString freeTarget(const QString &target) const;
     QString numberedFreeName(const QString &target) const;
     // For an output that is kept rather than replaced: empty when `taken` is
@@ -188,6 +203,7 @@ private:
     ExistingOutput m_existing = ExistingOutput::FromSettings;
     int m_track = -1;
     bool m_dryRun = false;
+    bool m_keepDone = false;
     int m_maxJobs = 1;
     QSet<QString> m_cleanedFolders; // output folders rid of stale temporary files
 

@@ -22,12 +22,16 @@ void showRefusal(BatchDriver::StartCheck check, QWidget *window)
     }
 }
 
+QString endText(bool interrupted)
+{
+    return interrupted ? QStringLiteral("Conversion process interrupted by user")
+                       : QStringLiteral("Conversion process completed");
+}
+
 void showEnd(bool interrupted, const BatchDriver::Summary &summary)
 {
     QMessageBox box(interrupted ? QMessageBox::Warning : QMessageBox::Information,
-                    interrupted ? QStringLiteral("Canceled") : QStringLiteral("Finished"),
-                    interrupted ? QStringLiteral("Conversion process interrupted by user")
-                                : QStringLiteral("Conversion process completed"));
+                    interrupted ? QStringLiteral("Canceled") : QStringLiteral("Finished"), endText(interrupted));
     if (summary.skipped > 0 || summary.failed > 0)
         box.setInformativeText(summary.text());
     box.exec();

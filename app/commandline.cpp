@@ -101,7 +101,9 @@ QString CommandLine::helpText()
         "                           <name>.<language>.<ext> (or <name>.track<n>.<ext>);\n"
         "                           all of a video's files are kept, or none; -t and\n"
         "                           --track-lang have no effect then.\n"
-        "  --on-exists <action>     When an output exists: ask, skip, overwrite, rename.\n"
+        "  --on-exists <action>     When an output exists: ask, skip, overwrite, rename,\n"
+        "                           or verify: skip it only when it holds the video's\n"
+        "                           whole sound, else convert again.\n"
         "  -j, --jobs <n>           Conversions at once, 1 to 256; 0 = one per core.\n"
         "  -q, --quiet              Print only failures.\n"
         "  --files-from <file>      Also take the files and folders named in <file>,\n"
@@ -119,6 +121,8 @@ QString CommandLine::helpText()
         "                           convert and write nothing.\n"
         "  --no-config              Neither read nor write the stored settings; the\n"
         "                           output folder is then the current one unless -o.\n"
+        "  --no-restore             Start the window with an empty list and leave the\n"
+        "                           saved list as it is.\n"
         "  --log-dir <dir>          Keep the ffmpeg output of each failed file as\n"
         "                           <dir>/<name>.log.\n"
         "  --                       End of options; every following argument is a file\n"
@@ -173,9 +177,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption dryRun(QStringLiteral("dry-run"), QString());
     const QCommandLineOption noConfig(QStringLiteral("no-config"), QString());
     const QCommandLineOption logDir(QStringLiteral("log-dir"), QString(), QStringLiteral("dir"));
+    const QCommandLineOption noRestore(QStringLiteral("no-restore"), QString());
     parser.addOptions({help, version, automate, output, sameFolder, recursive, preset, format, codec, rate,
                        bitrate, channels, track, trackLang, allTracks, onExists, jobs, quiet, filesFrom, null, json, report, dryRun,
-                       noConfig, logDir});
+                       noConfig, logDir, noRestore});
 
     const auto usage = [&c](const QString &text) {
         c.action = Action::UsageError;
@@ -204,6 +209,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         c.report = parser.value(report);
     c.dryRun = parser.isSet(dryRun);
     c.noConfig = parser.isSet(noConfig);
+    c.noRestore = parser.isSet(noRestore);
     if (parser.isSet(logDir))
         c.logDir = parser.value(logDir);
     if (parser.isSet(output))
@@ -239,7 +245,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (parser.isSet(onExists)) {
         static const QStringList actions{QStringLiteral("ask"), QStringLiteral("skip"), QStringLiteral("overwrite"),
-                                         QStringLiteral("rename")};
+                                         QStringLiteral("rename"), QStringLiteral("verify")};
         const int at = int(actions.indexOf(parser.value(onExists).toLower()));
         if (at < 0)
             return usage(QStringLiteral("invalid on-exists '%1': allowed are %2")
@@ -418,6 +424,8 @@ BatchDriver::ExistingOutput CommandLine::existingOutputPolicy(bool askOverwrite)
         return Existing::Overwrite;
     case OnExists::Rename:
         return Existing::Rename;
+    case OnExists::Verify:
+        return Existing::Verify;
     }
     return Existing::FromSettings;
 }

@@ -20,7 +20,7 @@ struct CommandLine
 {
     enum class Action { Run, ShowHelp, ShowVersion, UsageError };
     // What to do with an output file that already exists.
-    enum class OnExists { Default, Ask, Skip, Overwrite, Rename };
+    enum class OnExists { Default, Ask, Skip, Overwrite, Rename, Verify };
 
     // Exit code of a wrong command line (EX_USAGE).
     static constexpr int UsageExitCode = 64;
@@ -48,6 +48,7 @@ struct CommandLine
     std::optional<QString> report; // JSON lines appended to this file
     bool dryRun = false;           // print the plan, convert and write nothing
     bool noConfig = false;         // stored settings neither read nor written
+    bool noRestore = false;        // the window starts with an empty list and keeps none
     std::optional<QString> logDir; // a failed file's encoder output as <name>.log
 
     // The output choice exactly as given (caption, format key, codec name,

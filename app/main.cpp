@@ -11,6 +11,7 @@
 #if QS_WITH_GUI
 #include <QApplication>
 
+#include "app/liststore.h"
 #include "app/mainwindow.h"
 #include "resources/iconcollection.h"
 #endif
@@ -119,6 +120,8 @@ int main(int argc, char *argv[])
     // built (nothing to convert): then it is never shown.
     if (w.isTerminated())
         return w.exitCode();
+    if (w.settings().restoreList && !commandLine.noRestore)
+        w.keepList(ListStore::defaultFolder());
     w.show();
     const int rc = app.exec();
     return w.isTerminated() ? w.exitCode() : rc;

@@ -9,8 +9,12 @@
 #include "app/colorscheme.h"
 #include "app/commandline.h"
 #include "app/companions.h"
+#include "desktop/endnotification.h"
+#include "desktop/launcherprogress.h"
 #include "app/intakecontroller.h"
 #include "app/listpanel.h"
+#include "app/liststore.h"
+#include "app/restoredoutputs.h"
 #include "app/maintoolbar.h"
 #include "app/overwritedialog.h"
 #include "app/playerpanel.h"
@@ -19,6 +23,7 @@
 #include "engine/videofiles.h"
 #include "list/conversionlist.h"
 #include "list/conversionlistmodel.h"
+#include "list/thumbnailrefill.h"
 #include "presets/presettables.h"
 #include "resources/iconcollection.h"
 #include "settings/settings.h"
@@ -99,6 +104,10 @@ MainWindow::MainWindow(std::unique_ptr<Session> session, TerminationSignals *ter
 
 MainWindow::~MainWindow()
 {
+    // The list is written while its rows are still here.
+    m_thumbnailRefill.reset();
+    m_restoredCheck.reset();
+    m_listStore.reset();
     // Jobs stop (and their temporary files go) before the list they report to.
     m_session.reset();
     batch = nullptr;
@@ -369,6 +378,20 @@ void MainWindow::startUp()
     automaticRun = m_session->automaticRun();
     connect(batch, &BatchDriver::started, this, &MainWindow::updateBusy);
     connect(batch, &BatchDriver::progressChanged, bottomPanel->progressBar, &QProgressBar::setValue);
+    // The desktop hears of the batch only from the window.
+    if (!automatic) {
+        endNotification = new EndNotification(this);
+        launcherProgress = new LauncherProgress(this);
+        connect(batch, &BatchDriver::started, this, [this] {
+            m_rowsLeft = conversionList->fileModel()->count();
+            launcherProgress->show(0, m_rowsLeft);
+        });
+        connect(batch, &BatchDriver::rowFinished, this, [this] { m_rowsLeft = qMax(0, m_rowsLeft - 1); });
+        connect(batch, &BatchDriver::progressChanged, this, [this](int percent) {
+            if (batch->isRunning())
+                launcherProgress->show(percent, m_rowsLeft);
+        });
+    }
     connect(batch, &BatchDriver::statusTextChanged, bottomPanel->statusLine, &QLabel::setText);
     connect(batch, &BatchDriver::rowFinished, this, [this](int row) {
         conversionList->setCurrentIndex(conversionList->fileModel()->index(row, 0));
@@ -408,6 +431,40 @@ void MainWindow::startUp()
         }
     });
     intake->start();
+}
+
+void MainWindow::keepList(const QString &folder)
+{
+    if (automatic || m_listStore)
+        return;
+    m_listStore = std::make_unique<ListStore>(folder);
+    ConversionListModel *model = conversionList->fileModel();
+    ListStore::Loaded loaded = m_listStore->load();
+    if (!loaded.rows.isEmpty()) {
+        model->appendRows(loaded.rows, ConversionListModel::Origin::Saved);
+        m_restoredCheck = std::make_unique<RestoredOutputsCheck>();
+        connect(m_restoredCheck.get(), &RestoredOutputsCheck::outputFailed, this,
+                [model](const QString &input, const QString &reason) {
+                    const int row = model->indexOfFile(input);
+                    if (row < 0 || model->state(row) != RowState::Done)
+                        return;
+                    model->setState(row, RowState::Ready);
+                    model->setStatusDetail(row, reason);
+                    model->setOutput(row, QString());
+                });
+        m_restoredCheck->start(loaded.rows);
+        // The saved list keeps no pictures: they come afterwards.
+        QStringList withVideo;
+        for (const MediaEntry &e : std::as_const(loaded.rows))
+            if (e.hasVideo)
+                withVideo << e.fileName;
+        m_thumbnailRefill = std::make_unique<ThumbnailRefill>(model);
+        m_thumbnailRefill->start(withVideo);
+    }
+    if (!loaded.notice.isEmpty())
+        bottomPanel->statusLine->setText(loaded.notice);
+    m_listStore->watch(model);
+    batch->setKeepDone(true);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -475,6 +532,8 @@ void MainWindow::saveAndClose()
     settings().height = height();
     // Command-line options were for this run only.
     m_session->saveSettings();
+    if (m_listStore)
+        m_listStore->saveNow();
     if (settingsDialog)
         settingsDialog->hide();
     // Waits for a running check; its result is dropped with the window.
@@ -566,11 +625,14 @@ void MainWindow::terminate(bool batchStopping)
 void MainWindow::batchFinished(bool interrupted)
 {
     updateBusy();
-    if (!interrupted && settings().openFolder) {
-        const QString folder = settings().sameFolder ? batch->lastOutputFolder() : settings().outputFolder;
-        if (!folder.isEmpty())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-    }
+    const QString folder = settings().sameFolder ? batch->lastOutputFolder() : settings().outputFolder;
+    if (!interrupted && settings().openFolder && !folder.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (launcherProgress)
+        launcherProgress->hide();
+    // Somebody working in another window hears of the end on the desktop.
+    if (endNotification && !m_terminating && !isActiveWindow())
+        endNotification->show(BatchNotices::endText(interrupted), batch->summary().text(), folder);
 
     // Nobody watches an automatic run: no closing box (it ends the program).
     if (automaticRun) {

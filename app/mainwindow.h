@@ -22,7 +22,12 @@ class BatchDriver;
 class BottomPanel;
 class ConversionList;
 class IntakeController;
+class EndNotification;
+class LauncherProgress;
 class ListPanel;
+class ListStore;
+class RestoredOutputsCheck;
+class ThumbnailRefill;
 class OverwriteDialog;
 class PlayerPanel;
 class Session;
@@ -60,6 +65,15 @@ public:
     bool automatic = false; // automatic mode ("/AUTOMATE" first)
     QString versionNumber;  // the program's file version
     QString helpFile;       // the HTML manual; beside the executable by default
+
+    // Keeps the conversion list in `folder` from now on (see ListStore):
+    // the saved rows come back first, rows converted before are not
+    // converted again, and their outputs are checked in the background.
+    // Nothing in the automatic mode.
+    void keepList(const QString &folder);
+    ListStore *listStore() const { return m_listStore.get(); }
+    RestoredOutputsCheck *restoredOutputsCheck() const { return m_restoredCheck.get(); }
+    ThumbnailRefill *thumbnailRefill() const { return m_thumbnailRefill.get(); }
 
     // Switches the editing controls to `on` and the Stop command to `!on`.
     void enableControls(bool on);
@@ -111,6 +125,8 @@ public:
     UpdateCheck *updateCheck = nullptr;
     AutomaticRun *automaticRun = nullptr; // only in the automatic mode
     AppearanceSwitcher *appearance = nullptr; // light or dark (not in the automatic mode)
+    EndNotification *endNotification = nullptr; // a batch's end while the window is behind others
+    LauncherProgress *launcherProgress = nullptr; // the batch on the task-bar entry
 
     // Actions.
     QAction *addFileAction = nullptr;
@@ -157,6 +173,10 @@ private:
     // Where the keyboard was when the controls went off; it goes back there.
     QPointer<QWidget> m_focusBeforeWork;
     std::unique_ptr<Session> m_session;
+    std::unique_ptr<ListStore> m_listStore;
+    std::unique_ptr<RestoredOutputsCheck> m_restoredCheck;
+    std::unique_ptr<ThumbnailRefill> m_thumbnailRefill;
+    int m_rowsLeft = 0; // rows of the running batch not yet ended
     bool m_terminating = false;
     bool m_shown = false;
     bool m_terminated = false;

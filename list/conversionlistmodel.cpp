@@ -107,6 +107,8 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
         return int(r->progress);
     case StatusDetailRole:
         return r->statusDetail;
+    case OutputRole:
+        return r->output;
     default:
         return {};
     }
@@ -204,6 +206,24 @@ void ConversionListModel::clearProgressAndDetails()
                          {Qt::ToolTipRole, ProgressRole, StatusDetailRole, Qt::AccessibleDescriptionRole});
 }
 
+void ConversionListModel::setThumbnail(int r, const QByteArray &picture)
+{
+    if (r < 0 || r >= count())
+        return;
+    m_rows[size_t(r)].thumbnail = picture;
+    const QModelIndex i = index(r, ColVideo);
+    emit dataChanged(i, i, {Qt::DecorationRole});
+}
+
+void ConversionListModel::setOutput(int r, const QString &path)
+{
+    if (r < 0 || r >= count() || m_rows[size_t(r)].output == path)
+        return;
+    m_rows[size_t(r)].output = path;
+    const QModelIndex i = index(r, ColProgress);
+    emit dataChanged(i, i, {OutputRole});
+}
+
 void ConversionListModel::setAudioIndex(int r, int audioindex)
 {
     if (r < 0 || r >= count())
@@ -225,7 +245,7 @@ void ConversionListModel::setAudioActiveFrame(int r, bool on)
     emit dataChanged(i, i, {});
 }
 
-MediaEntry ConversionListModel::prepared(const MediaEntry &record)
+MediaEntry ConversionListModel::prepared(const MediaEntry &record, Origin origin)
 {
     // Strings, lists and the compressed thumbnail are shared with the record,
     // not copied. The hover, button and batch states start cleared; the
@@ -237,7 +257,12 @@ MediaEntry ConversionListModel::prepared(const MediaEntry &record)
     row.audioFrameShown = false;
     row.buttonActive = false;
     row.progress = -1;
-    row.statusDetail.clear();
+    if (origin == Origin::Intake) {
+        row.audioIndex = 0;
+        row.statusDetail.clear();
+    } else if (row.audioIndex < 0 || row.audioIndex >= row.audioTracks.size()) {
+        row.audioIndex = 0;
+    }
     row.hasAudio = record.hasAudio || !record.audioTracks.isEmpty();
     return row;
 }
@@ -254,7 +279,7 @@ bool ConversionListModel::appendRow(const MediaEntry &record)
     return true;
 }
 
-int ConversionListModel::appendRows(const MediaEntryList &records)
+int ConversionListModel::appendRows(const MediaEntryList &records, Origin origin)
 {
     std::vector<const MediaEntry *> fresh;
     QSet<QString> seen;
@@ -275,7 +300,7 @@ int ConversionListModel::appendRows(const MediaEntryList &records)
         m_rows.reserve(std::max(needed, m_rows.size() + m_rows.size() / 2));
     for (const MediaEntry *rec : fresh) {
         m_byName.insert(rec->fileName, count());
-        m_rows.push_back(prepared(*rec));
+        m_rows.push_back(prepared(*rec, origin));
     }
     endInsertRows();
     return int(fresh.size());

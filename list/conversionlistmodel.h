@@ -22,7 +22,12 @@ public:
         ProgressRole,                    // int: percent of the running conversion, -1 when none
         StatusDetailRole,                // QString: more about the status (also the tooltip)
         StateRole,                       // int: the RowState
+        OutputRole,                      // QString: the audio file the row's conversion made
     };
+    // Where appended records come from: the intake's start fresh (first
+    // track, no status); a saved list's keep their track, status, reason
+    // and output.
+    enum class Origin { Intake, Saved };
 
     explicit ConversionListModel(QObject *parent = nullptr);
     ~ConversionListModel() override;
@@ -47,6 +52,9 @@ public:
     QString status(int r) const { return rowStateText(row(r).state); }
     int progress(int r) const { return row(r).progress; }
     QString statusDetail(int r) const { return row(r).statusDetail; }
+    QString output(int r) const { return row(r).output; }
+    // Every row, for a snapshot (copying shares the rows' strings).
+    const std::vector<MediaEntry> &rows() const { return m_rows; }
 
     // Changes that repaint the row.
     // A new status ends the row's progress bar and drops its detail: set the
@@ -61,6 +69,10 @@ public:
     void setStatusDetail(int r, const QString &text);
     // Every row: no progress bar, no detail (a new batch starts).
     void clearProgressAndDetails();
+    // The row's picture (compressed, as MediaEntry::thumbnail).
+    void setThumbnail(int r, const QByteArray &picture);
+    // The audio file the row's conversion made; empty for none.
+    void setOutput(int r, const QString &path);
     void setAudioIndex(int r, int audioindex);
     void setAudioActiveFrame(int r, bool on);
 
@@ -71,11 +83,11 @@ public:
     bool appendRow(const MediaEntry &record);
     // Appends many records in one insertion (same duplicate rule, also
     // among the records themselves). Returns the number of rows made.
-    int appendRows(const MediaEntryList &records);
+    int appendRows(const MediaEntryList &records, Origin origin = Origin::Intake);
     void clear();
 
 private:
-    static MediaEntry prepared(const MediaEntry &record);
+    static MediaEntry prepared(const MediaEntry &record, Origin origin = Origin::Intake);
     void rebuildIndex();
     void statusAreaChanged(int r);
 

@@ -42,6 +42,7 @@ struct MediaEntry
     QString container;          // the file's format at length ("Matroska / WebM")
     QStringList subtitles;      // one description per subtitle stream
     QString statusDetail; // more about the status (a failure's reason); the status area's tooltip
+    QString output;       // the audio file a finished conversion made; empty when none
     QString resolution;   // "<width>x<height>", empty when unknown
     qint64 fileSize = 0;  // bytes, -1 when unreadable
     qint64 durationMs = -1;     // probe duration, -1 when unknown

@@ -267,6 +267,7 @@ void forEachSetting(Settings &s, Visit &&visit)
     visit("tracklanguages", s.trackLanguages, defaults.trackLanguages);
     visit("alltracks", s.allTracks, defaults.allTracks);
     visit("appearance", s.appearance, defaults.appearance);
+    visit("restorelist", s.restoreList, defaults.restoreList);
 }
 
 // Values the program could not use although their type is right.

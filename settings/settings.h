@@ -32,6 +32,7 @@ struct Settings
     QString trackLanguages;
     bool allTracks = false;      // every audio track of a video to its own file
     QString appearance = QStringLiteral("system"); // "system", "light" or "dark"
+    bool restoreList = true;     // the window comes back with the list it had
 };
 
 // The codes of `s.trackLanguages`; an entry that is no language (a hand-edited
@@ -54,7 +55,7 @@ Settings defaultSettings();
 void loadSettings(Settings &s);
 Settings loadedSettings();
 
-// Writes the 25 stored values; nothing when the store is not writable. A
+// Writes the 26 stored values; nothing when the store is not writable. A
 // store that already holds every value as it is stays untouched.
 void saveSettings(const Settings &s);
 

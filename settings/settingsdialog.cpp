@@ -79,8 +79,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     generalPage->setObjectName(QStringLiteral("general"));
     auto *gl = new QVBoxLayout(generalPage);
     gl->setContentsMargins(6, 6, 6, 6);
-    // Room for eight rows in the page's height.
-    gl->setSpacing(6);
+    gl->setSpacing(6); // eight settings share the design height
     auto makeBox = [&](const char *name, const QString &caption) {
         auto *box = new QCheckBox(caption, generalPage);
         box->setObjectName(QLatin1String(name));
@@ -114,6 +113,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     askOverwriteBox = makeBox("askoverwrite", QStringLiteral("Prompt before overwriting existing files"));
     checkUpdatesBox = makeBox("CheckUpdates", QStringLiteral("Check for Updates at Startup"));
     allFormatsBox = makeBox("allformats", QStringLiteral("Accept every common video format"));
+    restoreListBox = makeBox("restorelist", QStringLiteral("Restore the list at start"));
     {
         auto *row = new QWidget(generalPage);
         auto *rl = new QHBoxLayout(row);
@@ -164,6 +164,9 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     allFormatsBox->setWhatsThis(QStringLiteral(
         "Takes every common video type (MP4, WebM and others) when files and folders are "
         "added; otherwise only AVI, DivX, MPEG, M4V, WMV, ASF, MKV and MOV files."));
+    restoreListBox->setWhatsThis(QStringLiteral(
+        "Brings back the conversion list with each video's status when the program starts again, "
+        "also after a crash; converted videos are not converted twice."));
     jobsBox->setWhatsThis(QStringLiteral(
         "How many files are converted at the same time. Auto runs one per processor core."));
     appearanceBox->setWhatsThis(QStringLiteral(
@@ -224,6 +227,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     connect(askOverwriteBox, &QCheckBox::toggled, this, &SettingsDialog::setAskOverwrite);
     connect(checkUpdatesBox, &QCheckBox::toggled, this, &SettingsDialog::setCheckUpdates);
     connect(allFormatsBox, &QCheckBox::toggled, this, &SettingsDialog::setAllFormats);
+    connect(restoreListBox, &QCheckBox::toggled, this, [this](bool checked) { m_settings.restoreList = checked; });
     connect(jobsBox, &QSpinBox::valueChanged, this, &SettingsDialog::setJobs);
     connect(appearanceBox, &QComboBox::currentIndexChanged, this,
             [this] { setAppearance(appearanceBox->currentData().toString()); });
@@ -261,6 +265,7 @@ void SettingsDialog::createPages(const QString &vnumber)
     askOverwriteBox->setChecked(m_settings.askOverwrite);
     checkUpdatesBox->setChecked(m_settings.checkUpdates);
     allFormatsBox->setChecked(m_settings.allFormats);
+    restoreListBox->setChecked(m_settings.restoreList);
     jobsBox->setValue(m_settings.jobs);
     trackLanguagesEdit->setText(m_settings.trackLanguages);
     allTracksBox->setChecked(m_settings.allTracks);

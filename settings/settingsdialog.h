@@ -37,6 +37,7 @@ public:
     QCheckBox *askOverwriteBox = nullptr;
     QCheckBox *checkUpdatesBox = nullptr;
     QCheckBox *allFormatsBox = nullptr;
+    QCheckBox *restoreListBox = nullptr;
     QSpinBox *jobsBox = nullptr; // 0 shows as "Auto"
     QLineEdit *trackLanguagesEdit = nullptr; // preferred audio languages
     QLabel *trackLanguagesError = nullptr;   // why the languages were not taken; hidden when they were

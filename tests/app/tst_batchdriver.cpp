@@ -7,12 +7,14 @@
 #include "engine/conversionjob.h"
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
+#include "probe/outputcheck.h"
 #include "settings/settings.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -89,6 +91,9 @@ private slots:
     void statusLine_data();
     void statusLine();
     void weightedProgress();
+    void verifyExistingOutput_data();
+    void verifyExistingOutput();
+    void doneRowsKept();
 
 private:
     void addRows(const QStringList &paths);
@@ -656,4 +661,94 @@ void TestBatchDriver::weightedProgress()
 }
 
 QS_TEST_MAIN(TestBatchDriver)
+void TestBatchDriver::verifyExistingOutput_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("converts");
+    QTest::newRow("whole: kept") << "none" << false;
+    QTest::newRow("cut: made again") << "cut" << true;
+    QTest::newRow("replaced by a shorter file: made again") << "replaced" << true;
+    QTest::newRow("emptied: made again") << "empty" << true;
+}
+
+void TestBatchDriver::verifyExistingOutput()
+{
+    // --on-exists verify: an existing output is kept only when it passes the
+    // same check as a fresh one against its video.
+    QFETCH(QString, damage);
+    QFETCH(bool, converts);
+    const QString input = m_in + QStringLiteral("/clip.mkv");
+    QVERIFY(QFile::copy(m_av, input));
+    addRows({input});
+    QCOMPARE(runAndName().value(input), QStringLiteral("clip.mp3"));
+    const QString output = m_out + QStringLiteral("/clip.mp3");
+    if (damage == QLatin1String("cut")) {
+        QFile f(output);
+        QVERIFY(f.resize(f.size() / 2));
+    } else if (damage == QLatin1String("empty")) {
+        QFile f(output);
+        QVERIFY(f.resize(0));
+    } else if (damage == QLatin1String("replaced")) {
+        QProcess p;
+        p.start(QsTest::ffmpegPath(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                                       QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                       QStringLiteral("sine=duration=0.5"), output});
+        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    }
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(output).constData(), &before), 0);
+
+    freshBatch();
+    m_driver->setExistingOutput(BatchDriver::ExistingOutput::Verify);
+    addRows({input});
+    const QMap<QString, QString> names = runAndName();
+    QCOMPARE(names.value(input), converts ? QStringLiteral("clip.mp3") : QString());
+    QCOMPARE(m_driver->summary().converted, converts ? 1 : 0);
+    QCOMPARE(m_driver->summary().skipped, converts ? 0 : 1);
+    QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("clip.mp3")});
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(output).constData(), &after), 0);
+    QCOMPARE(after.st_ino != before.st_ino, converts);
+    QVERIFY(checkOutput(output, QStringLiteral("mp3"), audioTrackSeconds(input, 0)).ok);
+}
+
+void TestBatchDriver::doneRowsKept()
+{
+    // A list converted before (kept across runs): Done rows whose output is
+    // still there in this batch's folder and format are left alone; a Done
+    // row whose output went, or that another format would make, is converted.
+    const QString a = m_in + QStringLiteral("/a.mkv"), b = m_in + QStringLiteral("/b.mkv");
+    QVERIFY(QFile::copy(m_av, a));
+    QVERIFY(QFile::copy(m_av, b));
+    addRows({a, b});
+    runAndName();
+    QCOMPARE(m_model->output(0), m_out + QStringLiteral("/a.mp3"));
+    QVERIFY(QFile::remove(m_model->output(1)));
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(m_model->output(0)).constData(), &before), 0);
+
+    m_driver->setKeepDone(true);
+    m_driver->setExistingOutput(BatchDriver::ExistingOutput::Overwrite);
+    QMap<QString, QString> names = runAndName();
+    QCOMPARE(names.value(a), QStringLiteral("a.mp3"));
+    QCOMPARE(names.value(b), QStringLiteral("b.mp3"));
+    QCOMPARE(m_driver->summary().converted, 1);
+    QCOMPARE(m_driver->summary().skipped, 1);
+    QCOMPARE(m_model->state(0), RowState::Done);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(m_model->output(0)).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+
+    // Another format: everything is made again.
+    for (const Preset &p : presetTable)
+        if (outputExtension(p, QStringLiteral("aac")) == QLatin1String(".wav")) {
+            m_settings.preset = p;
+            break;
+        }
+    QCOMPARE(outputExtension(m_settings.preset, QStringLiteral("aac")), QStringLiteral(".wav"));
+    names = runAndName();
+    QCOMPARE(m_driver->summary().converted, 2);
+    QCOMPARE(m_model->output(0).endsWith(QStringLiteral(".mp3")), false);
+}
+
 #include "tst_batchdriver.moc"

@@ -80,6 +80,8 @@ void TestCommandLine::options_data()
     QTest::newRow("--log-dir") << QStringList{"-a", "--log-dir", "/logs"} << run << true << "logdir=/logs";
     QTest::newRow("--on-exists skip") << QStringList{"--on-exists", "skip"} << run << false << "exists=2";
     QTest::newRow("--on-exists RENAME") << QStringList{"--on-exists", "RENAME"} << run << false << "exists=4";
+    QTest::newRow("--on-exists verify") << QStringList{"-a", "--on-exists", "verify"} << run << true << "exists=5";
+    QTest::newRow("--no-restore") << QStringList{"--no-restore"} << run << false << "norestore=1";
     QTest::newRow("-q") << QStringList{"-q"} << run << false << "quiet=1";
 }
 
@@ -125,10 +127,12 @@ void TestCommandLine::options()
         QVERIFY(c.dryRun);
     else if (field == QLatin1String("noconfig"))
         QVERIFY(c.noConfig);
+    else if (field == QLatin1String("norestore"))
+        QVERIFY(c.noRestore);
     else if (field == QLatin1String("logdir"))
         QCOMPARE(c.logDir.value_or(QString()), value);
     else {
-        QVERIFY(!c.json && !c.report && !c.dryRun && !c.noConfig && !c.logDir);
+        QVERIFY(!c.json && !c.report && !c.dryRun && !c.noConfig && !c.logDir && !c.noRestore);
         QVERIFY(!c.outputFolder && !c.sameFolder && !c.recursive && !c.preset);
         QCOMPARE(c.track, -1);
         QVERIFY(!c.trackLanguages && !c.allTracks);
@@ -148,7 +152,7 @@ void TestCommandLine::wrongValues_data()
     QTest::newRow("unknown language") << QStringList{"--track-lang", "jpn,qqq"} << "unknown language 'qqq'";
     QTest::newRow("no language") << QStringList{"--track-lang", "und"} << "ISO 639 codes or English language names";
     QTest::newRow("jobs 257") << QStringList{"-j", "257"} << "0 (one per core) to 256";
-    QTest::newRow("on-exists") << QStringList{"--on-exists", "maybe"} << "ask, skip, overwrite, rename";
+    QTest::newRow("on-exists") << QStringList{"--on-exists", "maybe"} << "ask, skip, overwrite, rename, verify";
     QTest::newRow("format") << QStringList{"-f", "xyz"} << "mp3, wav";
     QTest::newRow("preset") << QStringList{"-p", "Loudest"} << "CD quality";
     QTest::newRow("codec") << QStringList{"-f", "mp3", "--codec", "pcm_s16le"} << "libmp3lame";

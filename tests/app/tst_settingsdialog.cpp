@@ -320,7 +320,7 @@ void TestSettingsform::generalPageFits()
     QVERIFY(page->layout()->minimumSize().width() <= f.pages->width());
     QList<QWidget *> controls{f.sameFolderBox, f.openFolderBox, f.recurseBox,
                               f.findChild<QLabel *>(QStringLiteral("recurseLabel")),
-                              f.askOverwriteBox, f.checkUpdatesBox, f.allFormatsBox, f.jobsBox};
+                              f.askOverwriteBox, f.checkUpdatesBox, f.allFormatsBox, f.restoreListBox, f.jobsBox};
     controls << f.jobsBox->parentWidget()->findChildren<QLabel *>().value(0);
     QList<QRect> places;
     for (QWidget *c : controls) {

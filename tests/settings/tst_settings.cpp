@@ -58,7 +58,8 @@ const QStringList kValueNames{"path",       "user",         "output",      "rece
                               "presetname", "format",       "codec",       "samplingrate",
                               "bitrate",    "channels",     "imageindex",  "recurse",
                               "askoverwrite", "checkupdates", "normalize", "coverart",
-                              "allformats", "jobs", "tracklanguages", "alltracks", "appearance"};
+                              "allformats", "jobs", "tracklanguages", "alltracks", "appearance",
+                              "restorelist"};
 
 QString storeFile()
 {
@@ -131,6 +132,7 @@ void TestConfig::noStoreGivesDefaults()
     QCOMPARE(c.jobs, 0);
     QCOMPARE(c.trackLanguages, QString());
     QCOMPARE(c.allTracks, false);
+    QCOMPARE(c.restoreList, true);
     QCOMPARE(presetCaption(c.preset), QString("Custom"));
 }
 
@@ -173,6 +175,7 @@ void TestConfig::roundTripKeepsEveryValue()
     c.jobs = 16;
     c.trackLanguages = "jpn,eng";
     c.allTracks = true;
+    c.restoreList = false;
     saveSettings(c);
 
     const Settings r = loaded();
@@ -195,14 +198,17 @@ void TestConfig::roundTripKeepsEveryValue()
     QCOMPARE(r.trackLanguages, QString("jpn,eng"));
     QCOMPARE(preferredLanguages(r), (QStringList{"jpn", "eng"}));
     QCOMPARE(r.allTracks, true);
+    QCOMPARE(r.restoreList, false);
     QVERIFY(r.bitrate.isEmpty()); // the record's own bitrate is never stored
 
     // And the other way round.
     c.outputOptions = OutputOptions{false, true};
     c.allFormats = true;
     c.jobs = 3;
+    c.restoreList = true;
     saveSettings(c);
     const Settings again = loaded();
+    QCOMPARE(again.restoreList, true);
     QVERIFY(again.outputOptions == c.outputOptions);
     QCOMPARE(again.allFormats, true);
     QCOMPARE(again.jobs, 3);

@@ -24,7 +24,7 @@ struct ProgramRun
 ProgramRun runProgram(const QString &program, const QStringList &args, const QProcessEnvironment &env,
                       int timeoutMs, const QByteArray &input = QByteArray());
 
-// Points XDG_CONFIG_HOME, XDG_RUNTIME_DIR and HOME-relative state at a fresh
+// Points XDG_CONFIG_HOME, XDG_RUNTIME_DIR and XDG_STATE_HOME at a fresh
 // temporary folder. Must run before the first QSettings is made (QS_TEST_MAIN
 // does it before the application object exists).
 void isolateEnvironment();

@@ -1,0 +1,40 @@
+#pragma once
+
+// At start, the outputs of the rows a saved list brings back as Done are
+// checked in the background (gone, cut, replaced by something shorter): a
+// row whose output no longer holds its video's sound is reported, so that
+// the window shows it as needing conversion again.
+
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+
+#include "list/mediaentry.h"
+
+class RestoredOutputsCheck : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RestoredOutputsCheck(QObject *parent = nullptr);
+    // Stops the check between two files and waits for it.
+    ~RestoredOutputsCheck() override;
+
+    // Checks the output of every Done row of `rows` on a thread of its own.
+    void start(const MediaEntryList &rows);
+    bool isRunning() const { return m_pool.activeThreadCount() > 0; }
+
+    // Why `output` no longer stands for the whole track `audioIndex` of
+    // `input`; empty when it still does.
+    static QString problemWith(const QString &input, int audioIndex, const QString &output);
+
+signals:
+    // On the GUI thread: the Done row of `input` needs converting again.
+    void outputFailed(const QString &input, const QString &reason);
+    void finished();
+
+private:
+    QThreadPool m_pool;
+    std::atomic_bool m_cancelled{false}; // written by the GUI thread, read by the check
+};
