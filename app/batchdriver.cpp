@@ -3,6 +3,7 @@
 #include "app/applog.h"
 #include "app/outputclaim.h"
 #include "app/outputpaths.h"
+#include "app/outputtags.h"
 #include "app/overwriteprompt.h"
 #include "app/partfile.h"
 #include "engine/conversionjob.h"
@@ -10,6 +11,7 @@
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
 #include "probe/outputcheck.h"
+#include "settings/namepattern.h"
 #include "settings/settings.h"
 
 #include "probe/mediaprobe.h"
@@ -64,6 +66,7 @@ struct BatchDriver::Running
     QString source;             // what the output records of its input (OutputPlan::sourceOf)
     bool targetExisted = false; // a file of that name was there before
     bool encoding = true;       // false once only the output check is left
+    QStringList createdFolders; // made for this output; removed again when empty
     QElapsedTimer clock;
     // What the check of the finished file found; written on the job's worker
     // before the job reports.
@@ -191,13 +194,37 @@ void BatchDriver::fillSlots()
         endBatch();
 }
 
-QString BatchDriver::wantedTarget(int row) const
+QString BatchDriver::wantedTarget(int row, QString *problem) const
 {
     const MediaEntry &entry = m_model->row(row);
     const int audioIndex = m_track >= 0 ? m_track : entry.audioIndex;
     // "Original audio" takes its container from the track's own codec.
     const QString extension = outputExtension(m_settings.preset, entry.audioCodecs.value(audioIndex));
-    return absolute(OutputPaths::pathFor(entry.fileName, m_settings.outputFolder, m_settings.sameFolder, extension));
+    const auto refuse = [problem](const QString &why) {
+        if (problem)
+            *problem = why;
+        return QString();
+    };
+    QString folder = OutputPaths::folderFor(entry.fileName, m_settings.outputFolder, m_settings.sameFolder);
+    if (m_settings.keepTree && !m_settings.sameFolder && !entry.root.isEmpty()) {
+        const std::optional<QString> below = OutputPaths::relativeFolder(entry.fileName, entry.root);
+        if (!below)
+            return refuse(QStringLiteral("the video's folder lies outside the added folder"));
+        folder = OutputPaths::below(folder, *below);
+    }
+    const QString pattern = m_settings.namePattern;
+    if (pattern.isEmpty() || pattern == NamePattern::Default || !NamePattern::problem(pattern).isEmpty()) {
+        const QString classic = OutputPaths::pathFor(entry.fileName, folder, false, extension);
+        return absolute(classic);
+    }
+    // Room is left for the temporary file's and the "(incomplete)" marks.
+    constexpr int Room = 32;
+    const QString name = NamePattern::safeFileName(
+        NamePattern::expand(pattern, OutputTags::fieldsOf(entry, audioIndex)), extension,
+        NamePattern::MaxNameBytes - Room);
+    if (name.isEmpty())
+        return refuse(QStringLiteral("the file name pattern gives an empty name"));
+    return absolute(OutputPaths::below(folder, name));
 }
 
 void BatchDriver::planOutputs()
@@ -207,8 +234,9 @@ void BatchDriver::planOutputs()
     QList<OutputPlan::Item> items;
     for (int r = 0; r < m_model->count(); ++r) {
         const MediaEntry &entry = m_model->row(r);
-        if (entry.hasAudio)
-            items.append({r, entry.fileName, wantedTarget(r), OutputPlan::sourceOf(entry.fileName)});
+        const QString wanted = entry.hasAudio ? wantedTarget(r) : QString();
+        if (!wanted.isEmpty())
+            items.append({r, entry.fileName, wanted, OutputPlan::sourceOf(entry.fileName)});
     }
     m_plan.assign(items);
 }
@@ -301,8 +329,6 @@ bool BatchDriver::startRow(int row)
     const SourceAudio source = entry.hasAudio ? sourceAudioOf(entry, audioIndex, sourceCodec) : SourceAudio{sourceCodec};
     const Preset &preset = m_settings.preset;
     const QString extension = outputExtension(preset, source);
-    const QString folder = OutputPaths::folderFor(input, m_settings.outputFolder, m_settings.sameFolder);
-
     // Nothing to take from a file without sound: the row is not started.
     if (!m_model->row(row).hasAudio) {
         endRowAtOnce(row, RowState::NoAudio, QStringLiteral("no audio track"));
@@ -317,7 +343,13 @@ bool BatchDriver::startRow(int row)
         return false;
     }
 
-    const QString wanted = wantedTarget(row);
+    QString problem;
+    const QString wanted = wantedTarget(row, &problem);
+    if (wanted.isEmpty()) {
+        endRowAtOnce(row, RowState::Failed, problem);
+        return false;
+    }
+    const QString folder = QFileInfo(wanted).absolutePath();
     const QString planned = m_plan.nameFor(row);
     QString target = freeTarget(planned.isEmpty() ? wanted : planned);
     const QString sourceRecord = OutputPlan::sourceOf(input);
@@ -394,8 +426,19 @@ bool BatchDriver::startRow(int row)
     }
 
     QString error;
+    // The sub-folders of a kept folder structure, made as they are needed
+    // and only ever inside the output folder.
+    QStringList createdFolders;
+    const QString outputRoot = absolute(m_settings.outputFolder);
+    const QString finalFolder = QFileInfo(target).absolutePath();
+    if (m_settings.keepTree && !m_settings.sameFolder && finalFolder.startsWith(outputRoot + QLatin1Char('/'))
+        && !OutputClaim::makeFolders(outputRoot, finalFolder, &createdFolders, &error)) {
+        endRowAtOnce(row, RowState::Failed, error);
+        return false;
+    }
     std::unique_ptr<PartFile> part = PartFile::create(target, &error);
     if (!part) {
+        OutputClaim::removeEmptyFolders(createdFolders);
         endRowAtOnce(row, RowState::Failed, error, FailureKind::Transient);
         return false;
     }
@@ -408,6 +451,7 @@ bool BatchDriver::startRow(int row)
     running->source = sourceRecord;
     running->targetExisted = exists(target);
     running->part = std::move(part);
+    running->createdFolders = createdFolders;
     running->clock.start();
     running->job = std::make_unique<ConversionJob>();
     Running *r = running.get();
@@ -436,6 +480,8 @@ bool BatchDriver::startRow(int row)
     request.options = convertProfile(audioIndex, buildAudioArgList(preset, source, normalize));
     // The file's own title, else its name; -map_metadata would copy only the first.
     request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
+    request.tags = OutputTags::tagsFor(entry, audioIndex, extension);
+    request.trackLanguage = OutputTags::languageOf(entry, audioIndex);
     const OutputPlan::Tag sourceTag = OutputPlan::sourceTag(target, sourceRecord);
     request.extraTagKey = sourceTag.key;
     request.extraTagValue = sourceTag.value;
@@ -578,6 +624,8 @@ void BatchDriver::jobFinished(Running *running, int result)
             reason = result == ConversionOk ? QStringLiteral("the encoder wrote nothing")
                                             : QStringLiteral("conversion failed");
     }
+    if (status != RowState::Done)
+        OutputClaim::removeEmptyFolders(r->createdFolders);
     RowOutcome o;
     o.row = r->row;
     o.state = status;

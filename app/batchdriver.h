@@ -158,7 +158,10 @@ private:
     void endBatch();
     // Names every row's output before any row starts.
     void planOutputs();
-    QString wantedTarget(int row) const;
+    // The output's own name, before any number; empty with `problem` set
+    // when the row can have none (a name pattern that gives nothing, a
+    // folder outside the output folder).
+    QString wantedTarget(int row, QString *problem = nullptr) const;
     QString freeTarget(const QString &target) const;
     QString numberedFreeName(const QString &target) const;
     // For an output that is kept rather than replaced: empty when `taken` is

@@ -11,5 +11,6 @@ inline bool sameSettings(const Settings &a, const Settings &b)
            && a.sameFolder == b.sameFolder && a.width == b.width && a.height == b.height
            && a.openFolder == b.openFolder && a.preset == b.preset && a.recurse == b.recurse
            && a.askOverwrite == b.askOverwrite && a.checkUpdates == b.checkUpdates
-           && a.outputOptions == b.outputOptions && a.allFormats == b.allFormats && a.jobs == b.jobs;
+           && a.outputOptions == b.outputOptions && a.allFormats == b.allFormats && a.jobs == b.jobs
+           && a.keepTree == b.keepTree && a.namePattern == b.namePattern;
 }

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "list/rowstate.h"
+#include "probe/mediatags.h"
 
 // One video file of the conversion list, and the element type of the intake's
 // result list. Plain value type: copying a record copies its strings, its
@@ -40,6 +41,13 @@ struct MediaEntry
     QList<AudioTrackFacts> audioFacts; // per audio stream, same order; empty when not probed
     QString container;          // the file's format at length ("Matroska / WebM")
     QStringList subtitles;      // one description per subtitle stream
+    QStringList audioLanguages; // ISO 639-2 tag per audio stream as stored ("rus"), empty when none
+    TagList tags;               // descriptive tags but title and language (MediaProbe::descriptiveTags)
+    QList<ChapterInfo> chapters;
+    // The folder the row was found in when a folder was added (its path as
+    // added, full); empty for a file added on its own. Keeping the folder
+    // structure places the output by the path below it.
+    QString root;
     QString statusDetail; // more about the status (a failure's reason); the status area's tooltip
     QString resolution;   // "<width>x<height>", empty when unknown
     qint64 fileSize = 0;  // bytes, -1 when unreadable

@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include "settings/namepattern.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
@@ -257,6 +259,8 @@ void forEachSetting(Settings &s, Visit &&visit)
     visit("coverart", s.outputOptions.coverArt, defaults.outputOptions.coverArt);
     visit("allformats", s.allFormats, defaults.allFormats);
     visit("jobs", s.jobs, defaults.jobs);
+    visit("keeptree", s.keepTree, defaults.keepTree);
+    visit("namepattern", s.namePattern, defaults.namePattern);
 }
 
 // Values the program could not use although their type is right.
@@ -267,12 +271,19 @@ bool acceptable(const char *name, qint32 value)
     return true;
 }
 
+bool acceptable(const char *name, const QString &value)
+{
+    if (qstrcmp(name, "namepattern") == 0)
+        return NamePattern::problem(value).isEmpty();
+    return true;
+}
+
 struct LoadVisitor
 {
     const Reader &reader;
     void operator()(const char *name, QString &field, const QString &fallback) const
     {
-        if (!reader.string(name, field))
+        if (!reader.string(name, field) || !acceptable(name, field))
             field = fallback;
     }
     void operator()(const char *name, bool &field, bool fallback) const
@@ -305,6 +316,7 @@ Settings defaultSettings()
     s.outputFolder = musicFolder();
     s.recentFolder = s.path;
     s.preset = defaultPreset();
+    s.namePattern = NamePattern::Default;
     return s;
 }
 

@@ -27,6 +27,10 @@ struct Settings
     OutputOptions outputOptions; // loudness and cover picture, beside the preset
     bool allFormats = true;      // take every common video format, not only the classic few
     qint32 jobs = 0;             // conversions at a time: 0 = one per processor core, else 1..16
+    // Outputs of videos added from a folder go into the same sub-folders
+    // below the output folder as the videos below the added folder.
+    bool keepTree = false;
+    QString namePattern;         // output file name pattern (NamePattern), "{name}" by default
 };
 
 // Highest number of conversions at a time the user can ask for.
@@ -41,11 +45,12 @@ Settings defaultSettings();
 
 // Fills `s` with every default, then overwrites what is stored. Value names
 // are matched without regard to case; a value that cannot be read as its
-// field's type counts as missing, and so does a "jobs" outside 0..MaxJobs.
+// field's type counts as missing, and so does a "jobs" outside 0..MaxJobs
+// and a name pattern NamePattern::problem refuses.
 void loadSettings(Settings &s);
 Settings loadedSettings();
 
-// Writes the 22 stored values; nothing when the store is not writable. A
+// Writes the 24 stored values; nothing when the store is not writable. A
 // store that already holds every value as it is stays untouched.
 void saveSettings(const Settings &s);
 

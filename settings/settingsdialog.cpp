@@ -2,6 +2,7 @@
 
 #include "resources/iconcollection.h"
 #include "resources/maker.h"
+#include "settings/namepattern.h"
 #include "settings/settings.h"
 
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -51,6 +53,8 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     pageTree->setUniformRowHeights(true);
     auto *general = new QTreeWidgetItem(pageTree, {QStringLiteral("General")});
     general->setIcon(0, appIcon(tiGeneral));
+    auto *output = new QTreeWidgetItem(pageTree, {QStringLiteral("Output")});
+    output->setIcon(0, appIcon(tiTag));
     auto *about = new QTreeWidgetItem(pageTree, {QStringLiteral("About")});
     about->setIcon(0, appIcon(tiAbout));
 
@@ -139,6 +143,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         "How many files are converted at the same time. Auto runs one per processor core."));
     gl->addStretch(1);
     pages->addWidget(generalPage);
+    pages->addWidget(createOutputPage());
 
     // Page "about".
     auto *aboutPage = new QWidget(pages);
@@ -197,8 +202,56 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     connect(checkUpdatesBox, &QCheckBox::toggled, this, &SettingsDialog::setCheckUpdates);
     connect(allFormatsBox, &QCheckBox::toggled, this, &SettingsDialog::setAllFormats);
     connect(jobsBox, &QSpinBox::valueChanged, this, &SettingsDialog::setJobs);
+    connect(keepTreeBox, &QCheckBox::toggled, this, &SettingsDialog::setKeepTree);
+    connect(namePatternEdit, &QLineEdit::textChanged, this, &SettingsDialog::setNamePattern);
 
     createPages(vnumber);
+}
+
+QWidget *SettingsDialog::createOutputPage()
+{
+    auto *page = new QWidget(pages);
+    page->setObjectName(QStringLiteral("output"));
+    auto *ol = new QVBoxLayout(page);
+    ol->setContentsMargins(6, 6, 6, 6);
+    ol->setSpacing(10);
+    keepTreeBox = new QCheckBox(QStringLiteral("Keep the folder structure"), page);
+    keepTreeBox->setObjectName(QStringLiteral("keeptree"));
+    keepTreeBox->setWhatsThis(QStringLiteral(
+        "The audio of a video found in an added folder goes into the same sub-folders of the output "
+        "folder as the video below the added folder."));
+    ol->addWidget(keepTreeBox);
+
+    auto *nameLabel = new QLabel(QStringLiteral("Output file name"), page);
+    namePatternEdit = new QLineEdit(page);
+    namePatternEdit->setObjectName(QStringLiteral("namepattern"));
+    namePatternEdit->setPlaceholderText(NamePattern::Default);
+    namePatternEdit->setAccessibleName(nameLabel->text());
+    namePatternEdit->setWhatsThis(QStringLiteral(
+        "How the audio files are named: {name} is the video's file name; {title}, {artist}, {album}, "
+        "{date}, {track} and {lang} come from the video's tags, and a field the video lacks is left "
+        "out with its separators."));
+    nameLabel->setBuddy(namePatternEdit);
+    auto *fields = new QLabel(QStringLiteral("Fields: {name}, {title}, {artist}, {album}, {date}, {track}, {lang}"),
+                              page);
+    fields->setObjectName(QStringLiteral("namePatternFields"));
+    fields->setWordWrap(true);
+    namePatternError = new QLabel(page);
+    namePatternError->setObjectName(QStringLiteral("namePatternError"));
+    namePatternError->setWordWrap(true);
+    QPalette red = namePatternError->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    namePatternError->setPalette(red);
+    namePatternError->hide();
+    auto *nameBox = new QVBoxLayout;
+    nameBox->setSpacing(4);
+    nameBox->addWidget(nameLabel);
+    nameBox->addWidget(namePatternEdit);
+    nameBox->addWidget(fields);
+    nameBox->addWidget(namePatternError);
+    ol->addLayout(nameBox);
+    ol->addStretch(1);
+    return page;
 }
 
 QString SettingsDialog::architectureText()
@@ -230,6 +283,8 @@ void SettingsDialog::createPages(const QString &vnumber)
     checkUpdatesBox->setChecked(m_settings.checkUpdates);
     allFormatsBox->setChecked(m_settings.allFormats);
     jobsBox->setValue(m_settings.jobs);
+    keepTreeBox->setChecked(m_settings.keepTree);
+    namePatternEdit->setText(m_settings.namePattern);
 
     versionLabel->setText(QStringLiteral("Version ") + vnumber + QStringLiteral(" (") +
                      architectureText() + QLatin1Char(')'));
@@ -301,6 +356,22 @@ void SettingsDialog::setAllFormats(bool checked)
 void SettingsDialog::setJobs(int jobs)
 {
     m_settings.jobs = jobs;
+}
+
+void SettingsDialog::setKeepTree(bool checked)
+{
+    m_settings.keepTree = checked;
+}
+
+void SettingsDialog::setNamePattern(const QString &pattern)
+{
+    // An emptied box means the classic names.
+    const QString wanted = pattern.trimmed().isEmpty() ? NamePattern::Default : pattern;
+    const QString problem = NamePattern::problem(wanted);
+    namePatternError->setText(problem.isEmpty() ? QString() : problem.left(1).toUpper() + problem.mid(1) + QLatin1Char('.'));
+    namePatternError->setVisible(!problem.isEmpty());
+    if (problem.isEmpty())
+        m_settings.namePattern = wanted;
 }
 
 void SettingsDialog::showSelectedPage()

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
@@ -36,6 +37,10 @@ public:
     QCheckBox *checkUpdatesBox = nullptr;
     QCheckBox *allFormatsBox = nullptr;
     QSpinBox *jobsBox = nullptr; // 0 shows as "Auto"
+    // Page "output".
+    QCheckBox *keepTreeBox = nullptr;
+    QLineEdit *namePatternEdit = nullptr;
+    QLabel *namePatternError = nullptr; // why the pattern typed is refused; hidden when it is fine
     QLabel *versionLabel = nullptr; // version line
     QLabel *webLink = nullptr; // web link
     QLabel *mailLink = nullptr; // mail link
@@ -51,6 +56,10 @@ public:
     void setCheckUpdates(bool checked);
     void setAllFormats(bool checked);
     void setJobs(int jobs);
+    void setKeepTree(bool checked);
+    // Takes the pattern into the settings when it is usable; otherwise the
+    // settings keep the last usable one and the page says what is wrong.
+    void setNamePattern(const QString &pattern);
     void showSelectedPage();
     void openWebSite();
     void writeMail();
@@ -62,6 +71,7 @@ protected:
 
 private:
     void createPages(const QString &vnumber);
+    QWidget *createOutputPage();
 
     Settings &m_settings;
     QPointer<QWidget> m_openFolderButton;

@@ -136,6 +136,9 @@ void TestMainWindowShot::settingsShot()
     QVERIFY(f->grab().save(dir.filePath(QStringLiteral("settings-general.png"))));
     f->pageTree->setCurrentItem(f->pageTree->topLevelItem(1));
     QTest::qWait(50);
+    QVERIFY(f->grab().save(dir.filePath(QStringLiteral("settings-output.png"))));
+    f->pageTree->setCurrentItem(f->pageTree->topLevelItem(2));
+    QTest::qWait(50);
     QVERIFY(f->grab().save(dir.filePath(QStringLiteral("settings-about.png"))));
     // The dialog's controls stay inside it.
     for (QWidget *child : f->findChildren<QWidget *>()) {

@@ -58,7 +58,7 @@ const QStringList kValueNames{"path",       "user",         "output",      "rece
                               "presetname", "format",       "codec",       "samplingrate",
                               "bitrate",    "channels",     "imageindex",  "recurse",
                               "askoverwrite", "checkupdates", "normalize", "coverart",
-                              "allformats", "jobs"};
+                              "allformats", "jobs", "keeptree", "namepattern"};
 
 QString storeFile()
 {
@@ -91,6 +91,8 @@ private slots:
     void integersOfEveryRange_data();
     void integersOfEveryRange();
     void musicFolderIsTrimmedAndNotCreated();
+    void unusableNamePatternReadsAsDefault_data();
+    void unusableNamePatternReadsAsDefault();
     void jobsOutsideTheirRangeReadAsAuto_data();
     void jobsOutsideTheirRangeReadAsAuto();
     void simultaneousConversions_data();
@@ -127,6 +129,8 @@ void TestConfig::noStoreGivesDefaults()
     QCOMPARE(c.outputOptions.coverArt, true);
     QCOMPARE(c.allFormats, true);
     QCOMPARE(c.jobs, 0);
+    QCOMPARE(c.keepTree, false);
+    QCOMPARE(c.namePattern, QString("{name}"));
     QCOMPARE(presetCaption(c.preset), QString("Custom"));
 }
 
@@ -167,6 +171,8 @@ void TestConfig::roundTripKeepsEveryValue()
     c.outputOptions = OutputOptions{true, false};
     c.allFormats = false;
     c.jobs = 16;
+    c.keepTree = true;
+    c.namePattern = "{artist} - {title}";
     saveSettings(c);
 
     const Settings r = loaded();
@@ -186,6 +192,8 @@ void TestConfig::roundTripKeepsEveryValue()
     QCOMPARE(r.outputOptions.coverArt, false);
     QCOMPARE(r.allFormats, false);
     QCOMPARE(r.jobs, 16);
+    QCOMPARE(r.keepTree, true);
+    QCOMPARE(r.namePattern, QString("{artist} - {title}"));
     QVERIFY(r.bitrate.isEmpty()); // the record's own bitrate is never stored
 
     // And the other way round.
@@ -417,6 +425,25 @@ void TestConfig::musicFolderIsTrimmedAndNotCreated()
     QCOMPARE(dir, QStandardPaths::writableLocation(QStandardPaths::MusicLocation).trimmed());
 }
 
+void TestConfig::unusableNamePatternReadsAsDefault_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("tags") << QVariant("{album} {track} {title}") << "{album} {track} {title}";
+    QTest::newRow("unknown field") << QVariant("{band} - {title}") << "{name}";
+    QTest::newRow("never a name") << QVariant("{artist}") << "{name}";
+    QTest::newRow("empty") << QVariant("") << "{name}";
+    QTest::newRow("number") << QVariant(3) << "{name}";
+}
+
+void TestConfig::unusableNamePatternReadsAsDefault()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, pattern);
+    storeRaw({{"namepattern", stored}});
+    QCOMPARE(loaded().namePattern, pattern);
+}
+
 void TestConfig::jobsOutsideTheirRangeReadAsAuto_data()
 {
     QTest::addColumn<QVariant>("stored");
@@ -529,6 +556,8 @@ void TestConfig::olderSettingsFileLoadsUnchanged()
     QVERIFY(c.outputOptions == OutputOptions());
     QCOMPARE(c.allFormats, true);
     QCOMPARE(c.jobs, 0);
+    QCOMPARE(c.keepTree, false);
+    QCOMPARE(c.namePattern, QStringLiteral("{name}"));
 
     // Saved again, every old value reads as before; the new ones join them.
     saveSettings(c);
