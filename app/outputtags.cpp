@@ -54,14 +54,18 @@ QString chapterTime(qint64 ms)
 
 TagList tagsFor(const MediaEntry &entry, int audioIndex, const QString &extension)
 {
+    const QString ext = extension.toLower();
+    // Vorbis comments keep a comment as DESCRIPTION, which is also where a
+    // description would go: the comment wins.
+    const bool vorbis = ext == QLatin1String(".flac") || ext == QLatin1String(".ogg") || ext == QLatin1String(".opus");
+    const bool comment = !tagOf(entry, QStringLiteral("comment")).isEmpty();
     TagList tags;
     for (const TagPair &tag : entry.tags)
-        if (tag.first != QLatin1String("language"))
+        if (tag.first != QLatin1String("language") && !(vorbis && comment && tag.first == QLatin1String("description")))
             tags.append(tag);
     const QString language = languageOf(entry, audioIndex);
     if (!language.isEmpty())
         tags.append({QStringLiteral("language"), language});
-    const QString ext = extension.toLower();
     if (ext == QLatin1String(".flac") || ext == QLatin1String(".ogg")) {
         // Numbered from 000, as the Opus muxer numbers the ones it writes.
         for (qsizetype i = 0; i < entry.chapters.size() && i < 1000; ++i) {

@@ -20,7 +20,9 @@ NamePattern::Fields fieldsOf(const MediaEntry &entry, int audioIndex);
 // The tags an output of `extension` (".flac") gets besides its title: the
 // video's descriptive tags with the track's language, and, for FLAC and Ogg
 // Vorbis, whose muxers drop chapters, the chapters as CHAPTERnnn and
-// CHAPTERnnnNAME comments.
+// CHAPTERnnnNAME comments. Vorbis comments hold a comment and a description
+// in the same field: there a description is left out when a comment is
+// written.
 TagList tagsFor(const MediaEntry &entry, int audioIndex, const QString &extension);
 
 // "HH:MM:SS.mmm", as chapter comments give a chapter's start.

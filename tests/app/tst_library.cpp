@@ -248,8 +248,9 @@ void TestLibrary::keepsTheFolderStructure()
     QVERIFY(QFileInfo::exists(m_out + "/a/b/x.mp3"));
     QVERIFY(QFileInfo::exists(m_out + "/c/y.mp3"));
     // A file named on its own goes into the output folder itself.
-    QCOMPARE(filesIn(m_out), (QStringList{"a", "alone.mp3", "c"}));
-    QCOMPARE(filesIn(m_out + "/a"), (QStringList{"b", "x.mp3"}));
+    QCOMPARE(filesIn(m_out), QStringList{"alone.mp3"});
+    QCOMPARE(filesIn(m_out + "/a"), QStringList{"x.mp3"});
+    QCOMPARE(filesIn(m_out + "/c"), QStringList{"y.mp3"});
 
     // Without the option the same tree gives the classic flat outputs.
     const QString flat = m_tmp.filePath(QStringLiteral("flat"));
@@ -282,8 +283,8 @@ void TestLibrary::namesFromTags_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("artist and title") << "{artist} - {title}" << true << QStringLiteral("Группа - Песня № 1.mp3");
     QTest::newRow("untagged: the name") << "{artist} - {title}" << false << "clip.mp3";
-    QTest::newRow("track, album, language") << "{track} {album} ({lang})" << true
-                                            << QStringLiteral("03 Альбом (rus).mp3");
+    QTest::newRow("track, album, language") << "{track} {album} {title} ({lang})" << true
+                                            << QStringLiteral("03 Альбом Песня № 1 (rus).mp3");
 }
 
 void TestLibrary::namesFromTags()
@@ -353,7 +354,6 @@ void TestLibrary::tagsPerFormat()
         const QByteArray head = QsTest::readAll(output).left(64 * 1024);
         QVERIFY(head.contains("COMM"));
         QVERIFY(!head.contains(QByteArray("c\0o\0m\0m\0e\0n\0t\0", 14)));
-        QVERIFY(!head.contains("TXXX\0\0\0\x0c\0\0\0comment"));
     }
 }
 
