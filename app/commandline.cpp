@@ -170,9 +170,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption dryRun(QStringLiteral("dry-run"), QString());
     const QCommandLineOption noConfig(QStringLiteral("no-config"), QString());
     const QCommandLineOption logDir(QStringLiteral("log-dir"), QString(), QStringLiteral("dir"));
-    parser.addOptions({help, version, automate, output, sameFolder, recursive, keepTree, name, preset, format, codec, rate,
-                       bitrate, channels, track, onExists, jobs, quiet, filesFrom, null, json, report, dryRun,
-                       noConfig, logDir});
+    parser.addOptions({help, version, automate, output, sameFolder, recursive, keepTree, name, preset, format,
+                       codec, rate, bitrate, channels, track, onExists, jobs, quiet, filesFrom, null, json, report,
+                       dryRun, noConfig, logDir});
 
     const auto usage = [&c](const QString &text) {
         c.action = Action::UsageError;
