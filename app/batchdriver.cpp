@@ -4,6 +4,7 @@
 #include "app/outputclaim.h"
 #include "app/outputpaths.h"
 #include "app/outputset.h"
+#include "app/outputtags.h"
 #include "app/overwriteprompt.h"
 #include "app/partfile.h"
 #include "engine/conversionjob.h"
@@ -12,6 +13,7 @@
 #include "presets/presettables.h"
 #include "probe/outputcheck.h"
 #include "probe/pcmcompare.h"
+#include "settings/namepattern.h"
 #include "settings/settings.h"
 
 #include <QFileInfo>
@@ -60,6 +62,7 @@ struct BatchDriver::Running
     QString source;             // what the output records of its input (OutputPlan::sourceOf)
     bool targetExisted = false; // a file of that name was there before
     bool encoding = true;       // false once only the output check is left
+    QStringList createdFolders; // made for this output; removed again when empty
     QElapsedTimer clock;
     // What the check of the finished file found; written on the job's worker
     // before the job reports.
@@ -190,13 +193,37 @@ void BatchDriver::fillSlots()
         endBatch();
 }
 
-QString BatchDriver::wantedTarget(int row) const
+QString BatchDriver::wantedTarget(int row, QString *problem) const
 {
     const MediaEntry &entry = m_model->row(row);
     const int audioIndex = m_track >= 0 ? m_track : entry.audioIndex;
     // "Original audio" takes its container from the track's own codec.
     const QString extension = outputExtension(m_settings.preset, entry.audioCodecs.value(audioIndex));
-    return absolute(OutputPaths::pathFor(entry.fileName, m_settings.outputFolder, m_settings.sameFolder, extension));
+    const auto refuse = [problem](const QString &why) {
+        if (problem)
+            *problem = why;
+        return QString();
+    };
+    QString folder = OutputPaths::folderFor(entry.fileName, m_settings.outputFolder, m_settings.sameFolder);
+    if (m_settings.keepTree && !m_settings.sameFolder && !entry.root.isEmpty()) {
+        const std::optional<QString> below = OutputPaths::relativeFolder(entry.fileName, entry.root);
+        if (!below)
+            return refuse(QStringLiteral("the video's folder lies outside the added folder"));
+        folder = OutputPaths::below(folder, *below);
+    }
+    const QString pattern = m_settings.namePattern;
+    if (pattern.isEmpty() || pattern == NamePattern::Default || !NamePattern::problem(pattern).isEmpty()) {
+        const QString classic = OutputPaths::pathFor(entry.fileName, folder, false, extension);
+        return absolute(classic);
+    }
+    // Room is left for the temporary file's and the "(incomplete)" marks.
+    constexpr int Room = 32;
+    const QString name = NamePattern::safeFileName(
+        NamePattern::expand(pattern, OutputTags::fieldsOf(entry, audioIndex)), extension,
+        NamePattern::MaxNameBytes - Room);
+    if (name.isEmpty())
+        return refuse(QStringLiteral("the file name pattern gives an empty name"));
+    return absolute(OutputPaths::below(folder, name));
 }
 
 bool BatchDriver::isKeptDone(int row) const
@@ -227,8 +254,9 @@ void BatchDriver::planOutputs()
     // A row of several outputs takes the names that are free as it starts.
     for (int r = 0; r < m_model->count() && !m_settings.allTracks; ++r) {
         const MediaEntry &entry = m_model->row(r);
-        if (entry.hasAudio)
-            items.append({r, entry.fileName, wantedTarget(r), OutputPlan::sourceOf(entry.fileName)});
+        const QString wanted = entry.hasAudio ? wantedTarget(r) : QString();
+        if (!wanted.isEmpty())
+            items.append({r, entry.fileName, wanted, OutputPlan::sourceOf(entry.fileName)});
     }
     m_plan.assign(items);
 }
@@ -280,8 +308,6 @@ bool BatchDriver::startRow(int row)
     const SourceAudio source = entry.hasAudio ? sourceAudioOf(entry, audioIndex, sourceCodec) : SourceAudio{sourceCodec};
     const Preset &preset = m_settings.preset;
     const QString extension = outputExtension(preset, source);
-    const QString folder = OutputPaths::folderFor(input, m_settings.outputFolder, m_settings.sameFolder);
-
     if (isKeptDone(row)) {
         // Counted as skipped; the row keeps its status and its output.
         RowOutcome o;
@@ -314,7 +340,13 @@ bool BatchDriver::startRow(int row)
         return false;
     }
 
-    const QString wanted = wantedTarget(row);
+    QString problem;
+    const QString wanted = wantedTarget(row, &problem);
+    if (wanted.isEmpty()) {
+        endRowAtOnce(row, RowState::Failed, problem);
+        return false;
+    }
+    const QString folder = QFileInfo(wanted).absolutePath();
     const QString planned = m_plan.nameFor(row);
     QString target = freeTarget(planned.isEmpty() ? wanted : planned);
     const QString sourceRecord = OutputPlan::sourceOf(input);
@@ -371,8 +403,19 @@ bool BatchDriver::startRow(int row)
     }
 
     QString error;
+    // The sub-folders of a kept folder structure, made as they are needed
+    // and only ever inside the output folder.
+    QStringList createdFolders;
+    const QString outputRoot = absolute(m_settings.outputFolder);
+    const QString finalFolder = QFileInfo(target).absolutePath();
+    if (m_settings.keepTree && !m_settings.sameFolder && finalFolder.startsWith(outputRoot + QLatin1Char('/'))
+        && !OutputClaim::makeFolders(outputRoot, finalFolder, &createdFolders, &error)) {
+        endRowAtOnce(row, RowState::Failed, error);
+        return false;
+    }
     std::unique_ptr<PartFile> part = PartFile::create(target, &error);
     if (!part) {
+        OutputClaim::removeEmptyFolders(createdFolders);
         endRowAtOnce(row, RowState::Failed, error, FailureKind::Transient);
         return false;
     }
@@ -385,6 +428,7 @@ bool BatchDriver::startRow(int row)
     running->source = sourceRecord;
     running->targetExisted = exists(target);
     running->part = std::move(part);
+    running->createdFolders = createdFolders;
     running->clock.start();
     running->job = std::make_unique<ConversionJob>();
     Running *r = running.get();
@@ -536,6 +580,8 @@ void BatchDriver::jobFinished(Running *running, int result)
             reason = result == ConversionOk ? QStringLiteral("the encoder wrote nothing")
                                             : QStringLiteral("conversion failed");
     }
+    if (status != RowState::Done)
+        OutputClaim::removeEmptyFolders(r->createdFolders);
     RowOutcome o;
     o.row = r->row;
     o.state = status;
@@ -638,6 +684,8 @@ ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioInde
     request.options = convertProfile(audioIndex, buildAudioArgList(preset, source, normalize));
     // The file's own title, else its name; -map_metadata would copy only the first.
     request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
+    request.tags = OutputTags::tagsFor(entry, audioIndex, outputExtension(preset, source));
+    request.trackLanguage = OutputTags::languageOf(entry, audioIndex);
     const OutputPlan::Tag sourceTag = OutputPlan::sourceTag(target, OutputPlan::sourceOf(input));
     request.extraTagKey = sourceTag.key;
     request.extraTagValue = sourceTag.value;
@@ -678,14 +726,22 @@ bool BatchDriver::startTrackSet(int row)
     QStringList languages = entry.audioLanguages;
     languages.resize(count);
     const QStringList suffixes = OutputPaths::trackSuffixes(languages);
+    // The set's files take the folder and name the row's single output
+    // would have, each with its track's mark before the extension.
+    QString problem;
+    const QString base = wantedTarget(row, &problem);
+    if (base.isEmpty()) {
+        endRowAtOnce(row, RowState::Failed, problem);
+        return false;
+    }
+    const QFileInfo baseInfo(base);
+    const QString stem = baseInfo.absolutePath() + QLatin1Char('/') + baseInfo.completeBaseName();
     auto set = std::make_unique<OutputSet>();
     bool anyExists = false;
     QString firstExisting;
     for (int i = 0; i < count; ++i) {
         const SourceAudio source = sourceAudioOf(entry, i, entry.audioCodecs.value(i));
-        const QString extension = suffixes.at(i) + outputExtension(m_settings.preset, source);
-        const QString wanted =
-            absolute(OutputPaths::pathFor(input, m_settings.outputFolder, m_settings.sameFolder, extension));
+        const QString wanted = stem + suffixes.at(i) + outputExtension(m_settings.preset, source);
         set->add(wanted, freeTarget(wanted));
         if (set->outputs().back().targetExisted && !anyExists) {
             anyExists = true;
@@ -742,7 +798,15 @@ bool BatchDriver::startTrackSet(int row)
         return false;
     }
     QString error;
+    QStringList createdFolders;
+    const QString outputRoot = absolute(m_settings.outputFolder);
+    if (m_settings.keepTree && !m_settings.sameFolder && folder.startsWith(outputRoot + QLatin1Char('/'))
+        && !OutputClaim::makeFolders(outputRoot, folder, &createdFolders, &error)) {
+        endRowAtOnce(row, RowState::Failed, error);
+        return false;
+    }
     if (!set->createParts(&error)) {
+        OutputClaim::removeEmptyFolders(createdFolders);
         endRowAtOnce(row, RowState::Failed, error, FailureKind::Transient);
         return false;
     }
@@ -759,6 +823,7 @@ bool BatchDriver::startTrackSet(int row)
         requests << requestFor(entry, i, o.target, o.part->path(), o.check);
     }
     running->set = std::move(set);
+    running->createdFolders = createdFolders;
     Running *r = running.get();
     connectJob(r);
     m_model->setState(row, RowState::Processing);
@@ -852,6 +917,8 @@ void BatchDriver::trackSetFinished(std::unique_ptr<Running> r, int result, const
     }
     if (o.state != RowState::Done && o.state != RowState::Skipped)
         o.kind = kind;
+    if (o.state != RowState::Done && o.state != RowState::NotIdentical)
+        OutputClaim::removeEmptyFolders(r->createdFolders);
     o.elapsedSeconds = double(r->clock.elapsed()) / 1000.0;
     o.log = outcome.log;
     rowEnded(std::move(o));

@@ -181,7 +181,10 @@ private:
     void endBatch();
     // Names every row's output before any row starts.
     void planOutputs();
-    QString wantedTarget(int row) const;
+    // The output's own name, before any number; empty with `problem` set
+    // when the row can have none (a name pattern that gives nothing, a
+    // folder outside the output folder).
+    QString wantedTarget(int row, QString *problem = nullptr) const;
     // A Done row whose output is still there and still what this batch
     // would make (same folder, same kind of file).
     bool isKeptDone(int row) const;

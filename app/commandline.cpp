@@ -4,6 +4,7 @@
 
 #include "engine/videofiles.h"
 #include "list/trackchoice.h"
+#include "settings/namepattern.h"
 #include "settings/settings.h"
 #include "versioninfo.h"
 
@@ -82,6 +83,13 @@ QString CommandLine::helpText()
         "  -o, --output <dir>       Write the audio files into <dir>.\n"
         "  --same-folder            Write each audio file beside its video.\n"
         "  -r, --recursive          Also take videos from sub-folders of named folders.\n"
+        "  --keep-tree              Keep the folder structure: the audio of a video\n"
+        "                           found in a named folder goes into the same\n"
+        "                           sub-folders of the output folder.\n"
+        "  --name <pattern>         Output file name from the video's name and tags,\n"
+        "                           e.g. '{artist} - {title}'; fields: {name} (the\n"
+        "                           default), {title}, {artist}, {album}, {date},\n"
+        "                           {track}, {lang}, {chapter}, {chapter_title}.\n"
         "  -p, --preset <name>      Use the preset with this caption (any letter case).\n"
         "  -f, --format <format>    Output format: %1.\n"
         "  --codec <name>           Audio codec of the format.\n"
@@ -158,6 +166,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("dir"));
     const QCommandLineOption sameFolder(QStringLiteral("same-folder"), QString());
     const QCommandLineOption recursive({QStringLiteral("r"), QStringLiteral("recursive")}, QString());
+    const QCommandLineOption keepTree(QStringLiteral("keep-tree"), QString());
+    const QCommandLineOption name(QStringLiteral("name"), QString(), QStringLiteral("pattern"));
     const QCommandLineOption preset({QStringLiteral("p"), QStringLiteral("preset")}, QString(), QStringLiteral("name"));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")}, QString(), QStringLiteral("format"));
     const QCommandLineOption codec(QStringLiteral("codec"), QString(), QStringLiteral("name"));
@@ -178,7 +188,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption noConfig(QStringLiteral("no-config"), QString());
     const QCommandLineOption logDir(QStringLiteral("log-dir"), QString(), QStringLiteral("dir"));
     const QCommandLineOption noRestore(QStringLiteral("no-restore"), QString());
-    parser.addOptions({help, version, automate, output, sameFolder, recursive, preset, format, codec, rate,
+    parser.addOptions({help, version, automate, output, sameFolder, recursive, keepTree, name, preset, format, codec, rate,
                        bitrate, channels, track, trackLang, allTracks, onExists, jobs, quiet, filesFrom, null, json, report, dryRun,
                        noConfig, logDir, noRestore});
 
@@ -218,6 +228,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         c.sameFolder = true;
     if (parser.isSet(recursive))
         c.recursive = true;
+    if (parser.isSet(keepTree))
+        c.keepTree = true;
+    if (parser.isSet(name)) {
+        const QString problem = NamePattern::problem(parser.value(name));
+        if (!problem.isEmpty())
+            return usage(problem);
+        c.namePattern = parser.value(name);
+    }
 
     if (parser.isSet(track)) {
         bool ok = false;
@@ -442,6 +460,10 @@ QString CommandLine::applyTo(Settings &settings) const
         settings.trackLanguages = TrackChoice::joinLanguages(*trackLanguages);
     if (allTracks)
         settings.allTracks = true;
+    if (keepTree)
+        settings.keepTree = *keepTree;
+    if (namePattern)
+        settings.namePattern = *namePattern;
     if (preset) {
         settings.preset = *preset;
     } else if (output.changesPreset()) {
@@ -467,6 +489,10 @@ void CommandLine::restoreStored(Settings &settings, const Settings &stored) cons
         settings.trackLanguages = stored.trackLanguages;
     if (allTracks)
         settings.allTracks = stored.allTracks;
+    if (keepTree)
+        settings.keepTree = stored.keepTree;
+    if (namePattern)
+        settings.namePattern = stored.namePattern;
     if (preset || output.changesPreset())
         settings.preset = stored.preset;
 }

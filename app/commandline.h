@@ -68,6 +68,8 @@ struct CommandLine
     std::optional<QString> outputFolder;
     std::optional<bool> sameFolder;
     std::optional<bool> recursive;
+    std::optional<bool> keepTree;         // --keep-tree
+    std::optional<QString> namePattern;   // --name, checked while parsing
     OutputRequest output;
     // The preset a named preset or format gives, resolved while parsing;
     // empty when neither was named (codec or values alone are resolved

@@ -1,6 +1,12 @@
 #include "app/outputclaim.h"
 
 #include "app/partfile.h"
+#include "engine/localpath.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace OutputClaim {
 
@@ -34,6 +40,53 @@ Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::func
     }
     part.discard();
     return Outcome::Failed;
+}
+
+bool makeFolders(const QString &root, const QString &folder, QStringList *created, QString *error)
+{
+    QStringList made;
+    const auto fail = [&](const QString &why) {
+        removeEmptyFolders(made);
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString top = LocalPath::canonical(root);
+    if (top.isEmpty())
+        return fail(QStringLiteral("the output folder does not exist"));
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    if (folder != root && !folder.startsWith(prefix))
+        return fail(QStringLiteral("the output would go outside the output folder"));
+    const QString outside = QStringLiteral("the folder %1 leads outside the output folder");
+    QString current = root;
+    for (const QString &part : folder.mid(prefix.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            return fail(outside.arg(folder));
+        current = current.endsWith(QLatin1Char('/')) ? current + part : current + QLatin1Char('/') + part;
+        const QByteArray bytes = LocalPath::encode(current);
+        if (::mkdir(bytes.constData(), 0777) == 0)
+            made << current;
+        else if (errno != EEXIST)
+            return fail(QStringLiteral("could not create the folder %1: %2")
+                            .arg(current, QString::fromLocal8Bit(std::strerror(errno))));
+        // Each level is checked before anything goes below it: a link to
+        // elsewhere is never followed.
+        const QString resolved = LocalPath::canonical(current);
+        struct stat st {};
+        if (resolved.isEmpty() || !resolved.startsWith(top.endsWith(QLatin1Char('/')) ? top : top + QLatin1Char('/')))
+            return fail(outside.arg(current));
+        if (::stat(bytes.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return fail(QStringLiteral("%1 is not a folder").arg(current));
+    }
+    if (created)
+        *created << made;
+    return true;
+}
+
+void removeEmptyFolders(const QStringList &created)
+{
+    for (qsizetype i = created.size() - 1; i >= 0; --i)
+        ::rmdir(LocalPath::encode(created.at(i)).constData()); // fails, as it should, when not empty
 }
 
 } // namespace OutputClaim

@@ -6,6 +6,7 @@
 // the encoder ran.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,5 +30,17 @@ enum class Outcome { Done, Skipped, Failed };
 // Skipped and Failed the temporary file is gone.
 Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::function<QString()> &nextName,
                QString *error = nullptr);
+
+// Creates `folder` and the folders above it up to `root` (the output
+// folder, which must exist), one level at a time, and refuses any level that
+// is not a folder inside `root` once resolved (a symbolic link pointing out,
+// a file): nothing is ever written outside the output folder. `created`
+// gets the folders made, outermost first. On failure `error` says why and
+// the folders made are gone again.
+bool makeFolders(const QString &root, const QString &folder, QStringList *created, QString *error = nullptr);
+
+// Removes the `created` folders that are empty, innermost first, so that a
+// failed or stopped row leaves no empty folders behind.
+void removeEmptyFolders(const QStringList &created);
 
 } // namespace OutputClaim

@@ -1,5 +1,7 @@
 #include "app/outputpaths.h"
 
+#include <QStringList>
+
 namespace OutputPaths {
 
 namespace {
@@ -63,6 +65,28 @@ QString pathFor(const QString &input, const QString &outputFolder, bool sameFold
 {
     const QString folder = folderFor(input, outputFolder, sameFolder);
     return join(folder, replaceExtension(fileNameOf(input), extension));
+}
+
+std::optional<QString> relativeFolder(const QString &input, const QString &root)
+{
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    if (root.isEmpty() || !input.startsWith(prefix))
+        return std::nullopt;
+    const QString inner = input.mid(prefix.size());
+    const qsizetype slash = inner.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : inner.left(slash);
+    if (folder.isEmpty())
+        return folder;
+    for (const QString &part : folder.split(QLatin1Char('/'))) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return std::nullopt;
+    }
+    return folder;
+}
+
+QString below(const QString &folder, const QString &relative)
+{
+    return relative.isEmpty() ? folder : join(folder, relative);
 }
 
 QString numbered(const QString &path, int n)

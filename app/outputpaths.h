@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace OutputPaths {
 
 // The folder the output of `input` goes to: `outputFolder`, or the input's
@@ -17,6 +19,16 @@ QString folderFor(const QString &input, const QString &outputFolder, bool sameFo
 // ("a.part1.avi" keeps "a.part1"); folder names are never cut.
 QString pathFor(const QString &input, const QString &outputFolder, bool sameFolder,
                 const QString &extension);
+
+// Where the folder structure is kept: the folder of `input` below `root`
+// (the folder it was found in), "" when it lies in `root` itself, "a/b"
+// two levels down. Empty (no value) when `input` is not below `root` or the
+// path steps out of it ("..", "."), so that no output can land outside the
+// output folder.
+std::optional<QString> relativeFolder(const QString &input, const QString &root);
+
+// `folder` + "/" + `relative` ('/'-joined, `relative` may be empty).
+QString below(const QString &folder, const QString &relative);
 
 // "clip.mp3" -> "clip (n).mp3": the name another output of the same name gets.
 QString numbered(const QString &path, int n);

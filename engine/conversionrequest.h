@@ -2,8 +2,11 @@
 
 // What one conversion job is asked to do, and how it ended.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 #include <functional>
 
@@ -33,6 +36,13 @@ struct ConversionRequest
     // ffmetadata file): the batch names each output's source this way.
     QString extraTagKey;
     QString extraTagValue;
+    // The descriptive tags (key, value) the output takes over from its
+    // video, written after the title like it; the source's own tags are
+    // never copied as they are (see convertProfile).
+    QList<std::pair<QString, QString>> tags;
+    // The audio track's language (ISO 639-2), also set on the output's
+    // audio stream, where MP4 and Matroska keep it; empty for none.
+    QString trackLanguage;
 
     enum class Cover {
         None,

@@ -4,6 +4,7 @@
 #include "encoderarguments.h"
 #include "coverpicture.h"
 #include "enginelog.h"
+#include "id3comment.h"
 #include "loudnessmeasure.h"
 #include "scratchfolder.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <exception>
@@ -492,6 +494,14 @@ ConversionOutcome ConversionWorker::runSteps()
         const bool transient = m_log.hasWriteError() || step.exitCode >= 128;
         return {ConversionError, why, false, transient ? FailureKind::Transient : FailureKind::Permanent,
                 m_log.lines()};
+    }
+
+    const bool comment = std::any_of(m_request.tags.cbegin(), m_request.tags.cend(),
+                                     [](const auto &tag) { return tag.first == QLatin1String("comment"); });
+    if (comment && m_request.output.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+        QString why;
+        if (!Id3Comment::moveComment(m_request.output, m_request.trackLanguage, &why))
+            qCWarning(lcEngine).noquote() << "could not move the comment of" << m_request.output << "-" << why;
     }
 
     if (m_request.verify) {

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 QString encoderPath()
 {
     if (QCoreApplication::instance()) {
@@ -20,7 +22,8 @@ QString encoderPath()
 
 QStringList convertProfile(int audioIndex, const QStringList &audioArgs)
 {
-    QStringList profile{QStringLiteral("-map_metadata"), QStringLiteral("0:g"),
+    QStringList profile{QStringLiteral("-map_metadata:g"), QStringLiteral("-1"),
+                        QStringLiteral("-map_metadata:s:a"), QStringLiteral("-1"),
                         QStringLiteral("-id3v2_version"), QStringLiteral("3"),
                         QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(audioIndex),
                         QStringLiteral("-vn")};
@@ -46,14 +49,32 @@ QStringList convertArguments(const QString &inFile, const QString &outFile, cons
     return args;
 }
 
+namespace {
+
+// Every global tag of a request in the order it is written.
+QList<std::pair<QString, QString>> allTags(const ConversionRequest &request)
+{
+    QList<std::pair<QString, QString>> tags;
+    if (!request.title.isEmpty())
+        tags.append({QStringLiteral("title"), request.title});
+    for (const auto &tag : request.tags)
+        if (!tag.first.isEmpty() && !tag.second.isEmpty())
+            tags.append(tag);
+    return tags;
+}
+
+} // namespace
+
 QByteArray tagMetadata(const ConversionRequest &request)
 {
     const bool extra = !request.extraTagKey.isEmpty() && !request.extraTagValue.isEmpty();
-    if (request.title.isEmpty() && !extra)
+    const auto tags = allTags(request);
+    if (tags.isEmpty() && !extra)
         return {};
     QByteArray text = ";FFMETADATA1\n";
-    if (!request.title.isEmpty())
-        text += "title=" + CoverPicture::escapeMetadataValue(request.title).toUtf8() + '\n';
+    for (const auto &[key, value] : tags)
+        text += CoverPicture::escapeMetadataValue(key).toUtf8() + '='
+                + CoverPicture::escapeMetadataValue(value).toUtf8() + '\n';
     if (extra)
         text += CoverPicture::escapeMetadataValue(request.extraTagKey).toUtf8() + '='
                 + CoverPicture::escapeMetadataValue(request.extraTagValue).toUtf8() + '\n';
@@ -64,9 +85,10 @@ bool tagsFitArguments(const ConversionRequest &request)
 {
     // Far below the kernel's limit for one argument, counted in UTF-8 bytes.
     constexpr qsizetype Limit = 16 * 1024;
-    return request.title.toUtf8().size() + request.extraTagKey.toUtf8().size()
-               + request.extraTagValue.toUtf8().size()
-           < Limit;
+    qsizetype size = request.extraTagKey.toUtf8().size() + request.extraTagValue.toUtf8().size();
+    for (const auto &[key, value] : allTags(request))
+        size += key.toUtf8().size() + value.toUtf8().size();
+    return size < Limit;
 }
 
 QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg,
@@ -121,18 +143,23 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
     if (!metadataInputs.isEmpty()) {
         // An explicit map ends the automatic copy of the input's tags: keep
         // them, then merge the picture comment and our tags.
-        if (!options.contains(QStringLiteral("-map_metadata")))
+        const bool mapped = std::any_of(options.cbegin(), options.cend(), [](const QString &option) {
+            return option.startsWith(QLatin1String("-map_metadata"));
+        });
+        if (!mapped)
             args << QStringLiteral("-map_metadata") << QStringLiteral("0:g");
         for (const QString &input : std::as_const(metadataInputs))
             args << QStringLiteral("-map_metadata") << input + QStringLiteral(":g");
     }
     if (tagsFile.isEmpty() && tagsFitArguments(request)) {
         // Short tags go as arguments; long ones come in the tags file.
-        if (!request.title.isEmpty())
-            args << QStringLiteral("-metadata") << QStringLiteral("title=") + request.title;
+        for (const auto &[key, value] : allTags(request))
+            args << QStringLiteral("-metadata") << key + QLatin1Char('=') + value;
         if (!request.extraTagKey.isEmpty() && !request.extraTagValue.isEmpty())
             args << QStringLiteral("-metadata") << request.extraTagKey + QLatin1Char('=') + request.extraTagValue;
     }
+    if (!request.trackLanguage.isEmpty())
+        args << QStringLiteral("-metadata:s:a:0") << QStringLiteral("language=") + request.trackLanguage;
     args << encoderFileArgument(request.output);
     return args;
 }

@@ -15,8 +15,11 @@
 // on PATH, else an empty string.
 QString encoderPath();
 
-// The per-item options: "-map_metadata 0:g -id3v2_version 3 -map 0:a:<index>
-// -vn" followed by the audio options. The text form splits the audio options
+// The per-item options: "-map_metadata:g -1 -map_metadata:s:a -1
+// -id3v2_version 3 -map 0:a:<index> -vn" followed by the audio options. The
+// source's tags are not copied (its brands, encoder, handler names and
+// creation time mean nothing in the audio file); the request writes the
+// descriptive ones. Chapters keep their titles. The text form splits the audio options
 // (e.g. "-acodec libmp3lame -af aresample=osr=44100:resampler=soxr -b:a 320k"
 // from buildAudioArgs) at blanks, honouring double quotes; it must not hold
 // file names.
@@ -29,8 +32,8 @@ QString encoderFileArgument(const QString &path);
 // The encoder's arguments after its own name, as the job passes them.
 QStringList convertArguments(const QString &inFile, const QString &outFile, const QStringList &profile);
 
-// The ffmetadata file text that carries the request's tags (its title and
-// its extra tag);
+// The ffmetadata file text that carries the request's tags (its title, its
+// descriptive tags and its extra tag);
 // empty when there are none. Tags never go as arguments: one argument may
 // hold at most 128 KiB.
 QByteArray tagMetadata(const ConversionRequest &request);

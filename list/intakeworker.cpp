@@ -33,8 +33,10 @@ void squeeze(MediaEntry &r)
 {
     r.audioFacts.squeeze();
     for (QString *s : {&r.title, &r.format, &r.videoFormat, &r.fileName, &r.duration, &r.container,
-                       &r.statusDetail, &r.resolution})
+                       &r.statusDetail, &r.resolution, &r.root})
         s->squeeze();
+    r.tags.squeeze();
+    r.chapters.squeeze();
     for (QStringList *list : {&r.audioTracks, &r.audioCodecs, &r.subtitles, &r.audioLanguages}) {
         for (QString &s : *list)
             s.squeeze();
@@ -56,6 +58,8 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe, const Q
     // long recordings do not wrap.
     r.durationMs = probe.duration();
     r.titleTag = probe.titleTag();
+    r.tags = probe.descriptiveTags();
+    r.chapters = probe.chapters();
     r.duration = formatDuration(false, r.durationMs);
     r.fileSize = fileSizeOf(path);
     r.title = stripExtension(QFileInfo(path).fileName());
@@ -134,6 +138,7 @@ struct IntakeWorker::Candidate
     enum Outcome { Waiting, NoRow, Row, Failed, Later };
     QString path;
     bool fromFolder = false; // a failure shows a message, one of the given files' does not
+    QString root;            // the added folder it was found in (MediaEntry::root)
     qsizetype sameAs = -1;   // an earlier candidate with the same path
     Outcome outcome = Waiting;
     bool decided = false;    // settled before the probe pool started: it skips this one
@@ -156,7 +161,7 @@ void IntakeWorker::run()
         std::vector<Candidate> candidates;
         m_scan = &candidates;
         for (const QString &folder : std::as_const(m_pendingFolders))
-            scanFolder(fullPath(folder), m_recurse);
+            scanFolder(fullPath(folder), m_recurse, fullPath(folder));
         m_scan = nullptr;
         m_pendingFolders.clear();
 
@@ -242,6 +247,7 @@ void IntakeWorker::probeCandidate(Candidate &c)
                 return;
             }
             c.record = buildMediaEntry(c.path, probe, m_preferredLanguages);
+            c.record.root = c.root;
         }
         // Compressed here, off the GUI thread; the list decodes only what it shows.
         if (m_thumbnails && m_thumbnailMaker)
@@ -409,7 +415,7 @@ void IntakeWorker::handleException()
     m_exception = nullptr;
 }
 
-void IntakeWorker::scanFolder(const QString &folder, bool recurse)
+void IntakeWorker::scanFolder(const QString &folder, bool recurse, const QString &root)
 {
     if (cancelled())
         return;
@@ -447,11 +453,12 @@ void IntakeWorker::scanFolder(const QString &folder, bool recurse)
         const bool isDir = ::stat(LocalPath::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
         if (isDir) {
             if (recurse)
-                scanFolder(path, recurse);
+                scanFolder(path, recurse, root);
         } else if (isVideoFile(name, m_allFormats) && m_scan) {
             Candidate c;
             c.path = path;
             c.fromFolder = true;
+            c.root = root;
             m_scan->push_back(std::move(c));
         }
     }

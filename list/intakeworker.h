@@ -86,7 +86,8 @@ private:
     struct Candidate;
 
     static void reportUnattended(const QString &message);
-    void scanFolder(const QString &folder, bool recurse);
+    // `root` is the added folder the walk started from.
+    void scanFolder(const QString &folder, bool recurse, const QString &root);
     // Probes the candidates on a small pool of threads and takes their rows
     // in the candidates' order. Returns how many were reached.
     qsizetype processCandidates(std::vector<Candidate> &candidates);

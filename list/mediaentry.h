@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "list/rowstate.h"
+#include "probe/mediatags.h"
 
 // One video file of the conversion list, and the element type of the intake's
 // result list. Plain value type: copying a record copies its strings, its
@@ -41,6 +42,12 @@ struct MediaEntry
     QStringList audioLanguages; // ISO 639-2 code per audio stream, same order; empty when none or unknown
     QString container;          // the file's format at length ("Matroska / WebM")
     QStringList subtitles;      // one description per subtitle stream
+    TagList tags;               // descriptive tags but title and language (MediaProbe::descriptiveTags)
+    QList<ChapterInfo> chapters;
+    // The folder the row was found in when a folder was added (its path as
+    // added, full); empty for a file added on its own. Keeping the folder
+    // structure places the output by the path below it.
+    QString root;
     QString statusDetail; // more about the status (a failure's reason); the status area's tooltip
     QString output;       // the audio file a finished conversion made; empty when none
     QString resolution;   // "<width>x<height>", empty when unknown

@@ -55,6 +55,32 @@ QString streamLanguage(const AVStream *stream)
     return FFInfo::languageName(QString::fromUtf8(entry->value));
 }
 
+// Other names a descriptive tag goes by in some containers (the lookup
+// ignores case, so Matroska's "ARTIST" is "artist" already).
+QStringList tagSynonyms(const QString &key)
+{
+    if (key == QLatin1String("date"))
+        return {QStringLiteral("date_released"), QStringLiteral("year")};
+    if (key == QLatin1String("album_artist"))
+        return {QStringLiteral("albumartist"), QStringLiteral("album artist")};
+    if (key == QLatin1String("track"))
+        return {QStringLiteral("tracknumber")};
+    if (key == QLatin1String("disc"))
+        return {QStringLiteral("discnumber")};
+    return {};
+}
+
+QString firstTag(const AVDictionary *metadata, const QString &key)
+{
+    QString value = tagValue(metadata, key.toUtf8().constData()).trimmed();
+    for (const QString &other : tagSynonyms(key)) {
+        if (!value.isEmpty())
+            break;
+        value = tagValue(metadata, other.toUtf8().constData()).trimmed();
+    }
+    return value;
+}
+
 QString codecName(AVCodecID id)
 {
     return QString::fromUtf8(avcodec_get_name(id));
@@ -195,6 +221,17 @@ void MediaProbe::readAudioStream(AudioStreamInfo &info)
         info.bitsPerSample = 8 * av_get_bytes_per_sample(ctx->sample_fmt);
 }
 
+const QStringList &MediaProbe::descriptiveTagKeys()
+{
+    static const QStringList keys{
+        QStringLiteral("title"),    QStringLiteral("artist"),      QStringLiteral("album"),
+        QStringLiteral("album_artist"), QStringLiteral("date"),    QStringLiteral("genre"),
+        QStringLiteral("track"),    QStringLiteral("disc"),        QStringLiteral("composer"),
+        QStringLiteral("comment"),  QStringLiteral("description"), QStringLiteral("copyright"),
+        QStringLiteral("language")};
+    return keys;
+}
+
 QString MediaProbe::readTag(const QString &path, const char *key)
 {
     FFmpegLogSilencer quiet;
@@ -243,6 +280,25 @@ bool MediaProbe::probe(const QString &fname)
     m_fileFormat = ctx->iformat && ctx->iformat->long_name
                       ? QString::fromUtf8(ctx->iformat->long_name) : QString();
     m_titleTag = tagValue(ctx->metadata, "title").trimmed();
+    for (const QString &key : descriptiveTagKeys()) {
+        if (key == QLatin1String("title"))
+            continue; // the title has a place of its own
+        QString value = firstTag(ctx->metadata, key);
+        // A track's language is the track's own; other tags may sit on the
+        // audio streams where the container keeps them there (Ogg).
+        for (unsigned i = 0; value.isEmpty() && key != QLatin1String("language") && i < ctx->nb_streams; ++i)
+            if (ctx->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+                value = firstTag(ctx->streams[i]->metadata, key);
+        if (!value.isEmpty())
+            m_tags.append({key, value});
+    }
+    for (unsigned i = 0; i < ctx->nb_chapters; ++i) {
+        const AVChapter *chapter = ctx->chapters[i];
+        ChapterInfo c;
+        c.startMs = av_rescale_q(chapter->start, chapter->time_base, AVRational{1, 1000});
+        c.title = tagValue(chapter->metadata, "title");
+        m_chapters.append(c);
+    }
 
     const int best = av_find_best_stream(ctx, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (best >= 0)
@@ -343,5 +399,7 @@ void MediaProbe::close()
     m_audioInfo.clear();
     m_subtitleInfo.clear();
     m_titleTag.clear();
+    m_tags.clear();
+    m_chapters.clear();
     m_formatCtx.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ffmpegpointers.h"
+#include "mediatags.h"
 
 #include <QList>
 #include <QLocale>
@@ -52,6 +53,7 @@ struct AudioStreamInfo
     QString languageTag;                // the "language" tag as the file states it, empty when none
     int32_t disposition = 0;            // AV_DISPOSITION_* flags
 };
+
 
 // Facts of one subtitle stream.
 struct SubtitleStreamInfo
@@ -115,6 +117,12 @@ public:
     QString fileFormat() const { return m_fileFormat; }
     // The file's own title tag, empty when it has none.
     QString titleTag() const { return m_titleTag; }
+    // The file's descriptive tags but its title and language (see
+    // descriptiveTagKeys()), from the container, else from its audio
+    // streams (where Ogg keeps its comments); technical ones are left out.
+    const TagList &descriptiveTags() const { return m_tags; }
+    // The file's chapters in order.
+    const QList<ChapterInfo> &chapters() const { return m_chapters; }
     QString url() const { return m_url; }
     AVRational videoSar() const { return m_videoSar; }
     QString lastErrorString() const { return m_lastErrorString; }
@@ -135,6 +143,11 @@ public:
     // headers only.
     static QString readTag(const QString &path, const char *key);
 
+    // The tags an audio file takes over from its video, in the order they
+    // are written: what players show and sort by, never the technical ones
+    // (brands, encoder, handler names, creation time...).
+    static const QStringList &descriptiveTagKeys();
+
 private:
     bool fail(const QString &text);
     bool openCodecContext(const char *what, const QString &allocFailure);
@@ -149,6 +162,8 @@ private:
     QString m_lastErrorString;
     QString m_fileFormat;
     QString m_titleTag;
+    TagList m_tags;
+    QList<ChapterInfo> m_chapters;
     int32_t m_streamCount = 0;
     int32_t m_audioStreamCount = 0;
     int32_t m_subtitleStreamCount = 0;

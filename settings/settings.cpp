@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include "list/trackchoice.h"
+#include "settings/namepattern.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -268,6 +269,8 @@ void forEachSetting(Settings &s, Visit &&visit)
     visit("alltracks", s.allTracks, defaults.allTracks);
     visit("appearance", s.appearance, defaults.appearance);
     visit("restorelist", s.restoreList, defaults.restoreList);
+    visit("keeptree", s.keepTree, defaults.keepTree);
+    visit("namepattern", s.namePattern, defaults.namePattern);
 }
 
 // Values the program could not use although their type is right.
@@ -283,6 +286,8 @@ bool acceptable(const char *name, const QString &value)
     if (qstrcmp(name, "appearance") == 0)
         return value == QLatin1String("system") || value == QLatin1String("light")
                || value == QLatin1String("dark");
+    if (qstrcmp(name, "namepattern") == 0)
+        return NamePattern::problem(value).isEmpty();
     return true;
 }
 
@@ -324,6 +329,7 @@ Settings defaultSettings()
     s.outputFolder = musicFolder();
     s.recentFolder = s.path;
     s.preset = defaultPreset();
+    s.namePattern = NamePattern::Default;
     return s;
 }
 

@@ -33,6 +33,10 @@ struct Settings
     bool allTracks = false;      // every audio track of a video to its own file
     QString appearance = QStringLiteral("system"); // "system", "light" or "dark"
     bool restoreList = true;     // the window comes back with the list it had
+    // Outputs of videos added from a folder go into the same sub-folders
+    // below the output folder as the videos below the added folder.
+    bool keepTree = false;
+    QString namePattern;         // output file name pattern (NamePattern), "{name}" by default
 };
 
 // The codes of `s.trackLanguages`; an entry that is no language (a hand-edited
@@ -51,11 +55,12 @@ Settings defaultSettings();
 
 // Fills `s` with every default, then overwrites what is stored. Value names
 // are matched without regard to case; a value that cannot be read as its
-// field's type counts as missing, and so does a "jobs" outside 0..MaxJobs.
+// field's type counts as missing, and so does a "jobs" outside 0..MaxJobs
+// and a name pattern NamePattern::problem refuses.
 void loadSettings(Settings &s);
 Settings loadedSettings();
 
-// Writes the 26 stored values; nothing when the store is not writable. A
+// Writes the 28 stored values; nothing when the store is not writable. A
 // store that already holds every value as it is stays untouched.
 void saveSettings(const Settings &s);
 

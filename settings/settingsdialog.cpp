@@ -3,6 +3,7 @@
 #include "resources/iconcollection.h"
 #include "resources/maker.h"
 #include "list/trackchoice.h"
+#include "settings/namepattern.h"
 #include "settings/settings.h"
 
 #include <QCheckBox>
@@ -57,8 +58,12 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     pageTree->setUniformRowHeights(true);
     auto *general = new QTreeWidgetItem(pageTree, {QStringLiteral("General")});
     general->setIcon(0, appIcon(tiGeneral));
+    auto *output = new QTreeWidgetItem(pageTree, {QStringLiteral("Output")});
+    output->setIcon(0, appIcon(tiTag));
     auto *tracks = new QTreeWidgetItem(pageTree, {QStringLiteral("Audio tracks")});
     tracks->setIcon(0, appIcon(tiAudio));
+    auto *interface = new QTreeWidgetItem(pageTree, {QStringLiteral("Interface")});
+    interface->setIcon(0, appIcon(tiSettings));
     auto *about = new QTreeWidgetItem(pageTree, {QStringLiteral("About")});
     about->setIcon(0, appIcon(tiAbout));
 
@@ -133,23 +138,6 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         rl->addStretch(1);
         gl->addWidget(row);
     }
-    {
-        auto *row = new QWidget(generalPage);
-        auto *rl = new QHBoxLayout(row);
-        rl->setContentsMargins(0, 0, 0, 0);
-        auto *label = new QLabel(QStringLiteral("Appearance"), row);
-        appearanceBox = new QComboBox(row);
-        appearanceBox->setObjectName(QStringLiteral("appearance"));
-        appearanceBox->addItem(QStringLiteral("System"), QStringLiteral("system"));
-        appearanceBox->addItem(QStringLiteral("Light"), QStringLiteral("light"));
-        appearanceBox->addItem(QStringLiteral("Dark"), QStringLiteral("dark"));
-        appearanceBox->setAccessibleName(label->text());
-        label->setBuddy(appearanceBox);
-        rl->addWidget(label);
-        rl->addWidget(appearanceBox);
-        rl->addStretch(1);
-        gl->addWidget(row);
-    }
     // Texts for the title bar's help button.
     sameFolderBox->setWhatsThis(QStringLiteral(
         "Writes each audio file beside its video instead of into the output folder."));
@@ -169,11 +157,11 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         "also after a crash; converted videos are not converted twice."));
     jobsBox->setWhatsThis(QStringLiteral(
         "How many files are converted at the same time. Auto runs one per processor core."));
-    appearanceBox->setWhatsThis(QStringLiteral(
-        "Light or dark colours. System follows the desktop's choice and switches with it."));
     gl->addStretch(1);
     pages->addWidget(generalPage);
+    pages->addWidget(createOutputPage());
     pages->addWidget(createTracksPage());
+    pages->addWidget(createInterfacePage());
 
     // Page "about".
     auto *aboutPage = new QWidget(pages);
@@ -233,8 +221,56 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
             [this] { setAppearance(appearanceBox->currentData().toString()); });
 
     applyColors();
+    connect(keepTreeBox, &QCheckBox::toggled, this, &SettingsDialog::setKeepTree);
+    connect(namePatternEdit, &QLineEdit::textChanged, this, &SettingsDialog::setNamePattern);
 
     createPages(vnumber);
+}
+
+QWidget *SettingsDialog::createOutputPage()
+{
+    auto *page = new QWidget(pages);
+    page->setObjectName(QStringLiteral("output"));
+    auto *ol = new QVBoxLayout(page);
+    ol->setContentsMargins(6, 6, 6, 6);
+    ol->setSpacing(10);
+    keepTreeBox = new QCheckBox(QStringLiteral("Keep the folder structure"), page);
+    keepTreeBox->setObjectName(QStringLiteral("keeptree"));
+    keepTreeBox->setWhatsThis(QStringLiteral(
+        "The audio of a video found in an added folder goes into the same sub-folders of the output "
+        "folder as the video below the added folder."));
+    ol->addWidget(keepTreeBox);
+
+    auto *nameLabel = new QLabel(QStringLiteral("Output file name"), page);
+    namePatternEdit = new QLineEdit(page);
+    namePatternEdit->setObjectName(QStringLiteral("namepattern"));
+    namePatternEdit->setPlaceholderText(NamePattern::Default);
+    namePatternEdit->setAccessibleName(nameLabel->text());
+    namePatternEdit->setWhatsThis(QStringLiteral(
+        "How the audio files are named: {name} is the video's file name; {title}, {artist}, {album}, "
+        "{date}, {track} and {lang} come from the video's tags, and a field the video lacks is left "
+        "out with its separators."));
+    nameLabel->setBuddy(namePatternEdit);
+    auto *fields = new QLabel(QStringLiteral("Fields: {name}, {title}, {artist}, {album}, {date}, {track}, {lang}"),
+                              page);
+    fields->setObjectName(QStringLiteral("namePatternFields"));
+    fields->setWordWrap(true);
+    namePatternError = new QLabel(page);
+    namePatternError->setObjectName(QStringLiteral("namePatternError"));
+    namePatternError->setWordWrap(true);
+    QPalette red = namePatternError->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    namePatternError->setPalette(red);
+    namePatternError->hide();
+    auto *nameBox = new QVBoxLayout;
+    nameBox->setSpacing(4);
+    nameBox->addWidget(nameLabel);
+    nameBox->addWidget(namePatternEdit);
+    nameBox->addWidget(fields);
+    nameBox->addWidget(namePatternError);
+    ol->addLayout(nameBox);
+    ol->addStretch(1);
+    return page;
 }
 
 QString SettingsDialog::architectureText()
@@ -273,9 +309,42 @@ void SettingsDialog::createPages(const QString &vnumber)
         const QSignalBlocker quiet(appearanceBox);
         appearanceBox->setCurrentIndex(qMax(0, appearanceBox->findData(m_settings.appearance)));
     }
+    keepTreeBox->setChecked(m_settings.keepTree);
+    namePatternEdit->setText(m_settings.namePattern);
 
     versionLabel->setText(QStringLiteral("Version ") + vnumber + QStringLiteral(" (") +
                      architectureText() + QLatin1Char(')'));
+}
+
+// How the window looks: its colours (and, later, its language).
+QWidget *SettingsDialog::createInterfacePage()
+{
+    auto *page = new QWidget(pages);
+    page->setObjectName(QStringLiteral("interface"));
+    auto *il = new QVBoxLayout(page);
+    il->setContentsMargins(6, 6, 6, 6);
+    il->setSpacing(6);
+    {
+        auto *row = new QWidget(page);
+        auto *rl = new QHBoxLayout(row);
+        rl->setContentsMargins(0, 0, 0, 0);
+        auto *label = new QLabel(QStringLiteral("Appearance"), row);
+        appearanceBox = new QComboBox(row);
+        appearanceBox->setObjectName(QStringLiteral("appearance"));
+        appearanceBox->addItem(QStringLiteral("System"), QStringLiteral("system"));
+        appearanceBox->addItem(QStringLiteral("Light"), QStringLiteral("light"));
+        appearanceBox->addItem(QStringLiteral("Dark"), QStringLiteral("dark"));
+        appearanceBox->setAccessibleName(label->text());
+        label->setBuddy(appearanceBox);
+        rl->addWidget(label);
+        rl->addWidget(appearanceBox);
+        rl->addStretch(1);
+        il->addWidget(row);
+    }
+    appearanceBox->setWhatsThis(QStringLiteral(
+        "Light or dark colours. System follows the desktop's choice and switches with it."));
+    il->addStretch(1);
+    return page;
 }
 
 QWidget *SettingsDialog::createTracksPage()
@@ -445,6 +514,22 @@ bool SettingsDialog::event(QEvent *event)
     if (event->type() == QEvent::ApplicationPaletteChange)
         applyColors();
     return done;
+}
+
+void SettingsDialog::setKeepTree(bool checked)
+{
+    m_settings.keepTree = checked;
+}
+
+void SettingsDialog::setNamePattern(const QString &pattern)
+{
+    // An emptied box means the classic names.
+    const QString wanted = pattern.trimmed().isEmpty() ? NamePattern::Default : pattern;
+    const QString problem = NamePattern::problem(wanted);
+    namePatternError->setText(problem.isEmpty() ? QString() : problem.left(1).toUpper() + problem.mid(1) + QLatin1Char('.'));
+    namePatternError->setVisible(!problem.isEmpty());
+    if (problem.isEmpty())
+        m_settings.namePattern = wanted;
 }
 
 void SettingsDialog::showSelectedPage()

@@ -43,6 +43,10 @@ public:
     QLabel *trackLanguagesError = nullptr;   // why the languages were not taken; hidden when they were
     QCheckBox *allTracksBox = nullptr;
     QComboBox *appearanceBox = nullptr; // "System", "Light", "Dark"
+    // Page "output".
+    QCheckBox *keepTreeBox = nullptr;
+    QLineEdit *namePatternEdit = nullptr;
+    QLabel *namePatternError = nullptr; // why the pattern typed is refused; hidden when it is fine
     QLabel *versionLabel = nullptr; // version line
     QLabel *webLink = nullptr; // web link
     QLabel *mailLink = nullptr; // mail link
@@ -65,6 +69,10 @@ public:
     void setAllTracks(bool checked);
     // Stores "system", "light" or "dark" and says so.
     void setAppearance(const QString &appearance);
+    void setKeepTree(bool checked);
+    // Takes the pattern into the settings when it is usable; otherwise the
+    // settings keep the last usable one and the page says what is wrong.
+    void setNamePattern(const QString &pattern);
     void showSelectedPage();
     void openWebSite();
     void writeMail();
@@ -82,7 +90,9 @@ protected:
 private:
     void createPages(const QString &vnumber);
     QWidget *createTracksPage();
+    QWidget *createInterfacePage();
     void applyColors();
+    QWidget *createOutputPage();
 
     Settings &m_settings;
     QPointer<QWidget> m_openFolderButton;

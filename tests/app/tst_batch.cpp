@@ -1071,7 +1071,7 @@ void TestBatch::stopMidRow()
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("long.mp3")});
     // The encoder got the documented options, with the temporary file as
     // output: the mono 44100 Hz tone is only repeated on both sides.
-    QVERIFY2(commandLine.contains(QStringLiteral(" -map_metadata 0:g -id3v2_version 3 -map 0:a:0 -vn -acodec libmp3lame"
+    QVERIFY2(commandLine.contains(QStringLiteral(" -map_metadata:g -1 -map_metadata:s:a -1 -id3v2_version 3 -map 0:a:0 -vn -acodec libmp3lame"
                                                  " -af pan=stereo|c0=c0|c1=c0 -b:a 320k ")),
              qPrintable(commandLine));
     QVERIFY2(commandLine.contains(seenDuringRow[0]), qPrintable(commandLine));

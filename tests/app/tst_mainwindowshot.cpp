@@ -134,12 +134,13 @@ void TestMainWindowShot::settingsShot()
     QVERIFY(QTest::qWaitForWindowExposed(f));
     const QDir dir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()));
     QVERIFY(f->grab().save(dir.filePath(QStringLiteral("settings-general.png"))));
-    f->pageTree->setCurrentItem(f->pageTree->topLevelItem(1));
-    QTest::qWait(50);
-    QVERIFY(f->grab().save(dir.filePath(QStringLiteral("settings-tracks.png"))));
-    f->pageTree->setCurrentItem(f->pageTree->topLevelItem(2));
-    QTest::qWait(50);
-    QVERIFY(f->grab().save(dir.filePath(QStringLiteral("settings-about.png"))));
+    const char *const shots[] = {"settings-output.png", "settings-tracks.png", "settings-interface.png",
+                                 "settings-about.png"};
+    for (int page = 1; page <= 4; ++page) {
+        f->pageTree->setCurrentItem(f->pageTree->topLevelItem(page));
+        QTest::qWait(50);
+        QVERIFY(f->grab().save(dir.filePath(QLatin1String(shots[page - 1]))));
+    }
     // The dialog's controls stay inside it.
     for (QWidget *child : f->findChildren<QWidget *>()) {
         if (child->isVisible() && child->parentWidget() == f)

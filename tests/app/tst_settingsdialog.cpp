@@ -55,6 +55,9 @@ private slots:
     void pages();
     void versionLine();
     void layout();
+    void namePatternInline_data();
+    void namePatternInline();
+    void outputPageFits();
     void generalPageFits_data();
     void generalPageFits();
     void jobsSetting_data();
@@ -171,6 +174,7 @@ void TestSettingsform::switchesWriteSettings_data()
     QTest::newRow("CheckUpdates") << QStringLiteral("CheckUpdates");
     QTest::newRow("samefolder") << QStringLiteral("samefolder");
     QTest::newRow("allformats") << QStringLiteral("allformats");
+    QTest::newRow("keeptree") << QStringLiteral("keeptree");
 }
 
 void TestSettingsform::switchesWriteSettings()
@@ -191,6 +195,8 @@ void TestSettingsform::switchesWriteSettings()
             return w.settings().checkUpdates;
         if (box == QLatin1String("allformats"))
             return w.settings().allFormats;
+        if (box == QLatin1String("keeptree"))
+            return w.settings().keepTree;
         return w.settings().sameFolder;
     };
     // Defaults: ask before overwriting, check for updates and take every
@@ -226,9 +232,11 @@ void TestSettingsform::pages()
     SettingsDialog f(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
     QCOMPARE(f.pageTree->topLevelItemCount(), 3);
     QCOMPARE(f.pageTree->topLevelItem(0)->text(0), QStringLiteral("General"));
-    QCOMPARE(f.pageTree->topLevelItem(1)->text(0), QStringLiteral("Audio tracks"));
-    QCOMPARE(f.pageTree->topLevelItem(2)->text(0), QStringLiteral("About"));
-    for (int i = 0; i < 3; ++i)
+    QCOMPARE(f.pageTree->topLevelItem(1)->text(0), QStringLiteral("Output"));
+    QCOMPARE(f.pageTree->topLevelItem(2)->text(0), QStringLiteral("Audio tracks"));
+    QCOMPARE(f.pageTree->topLevelItem(3)->text(0), QStringLiteral("Interface"));
+    QCOMPARE(f.pageTree->topLevelItem(4)->text(0), QStringLiteral("About"));
+    for (int i = 0; i < 5; ++i)
         QVERIFY(!f.pageTree->topLevelItem(i)->icon(0).isNull());
     QCOMPARE(f.pages->currentIndex(), 0);
     QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("general"));
@@ -238,8 +246,12 @@ void TestSettingsform::pages()
     QCOMPARE(f.pageTree->indentation(), 18);
     QCOMPARE(f.pages->size(), QSize(313, 241));
     f.pageTree->setCurrentItem(f.pageTree->topLevelItem(1));
-    QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("tracks"));
+    QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("output"));
     f.pageTree->setCurrentItem(f.pageTree->topLevelItem(2));
+    QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("tracks"));
+    f.pageTree->setCurrentItem(f.pageTree->topLevelItem(3));
+    QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("interface"));
+    f.pageTree->setCurrentItem(f.pageTree->topLevelItem(4));
     QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("about"));
     f.pageTree->setCurrentItem(f.pageTree->topLevelItem(0));
     QCOMPARE(f.pages->currentWidget()->objectName(), QStringLiteral("general"));
@@ -291,6 +303,62 @@ void TestSettingsform::layout()
     QTest::mouseClick(recurseLabel, Qt::LeftButton);
     QCOMPARE(f.recurseBox->isChecked(), !before);
     QCOMPARE(m_settings.recurse, !before);
+}
+
+void TestSettingsform::namePatternInline_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");  // the setting afterwards
+    QTest::addColumn<QString>("message"); // the inline error, empty when none
+    QTest::newRow("tags") << "{artist} - {title}" << "{artist} - {title}" << "";
+    QTest::newRow("emptied: classic names") << "" << "{name}" << "";
+    QTest::newRow("unknown field") << "{artist} - {titel}" << "{name}"
+                                   << "Unknown field {titel} in the file name pattern: allowed are {name}, {title}, "
+                                      "{artist}, {album}, {date}, {track}, {lang}, {chapter}, {chapter_title}.";
+    QTest::newRow("never a name") << "{artist}" << "{name}" << "The file name pattern gives an empty name.";
+    QTest::newRow("unclosed") << "{artist" << "{name}" << "Unclosed { in the file name pattern.";
+}
+
+void TestSettingsform::namePatternInline()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    Settings settings = defaultSettings();
+    SettingsDialog f(QStringLiteral("1.0.0.0"), settings, nullptr, nullptr);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.pageTree->setCurrentItem(f.pageTree->topLevelItem(1));
+    QCOMPARE(f.namePatternEdit->text(), QStringLiteral("{name}"));
+    f.namePatternEdit->selectAll();
+    QTest::keyClick(f.namePatternEdit, Qt::Key_Delete);
+    QTest::keyClicks(f.namePatternEdit, typed);
+    QCOMPARE(settings.namePattern, stored);
+    QCOMPARE(f.namePatternError->isVisible(), !message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(f.namePatternError->text(), message);
+    // A usable pattern typed after a refused one clears the message.
+    f.namePatternEdit->setText(QStringLiteral("{track}. {title}"));
+    QVERIFY(!f.namePatternError->isVisible());
+    QCOMPARE(settings.namePattern, QStringLiteral("{track}. {title}"));
+}
+
+void TestSettingsform::outputPageFits()
+{
+    SettingsDialog f(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.pageTree->setCurrentItem(f.pageTree->topLevelItem(1));
+    f.namePatternEdit->setText(QStringLiteral("{artist} - {titel}")); // the longest message shows too
+    QWidget *page = f.pages->widget(1);
+    QCOMPARE(page->objectName(), QStringLiteral("output"));
+    QVERIFY(page->layout()->minimumSize().height() <= f.pages->height());
+    for (QWidget *c : {static_cast<QWidget *>(f.keepTreeBox), static_cast<QWidget *>(f.namePatternEdit),
+                       static_cast<QWidget *>(f.namePatternError)}) {
+        const QRect r(c->mapTo(page, QPoint(0, 0)), c->size());
+        QVERIFY2(page->rect().contains(r), qPrintable(c->objectName()));
+    }
+    QVERIFY(f.namePatternError->height() >= f.namePatternError->heightForWidth(f.namePatternError->width()));
 }
 
 void TestSettingsform::generalPageFits_data()

@@ -265,11 +265,12 @@ void TestConversionJob::carryOverIsBounded()
 void TestConversionJob::profileAndArguments()
 {
     const QStringList profile = convertProfile(2, mp3Args());
-    QCOMPARE(profile, (QStringList{"-map_metadata", "0:g", "-id3v2_version", "3", "-map", "0:a:2", "-vn",
+    QCOMPARE(profile, (QStringList{"-map_metadata:g", "-1", "-map_metadata:s:a", "-1", "-id3v2_version", "3",
+                                   "-map", "0:a:2", "-vn",
                                    "-acodec", "libmp3lame", "-ar", "44100", "-ac", "2", "-b:a", "320k"}));
     QCOMPARE(convertProfile(0, QStringList{"-acodec", "pcm_s24le"}),
-             (QStringList{"-map_metadata", "0:g", "-id3v2_version", "3", "-map", "0:a:0", "-vn", "-acodec",
-                          "pcm_s24le"}));
+             (QStringList{"-map_metadata:g", "-1", "-map_metadata:s:a", "-1", "-id3v2_version", "3", "-map",
+                          "0:a:0", "-vn", "-acodec", "pcm_s24le"}));
 
     const QString in = QStringLiteral("-a \"b\" $(c).mkv");
     const QString out = QStringLiteral("/o/x y.mp3");

@@ -59,7 +59,7 @@ const QStringList kValueNames{"path",       "user",         "output",      "rece
                               "bitrate",    "channels",     "imageindex",  "recurse",
                               "askoverwrite", "checkupdates", "normalize", "coverart",
                               "allformats", "jobs", "tracklanguages", "alltracks", "appearance",
-                              "restorelist"};
+                              "restorelist", "keeptree", "namepattern"};
 
 QString storeFile()
 {
@@ -92,6 +92,8 @@ private slots:
     void integersOfEveryRange_data();
     void integersOfEveryRange();
     void musicFolderIsTrimmedAndNotCreated();
+    void unusableNamePatternReadsAsDefault_data();
+    void unusableNamePatternReadsAsDefault();
     void jobsOutsideTheirRangeReadAsAuto_data();
     void jobsOutsideTheirRangeReadAsAuto();
     void appearanceReadsOnlyItsThreeWords_data();
@@ -133,6 +135,8 @@ void TestConfig::noStoreGivesDefaults()
     QCOMPARE(c.trackLanguages, QString());
     QCOMPARE(c.allTracks, false);
     QCOMPARE(c.restoreList, true);
+    QCOMPARE(c.keepTree, false);
+    QCOMPARE(c.namePattern, QString("{name}"));
     QCOMPARE(presetCaption(c.preset), QString("Custom"));
 }
 
@@ -176,6 +180,8 @@ void TestConfig::roundTripKeepsEveryValue()
     c.trackLanguages = "jpn,eng";
     c.allTracks = true;
     c.restoreList = false;
+    c.keepTree = true;
+    c.namePattern = "{artist} - {title}";
     saveSettings(c);
 
     const Settings r = loaded();
@@ -199,6 +205,8 @@ void TestConfig::roundTripKeepsEveryValue()
     QCOMPARE(preferredLanguages(r), (QStringList{"jpn", "eng"}));
     QCOMPARE(r.allTracks, true);
     QCOMPARE(r.restoreList, false);
+    QCOMPARE(r.keepTree, true);
+    QCOMPARE(r.namePattern, QString("{artist} - {title}"));
     QVERIFY(r.bitrate.isEmpty()); // the record's own bitrate is never stored
 
     // And the other way round.
@@ -432,6 +440,25 @@ void TestConfig::musicFolderIsTrimmedAndNotCreated()
     QCOMPARE(dir, QStandardPaths::writableLocation(QStandardPaths::MusicLocation).trimmed());
 }
 
+void TestConfig::unusableNamePatternReadsAsDefault_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("tags") << QVariant("{album} {track} {title}") << "{album} {track} {title}";
+    QTest::newRow("unknown field") << QVariant("{band} - {title}") << "{name}";
+    QTest::newRow("never a name") << QVariant("{artist}") << "{name}";
+    QTest::newRow("empty") << QVariant("") << "{name}";
+    QTest::newRow("number") << QVariant(3) << "{name}";
+}
+
+void TestConfig::unusableNamePatternReadsAsDefault()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, pattern);
+    storeRaw({{"namepattern", stored}});
+    QCOMPARE(loaded().namePattern, pattern);
+}
+
 void TestConfig::jobsOutsideTheirRangeReadAsAuto_data()
 {
     QTest::addColumn<QVariant>("stored");
@@ -569,6 +596,8 @@ void TestConfig::olderSettingsFileLoadsUnchanged()
     QVERIFY(c.outputOptions == OutputOptions());
     QCOMPARE(c.allFormats, true);
     QCOMPARE(c.jobs, 0);
+    QCOMPARE(c.keepTree, false);
+    QCOMPARE(c.namePattern, QStringLiteral("{name}"));
 
     // Saved again, every old value reads as before; the new ones join them.
     saveSettings(c);

@@ -1,0 +1,361 @@
+// Outputs that fit a music library: names from the output-name pattern, the
+// folder structure kept, and the tags each output format carries, read back
+// with the FFmpeg libraries. The conversions run the real program.
+
+#include "settings/namepattern.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+using QsTest::filesIn;
+using QsTest::writeFile;
+
+namespace {
+
+// The container's and the audio stream's tags and the chapter titles of a
+// finished file, read with the FFmpeg libraries.
+struct ReadBack
+{
+    QHash<QString, QString> tags; // lower-case keys; the container's win
+    QStringList chapters;
+    bool ok = false;
+};
+
+ReadBack readBack(const QString &path)
+{
+    ReadBack r;
+    AVFormatContext *ctx = nullptr;
+    if (avformat_open_input(&ctx, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+        return r;
+    if (avformat_find_stream_info(ctx, nullptr) >= 0) {
+        const auto take = [&r](const AVDictionary *d) {
+            const AVDictionaryEntry *e = nullptr;
+            while ((e = av_dict_get(d, "", e, AV_DICT_IGNORE_SUFFIX))) {
+                const QString key = QString::fromUtf8(e->key).toLower();
+                if (!r.tags.contains(key))
+                    r.tags.insert(key, QString::fromUtf8(e->value));
+            }
+        };
+        take(ctx->metadata);
+        for (unsigned i = 0; i < ctx->nb_streams; ++i)
+            take(ctx->streams[i]->metadata);
+        for (unsigned i = 0; i < ctx->nb_chapters; ++i) {
+            const AVDictionaryEntry *t = av_dict_get(ctx->chapters[i]->metadata, "title", nullptr, 0);
+            r.chapters << (t ? QString::fromUtf8(t->value) : QString());
+        }
+        r.ok = true;
+    }
+    avformat_close_input(&ctx);
+    return r;
+}
+
+} // namespace
+
+class TestLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void patterns_data();
+    void patterns();
+    void safeNames_data();
+    void safeNames();
+    void patternProblems_data();
+    void patternProblems();
+    void keepsTheFolderStructure();
+    void neverWritesOutsideTheOutputFolder();
+    void namesFromTags_data();
+    void namesFromTags();
+    void badPatternIsAUsageError();
+    void tagsPerFormat_data();
+    void tagsPerFormat();
+
+private:
+    QsTest::ProgramRun run(const QStringList &args);
+    QString copyInput(const QString &fixture, const QString &name);
+
+    QString m_program;
+    QString m_tagged;   // tags in Cyrillic, technical tags, chapters, a Russian audio track
+    QString m_plain;    // no tags at all
+    QTemporaryDir m_tmp;
+    QString m_in;
+    QString m_out;
+    QString m_config;
+};
+
+void TestLibrary::initTestCase()
+{
+    m_program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
+    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    const QString meta = QsTest::scratchDir() + QStringLiteral("/library-tags.txt");
+    writeFile(meta, QStringLiteral(";FFMETADATA1\ntitle=Песня № 1\nartist=Группа\nalbum=Альбом\n"
+                                   "album_artist=Various\ndate=2021\ngenre=Rock\ntrack=3/12\ndisc=1\n"
+                                   "composer=Композитор\ncomment=Комментарий\ndescription=Описание\n"
+                                   "copyright=(c) 2021\n"
+                                   "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=Глава 1\n"
+                                   "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Chapter 2\n")
+                        .toUtf8());
+    m_tagged = QsTest::media(QStringLiteral("library-tagged.mp4"),
+                             {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10:duration=2", "-f", "lavfi", "-i",
+                              "sine=duration=2", "-i", meta, "-map", "0:v", "-map", "1:a", "-map_metadata", "2",
+                              "-map_chapters", "2", "-metadata:s:a:0", "language=rus", "-c:v", "libx264", "-c:a",
+                              "aac"});
+    QVERIFY(!m_tagged.isEmpty());
+    m_plain = QsTest::videoWithAudio(1.0, QStringLiteral("mp4"));
+    QVERIFY(!m_plain.isEmpty());
+}
+
+void TestLibrary::init()
+{
+    static int n = 0;
+    ++n;
+    m_in = m_tmp.filePath(QStringLiteral("in%1").arg(n));
+    m_out = m_tmp.filePath(QStringLiteral("out%1").arg(n));
+    m_config = m_tmp.filePath(QStringLiteral("config%1").arg(n));
+    QVERIFY(QDir().mkpath(m_in));
+    QVERIFY(QDir().mkpath(m_out));
+    QVERIFY(QDir().mkpath(m_config + QStringLiteral("/Velmora")));
+    writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
+              QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\n").arg(m_out).toUtf8());
+}
+
+QsTest::ProgramRun TestLibrary::run(const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+    return QsTest::runProgram(m_program, args, env, 180000);
+}
+
+QString TestLibrary::copyInput(const QString &fixture, const QString &name)
+{
+    const QString path = m_in + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).path());
+    return QFile::copy(fixture, path) ? path : QString();
+}
+
+void TestLibrary::patterns_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("fields"); // name, title, artist, album, date, track, lang
+    QTest::addColumn<QString>("expected");
+    const QStringList all{"clip", "Song", "Band", "Album", "2021", "3/12", "eng"};
+    const QStringList bare{"clip", "", "", "", "", "", ""};
+    QTest::newRow("the default") << "{name}" << all << "clip";
+    QTest::newRow("artist and title") << "{artist} - {title}" << all << "Band - Song";
+    QTest::newRow("no artist") << "{artist} - {title}" << bare << "clip";
+    QTest::newRow("missing middle") << "{artist} - {album} - {title}"
+                                    << QStringList{"clip", "Song", "Band", "", "", "", ""} << "Band - Song";
+    QTest::newRow("only the title left") << "{artist} - {album} - {title}" << bare << "clip";
+    QTest::newRow("missing at the end") << "{title} - {artist}" << QStringList{"clip", "Song", "", "", "", "", ""}
+                                        << "Song";
+    QTest::newRow("two-digit track") << "{track}. {title}" << all << "03. Song";
+    QTest::newRow("no track") << "{track}. {title}" << bare << "clip";
+    QTest::newRow("empty brackets go") << "{title} ({date}) [{lang}]" << bare << "clip";
+    QTest::newRow("brackets kept") << "{title} ({date}) [{lang}]" << all << "Song (2021) [eng]";
+    QTest::newRow("literal words stay") << "Live {title}" << all << "Live Song";
+    QTest::newRow("chapters empty outside a split") << "{title} {chapter} {chapter_title}" << all << "Song";
+    QTest::newRow("non-Latin") << "{artist} - {title}"
+                               << QStringList{"clip", "Песня", "Группа", "", "", "", ""} << "Группа - Песня";
+    QTest::newRow("doubled dashes collapse") << "{artist} -  - {title}" << all << "Band - Song";
+}
+
+void TestLibrary::patterns()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, expected);
+    NamePattern::Fields f;
+    f.name = fields[0];
+    f.title = fields[1];
+    f.artist = fields[2];
+    f.album = fields[3];
+    f.date = fields[4];
+    f.track = fields[5];
+    f.lang = fields[6];
+    QCOMPARE(NamePattern::expand(pattern, f), expected);
+}
+
+void TestLibrary::safeNames_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("expected");
+    const QString cyrillic = QString(200, QChar(0x0416)); // 2 bytes each
+    QTest::newRow("plain") << "Band - Song" << "Band - Song.mp3";
+    QTest::newRow("slash") << "AC/DC" << "AC-DC.mp3";
+    QTest::newRow("control characters") << QStringLiteral("a\nb\tc\u0001d") << "a b c d.mp3";
+    QTest::newRow("leading dot and dash") << ".-. hidden" << "hidden.mp3";
+    QTest::newRow("nothing left") << " . - " << "";
+    // 251 bytes are left beside ".mp3": 125 whole two-byte letters.
+    QTest::newRow("cut at a character") << cyrillic << QString(125, QChar(0x0416)) + ".mp3";
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB5"); // four bytes, two UTF-16 units
+    QTest::newRow("never half a surrogate pair") << QString(70, 'x') + emoji.repeated(50)
+                                                 << QString(70, 'x') + emoji.repeated(45) + ".mp3";
+}
+
+void TestLibrary::safeNames()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, expected);
+    const QString name = NamePattern::safeFileName(base, QStringLiteral(".mp3"));
+    QCOMPARE(name, expected);
+    QVERIFY(name.toUtf8().size() <= NamePattern::MaxNameBytes);
+}
+
+void TestLibrary::patternProblems_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("problem"); // empty: usable
+    QTest::newRow("default") << "{name}" << "";
+    QTest::newRow("every field") << "{track} {artist} {album} {date} {lang} {title} {chapter} {chapter_title}" << "";
+    QTest::newRow("unknown field") << "{band}"
+                                   << "unknown field {band} in the file name pattern: allowed are {name}, {title}, "
+                                      "{artist}, {album}, {date}, {track}, {lang}, {chapter}, {chapter_title}";
+    QTest::newRow("unclosed") << "{title" << "unclosed { in the file name pattern";
+    QTest::newRow("empty") << "  " << "the file name pattern is empty";
+    QTest::newRow("no name without tags") << "{artist} - {album}" << "the file name pattern gives an empty name";
+    QTest::newRow("only separators") << " - . " << "the file name pattern gives an empty name";
+}
+
+void TestLibrary::patternProblems()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, problem);
+    QCOMPARE(NamePattern::problem(pattern), problem);
+}
+
+void TestLibrary::keepsTheFolderStructure()
+{
+    QVERIFY(!copyInput(m_plain, QStringLiteral("tree/a/x.mp4")).isEmpty());
+    QVERIFY(!copyInput(m_plain, QStringLiteral("tree/a/b/x.mp4")).isEmpty());
+    QVERIFY(!copyInput(m_plain, QStringLiteral("tree/c/y.mp4")).isEmpty());
+    const QString alone = copyInput(m_plain, QStringLiteral("alone.mp4"));
+    const auto r = run({"-a", "-r", "--keep-tree", "-o", m_out, m_in + QStringLiteral("/tree/"), alone});
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(QFileInfo::exists(m_out + "/a/x.mp3"), qPrintable(r.err));
+    QVERIFY(QFileInfo::exists(m_out + "/a/b/x.mp3"));
+    QVERIFY(QFileInfo::exists(m_out + "/c/y.mp3"));
+    // A file named on its own goes into the output folder itself.
+    QCOMPARE(filesIn(m_out), QStringList{"alone.mp3"});
+    QCOMPARE(filesIn(m_out + "/a"), QStringList{"x.mp3"});
+    QCOMPARE(filesIn(m_out + "/c"), QStringList{"y.mp3"});
+
+    // Without the option the same tree gives the classic flat outputs.
+    const QString flat = m_tmp.filePath(QStringLiteral("flat"));
+    QVERIFY(QDir().mkpath(flat));
+    const auto classic = run({"-a", "-r", "-o", flat, m_in + QStringLiteral("/tree")});
+    QCOMPARE(classic.exitCode, 0);
+    QCOMPARE(filesIn(flat), (QStringList{"x (2).mp3", "x.mp3", "y.mp3"}));
+}
+
+void TestLibrary::neverWritesOutsideTheOutputFolder()
+{
+    // A sub-folder of the output folder that links elsewhere is refused.
+    const QString elsewhere = m_tmp.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::link(elsewhere, m_out + QStringLiteral("/a")));
+    QVERIFY(!copyInput(m_plain, QStringLiteral("a/x.mp4")).isEmpty());
+    QVERIFY(!copyInput(m_plain, QStringLiteral("c/b/y.mp4")).isEmpty());
+    const auto r = run({"-a", "-r", "--keep-tree", "-o", m_out, m_in});
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("leads outside the output folder")), qPrintable(r.err));
+    QVERIFY(filesIn(elsewhere).isEmpty());
+    QVERIFY(QFileInfo::exists(m_out + "/c/b/y.mp3"));
+}
+
+void TestLibrary::namesFromTags_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("tagged");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("artist and title") << "{artist} - {title}" << true << QStringLiteral("Группа - Песня № 1.mp3");
+    QTest::newRow("untagged: the name") << "{artist} - {title}" << false << "clip.mp3";
+    QTest::newRow("track, album, language") << "{track} {album} {title} ({lang})" << true
+                                            << QStringLiteral("03 Альбом Песня № 1 (rus).mp3");
+}
+
+void TestLibrary::namesFromTags()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, tagged);
+    QFETCH(QString, expected);
+    const QString input = copyInput(tagged ? m_tagged : m_plain, QStringLiteral("clip.mp4"));
+    const auto r = run({"-a", "--name", pattern, "-o", m_out, input});
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(filesIn(m_out), QStringList{expected});
+}
+
+void TestLibrary::badPatternIsAUsageError()
+{
+    const QString input = copyInput(m_plain, QStringLiteral("clip.mp4"));
+    const auto r = run({"-a", "--name", "{artist} - {titel}", "-o", m_out, input});
+    QCOMPARE(r.exitCode, 64);
+    QVERIFY2(r.err.contains(QStringLiteral("unknown field {titel}")), qPrintable(r.err));
+    QVERIFY(filesIn(m_out).isEmpty());
+}
+
+void TestLibrary::tagsPerFormat_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("chapters"); // read back as chapters
+    QTest::newRow("mp3") << "mp3" << true;
+    QTest::newRow("m4a") << "m4a" << true;
+    QTest::newRow("flac") << "flac" << true;
+    QTest::newRow("ogg") << "ogg" << true;
+    QTest::newRow("opus") << "opus" << true;
+    QTest::newRow("wav") << "wav" << false;
+}
+
+void TestLibrary::tagsPerFormat()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, chapters);
+    const QString input = copyInput(m_tagged, QStringLiteral("clip.mp4"));
+    const auto r = run({"-a", "-f", format, "-o", m_out, input});
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 0);
+    const QString output = m_out + QStringLiteral("/clip.") + format;
+    const ReadBack back = readBack(output);
+    QVERIFY(back.ok);
+    // Descriptive tags, non-Latin ones intact.
+    QCOMPARE(back.tags.value("title"), QStringLiteral("Песня № 1"));
+    QCOMPARE(back.tags.value("artist"), QStringLiteral("Группа"));
+    if (format != QLatin1String("wav")) {
+        QCOMPARE(back.tags.value("album"), QStringLiteral("Альбом"));
+        QCOMPARE(back.tags.value("comment"), QStringLiteral("Комментарий"));
+    }
+    if (format == QLatin1String("mp3") || format == QLatin1String("flac") || format == QLatin1String("ogg")
+        || format == QLatin1String("opus"))
+        QCOMPARE(back.tags.value("composer"), QStringLiteral("Композитор"));
+    QCOMPARE(back.tags.value("language"), QStringLiteral("rus"));
+    // The video's technical tags stay behind (an M4A's own brands are its muxer's).
+    QVERIFY2(back.tags.value("major_brand") != QLatin1String("isom"), qPrintable(format));
+    QVERIFY(!back.tags.contains("compatible_brands") || format == QLatin1String("m4a"));
+    QVERIFY(!back.tags.contains("minor_version") || format == QLatin1String("m4a"));
+    QVERIFY(!back.tags.contains("creation_time"));
+    if (chapters)
+        QCOMPARE(back.chapters, (QStringList{QStringLiteral("Глава 1"), QStringLiteral("Chapter 2")}));
+    if (format == QLatin1String("mp3")) {
+        // Players read the comment from its own frame, not a user text frame.
+        const QByteArray head = QsTest::readAll(output).left(64 * 1024);
+        QVERIFY(head.contains("COMM"));
+        QVERIFY(!head.contains(QByteArray("c\0o\0m\0m\0e\0n\0t\0", 14)));
+    }
+}
+
+QS_TEST_MAIN(TestLibrary)
+#include "tst_library.moc"
