@@ -12,16 +12,19 @@ QString frameFilter()
     // rotated video is already upright here: the encoder turns decoded
     // frames by the stream's display matrix before any filter.
     const QString fit = QStringLiteral("min(1,%1/max(iw*sar,ih))").arg(LongSide);
-    // Entropy of the luma histogram in bits (0 to 8): 0 for a black or flat
-    // frame, well under 1 for a title card, 3 for colour bars, 6 and more for
-    // a scene. It is cheap on the small frame. The picture's own time stamp
-    // can lie before the output's start (the seek lands on the key frame
-    // before the position): the muxer needs none, and a negative one would
-    // make the encoder drop the frame.
+    // One scaling straight to the JPEG encoder's full-range format. Entropy
+    // of the luma histogram in bits (0 to 8): 0 for a black or flat frame,
+    // well under 1 for a title card, 3 for colour bars, 6 and more for a
+    // scene; cheap on the small frame. The chain ends with the first frame
+    // that passes, so the encoder stops reading this input at once (the
+    // output's frame limit alone lets it decode on). The picture's own time
+    // stamp can lie before the output's start (the seek lands on the key
+    // frame before the position): the muxer needs none, and a negative one
+    // would make the encoder drop the frame.
     return QStringLiteral("trim=end_frame=%1,"
-                          "scale=w='2*round(iw*sar*%2/2)':h='2*round(ih*%2/2)',setsar=1,format=yuv420p,"
+                          "scale=w='2*round(iw*sar*%2/2)':h='2*round(ih*%2/2)',setsar=1,format=yuvj420p,"
                           "entropy,metadata=mode=select:key=lavfi.entropy.entropy.normal.Y:value=2:function=greater,"
-                          "setpts=0")
+                          "trim=end_frame=1,setpts=0")
         .arg(KeyFramesTried)
         .arg(fit);
 }
@@ -33,7 +36,10 @@ QStringList frameInputOptions(qint64 atMs)
     // sound. Without the exact seek the key frame at or before the position
     // is taken, so a one-frame video or an attached cover still gives its
     // picture.
-    QStringList args{QStringLiteral("-skip_frame"), QStringLiteral("nokey")};
+    // One decoding thread: threads would decode key frames ahead that are
+    // never used, and cost their start-up for one picture.
+    QStringList args{QStringLiteral("-threads"), QStringLiteral("1"), QStringLiteral("-skip_frame"),
+                     QStringLiteral("nokey")};
     if (atMs >= 0)
         args << QStringLiteral("-noaccurate_seek") << QStringLiteral("-ss")
              << QString::number(double(atMs) / 1000.0, 'f', 3);

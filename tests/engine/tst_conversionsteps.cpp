@@ -292,8 +292,9 @@ void TestConversionSteps::encodeArguments_data()
                        "file:/o/a.opus"};
     // The cover frame from the input itself, opened again at the position:
     // no picture file, the audio map and the tags as before.
-    QStringList frame{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-skip_frame", "nokey", "-noaccurate_seek", "-ss",
-                      "1.500", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i", "file:/t/tags.txt"};
+    QStringList frame{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-threads", "1", "-skip_frame", "nokey",
+                      "-noaccurate_seek", "-ss", "1.500", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i",
+                      "file:/t/tags.txt"};
     frame << QStringList(mp3).filter(QRegularExpression("^(?!-vn$)"))
           << QStringList{"-map", "1:v:0?", "-filter:v", CoverPicture::frameFilter(), "-frames:v", "1", "-c:v", "mjpeg",
                          "-q:v", "3", "-disposition:v:0", "attached_pic", "-metadata:s:v:0", "title=Cover",
