@@ -61,17 +61,22 @@ run_loud() {
     "$prog" --automate -j 2 -q -o "$work/out-loud" "$MEDIA" >/dev/null 2>&1
 }
 
+# setsid as the program does for its encoders: with the kernel's automatic
+# task groups each session gets an equal share of a busy machine, so without
+# it the peer's encoders would share one while each of the program's gets one.
 one_file() {
-  "$ffmpeg_bin" -nostdin -y -i "$1" -vn -c:a libmp3lame -b:a 160k "$2/$(basename "${1%.*}").mp3" \
+  setsid -w "$ffmpeg_bin" -nostdin -y -i "$1" -vn -c:a libmp3lame -b:a 160k "$2/$(basename "${1%.*}").mp3" \
     </dev/null >/dev/null 2>&1
 }
 export -f one_file
-export ffmpeg_bin
+export ffmpeg_bin work prog MEDIA
 
 run_peer() {
   rm -f "$work/out-peer"/*
   printf '%s\0' "$MEDIA"/clip*.mkv | xargs -0 -P2 -I{} bash -c 'one_file "$1" "$2"' _ {} "$work/out-peer"
 }
+
+export -f run_prog run_loud run_peer
 
 # Every output there, each with its cover and the whole 15 s (the program
 # checks its own files too; this is the benchmark's word on it).
@@ -97,8 +102,14 @@ verify() {
   done
 }
 
-now() { date +%s.%N; }
-timed() { local t0 t1; t0=$(now); "$@"; t1=$(now); echo "$t1 - $t0" | bc -l; }
+# Wall time; the CPU time of the run and its children (user + system) goes
+# to $work/cpu-<name>, a figure that a busy machine disturbs far less.
+timed() {
+  /usr/bin/time -f "%e %U %S" -o "$work/time" bash -c "$1"
+  read -r wall user sys <"$work/time"
+  echo "$user + $sys" | bc -l >"$work/cpu-$1"
+  echo "$wall"
+}
 
 # One untimed run of each first (libraries and clips into memory).
 run_peer; run_prog; run_loud
@@ -118,8 +129,10 @@ for r in $(seq 1 "$RUNS"); do
   verify "$work/out-loud" 1
   ra=$(echo "$prog_t / $peer" | bc -l)
   rl=$(echo "$loud / $peer" | bc -l)
-  printf 'run %d: xargs -P2 %.2f s, program %.2f s, with loudness %.2f s, ratio %.3f / %.3f\n' \
+  printf 'run %d: xargs -P2 %.2f s, program %.2f s, with loudness %.2f s, ratio %.3f / %.3f' \
     "$r" "$peer" "$prog_t" "$loud" "$ra" "$rl"
+  printf ' (CPU %.2f / %.2f / %.2f s)\n' "$(cat "$work/cpu-run_peer")" "$(cat "$work/cpu-run_prog")" \
+    "$(cat "$work/cpu-run_loud")"
   ratios+=("$ra")
   ratios_loud+=("$rl")
 done
