@@ -434,6 +434,8 @@ ConversionOutcome ConversionWorker::runSteps()
     const bool coverFile = m_request.cover == ConversionRequest::Cover::VorbisComment;
     if (coverFile || !tags.isEmpty())
         scratch = std::make_unique<ScratchFolder>();
+    else
+        ScratchFolder::removeStaleOnce();
     if (!tags.isEmpty()) {
         QFile file(scratch->path() + QStringLiteral("/tags.txt"));
         if (!scratch->isValid() || !file.open(QIODevice::WriteOnly) || file.write(tags) != tags.size() || !file.flush())

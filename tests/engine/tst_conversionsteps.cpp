@@ -601,11 +601,13 @@ void TestConversionSteps::cancelEachStep_data()
     QTest::addColumn<bool>("encoded");      // the encode has begun when the cancel comes
     QTest::addColumn<QString>("ext");       // mp3 takes its cover in the encode's run, opus before it
     QTest::addColumn<bool>("coverTaken");   // a cover file is in the scratch folder after the cover step
+    QTest::addColumn<int>("pause");         // seconds the slowed step waits before it starts
 
-    QTest::newRow("cover") << "image2" << "0.01" << false << "opus" << false;
-    QTest::newRow("measure") << "ebur128" << "1" << false << "opus" << true;
-    QTest::newRow("measure, cover in the encode") << "ebur128" << "1" << false << "mp3" << false;
-    QTest::newRow("encode") << "attached_pic" << "1" << true << "mp3" << false;
+    // The cover step reads a key frame or two only: it waits instead.
+    QTest::newRow("cover") << "image2" << "1" << false << "opus" << false << 20;
+    QTest::newRow("measure") << "ebur128" << "1" << false << "opus" << true << 0;
+    QTest::newRow("measure, cover in the encode") << "ebur128" << "1" << false << "mp3" << false << 0;
+    QTest::newRow("encode") << "attached_pic" << "1" << true << "mp3" << false << 0;
 }
 
 void TestConversionSteps::cancelEachStep()
@@ -615,6 +617,7 @@ void TestConversionSteps::cancelEachStep()
     QFETCH(bool, encoded);
     QFETCH(QString, ext);
     QFETCH(bool, coverTaken);
+    QFETCH(int, pause);
 
     // The real encoder, with the step under test reading its input slowly.
     const QString dir = QsTest::scratchDir() + QStringLiteral("/cancel-") + QString::fromLatin1(QTest::currentDataTag());
@@ -624,9 +627,10 @@ void TestConversionSteps::cancelEachStep()
     {
         QFile f(wrapper);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\ncase \"$*\" in\n*%1*) : > '%2'; exec '%3' -readrate %4 \"$@\" ;;\nesac\n"
-                               "exec '%3' \"$@\"\n")
+        f.write(QStringLiteral("#!/bin/sh\ncase \"$*\" in\n*%1*) : > '%2'; sleep %5 </dev/null >/dev/null 2>&1; "
+                               "exec '%3' -readrate %4 \"$@\" ;;\nesac\nexec '%3' \"$@\"\n")
                     .arg(marker, seen, m_ffmpeg, rate)
+                    .arg(pause)
                     .toUtf8());
     }
     QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
