@@ -17,8 +17,9 @@ enum JobStatus { JobProgress };
 // whatever the encoder had written by then.
 enum ConversionResult { ConversionOk, ConversionError, ConversionSkipped, ConversionCancelled };
 
-// One job in up to three encoder runs: the cover frame, the loudness measure,
-// the encode. Each file name is passed as one whole "file:" argument, never
+// One job in one encoder run, the encode, which also takes the cover frame
+// for an attached picture; before it, where asked, the loudness measure and
+// (for Ogg's picture comment only) the cover frame run on their own. Each file name is passed as one whole "file:" argument, never
 // through a shell.
 struct ConversionRequest
 {
@@ -46,11 +47,12 @@ struct ConversionRequest
 
     enum class Cover {
         None,
-        AttachedPicture,    // MP3, M4A, FLAC: the JPEG as a second input, an attached picture
-        VorbisComment,      // Opus, Ogg Vorbis: a METADATA_BLOCK_PICTURE comment
+        AttachedPicture,    // MP3, M4A, FLAC: an attached picture, taken in the encode's run
+        VorbisComment,      // Opus, Ogg Vorbis: a METADATA_BLOCK_PICTURE comment, taken before
     };
     Cover cover = Cover::None;
-    // Position of the cover frame (10 % in is a good choice); -1: the first frame.
+    // Position of the cover frame (10 % in is a good choice; the key frame at
+    // or before it is taken, or a later one when that is black); -1: the first.
     qint64 coverAtMs = -1;
 
     // EBU R128 to -16 LUFS with one linear gain, true peak at most -1 dBTP.

@@ -149,7 +149,10 @@ ConversionWorker::~ConversionWorker()
 
 QString ConversionWorker::commandLineText() const
 {
-    return ChildProcess::quoteArguments(QStringList{m_request.encoder} << encodeArguments(m_request));
+    const bool coverFrame = m_request.cover == ConversionRequest::Cover::AttachedPicture;
+    return ChildProcess::quoteArguments(QStringList{m_request.encoder}
+                                        << encodeArguments(m_request, QString(), QString(), std::nullopt, QString(),
+                                                           coverFrame));
 }
 
 bool ConversionWorker::cancelRequested() const
@@ -427,8 +430,14 @@ ConversionOutcome ConversionWorker::runSteps()
     QString tagsFile;
     // Tags too long for an argument come in a file.
     const QByteArray tags = tagsFitArguments(m_request) ? QByteArray() : tagMetadata(m_request);
-    if (m_request.cover != ConversionRequest::Cover::None || !tags.isEmpty())
+    // An attached picture comes from the encode's own run; only the Ogg
+    // comment needs the picture as a file first.
+    const bool coverFrame = m_request.cover == ConversionRequest::Cover::AttachedPicture;
+    const bool coverFile = m_request.cover == ConversionRequest::Cover::VorbisComment;
+    if (coverFile || !tags.isEmpty())
         scratch = std::make_unique<ScratchFolder>();
+    else
+        ScratchFolder::removeStaleOnce();
     if (!tags.isEmpty()) {
         QFile file(scratch->path() + QStringLiteral("/tags.txt"));
         if (!scratch->isValid() || !file.open(QIODevice::WriteOnly) || file.write(tags) != tags.size() || !file.flush())
@@ -436,7 +445,7 @@ ConversionOutcome ConversionWorker::runSteps()
                                   .arg(scratch->isValid() ? file.errorString() : scratch->errorString()));
         tagsFile = file.fileName();
     }
-    if (m_request.cover != ConversionRequest::Cover::None) {
+    if (coverFile) {
         if (scratch->isValid()) {
             QString startError;
             coverJpeg = extractCover(scratch->path(), startError);
@@ -444,7 +453,7 @@ ConversionOutcome ConversionWorker::runSteps()
                 return notStarted(startError);
             if (cancelRequested())
                 return cancelled;
-            if (!coverJpeg.isEmpty() && m_request.cover == ConversionRequest::Cover::VorbisComment) {
+            if (!coverJpeg.isEmpty()) {
                 QFile jpeg(coverJpeg);
                 const QByteArray text = jpeg.open(QIODevice::ReadOnly)
                                             ? CoverPicture::vorbisCommentMetadata(jpeg.readAll())
@@ -472,10 +481,15 @@ ConversionOutcome ConversionWorker::runSteps()
 
     const int from = measure ? MeasureSharePercent : 0;
     m_announceEnd = true;
-    StepRun step = runStep(encodeArguments(m_request, coverJpeg, coverMetadata, gain, tagsFile), from, 100 - from);
-    const bool withCover = !coverJpeg.isEmpty() || !coverMetadata.isEmpty();
+    StepRun step = runStep(encodeArguments(m_request, coverJpeg, coverMetadata, gain, tagsFile, coverFrame), from,
+                           100 - from);
+    const bool withCover = coverFrame || !coverJpeg.isEmpty() || !coverMetadata.isEmpty();
+    // The cover's own input can fail where the sound does not (a video
+    // stream that cannot be decoded at all): with the frame in the run, any
+    // failure that is not the machine's is tried once more without it.
     if (step.started && !step.cancelled && !step.exitedCleanly && withCover && !m_log.hasWriteError()
-        && coverRejected(m_log)) {
+        && step.exitCode < 128 && (coverFrame || coverRejected(m_log))) {
+        qCInfo(lcEngine).noquote() << "encode of" << m_request.input << "failed with its cover; again without";
         // A cover never costs the audio.
         step = runStep(encodeArguments(m_request, QString(), QString(), gain, tagsFile), from, 100 - from);
     }

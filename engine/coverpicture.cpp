@@ -5,23 +5,56 @@
 
 namespace CoverPicture {
 
+QString frameFilter()
+{
+    // The long side at most LongSide pixels, square pixels (an anamorphic
+    // frame comes out with its display shape), even sizes, no upscaling. A
+    // rotated video is already upright here: the encoder turns decoded
+    // frames by the stream's display matrix before any filter.
+    const QString fit = QStringLiteral("min(1,%1/max(iw*sar,ih))").arg(LongSide);
+    // One scaling straight to the JPEG encoder's full-range format. Entropy
+    // of the luma histogram in bits (0 to 8): 0 for a black or flat frame,
+    // well under 1 for a title card, 3 for colour bars, 6 and more for a
+    // scene; cheap on the small frame. The chain ends with the first frame
+    // that passes, so the encoder stops reading this input at once (the
+    // output's frame limit alone lets it decode on). The picture's own time
+    // stamp can lie before the output's start (the seek lands on the key
+    // frame before the position): the muxer needs none, and a negative one
+    // would make the encoder drop the frame.
+    return QStringLiteral("trim=end_frame=%1,"
+                          "scale=w='2*round(iw*sar*%2/2)':h='2*round(ih*%2/2)',setsar=1,format=yuvj420p,"
+                          "entropy,metadata=mode=select:key=lavfi.entropy.entropy.normal.Y:value=2:function=greater,"
+                          "trim=end_frame=1,setpts=0")
+        .arg(KeyFramesTried)
+        .arg(fit);
+}
+
+QStringList frameInputOptions(qint64 atMs)
+{
+    // Key frames only: decoding every frame from the previous key frame to
+    // reach an exact position can take longer than converting the whole
+    // sound. Without the exact seek the key frame at or before the position
+    // is taken, so a one-frame video or an attached cover still gives its
+    // picture.
+    // One decoding thread: threads would decode key frames ahead that are
+    // never used, and cost their start-up for one picture.
+    QStringList args{QStringLiteral("-threads"), QStringLiteral("1"), QStringLiteral("-skip_frame"),
+                     QStringLiteral("nokey")};
+    if (atMs >= 0)
+        args << QStringLiteral("-noaccurate_seek") << QStringLiteral("-ss")
+             << QString::number(double(atMs) / 1000.0, 'f', 3);
+    return args;
+}
+
 QStringList extractArguments(const QString &input, const QString &jpegPath, qint64 atMs)
 {
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-hide_banner"),
                      QStringLiteral("-loglevel"), QStringLiteral("error")};
-    // Key frames only: the first one at or after the position is a fine
-    // cover, and decoding every frame from the previous one to reach the
-    // exact position can take longer than copying the whole sound.
-    args << QStringLiteral("-skip_frame") << QStringLiteral("nokey");
-    if (atMs >= 0)
-        args << QStringLiteral("-ss") << QString::number(double(atMs) / 1000.0, 'f', 3);
-    // At most 600 pixels across, even sizes, square pixels (an anamorphic
-    // frame comes out with its display shape), no upscaling.
+    args << frameInputOptions(atMs);
     args << QStringLiteral("-i") << QStringLiteral("file:") + input
          << QStringLiteral("-map") << QStringLiteral("0:v:0") << QStringLiteral("-frames:v") << QStringLiteral("1")
          << QStringLiteral("-update") << QStringLiteral("1")
-         << QStringLiteral("-vf")
-         << QStringLiteral("scale='2*trunc(min(600,iw*sar)/2)':'2*round(min(600,iw*sar)/dar/2)',setsar=1")
+         << QStringLiteral("-vf") << frameFilter()
          << QStringLiteral("-c:v") << QStringLiteral("mjpeg") << QStringLiteral("-q:v") << QStringLiteral("3")
          << QStringLiteral("-f") << QStringLiteral("image2") << QStringLiteral("file:") + jpegPath;
     return args;

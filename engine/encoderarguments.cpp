@@ -92,11 +92,12 @@ bool tagsFitArguments(const ConversionRequest &request)
 }
 
 QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg,
-                            const QString &coverMetadata, std::optional<double> gainDb, const QString &tagsFile)
+                            const QString &coverMetadata, std::optional<double> gainDb, const QString &tagsFile,
+                            bool coverFrame)
 {
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-i"),
                      encoderFileArgument(request.input)};
-    const bool picture = !coverJpeg.isEmpty();
+    const bool picture = coverFrame || !coverJpeg.isEmpty();
     const bool comment = !picture && !coverMetadata.isEmpty();
     // ffmetadata inputs whose global tags go over the source's, in this order.
     QStringList metadataInputs;
@@ -105,7 +106,10 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
         args << QStringLiteral("-f") << QStringLiteral("ffmetadata") << QStringLiteral("-i")
              << encoderFileArgument(file);
     };
-    if (picture)
+    if (coverFrame)
+        args << CoverPicture::frameInputOptions(request.coverAtMs) << QStringLiteral("-i")
+             << encoderFileArgument(request.input);
+    else if (picture)
         args << QStringLiteral("-i") << encoderFileArgument(coverJpeg);
     else if (comment)
         addMetadataInput(coverMetadata);
@@ -135,7 +139,14 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
     }
     args << options;
 
-    if (picture) {
+    if (coverFrame) {
+        // The '?' lets a source without video give its audio file alone.
+        args << QStringLiteral("-map") << QStringLiteral("1:v:0?") << QStringLiteral("-filter:v")
+             << CoverPicture::frameFilter() << QStringLiteral("-frames:v") << QStringLiteral("1")
+             << QStringLiteral("-c:v") << QStringLiteral("mjpeg") << QStringLiteral("-q:v") << QStringLiteral("3")
+             << QStringLiteral("-disposition:v:0") << QStringLiteral("attached_pic")
+             << CoverPicture::attachedPictureTags(request.output);
+    } else if (picture) {
         args << QStringLiteral("-map") << QStringLiteral("1:v:0") << QStringLiteral("-c:v") << QStringLiteral("copy")
              << QStringLiteral("-disposition:v:0") << QStringLiteral("attached_pic")
              << CoverPicture::attachedPictureTags(request.output);

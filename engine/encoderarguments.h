@@ -46,10 +46,15 @@ bool tagsFitArguments(const ConversionRequest &request);
 // attached picture) or the ffmetadata file carrying it (`coverMetadata`, for
 // Ogg), the options, the gain (first in the options' audio filter chain),
 // the ffmetadata file with the tags (`tagsFile`, see tagMetadata()), the
-// output. Without cover, gain and tags it equals convertArguments.
+// output. With `coverFrame` the attached picture is taken in the same run
+// from the input itself, opened a second time at request.coverAtMs (see
+// CoverPicture::frameFilter; no picture when the video has no usable frame
+// or no video at all). Without cover, gain and tags it equals
+// convertArguments.
 QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg = QString(),
                             const QString &coverMetadata = QString(),
-                            std::optional<double> gainDb = std::nullopt, const QString &tagsFile = QString());
+                            std::optional<double> gainDb = std::nullopt, const QString &tagsFile = QString(),
+                            bool coverFrame = false);
 
 // The loudness measure pass of a request (its output goes nowhere).
 QStringList measureArguments(const ConversionRequest &request);

@@ -29,10 +29,15 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 } // namespace
 
-ScratchFolder::ScratchFolder()
+void ScratchFolder::removeStaleOnce()
 {
     static std::once_flag cleaned;
     std::call_once(cleaned, [] { removeStale(QDir::tempPath()); });
+}
+
+ScratchFolder::ScratchFolder()
+{
+    removeStaleOnce();
 
     const QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/free-quillstone-XXXXXX"));
     for (int attempt = 0; attempt < 16; ++attempt) {

@@ -27,6 +27,9 @@ public:
     // Removes this user's scratch folders in `parent` that no running program
     // holds (left by a run that was killed). Returns how many were removed.
     static int removeStale(const QString &parent);
+    // removeStale(QDir::tempPath()), once per process, whether or not a
+    // folder is ever made: most jobs need none.
+    static void removeStaleOnce();
 
 private:
     QString m_path;

@@ -240,8 +240,9 @@ void IntakeWorker::probeCandidate(Candidate &c)
         emit fileStarted(c.path.mid(c.path.lastIndexOf(QLatin1Char('/')) + 1));
         {
             // Each probe and thumbnailer belongs to the thread that made it.
+            // A row needs the video's codec and size, never a decoded frame.
             MediaProbe probe;
-            if (!probe.probe(c.path)) {
+            if (!probe.probe(c.path, MediaProbe::VideoDetail::Container)) {
                 c.outcome = Candidate::NoRow;
                 c.unreadable = QStringLiteral("not a readable video");
                 return;

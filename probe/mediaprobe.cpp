@@ -246,7 +246,74 @@ QString MediaProbe::readTag(const QString &path, const char *key)
     return value;
 }
 
-bool MediaProbe::probe(const QString &fname)
+namespace {
+
+// Whether every audio stream has what the encoder's filter chain is built
+// from: rate, channels and sample format.
+bool audioFactsComplete(const AVFormatContext *ctx)
+{
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        const AVCodecParameters *par = ctx->streams[i]->codecpar;
+        if (par->codec_type == AVMEDIA_TYPE_AUDIO
+            && (par->sample_rate <= 0 || par->ch_layout.nb_channels <= 0 || par->format < 0))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MediaProbe::readStreamInfo(const QByteArray &path, VideoDetail detail)
+{
+    AVFormatContext *ctx = nullptr;
+    int err = avformat_open_input(&ctx, path.constData(), nullptr, nullptr);
+    if (err < 0)
+        return fail(QStringLiteral("avformat_open_input: %1").arg(err));
+    m_formatCtx.reset(ctx);
+
+    // A video stream whose container states its codec and size needs no
+    // decoded frame: left out of the search, it would only make the search
+    // read on for the pixel format it never finds, so the search is also
+    // kept to half a second of the file (the encoder reads those bytes next
+    // anyway). An audio stream still without its facts then gets the full
+    // search below.
+    bool skipped = false;
+    if (detail == VideoDetail::Container) {
+        for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+            AVStream *st = ctx->streams[i];
+            const AVCodecParameters *par = st->codecpar;
+            if (par->codec_type == AVMEDIA_TYPE_VIDEO && par->codec_id != AV_CODEC_ID_NONE && par->width > 0
+                && par->height > 0) {
+                st->discard = AVDISCARD_ALL;
+                skipped = true;
+            }
+        }
+        if (skipped)
+            ctx->max_analyze_duration = AV_TIME_BASE / 2;
+    }
+
+    // The search decodes a frame or two per stream: threaded decoders would
+    // only add thread start-up (and, frame-threaded, more frames) to each file.
+    std::vector<AVDictionary *> streamOptions(ctx->nb_streams, nullptr);
+    for (AVDictionary *&options : streamOptions)
+        av_dict_set(&options, "threads", "1", 0);
+    err = avformat_find_stream_info(ctx, streamOptions.empty() ? nullptr : streamOptions.data());
+    for (AVDictionary *&options : streamOptions)
+        av_dict_free(&options);
+    if (err < 0)
+        return fail(QStringLiteral("avformat_find_stream_info: %1 (%2)").arg(err).arg(ffmpegErrorText(err)));
+    if (skipped) {
+        if (!audioFactsComplete(ctx)) {
+            m_formatCtx.reset();
+            return readStreamInfo(path, VideoDetail::Full);
+        }
+        for (unsigned i = 0; i < ctx->nb_streams; ++i)
+            ctx->streams[i]->discard = AVDISCARD_DEFAULT;
+    }
+    return true;
+}
+
+bool MediaProbe::probe(const QString &fname, VideoDetail detail)
 {
     FFmpegLogSilencer quiet;
 
@@ -259,22 +326,9 @@ bool MediaProbe::probe(const QString &fname)
     // FFmpeg reads a name as a URL: an absolute path never reads as a
     // protocol ("concat:", "http:"...), whatever the file is called.
     const QByteArray path = LocalPath::encode(QFileInfo(fname).absoluteFilePath());
-    AVFormatContext *ctx = nullptr;
-    int err = avformat_open_input(&ctx, path.constData(), nullptr, nullptr);
-    if (err < 0)
-        return fail(QStringLiteral("avformat_open_input: %1").arg(err));
-    m_formatCtx.reset(ctx);
-
-    // The search decodes a frame or two per stream: threaded decoders would
-    // only add thread start-up (and, frame-threaded, more frames) to each file.
-    std::vector<AVDictionary *> streamOptions(ctx->nb_streams, nullptr);
-    for (AVDictionary *&options : streamOptions)
-        av_dict_set(&options, "threads", "1", 0);
-    err = avformat_find_stream_info(ctx, streamOptions.empty() ? nullptr : streamOptions.data());
-    for (AVDictionary *&options : streamOptions)
-        av_dict_free(&options);
-    if (err < 0)
-        return fail(QStringLiteral("avformat_find_stream_info: %1 (%2)").arg(err).arg(ffmpegErrorText(err)));
+    if (!readStreamInfo(path, detail))
+        return false;
+    AVFormatContext *ctx = m_formatCtx.get();
 
     m_streamCount = static_cast<int32_t>(ctx->nb_streams);
     m_fileFormat = ctx->iformat && ctx->iformat->long_name

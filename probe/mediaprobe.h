@@ -101,9 +101,16 @@ public:
     MediaProbe(const MediaProbe &) = delete;
     MediaProbe &operator=(const MediaProbe &) = delete;
 
+    // How much a probe learns of the video streams. Full: what decoding a
+    // frame tells (pixel format, bit depth), for the properties window.
+    // Container: only what the container states (codec, size, frame rate,
+    // aspect); no video frame is decoded, which is most of a probe's cost.
+    // The audio and subtitle facts are the same either way.
+    enum class VideoDetail { Full, Container };
+
     // Probes `fname`; true on success. The container stays open (for
     // Duration) until Stop or destruction.
-    bool probe(const QString &fname);
+    bool probe(const QString &fname, VideoDetail detail = VideoDetail::Full);
 
     // Copies of one entry, indexed from 0; callers stay below the count.
     AudioStreamInfo audioStream(int32_t stream) const;
@@ -150,6 +157,9 @@ public:
 
 private:
     bool fail(const QString &text);
+    // Opens the file and reads its stream facts into m_formatCtx; false
+    // (with the error text set) when that fails.
+    bool readStreamInfo(const QByteArray &path, VideoDetail detail);
     bool openCodecContext(const char *what, const QString &allocFailure);
     void readAudioStream(AudioStreamInfo &info);
 

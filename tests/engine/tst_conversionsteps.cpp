@@ -2,6 +2,7 @@
 // write errors, loudness, cover pictures, verify, cancel in every step.
 
 #include "engine/conversionjob.h"
+#include "engine/coverpicture.h"
 #include "engine/encoderlog.h"
 #include "engine/loudnessmeasure.h"
 #include "probe/outputcheck.h"
@@ -249,12 +250,13 @@ void TestConversionSteps::encodeArguments_data()
     QTest::addColumn<QString>("metadata");
     QTest::addColumn<double>("gain");       // NaN: none
     QTest::addColumn<QString>("tags");      // the ffmetadata file with the tags
+    QTest::addColumn<bool>("frame");        // the cover frame taken in the same run
     QTest::addColumn<QStringList>("expected");
 
     const double none = std::numeric_limits<double>::quiet_NaN();
     const QStringList mp3 = mp3Options();
     QTest::newRow("nothing added") << mp3 << "/o/a.mp3" << "" << "" << none << ""
-                                   << convertArguments("/i/a.mkv", "/o/a.mp3", mp3);
+                                   << false << convertArguments("/i/a.mkv", "/o/a.mp3", mp3);
     QStringList picture{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-i", "file:/t/cover.jpg",
                         "-f", "ffmetadata", "-i", "file:/t/tags.txt"};
     picture << QStringList(mp3).filter(QRegularExpression("^(?!-vn$)"))
@@ -262,9 +264,9 @@ void TestConversionSteps::encodeArguments_data()
                            "-metadata:s:v:0", "title=Cover", "-metadata:s:v:0", "comment=Cover (front)",
                            "-map_metadata", "2:g", "file:/o/a.mp3"};
     QTest::newRow("attached picture, gain, tags")
-        << mp3 << "/o/a.mp3" << "/t/cover.jpg" << "" << -3.5 << "/t/tags.txt" << picture;
+        << mp3 << "/o/a.mp3" << "/t/cover.jpg" << "" << -3.5 << "/t/tags.txt" << false << picture;
     QTest::newRow("tags alone") << QStringList{"-map", "0:a:0", "-c:a", "flac"} << "/o/a.flac" << "" << "" << none
-                                << "/t/tags.txt"
+                                << "/t/tags.txt" << false
                                 << QStringList{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i",
                                                "file:/t/tags.txt", "-map", "0:a:0", "-c:a", "flac", "-map_metadata",
                                                "0:g", "-map_metadata", "1:g", "file:/o/a.flac"};
@@ -273,21 +275,33 @@ void TestConversionSteps::encodeArguments_data()
     plainPicture << QStringList(m4a).filter(QRegularExpression("^(?!-vn$)"))
                  << QStringList{"-map", "1:v:0", "-c:v", "copy", "-disposition:v:0", "attached_pic", "file:/o/a.m4a"};
     QTest::newRow("attached picture in m4a, no picture tags") << m4a << "/o/a.m4a" << "/t/cover.jpg" << "" << none
-                                                              << "" << plainPicture;
+                                                              << "" << false << plainPicture;
     const QStringList opus{"-map", "0:a:0", "-vn", "-af", "arealtime", "-c:a", "libopus"};
     // The gain goes in front of the options' chain, which ends where the
     // samples are brought (and dithered) to the encoder's depth.
     QTest::newRow("vorbis comment, gain before the options' filter")
-        << opus << "/o/a.opus" << "" << "/t/meta.txt" << 10.7 << ""
+        << opus << "/o/a.opus" << "" << "/t/meta.txt" << 10.7 << "" << false
         << QStringList{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i", "file:/t/meta.txt",
                        "-map", "0:a:0", "-vn", "-af", "volume=10.70dB,arealtime", "-c:a", "libopus",
                        "-map_metadata", "0:g", "-map_metadata", "1:g", "file:/o/a.opus"};
     QTest::newRow("vorbis comment and tags")
-        << opus << "/o/a.opus" << "" << "/t/meta.txt" << none << "/t/tags.txt"
+        << opus << "/o/a.opus" << "" << "/t/meta.txt" << none << "/t/tags.txt" << false
         << QStringList{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i", "file:/t/meta.txt",
                        "-f", "ffmetadata", "-i", "file:/t/tags.txt", "-map", "0:a:0", "-vn", "-af", "arealtime",
                        "-c:a", "libopus", "-map_metadata", "0:g", "-map_metadata", "1:g", "-map_metadata", "2:g",
                        "file:/o/a.opus"};
+    // The cover frame from the input itself, opened again at the position:
+    // no picture file, the audio map and the tags as before.
+    QStringList frame{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-threads", "1", "-skip_frame", "nokey",
+                      "-noaccurate_seek", "-ss", "1.500", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i",
+                      "file:/t/tags.txt"};
+    frame << QStringList(mp3).filter(QRegularExpression("^(?!-vn$)"))
+          << QStringList{"-map", "1:v:0?", "-filter:v", CoverPicture::frameFilter(), "-frames:v", "1", "-c:v", "mjpeg",
+                         "-q:v", "3", "-disposition:v:0", "attached_pic", "-metadata:s:v:0", "title=Cover",
+                         "-metadata:s:v:0", "comment=Cover (front)", "-map_metadata", "2:g",
+                         "file:/o/a.mp3"};
+    QTest::newRow("cover frame in the same run, tags") << mp3 << "/o/a.mp3" << "" << "" << none << "/t/tags.txt"
+                                                       << true << frame;
 }
 
 void TestConversionSteps::encodeArguments()
@@ -298,9 +312,11 @@ void TestConversionSteps::encodeArguments()
     QFETCH(QString, metadata);
     QFETCH(double, gain);
     QFETCH(QString, tags);
+    QFETCH(bool, frame);
     QFETCH(QStringList, expected);
 
     ConversionRequest r = makeRequest(QStringLiteral("/i/a.mkv"), output, options);
+    r.coverAtMs = 1500;
     r.title = QStringLiteral("A = b; c");
     // A short title goes as an argument, unless the tags come in a file.
     QVERIFY(tagsFitArguments(r));
@@ -309,12 +325,12 @@ void TestConversionSteps::encodeArguments()
         expected << QStringLiteral("-metadata") << QStringLiteral("title=A = b; c") << out;
     }
     QCOMPARE(::encodeArguments(r, jpeg, metadata, std::isnan(gain) ? std::nullopt : std::optional<double>(gain),
-                               tags),
+                               tags, frame),
              expected);
     // One too long for an argument never goes as one.
     r.title = QString(200 * 1024, QLatin1Char('x'));
     QVERIFY(!tagsFitArguments(r));
-    QVERIFY(!::encodeArguments(r, jpeg, metadata, std::nullopt, tags).contains(QStringLiteral("title=") + r.title));
+    QVERIFY(!::encodeArguments(r, jpeg, metadata, std::nullopt, tags, frame).contains(QStringLiteral("title=") + r.title));
 }
 
 void TestConversionSteps::tagMetadata_data()
@@ -583,10 +599,15 @@ void TestConversionSteps::cancelEachStep_data()
     QTest::addColumn<QString>("marker");    // a word of the step's arguments only
     QTest::addColumn<QString>("rate");      // how fast the slowed step reads its input
     QTest::addColumn<bool>("encoded");      // the encode has begun when the cancel comes
+    QTest::addColumn<QString>("ext");       // mp3 takes its cover in the encode's run, opus before it
+    QTest::addColumn<bool>("coverTaken");   // a cover file is in the scratch folder after the cover step
+    QTest::addColumn<int>("pause");         // seconds the slowed step waits before it starts
 
-    QTest::newRow("cover") << "image2" << "0.01" << false;
-    QTest::newRow("measure") << "ebur128" << "1" << false;
-    QTest::newRow("encode") << "attached_pic" << "1" << true;
+    // The cover step reads a key frame or two only: it waits instead.
+    QTest::newRow("cover") << "image2" << "1" << false << "opus" << false << 20;
+    QTest::newRow("measure") << "ebur128" << "1" << false << "opus" << true << 0;
+    QTest::newRow("measure, cover in the encode") << "ebur128" << "1" << false << "mp3" << false << 0;
+    QTest::newRow("encode") << "attached_pic" << "1" << true << "mp3" << false << 0;
 }
 
 void TestConversionSteps::cancelEachStep()
@@ -594,6 +615,9 @@ void TestConversionSteps::cancelEachStep()
     QFETCH(QString, marker);
     QFETCH(QString, rate);
     QFETCH(bool, encoded);
+    QFETCH(QString, ext);
+    QFETCH(bool, coverTaken);
+    QFETCH(int, pause);
 
     // The real encoder, with the step under test reading its input slowly.
     const QString dir = QsTest::scratchDir() + QStringLiteral("/cancel-") + QString::fromLatin1(QTest::currentDataTag());
@@ -603,16 +627,20 @@ void TestConversionSteps::cancelEachStep()
     {
         QFile f(wrapper);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\ncase \"$*\" in\n*%1*) : > '%2'; exec '%3' -readrate %4 \"$@\" ;;\nesac\n"
-                               "exec '%3' \"$@\"\n")
+        f.write(QStringLiteral("#!/bin/sh\ncase \"$*\" in\n*%1*) : > '%2'; sleep %5 </dev/null >/dev/null 2>&1; "
+                               "exec '%3' -readrate %4 \"$@\" ;;\nesac\nexec '%3' \"$@\"\n")
                     .arg(marker, seen, m_ffmpeg, rate)
+                    .arg(pause)
                     .toUtf8());
     }
     QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    ConversionRequest r = makeRequest(QsTest::videoWithAudio(20.0), dir + "/out.mp3", mp3Options());
+    const bool opus = ext == QLatin1String("opus");
+    ConversionRequest r = makeRequest(QsTest::videoWithAudio(20.0), dir + "/out." + ext,
+                                      opus ? convertProfile(0, QStringLiteral("-c:a libopus -b:a 96k -ar 48000"))
+                                           : mp3Options());
     r.encoder = wrapper;
-    r.cover = ConversionRequest::Cover::AttachedPicture;
+    r.cover = opus ? ConversionRequest::Cover::VorbisComment : ConversionRequest::Cover::AttachedPicture;
     r.coverAtMs = 2000;
     r.normalizeLoudness = true;
 
@@ -625,11 +653,14 @@ void TestConversionSteps::cancelEachStep()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(seen), 60000);
     QTest::qWait(1000);
     QCOMPARE(finished, 0);
-    // The scratch folder exists while the job runs, with the cover once taken.
+    // The scratch folder exists while the job runs, with the cover once
+    // taken; an encode that takes its own cover needs none.
     const QStringList scratch = jobScratch();
-    QCOMPARE(scratch.size(), 1);
-    const bool coverTaken = QFile::exists(QDir::tempPath() + '/' + scratch.first() + "/cover.jpg");
-    QCOMPARE(coverTaken, marker != QLatin1String("image2"));
+    QCOMPARE(scratch.size(), opus ? 1 : 0);
+    // The cover step may write its picture before it ends: only a later
+    // step is sure to find it.
+    if (opus && marker != QLatin1String("image2"))
+        QCOMPARE(QFile::exists(QDir::tempPath() + '/' + scratch.first() + "/cover.jpg"), coverTaken);
     if (marker == QLatin1String("ebur128"))
         QVERIFY(std::all_of(progress.cbegin(), progress.cend(), [](int p) { return p <= 30; }));
     // The encode's share follows the measure's; the cover input's own

@@ -377,6 +377,29 @@ void TestProbe::probe()
 
     const qint64 ms = p.duration();
     QVERIFY2(ms >= minMs && ms <= maxMs, qPrintable(QString::number(ms)));
+
+    // The list's probe decodes no video frame and learns the same facts,
+    // all but the pixel format.
+    MediaProbe light;
+    QCOMPARE(light.probe(path, MediaProbe::VideoDetail::Container), ok);
+    QCOMPARE(light.lastErrorString(), error);
+    QCOMPARE(light.videoStreamIndex(), videoIndex);
+    QCOMPARE(light.videoStream().codec, videoCodec);
+    QCOMPARE(QStringLiteral("%1x%2").arg(light.videoStream().width).arg(light.videoStream().height), size);
+    QCOMPARE(light.videoStream().framesPerSecond, fps);
+    QCOMPARE(light.videoStream().aspectRatio, aspect);
+    QCOMPARE(light.audioStreamCount(), p.audioStreamCount());
+    for (int i = 0; i < p.audioStreamCount(); ++i) {
+        const AudioStreamInfo a = p.audioStream(i), b = light.audioStream(i);
+        QCOMPARE(b.codec, a.codec);
+        QCOMPARE(b.sampleRate, a.sampleRate);
+        QCOMPARE(b.channels, a.channels);
+        QCOMPARE(b.sampleFormat, a.sampleFormat);
+        QCOMPARE(b.bitsPerSample, a.bitsPerSample);
+        QCOMPARE(b.channelLayoutName, a.channelLayoutName);
+    }
+    QCOMPARE(light.subtitleStreamCount(), p.subtitleStreamCount());
+    QCOMPARE(light.duration(), ms);
 }
 
 void TestProbe::streamDetails()
