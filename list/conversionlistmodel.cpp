@@ -257,12 +257,8 @@ MediaEntry ConversionListModel::prepared(const MediaEntry &record, Origin origin
     row.audioFrameShown = false;
     row.buttonActive = false;
     row.progress = -1;
-    if (origin == Origin::Intake) {
-        row.audioIndex = 0;
+    if (origin == Origin::Intake)
         row.statusDetail.clear();
-    } else if (row.audioIndex < 0 || row.audioIndex >= row.audioTracks.size()) {
-        row.audioIndex = 0;
-    }
     row.hasAudio = record.hasAudio || !record.audioTracks.isEmpty();
     return row;
 }

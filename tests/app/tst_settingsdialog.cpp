@@ -230,7 +230,7 @@ void TestSettingsform::batchEndKeepsOpenFolderLocked()
 void TestSettingsform::pages()
 {
     SettingsDialog f(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
-    QCOMPARE(f.pageTree->topLevelItemCount(), 3);
+    QCOMPARE(f.pageTree->topLevelItemCount(), 5);
     QCOMPARE(f.pageTree->topLevelItem(0)->text(0), QStringLiteral("General"));
     QCOMPARE(f.pageTree->topLevelItem(1)->text(0), QStringLiteral("Output"));
     QCOMPARE(f.pageTree->topLevelItem(2)->text(0), QStringLiteral("Audio tracks"));
@@ -439,7 +439,7 @@ void TestSettingsform::trackLanguages()
     SettingsDialog f(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.pageTree->setCurrentItem(f.pageTree->topLevelItem(1));
+    f.pageTree->setCurrentItem(f.pageTree->topLevelItem(2));
     QCOMPARE(f.trackLanguagesEdit->text(), QStringLiteral("ita"));
     f.trackLanguagesEdit->setFocus();
     f.trackLanguagesEdit->selectAll();

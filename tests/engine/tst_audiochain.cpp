@@ -469,8 +469,13 @@ void TestAudioChain::copiesDecodeAlike()
 
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     const QString out = QsTest::scratchDir() + "/copied-" + tag + extension;
-    const QString text
-        = run(convertArguments(source, out, convertProfile(0, buildAudioArgList(copy, facts))));
+    // The title goes in as the program gives it: the video's own, else its name.
+    ConversionRequest request;
+    request.input = source;
+    request.output = out;
+    request.options = convertProfile(0, buildAudioArgList(copy, facts));
+    request.title = probe.titleTag().isEmpty() ? QFileInfo(source).completeBaseName() : probe.titleTag();
+    const QString text = run(encodeArguments(request));
     QVERIFY2(QFileInfo::exists(out), qPrintable(text));
     QCOMPARE(expectedOutputCodec(copy, facts.codec), facts.codec);
 
