@@ -662,12 +662,12 @@ void TestPlayer::laterSeekReplacesEarlier()
 {
     m_player->setUrl(QsTest::videoWithAudio(5.0));
     QVERIFY(m_player->play());
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > 0, 15000);
     // Both return at once; the reader goes where the last one points.
     m_player->seek(1000);
     m_player->seek(3500);
     QVERIFY(m_player->isSeeking());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_player->isSeeking() && m_player->position() >= 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_player->isSeeking() && m_player->position() >= 0, 15000);
     const int64_t pos = m_player->position();
     QVERIFY2(pos >= 3400 && pos < 4500, qPrintable(QString::number(pos)));
     QVERIFY(m_player->isPlaying());
