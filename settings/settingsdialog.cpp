@@ -485,6 +485,13 @@ void SettingsDialog::setJobs(int jobs)
     m_settings.jobs = jobs;
 }
 
+SettingsDialog::~SettingsDialog()
+{
+    for (QLineEdit *edit : {trackLanguagesEdit, namePatternEdit})
+        if (edit)
+            edit->disconnect(this);
+}
+
 void SettingsDialog::setAppearance(const QString &appearance)
 {
     if (m_settings.appearance == appearance)

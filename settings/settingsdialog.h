@@ -28,6 +28,10 @@ public:
     // which outlives the dialog) as they are ticked.
     SettingsDialog(const QString &vnumber, Settings &settings, QWidget *openFolderButton,
                    QWidget *outputFolderBox, QWidget *parent = nullptr);
+    // Hiding a dialog being destroyed moves the focus, and a line edit losing
+    // it reports its editing as finished: that must not reach a half-destroyed
+    // dialog.
+    ~SettingsDialog() override;
 
     QTreeWidget *pageTree = nullptr;
     QStackedWidget *pages = nullptr;

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <utility>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
@@ -85,12 +86,20 @@ void TestAutomatic::rerunAfterStop()
         QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
         QCOMPARE(filesIn(m_out), (QStringList{"clip (2).mp3", "clip (3).mp3", "clip.mp3"}));
         const QString made = QStringLiteral("Done: %1 -> %2 (3).mp3\nDone: %3 -> %2 (2).mp3\n").arg(bMp4, clip, bMkv);
+        // A line is printed as its row ends: while one output is checked the
+        // next row already encodes, so rows may end in either order.
+        const auto lines = [](const QString &text) {
+            QStringList all = text.split(QLatin1Char('\n'));
+            const QString summary = all.size() > 1 ? all.at(all.size() - 2) : QString();
+            all.sort();
+            return std::pair{all, summary};
+        };
         if (action == QLatin1String("overwrite")) {
-            QCOMPARE(r.out, QStringLiteral("Done: %1 -> %2.mp3\n").arg(a, clip) + made
-                                + QStringLiteral("3 converted, 0 skipped, 0 failed\n"));
+            QCOMPARE(lines(r.out), lines(QStringLiteral("Done: %1 -> %2.mp3\n").arg(a, clip) + made
+                                         + QStringLiteral("3 converted, 0 skipped, 0 failed\n")));
         } else if (round == 0) {
-            QCOMPARE(r.out, QStringLiteral("Skipped: %1: output exists\n").arg(a) + made
-                                + QStringLiteral("2 converted, 1 skipped, 0 failed\n"));
+            QCOMPARE(lines(r.out), lines(QStringLiteral("Skipped: %1: output exists\n").arg(a) + made
+                                         + QStringLiteral("2 converted, 1 skipped, 0 failed\n")));
         } else {
             QCOMPARE(r.out, QStringLiteral("Skipped: %1: output exists\nSkipped: %2: output exists\n"
                                            "Skipped: %3: output exists\n0 converted, 3 skipped, 0 failed\n")
