@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "app/liststate.h"
+#include "engine/localpath.h"
 #include "list/conversionlistmodel.h"
 
 #include <QDir>
@@ -9,23 +10,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 const char *const kFileName = "list.state";
-
-// Makes a rename in `folder` durable.
-bool syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
 
 } // namespace
 
@@ -200,7 +187,7 @@ bool ListStore::writeFile(const QString &path, const QByteArray &bytes, QString 
         file.cancelWriting();
         return false;
     }
-    if (!syncFolder(QFileInfo(path).absolutePath())) {
+    if (LocalPath::syncFolder(QFileInfo(path).absolutePath()) != 0) {
         if (error)
             *error = QStringLiteral("cannot sync the folder");
         return false;

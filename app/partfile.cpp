@@ -70,18 +70,6 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to)
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
-// Writes a folder's entries through to the disk. 0 or an errno value; file
-// systems that cannot sync a folder (EINVAL) have nothing to write.
-int syncFolder(const QString &folder)
-{
-    const int fd = ::open(LocalPath::encode(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int err = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return err == EINVAL ? 0 : err;
-}
-
 const QRegularExpression &partNamePattern()
 {
     static const QRegularExpression re(QStringLiteral("^\\..*\\.part-[A-Za-z0-9]{6}(\\.[^./]*)?$"));
@@ -208,7 +196,7 @@ PartFile::Commit PartFile::commit(const QString &target, CommitMode mode, QStrin
         return fail(QStringLiteral("%1: %2").arg(target, errnoText(err)));
     m_path.clear();
     release();
-    if (const int syncErr = syncFolder(folderOf(target))) {
+    if (const int syncErr = LocalPath::syncFolder(folderOf(target))) {
         // A name that may not survive a crash is not a finished output. A
         // replaced file cannot come back, but a new name can go again.
         if (mode == CommitMode::NoReplace)

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -134,6 +135,16 @@ ReadableName::~ReadableName()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+int syncFolder(const QString &folder)
+{
+    const int fd = ::open(encode(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return err == EINVAL ? 0 : err;
 }
 
 } // namespace LocalPath

@@ -26,6 +26,9 @@ bool exists(const QString &path);
 qint64 size(const QString &path);
 // realpath(): empty when the path does not resolve.
 QString canonical(const QString &path);
+// Writes a folder's entries (a rename, a new name) through to the disk. 0 or
+// an errno value; file systems that cannot sync a folder have nothing to write.
+int syncFolder(const QString &folder);
 
 // A name for an existing file that any reader taking UTF-8 can open: the
 // path itself where it is valid UTF-8, else "/proc/self/fd/<n>" of a
