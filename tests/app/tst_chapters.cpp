@@ -96,9 +96,10 @@ QString chapterText(const QList<std::tuple<int, int, const char *>> &chapters)
     return text;
 }
 
-// A video of `seconds` with `chapters` in `container`; long ones are audio
-// only (quicker to make).
-QString chapteredVideo(const QString &name, double seconds, const QList<std::tuple<int, int, const char *>> &chapters)
+// A video of `seconds` with `chapters` (and, with `subtitles`, a SubRip
+// track of that text); long ones are audio only (quicker to make).
+QString chapteredVideo(const QString &name, double seconds, const QList<std::tuple<int, int, const char *>> &chapters,
+                       const QByteArray &subtitles = QByteArray())
 {
     const QString meta = QsTest::scratchDir() + QLatin1Char('/') + name + QStringLiteral(".txt");
     QsTest::writeFile(meta, chapterText(chapters).toUtf8());
@@ -109,6 +110,11 @@ QString chapteredVideo(const QString &name, double seconds, const QList<std::tup
         args << "-f" << "lavfi" << "-i" << "testsrc2=size=160x120:rate=10:duration=" + d;
     args << "-f" << "lavfi" << "-i" << "sine=frequency=440:sample_rate=48000:duration=" + d << "-i" << meta;
     const int metaInput = withVideo ? 2 : 1;
+    if (!subtitles.isEmpty()) {
+        const QString srt = QsTest::scratchDir() + QLatin1Char('/') + name + QStringLiteral(".srt");
+        QsTest::writeFile(srt, subtitles);
+        args << "-i" << srt << "-map" << QStringLiteral("%1:s").arg(metaInput + 1) << "-c:s" << "srt";
+    }
     if (withVideo)
         args << "-map" << "0:v" << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-pix_fmt" << "yuv420p";
     args << "-map" << QStringLiteral("%1:a").arg(metaInput - 1) << "-map_metadata" << QString::number(metaInput)
@@ -116,13 +122,17 @@ QString chapteredVideo(const QString &name, double seconds, const QList<std::tup
     return QsTest::media(name, args);
 }
 
-// 600 s in ten chapters of a minute, all called "Part".
+// 600 s in ten chapters of a minute, all called "Part", with a subtitle
+// line in each.
 QString longVideo()
 {
     QList<std::tuple<int, int, const char *>> chapters;
-    for (int i = 0; i < 10; ++i)
+    QByteArray subtitles;
+    for (int i = 0; i < 10; ++i) {
         chapters.append({i * 60000, (i + 1) * 60000, "Part"});
-    return chapteredVideo(QStringLiteral("long-chapters.mkv"), 600, chapters);
+        subtitles += QStringLiteral("%1\n00:%2:10,000 --> 00:%2:20,000\nСтрока %1\n\n").arg(i + 1).arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+    }
+    return chapteredVideo(QStringLiteral("long-chapters-lyrics.mkv"), 600, chapters, subtitles);
 }
 
 } // namespace
@@ -324,11 +334,11 @@ void TestChapters::stopLeavesNoneOfTheSet()
     QProcess p;
     p.setProcessEnvironment(environment());
     p.setStandardInputFile(QProcess::nullDevice());
-    p.start(m_program, {QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("-f"),
-                        QStringLiteral("mp3"), video});
+    p.start(m_program, {QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("--lyrics"),
+                        QStringLiteral("-f"), QStringLiteral("mp3"), video});
     QVERIFY(p.waitForStarted());
     // Stop while the second chapter is being written: the first is finished
-    // by then, waiting for the rest of its set.
+    // by then, waiting for the rest of its set, and so is its .lrc.
     const QString folder = m_out + QLatin1Char('/') + QFileInfo(video).completeBaseName();
     const auto secondStarted = [&folder] {
         for (const QString &name : QsTest::filesIn(folder))
@@ -340,7 +350,7 @@ void TestChapters::stopLeavesNoneOfTheSet()
     ::kill(pid_t(p.processId()), SIGTERM);
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 75);
-    // Neither a file of the set, a temporary one nor the video's folder.
+    // Neither a file of the set, a .lrc, a temporary one nor the video's folder.
     QCOMPARE(everythingIn(m_out), QStringList());
 }
 
