@@ -152,6 +152,7 @@ private slots:
     void withoutChaptersOneFile();
     void stopLeavesNoneOfTheSet();
     void stoppedRowLeavesNoEmptyFolders();
+    void failedRowLeavesNoEmptyFolders();
 
 private:
     QProcessEnvironment environment() const;
@@ -382,6 +383,22 @@ void TestChapters::stoppedRowLeavesNoEmptyFolders()
     ::kill(pid_t(p.processId()), SIGTERM);
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 75);
+    QCOMPARE(everythingIn(m_out), QStringList());
+}
+
+void TestChapters::failedRowLeavesNoEmptyFolders()
+{
+    // The output's name, one byte longer than the video's 255, is more than
+    // a file system takes: the row fails once its folders are made.
+    const QString in = m_tmp.filePath(QStringLiteral("tree-fail"));
+    QVERIFY(QDir().mkpath(in + QStringLiteral("/a/b")));
+    const QString video = in + QStringLiteral("/a/b/") + QString(251, QLatin1Char('v')) + QStringLiteral(".mkv");
+    QFile::remove(video);
+    QVERIFY(QFile::copy(QsTest::videoWithAudio(1.0, QStringLiteral("mkv")), video));
+    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("-r"), QStringLiteral("--keep-tree"),
+                                      QStringLiteral("-f"), QStringLiteral("flac"), in});
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode != 0 && r.err.contains(QStringLiteral("path too long")), qPrintable(r.err));
     QCOMPARE(everythingIn(m_out), QStringList());
 }
 
