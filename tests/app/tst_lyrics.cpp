@@ -13,7 +13,9 @@
 #include <QtTest>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/mem.h>
 }
 
 namespace {
@@ -102,6 +104,71 @@ QString assVideo()
                           "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "flac", "-c:s", "ass"});
 }
 
+// A Matroska file of one DVD subtitle (a picture), made with the FFmpeg
+// libraries: the ffmpeg program encodes subtitles only from pictures to
+// pictures, and no lavfi source gives any. False when it cannot be made.
+bool writePictureSubtitle(const QString &path)
+{
+    const AVCodec *codec = avcodec_find_encoder(AV_CODEC_ID_DVD_SUBTITLE);
+    AVCodecContext *enc = codec ? avcodec_alloc_context3(codec) : nullptr;
+    if (!enc)
+        return false;
+    enc->time_base = AVRational{1, 1000};
+    enc->width = 160;
+    enc->height = 120;
+    bool ok = avcodec_open2(enc, codec, nullptr) >= 0;
+    // A 16x8 block in the second of four colours.
+    AVSubtitleRect rect{};
+    rect.type = SUBTITLE_BITMAP;
+    rect.x = 10;
+    rect.y = 10;
+    rect.w = 16;
+    rect.h = 8;
+    rect.nb_colors = 4;
+    QByteArray pixels(16 * 8, '\1');
+    quint32 palette[4] = {0x00000000, 0xffffffff, 0xff000000, 0xff808080};
+    rect.data[0] = reinterpret_cast<uint8_t *>(pixels.data());
+    rect.linesize[0] = 16;
+    rect.data[1] = reinterpret_cast<uint8_t *>(palette);
+    AVSubtitleRect *rects[] = {&rect};
+    AVSubtitle subtitle{};
+    subtitle.start_display_time = 0;
+    subtitle.end_display_time = 1000;
+    subtitle.num_rects = 1;
+    subtitle.rects = rects;
+    subtitle.pts = 500 * 1000; // AV_TIME_BASE
+    QByteArray encoded(64 * 1024, '\0');
+    const int size = ok ? avcodec_encode_subtitle(enc, reinterpret_cast<uint8_t *>(encoded.data()), int(encoded.size()), &subtitle) : -1;
+    ok = size > 0;
+    AVFormatContext *out = nullptr;
+    ok = ok && avformat_alloc_output_context2(&out, nullptr, "matroska", QFile::encodeName(path).constData()) >= 0;
+    AVStream *stream = ok ? avformat_new_stream(out, nullptr) : nullptr;
+    ok = stream && avcodec_parameters_from_context(stream->codecpar, enc) >= 0;
+    if (ok) {
+        stream->time_base = AVRational{1, 1000};
+        ok = avio_open(&out->pb, QFile::encodeName(path).constData(), AVIO_FLAG_WRITE) >= 0;
+    }
+    ok = ok && avformat_write_header(out, nullptr) >= 0;
+    AVPacket *packet = av_packet_alloc();
+    if (ok && packet && av_new_packet(packet, size) >= 0) {
+        memcpy(packet->data, encoded.constData(), size_t(size));
+        packet->stream_index = 0;
+        packet->pts = packet->dts = av_rescale_q(500, AVRational{1, 1000}, stream->time_base);
+        packet->duration = av_rescale_q(1000, AVRational{1, 1000}, stream->time_base);
+        ok = av_interleaved_write_frame(out, packet) >= 0 && av_write_trailer(out) >= 0;
+    } else {
+        ok = false;
+    }
+    av_packet_free(&packet);
+    if (out) {
+        if (out->pb)
+            avio_closep(&out->pb);
+        avformat_free_context(out);
+    }
+    avcodec_free_context(&enc);
+    return ok;
+}
+
 const QString RussianLrc = QStringLiteral("[00:00.50]Первая строка\n[00:01.50]\n[00:02.00]第二行 second\n[00:03.00]\n");
 const QString RussianText = QStringLiteral("Первая строка\n第二行\nsecond");
 
@@ -121,6 +188,7 @@ private slots:
     void lyricsInEveryFormat();
     void assSubtitles();
     void noSubtitlesNoLrc();
+    void pictureSubtitlesGiveANote();
     void splitByChaptersShiftsTheLines();
 
 private:
@@ -253,15 +321,28 @@ void TestLyrics::assSubtitles()
 
 void TestLyrics::noSubtitlesNoLrc()
 {
-    // Picture subtitles cannot be made here: ffmpeg encodes subtitles only
-    // from text to text or from pictures to pictures, and no lavfi source
-    // gives pictures of subtitles. A video without subtitles stands in for
-    // the rule that the audio never depends on the lyrics.
+    // No subtitles: no .lrc and no note, the file as without the option.
     const QString plain = QsTest::videoWithAudio(1.0, QStringLiteral("mkv"));
     const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("-f"),
                                       QStringLiteral("mp3"), plain});
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(QsTest::filesIn(m_out), QStringList{QFileInfo(plain).completeBaseName() + QStringLiteral(".mp3")});
+}
+
+void TestLyrics::pictureSubtitlesGiveANote()
+{
+    const QString subtitle = QsTest::scratchDir() + QStringLiteral("/picture-subtitle.mkv");
+    QVERIFY(writePictureSubtitle(subtitle));
+    const QString video = QsTest::media(QStringLiteral("lyrics-dvdsub.mkv"),
+                                        {"-f", "lavfi", "-i", "sine=duration=2", "-i", subtitle, "-map", "0:a", "-map",
+                                         "1:s", "-c:a", "flac", "-c:s", "copy"});
+    QVERIFY(!video.isEmpty());
+    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("-f"),
+                                      QStringLiteral("mp3"), video});
+    QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("no lyrics: the subtitles are pictures (dvd_subtitle), not text")),
+             qPrintable(r.err));
+    QCOMPARE(outputsIn(m_out), QStringList{QFileInfo(video).completeBaseName() + QStringLiteral(".mp3")});
 }
 
 void TestLyrics::splitByChaptersShiftsTheLines()
