@@ -180,6 +180,9 @@ void AutomaticRun::rowEnded(const BatchDriver::RowOutcome &o)
         if (!m_quiet)
             for (const QString &output : outputs)
                 line(humanOut(), QStringLiteral("Done: %1 -> %2").arg(quotedForTerminal(input), quotedForTerminal(output)), true);
+        // What was done about the video along the way (chapters cut or skipped).
+        if (!reason.isEmpty())
+            line(stderr, QStringLiteral("Note: %1: %2").arg(quotedForTerminal(input), reason), true);
     } else if (o.state == RowState::Skipped) {
         if (!m_quiet)
             line(humanOut(), QStringLiteral("Skipped: %1: %2").arg(quotedForTerminal(input), reason.isEmpty() ? QStringLiteral("skipped") : reason), true);

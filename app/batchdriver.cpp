@@ -1,6 +1,8 @@
 #include "app/batchdriver.h"
 
 #include "app/applog.h"
+#include "app/batchrunning.h"
+#include "app/lyricsstep.h"
 #include "app/outputclaim.h"
 #include "app/outputpaths.h"
 #include "app/outputset.h"
@@ -52,29 +54,6 @@ QString BatchDriver::Summary::interruptedText() const
 {
     return text() + QStringLiteral(", %1 stopped, %2 not started").arg(stopped).arg(notStarted.size());
 }
-
-struct BatchDriver::Running
-{
-    int row = -1;
-    QString input;
-    QString target;
-    QString wanted;             // the output's own name, before any number
-    QString source;             // what the output records of its input (OutputPlan::sourceOf)
-    bool targetExisted = false; // a file of that name was there before
-    bool encoding = true;       // false once only the output check is left
-    QStringList createdFolders; // made for this output; removed again when empty
-    QElapsedTimer clock;
-    // What the check of the finished file found; written on the job's worker
-    // before the job reports.
-    std::shared_ptr<OutputCheck> check = std::make_shared<OutputCheck>();
-    std::unique_ptr<PartFile> part;
-    // A row that writes several outputs keeps them here instead (target,
-    // part and check above stay unused).
-    std::unique_ptr<OutputSet> set;
-    // Declared last so that it goes first: the encoder stops before its
-    // temporary file is removed.
-    std::unique_ptr<ConversionJob> job;
-};
 
 BatchDriver::BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent)
     : QObject(parent), m_model(model), m_settings(settings)
@@ -254,7 +233,7 @@ void BatchDriver::planOutputs()
     // A row of several outputs takes the names that are free as it starts.
     for (int r = 0; r < m_model->count() && !m_settings.allTracks; ++r) {
         const MediaEntry &entry = m_model->row(r);
-        const QString wanted = entry.hasAudio ? wantedTarget(r) : QString();
+        const QString wanted = entry.hasAudio && chapterPlan(r).pieces.isEmpty() ? wantedTarget(r) : QString();
         if (!wanted.isEmpty())
             items.append({r, entry.fileName, wanted, OutputPlan::sourceOf(entry.fileName)});
     }
@@ -324,9 +303,14 @@ bool BatchDriver::startRow(int row)
         endRowAtOnce(row, RowState::NoAudio, QStringLiteral("no audio track"));
         return false;
     }
+    const ChapterSplit::Plan chapters = chapterPlan(row);
     if (m_settings.allTracks) {
         if (m_encoder.isEmpty() && !m_dryRun) {
             endRowAtOnce(row, RowState::Failed, QStringLiteral("ffmpeg not found"), FailureKind::Transient);
+            return false;
+        }
+        if (!chapters.pieces.isEmpty()) {
+            endRowAtOnce(row, RowState::Failed, QStringLiteral("\"Split by chapters\" and \"Every audio track to its own file\" cannot be combined"));
             return false;
         }
         return startTrackSet(row);
@@ -339,6 +323,8 @@ bool BatchDriver::startRow(int row)
         endRowAtOnce(row, RowState::Failed, QStringLiteral("ffmpeg not found"), FailureKind::Transient);
         return false;
     }
+    if (!chapters.pieces.isEmpty())
+        return startChapterSet(row, chapters);
 
     QString problem;
     const QString wanted = wantedTarget(row, &problem);
@@ -438,7 +424,10 @@ bool BatchDriver::startRow(int row)
     m_running.push_back(std::move(running));
     m_peakJobs = qMax(m_peakJobs, encodingJobs());
 
-    r->job->start(requestFor(entry, audioIndex, target, r->part->path(), r->check));
+    ConversionRequest request = requestFor(entry, audioIndex, target, r->part->path(), r->check);
+    std::shared_ptr<LyricsStep::Source> lyrics;
+    addLyrics(*r, entry, audioIndex, request, target, nullptr, lyrics);
+    r->job->start(request);
     return true;
 }
 
@@ -514,7 +503,7 @@ void BatchDriver::jobFinished(Running *running, int result)
 
     const ConversionOutcome outcome = job->outcome();
     if (r->set) {
-        trackSetFinished(std::move(r), result, outcome);
+        setFinished(std::move(r), result, outcome);
         return;
     }
     RowState status = RowState::Failed;
@@ -536,14 +525,17 @@ void BatchDriver::jobFinished(Running *running, int result)
             nextName = [this, r = r.get(), &output] { return nameBesideOther(output, r->wanted, r->source, r->row); };
         }
         switch (OutputClaim::commit(*r->part, output, taken, nextName, &reason)) {
-        case OutputClaim::Outcome::Done:
+        case OutputClaim::Outcome::Done: {
             status = r->check->notIdentical ? RowState::NotIdentical : RowState::Done;
-            reason = r->check->notIdentical ? r->check->difference : QString();
+            const QString lyricsNote = commitLyrics(*r, 0, output);
+            const QString note = !lyricsNote.isEmpty() ? lyricsNote : outcome.note;
+            reason = r->check->notIdentical ? r->check->difference : note;
             m_claimed.insert(output);
             if (!OutputPlan::recordSource(output, r->source))
                 qCWarning(lcApp) << "could not record the source of" << output;
             m_lastFolder = QFileInfo(output).absolutePath();
             break;
+        }
         case OutputClaim::Outcome::Skipped:
             status = RowState::Skipped;
             reason = QStringLiteral("output appeared meanwhile");
@@ -580,6 +572,8 @@ void BatchDriver::jobFinished(Running *running, int result)
             reason = result == ConversionOk ? QStringLiteral("the encoder wrote nothing")
                                             : QStringLiteral("conversion failed");
     }
+    // Lyrics not put in place go first, or their folder would not be empty.
+    r->lyricsParts.clear();
     if (status != RowState::Done)
         OutputClaim::removeEmptyFolders(r->createdFolders);
     RowOutcome o;
@@ -670,7 +664,8 @@ void BatchDriver::endBatch()
 }
 
 ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioIndex, const QString &target,
-                                          const QString &partPath, const std::shared_ptr<OutputCheck> &check) const
+                                          const QString &partPath, const std::shared_ptr<OutputCheck> &check,
+                                          const ChapterSplit::Piece *piece, int pieces) const
 {
     const QString &input = entry.fileName;
     const QString sourceCodec = entry.audioCodecs.value(audioIndex);
@@ -685,6 +680,14 @@ ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioInde
     // The file's own title, else its name; -map_metadata would copy only the first.
     request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
     request.tags = OutputTags::tagsFor(entry, audioIndex, outputExtension(preset, source));
+    if (piece) {
+        request.startMs = piece->startMs;
+        request.spanMs = piece->lengthMs();
+        // A chapter's file is one track of an album: the video.
+        request.tags = OutputTags::chapterTags(entry, audioIndex, outputExtension(preset, source), request.title,
+                                               piece->number, pieces);
+        request.title = piece->title;
+    }
     request.trackLanguage = OutputTags::languageOf(entry, audioIndex);
     const OutputPlan::Tag sourceTag = OutputPlan::sourceTag(target, OutputPlan::sourceOf(input));
     request.extraTagKey = sourceTag.key;
@@ -703,11 +706,16 @@ ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioInde
     }
     // The finished file must hold the whole track in the asked codec, and a
     // lossless one the track's own samples (a few seconds of each part).
-    request.verify = [input, audioIndex, codec = expectedOutputCodec(preset, sourceCodec), check,
-                      tolerance = sampleExactTolerance(preset, source, normalize)](const QString &output) {
+    // A chapter's file is checked against the chapter's length; its samples
+    // are not compared with the whole track's.
+    const double pieceSeconds = piece ? double(piece->lengthMs()) / 1000.0 : 0;
+    request.verify = [input, audioIndex, codec = expectedOutputCodec(preset, sourceCodec), check, pieceSeconds,
+                      tolerance = piece ? std::optional<double>() : sampleExactTolerance(preset, source, normalize)](
+                         const QString &output) {
         // Names that are not UTF-8 are read through a descriptor.
         const LocalPath::ReadableName source(input), made(output);
-        *check = checkOutput(made.path(), codec, audioTrackSeconds(source.path(), audioIndex));
+        *check = checkOutput(made.path(), codec,
+                             pieceSeconds > 0 ? pieceSeconds : audioTrackSeconds(source.path(), audioIndex));
         if (check->ok && tolerance) {
             const PcmComparison same = comparePcm(source.path(), audioIndex, made.path(), *tolerance);
             check->notIdentical = same.compared && !same.identical;
@@ -716,121 +724,6 @@ ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioInde
         return check->ok ? QString() : check->reason;
     };
     return request;
-}
-
-bool BatchDriver::startTrackSet(int row)
-{
-    const MediaEntry &entry = m_model->row(row);
-    const QString input = entry.fileName;
-    const int count = int(entry.audioTracks.size());
-    QStringList languages = entry.audioLanguages;
-    languages.resize(count);
-    const QStringList suffixes = OutputPaths::trackSuffixes(languages);
-    // The set's files take the folder and name the row's single output
-    // would have, each with its track's mark before the extension.
-    QString problem;
-    const QString base = wantedTarget(row, &problem);
-    if (base.isEmpty()) {
-        endRowAtOnce(row, RowState::Failed, problem);
-        return false;
-    }
-    const QFileInfo baseInfo(base);
-    const QString stem = baseInfo.absolutePath() + QLatin1Char('/') + baseInfo.completeBaseName();
-    auto set = std::make_unique<OutputSet>();
-    bool anyExists = false;
-    QString firstExisting;
-    for (int i = 0; i < count; ++i) {
-        const SourceAudio source = sourceAudioOf(entry, i, entry.audioCodecs.value(i));
-        const QString wanted = stem + suffixes.at(i) + outputExtension(m_settings.preset, source);
-        set->add(wanted, freeTarget(wanted));
-        if (set->outputs().back().targetExisted && !anyExists) {
-            anyExists = true;
-            firstExisting = set->outputs().back().target;
-        }
-    }
-    const QString folder = QFileInfo(set->outputs().front().target).absolutePath();
-    if (!m_cleanedFolders.contains(folder) && !m_dryRun) {
-        m_cleanedFolders.insert(folder);
-        PartFile::removeStale(folder);
-    }
-
-    // One answer for the whole set: its files are kept or replaced together.
-    // A new name cannot be asked for a set: its files are numbered instead.
-    using Overwrite::Step;
-    // A set is kept as it is only when every one of its files is there and whole.
-    const auto setPasses = [&] {
-        for (int i = 0; i < count; ++i) {
-            const OutputSet::Output &o = set->outputs().at(size_t(i));
-            if (!o.targetExisted || !outputPasses(row, o.target, i, entry.audioCodecs.value(i)))
-                return false;
-        }
-        return true;
-    };
-    Step step = existingStep(anyExists, firstExisting, setPasses);
-    if (step == Step::AskNewName || (m_existing == ExistingOutput::Rename && anyExists)) {
-        for (OutputSet::Output &o : set->outputs())
-            if (o.targetExisted) {
-                o.target = numberedFreeName(o.wanted);
-                o.targetExisted = false;
-            }
-        step = Step::Proceed;
-    }
-    if (step == Step::Skip) {
-        endRowAtOnce(row, RowState::Skipped, QStringLiteral("output exists"));
-        return false;
-    }
-    for (const OutputSet::Output &o : set->outputs())
-        if (sameExistingFile(input, o.target)) {
-            endRowAtOnce(row, RowState::Failed, QStringLiteral("the output would replace the input"));
-            return false;
-        }
-    const QStringList targets = set->targets();
-    for (const QString &t : targets)
-        m_claimed.insert(t);
-    if (m_dryRun) {
-        RowOutcome o;
-        o.row = row;
-        o.state = RowState::Ready;
-        o.input = input;
-        o.output = targets.value(0);
-        o.outputs = targets;
-        rowEnded(std::move(o));
-        return false;
-    }
-    QString error;
-    QStringList createdFolders;
-    const QString outputRoot = absolute(m_settings.outputFolder);
-    if (m_settings.keepTree && !m_settings.sameFolder && folder.startsWith(outputRoot + QLatin1Char('/'))
-        && !OutputClaim::makeFolders(outputRoot, folder, &createdFolders, &error)) {
-        endRowAtOnce(row, RowState::Failed, error);
-        return false;
-    }
-    if (!set->createParts(&error)) {
-        OutputClaim::removeEmptyFolders(createdFolders);
-        endRowAtOnce(row, RowState::Failed, error, FailureKind::Transient);
-        return false;
-    }
-
-    auto running = std::make_unique<Running>();
-    running->row = row;
-    running->input = input;
-    running->target = targets.value(0);
-    running->clock.start();
-    running->job = std::make_unique<ConversionJob>();
-    QList<ConversionRequest> requests;
-    for (int i = 0; i < count; ++i) {
-        const OutputSet::Output &o = set->outputs().at(size_t(i));
-        requests << requestFor(entry, i, o.target, o.part->path(), o.check);
-    }
-    running->set = std::move(set);
-    running->createdFolders = createdFolders;
-    Running *r = running.get();
-    connectJob(r);
-    m_model->setState(row, RowState::Processing);
-    m_running.push_back(std::move(running));
-    m_peakJobs = qMax(m_peakJobs, encodingJobs());
-    r->job->start(requests);
-    return true;
 }
 
 Overwrite::Step BatchDriver::existingStep(bool targetExists, const QString &target,
@@ -861,66 +754,4 @@ Overwrite::Step BatchDriver::existingStep(bool targetExists, const QString &targ
         step = Overwrite::stepForAnswer(answer);
     }
     return step;
-}
-
-void BatchDriver::trackSetFinished(std::unique_ptr<Running> r, int result, const ConversionOutcome &outcome)
-{
-    OutputSet &set = *r->set;
-    RowOutcome o;
-    o.row = r->row;
-    o.input = r->input;
-    o.state = RowState::Failed;
-    FailureKind kind = outcome.kind == FailureKind::None ? FailureKind::Permanent : outcome.kind;
-    if (m_stopRequested || result == ConversionCancelled) {
-        set.discardAll();
-        o.state = RowState::Stopped;
-        kind = FailureKind::Transient;
-    } else if (result == ConversionOk) {
-        const auto policy = [this](bool existed) { return ifTaken(existed); };
-        const auto next = [this](const QString &wanted) { return numberedFreeName(wanted); };
-        switch (set.commitAll(policy, next, &o.reason)) {
-        case OutputClaim::Outcome::Done:
-            o.state = RowState::Done;
-            o.outputs = set.targets();
-            o.output = o.outputs.value(0);
-            for (const QString &made : std::as_const(o.outputs)) {
-                m_claimed.insert(made);
-                if (!OutputPlan::recordSource(made, OutputPlan::sourceOf(r->input)))
-                    qCWarning(lcApp) << "could not record the source of" << made;
-            }
-            m_lastFolder = QFileInfo(o.output).absolutePath();
-            for (size_t i = 0; i < set.outputs().size() && o.state == RowState::Done; ++i)
-                if (set.outputs()[i].check->notIdentical) {
-                    o.state = RowState::NotIdentical;
-                    o.reason = QStringLiteral("track %1: %2").arg(i + 1).arg(set.outputs()[i].check->difference);
-                }
-            break;
-        case OutputClaim::Outcome::Skipped:
-            o.state = RowState::Skipped;
-            break;
-        case OutputClaim::Outcome::Failed:
-            kind = FailureKind::Transient;
-            break;
-        }
-    } else {
-        // Said in terms of the file the user asked for, not the temporary one.
-        const size_t failed = size_t(qBound(0, outcome.request, int(set.outputs().size()) - 1));
-        const OutputSet::Output &bad = set.outputs().at(failed);
-        o.reason = outcome.reason;
-        if (bad.part)
-            o.reason.replace(QStringLiteral("file:") + bad.part->path(), bad.target).replace(bad.part->path(), bad.target);
-        if (o.reason.isEmpty())
-            o.reason = QStringLiteral("conversion failed");
-        o.reason = QStringLiteral("track %1: %2").arg(failed + 1).arg(o.reason);
-        o.outputSeconds = bad.check->outputSeconds;
-        set.discardAll();
-    }
-    if (o.state != RowState::Done && o.state != RowState::Skipped)
-        o.kind = kind;
-    if (o.state != RowState::Done && o.state != RowState::NotIdentical)
-        OutputClaim::removeEmptyFolders(r->createdFolders);
-    o.elapsedSeconds = double(r->clock.elapsed()) / 1000.0;
-    o.log = outcome.log;
-    rowEnded(std::move(o));
-    fillSlots();
 }

@@ -15,9 +15,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/batchprogress.h"
+#include "app/chaptersplit.h"
 #include "app/outputplan.h"
 #include "app/overwriteprompt.h"
 #include "app/sourceaudio.h"
@@ -30,6 +32,9 @@ class ConversionListModel;
 class OutputSet;
 class OverwritePrompt;
 class PartFile;
+namespace LyricsStep {
+class Source;
+}
 struct MediaEntry;
 struct OutputCheck;
 namespace OutputClaim {
@@ -157,12 +162,40 @@ private:
     int encodingJobs() const;
     // Prepares and starts one row; false when the row ended at once.
     bool startRow(int row);
+    // One output of a row that writes several (app/outputsets.cpp).
+    struct SetItem
+    {
+        QString wanted;      // its own name, before any number
+        int audioIndex = 0;
+        std::optional<ChapterSplit::Piece> piece; // the chapter it holds; none: the whole track
+        int pieces = 0;      // chapters in the set
+        QString label;       // how messages name it: "track 2", "chapter 3"
+    };
     // The same for a row whose every audio track goes to its own file.
     bool startTrackSet(int row);
-    // The request that makes `audioIndex` of `entry` into `partPath`, the
-    // temporary file of `target`; its check lands in `check`.
+    // The same for a row split into its chapters (`plan` has pieces).
+    bool startChapterSet(int row, const ChapterSplit::Plan &plan);
+    // Starts the outputs of a set; folders are made below `folderRoot`
+    // when it is not empty. `notes` end up in the row's details.
+    bool startSet(int row, const std::vector<SetItem> &items, const QString &folderRoot, const QString &notes);
+    // Where lyrics are wanted and the video has subtitles: makes `request`
+    // write the .lrc of `target` (only the span of `piece` when given) into
+    // a temporary file kept in `running`; `source` reads the subtitles once
+    // for all outputs of the row.
+    void addLyrics(Running &running, const MediaEntry &entry, int audioIndex, ConversionRequest &request,
+                   const QString &target, const ChapterSplit::Piece *piece,
+                   std::shared_ptr<LyricsStep::Source> &source) const;
+    // Puts output `index`'s .lrc in place beside `audio`, or drops it when
+    // it is empty; a note when it could not be.
+    QString commitLyrics(Running &running, size_t index, const QString &audio) const;
+    // How the row is split into chapters: no pieces when it is not.
+    ChapterSplit::Plan chapterPlan(int row) const;
+    // The request that makes `audioIndex` of `entry` (or only the chapter
+    // `piece` of `pieces`) into `partPath`, the temporary file of `target`;
+    // its check lands in `check`.
     ConversionRequest requestFor(const MediaEntry &entry, int audioIndex, const QString &target,
-                                 const QString &partPath, const std::shared_ptr<OutputCheck> &check) const;
+                                 const QString &partPath, const std::shared_ptr<OutputCheck> &check,
+                                 const ChapterSplit::Piece *piece = nullptr, int pieces = 0) const;
     // Where a row is asked about outputs that exist: the step its policy
     // gives for `targetExists` (asking about `target` when it must).
     // What to do about an existing output; `existingPasses` tells, for
@@ -174,7 +207,7 @@ private:
     // Follows a started row's job: its progress, its encoder's end, its end.
     void connectJob(Running *running);
     void jobFinished(Running *running, int result);
-    void trackSetFinished(std::unique_ptr<Running> running, int result, const ConversionOutcome &outcome);
+    void setFinished(std::unique_ptr<Running> running, int result, const ConversionOutcome &outcome);
     void rowEnded(RowOutcome outcome);
     void jobProgress(int row, int percent);
     void publishProgress(bool force);

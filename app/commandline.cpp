@@ -109,6 +109,15 @@ QString CommandLine::helpText()
         "                           <name>.<language>.<ext> (or <name>.track<n>.<ext>);\n"
         "                           all of a video's files are kept, or none; -t and\n"
         "                           --track-lang have no effect then.\n"
+        "  --split-chapters         A video with chapters gives one file per chapter,\n"
+        "                           <name>/<nn> - <chapter title>.<ext> (or as --name\n"
+        "                           says when it uses {chapter} or {chapter_title}),\n"
+        "                           tagged track n/total; all of a video's files are\n"
+        "                           kept, or none. Not with --all-tracks.\n"
+        "  --lyrics                 From a text subtitle track (the audio track's\n"
+        "                           language, else the default, else the first):\n"
+        "                           a synced <name>.lrc beside each file and the\n"
+        "                           text as its lyrics tag (not in WAV).\n"
         "  --on-exists <action>     When an output exists: ask, skip, overwrite, rename,\n"
         "                           or verify: skip it only when it holds the video's\n"
         "                           whole sound, else convert again.\n"
@@ -177,6 +186,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption track({QStringLiteral("t"), QStringLiteral("track")}, QString(), QStringLiteral("n"));
     const QCommandLineOption trackLang(QStringLiteral("track-lang"), QString(), QStringLiteral("langs"));
     const QCommandLineOption allTracks(QStringLiteral("all-tracks"), QString());
+    const QCommandLineOption splitChapters(QStringLiteral("split-chapters"), QString());
+    const QCommandLineOption lyrics(QStringLiteral("lyrics"), QString());
     const QCommandLineOption onExists(QStringLiteral("on-exists"), QString(), QStringLiteral("action"));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, QString(), QStringLiteral("n"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QString());
@@ -189,7 +200,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption logDir(QStringLiteral("log-dir"), QString(), QStringLiteral("dir"));
     const QCommandLineOption noRestore(QStringLiteral("no-restore"), QString());
     parser.addOptions({help, version, automate, output, sameFolder, recursive, keepTree, name, preset, format, codec, rate,
-                       bitrate, channels, track, trackLang, allTracks, onExists, jobs, quiet, filesFrom, null, json, report, dryRun,
+                       bitrate, channels, track, trackLang, allTracks, splitChapters, lyrics, onExists, jobs, quiet, filesFrom, null, json, report, dryRun,
                        noConfig, logDir, noRestore});
 
     const auto usage = [&c](const QString &text) {
@@ -252,6 +263,12 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                              .arg(error));
     }
     c.allTracks = parser.isSet(allTracks);
+    c.splitChapters = parser.isSet(splitChapters);
+    c.lyrics = parser.isSet(lyrics);
+    // Which file would a chapter of the second track be? Neither answer is
+    // what everyone expects: the two are not combined.
+    if (c.allTracks && c.splitChapters)
+        return usage(QStringLiteral("--split-chapters and --all-tracks cannot be combined"));
     if (parser.isSet(jobs)) {
         bool ok = false;
         const int n = parser.value(jobs).toInt(&ok);
@@ -458,8 +475,17 @@ QString CommandLine::applyTo(Settings &settings) const
         settings.recurse = *recursive;
     if (trackLanguages)
         settings.trackLanguages = TrackChoice::joinLanguages(*trackLanguages);
-    if (allTracks)
+    // Each of the two turns the other off for the run.
+    if (allTracks) {
         settings.allTracks = true;
+        settings.splitChapters = false;
+    }
+    if (splitChapters) {
+        settings.splitChapters = true;
+        settings.allTracks = false;
+    }
+    if (lyrics)
+        settings.lyrics = true;
     if (keepTree)
         settings.keepTree = *keepTree;
     if (namePattern)
@@ -487,8 +513,16 @@ void CommandLine::restoreStored(Settings &settings, const Settings &stored) cons
         settings.recurse = stored.recurse;
     if (trackLanguages)
         settings.trackLanguages = stored.trackLanguages;
-    if (allTracks)
+    if (allTracks) {
         settings.allTracks = stored.allTracks;
+        settings.splitChapters = stored.splitChapters;
+    }
+    if (splitChapters) {
+        settings.splitChapters = stored.splitChapters;
+        settings.allTracks = stored.allTracks;
+    }
+    if (lyrics)
+        settings.lyrics = stored.lyrics;
     if (keepTree)
         settings.keepTree = stored.keepTree;
     if (namePattern)

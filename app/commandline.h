@@ -80,6 +80,8 @@ struct CommandLine
     // a track given with -t wins over them.
     std::optional<QStringList> trackLanguages;
     bool allTracks = false; // --all-tracks: every audio track to its own file
+    bool splitChapters = false; // --split-chapters: one file per chapter
+    bool lyrics = false;        // --lyrics: a .lrc and the lyrics tag from text subtitles
     OnExists onExists = OnExists::Default;
     int jobs = -1;  // -1 = the setting; 0 = one per processor core
     // The most conversions at once the command line may ask for (the

@@ -78,4 +78,20 @@ TagList tagsFor(const MediaEntry &entry, int audioIndex, const QString &extensio
     return tags;
 }
 
+TagList chapterTags(const MediaEntry &entry, int audioIndex, const QString &extension, const QString &album,
+                    int number, int count)
+{
+    MediaEntry bare = entry;
+    bare.chapters.clear();
+    TagList tags;
+    for (const TagPair &tag : tagsFor(bare, audioIndex, extension))
+        if (tag.first != QLatin1String("album") && tag.first != QLatin1String("track")
+            && tag.first != QLatin1String("tracktotal") && tag.first != QLatin1String("totaltracks"))
+            tags.append(tag);
+    if (!album.isEmpty())
+        tags.append({QStringLiteral("album"), album});
+    tags.append({QStringLiteral("track"), QStringLiteral("%1/%2").arg(number).arg(count)});
+    return tags;
+}
+
 } // namespace OutputTags

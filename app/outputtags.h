@@ -25,6 +25,12 @@ NamePattern::Fields fieldsOf(const MediaEntry &entry, int audioIndex);
 // written.
 TagList tagsFor(const MediaEntry &entry, int audioIndex, const QString &extension);
 
+// The tags of chapter `number` of `count` made a file of its own: those of
+// tagsFor() without the video's chapters, album and track, then the video's
+// title (`album`) as album and "number/count" as track.
+TagList chapterTags(const MediaEntry &entry, int audioIndex, const QString &extension, const QString &album,
+                    int number, int count);
+
 // "HH:MM:SS.mmm", as chapter comments give a chapter's start.
 QString chapterTime(qint64 ms);
 

@@ -52,10 +52,27 @@ void ConversionJob::startWorker(const ConversionRequest &request)
     // dropped with this object. Every report of a worker comes before its
     // jobFinished, so none of them can be taken for the next job's.
     connect(worker, &ConversionWorker::progressChanged, this, [this](int minimum, int maximum, int current) {
-        // Several requests share the bar, each its own slice.
+        // Several requests share the bar, each its own slice: as long as
+        // its span when every request has one, else equal slices.
         const int count = int(m_requests.size());
-        if (count > 1 && maximum > minimum)
-            current = minimum + int((qint64(m_current) * (maximum - minimum) + (current - minimum)) / count);
+        if (count > 1 && maximum > minimum) {
+            qint64 before = 0, total = 0;
+            bool spans = true;
+            for (int i = 0; i < count; ++i) {
+                const qint64 span = m_requests.at(i).spanMs;
+                spans = spans && span > 0;
+                total += span;
+                if (i < m_current)
+                    before += span;
+            }
+            if (!spans) {
+                before = m_current;
+                total = count;
+            }
+            const qint64 own = spans ? m_requests.at(m_current).spanMs : 1;
+            const double done = double(before) + double(own) * double(current - minimum) / double(maximum - minimum);
+            current = minimum + int(done * double(maximum - minimum) / double(total));
+        }
         emit statusChanged(JobProgress, minimum, maximum, current);
     }, Qt::QueuedConnection);
     connect(worker, &ConversionWorker::startFailed, this,

@@ -63,6 +63,16 @@ struct ConversionRequest
     // The track the measure pass reads (-map 0:a:N).
     int audioTrack = 0;
 
+    // Only this span of the input (a chapter), from startMs for spanMs; the
+    // whole input when spanMs <= 0. The progress is then the span's.
+    qint64 startMs = 0;
+    qint64 spanMs = 0;
+
+    // Runs on the job's worker thread before anything else: may add to the
+    // request's tags (the lyrics) and write files of its own; returns a note
+    // for the row, or nothing. May be empty.
+    std::function<QString(ConversionRequest &request)> prepare;
+
     // Runs on the job's worker thread after a clean encode; returns an empty
     // text when the output is fine, else why not. May be empty.
     std::function<QString(const QString &output)> verify;
@@ -100,4 +110,6 @@ struct ConversionOutcome
     // Of several requests run as one job, the one this outcome is about:
     // the one that failed or was cancelled, else the last.
     int request = 0;
+    // What the request's prepare said (no lyrics, and why).
+    QString note = QString();
 };

@@ -272,7 +272,9 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     StepRun step;
     m_log.clear();
     m_carried.clear();
-    m_duration = 0;
+    // Of a span the input's own duration (what ffmpeg prints) is not the
+    // length to go by: the span is, and the printed one is then ignored.
+    m_duration = m_request.spanMs > 0 ? double(m_request.spanMs) / 1000.0 : 0;
     m_stepBase = progressFrom;
     m_stepSpan = progressSpan;
 
@@ -422,6 +424,12 @@ ConversionOutcome ConversionWorker::runSteps()
         return ConversionOutcome{ConversionError, why, false, FailureKind::Transient, {}};
     };
 
+    QString note;
+    if (m_request.prepare)
+        note = m_request.prepare(m_request);
+    if (cancelRequested())
+        return cancelled;
+
     // Private scratch files of the steps; removed with this object, however
     // the run ends.
     std::unique_ptr<ScratchFolder> scratch;
@@ -517,6 +525,13 @@ ConversionOutcome ConversionWorker::runSteps()
         if (!Id3Comment::moveComment(m_request.output, m_request.trackLanguage, &why))
             qCWarning(lcEngine).noquote() << "could not move the comment of" << m_request.output << "-" << why;
     }
+    const bool lyrics = std::any_of(m_request.tags.cbegin(), m_request.tags.cend(),
+                                    [](const auto &tag) { return tag.first == QLatin1String("lyrics"); });
+    if (lyrics && m_request.output.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+        QString why;
+        if (!Id3Comment::moveLyrics(m_request.output, m_request.trackLanguage, &why))
+            qCWarning(lcEngine).noquote() << "could not move the lyrics of" << m_request.output << "-" << why;
+    }
 
     if (m_request.verify) {
         // The processor is free for the next job while this one checks its file.
@@ -527,7 +542,9 @@ ConversionOutcome ConversionWorker::runSteps()
             return {ConversionError, why, true, FailureKind::Permanent, m_log.lines()};
         }
     }
-    return {ConversionOk, QString(), false, FailureKind::None, {}};
+    ConversionOutcome done{ConversionOk, QString(), false, FailureKind::None, {}};
+    done.note = note;
+    return done;
 }
 
 void ConversionWorker::run()

@@ -63,6 +63,23 @@ QList<std::pair<QString, QString>> allTags(const ConversionRequest &request)
     return tags;
 }
 
+// Seconds with millisecond precision, as ffmpeg's time options take them.
+QString seconds(qint64 ms)
+{
+    return QString::number(double(ms) / 1000.0, 'f', 3);
+}
+
+// Before the input: read only the request's span. Decoding from the
+// position sought to is exact for audio, and a span's length in seconds
+// never depends on the container's own time stamps.
+QStringList spanInputOptions(const ConversionRequest &request)
+{
+    if (request.spanMs <= 0)
+        return {};
+    return {QStringLiteral("-ss"), seconds(qMax<qint64>(0, request.startMs)), QStringLiteral("-t"),
+            seconds(request.spanMs)};
+}
+
 } // namespace
 
 QByteArray tagMetadata(const ConversionRequest &request)
@@ -95,8 +112,8 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
                             const QString &coverMetadata, std::optional<double> gainDb, const QString &tagsFile,
                             bool coverFrame)
 {
-    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-i"),
-                     encoderFileArgument(request.input)};
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y")};
+    args << spanInputOptions(request) << QStringLiteral("-i") << encoderFileArgument(request.input);
     const bool picture = coverFrame || !coverJpeg.isEmpty();
     const bool comment = !picture && !coverMetadata.isEmpty();
     // ffmetadata inputs whose global tags go over the source's, in this order.
@@ -138,6 +155,9 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
             options << QStringLiteral("-af") << volume;
     }
     args << options;
+    // The video's chapters mean nothing in a piece of it.
+    if (request.spanMs > 0)
+        args << QStringLiteral("-map_chapters") << QStringLiteral("-1");
 
     if (coverFrame) {
         // The '?' lets a source without video give its audio file alone.
@@ -177,9 +197,11 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
 
 QStringList measureArguments(const ConversionRequest &request)
 {
-    return {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-i"),
-            encoderFileArgument(request.input), QStringLiteral("-map"),
-            QStringLiteral("0:a:%1").arg(request.audioTrack), QStringLiteral("-vn"), QStringLiteral("-sn"),
-            QStringLiteral("-dn"), QStringLiteral("-af"), LoudnessMeasure::measureFilter(request.loudnessPrefilter),
-            QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")};
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner")};
+    args << spanInputOptions(request);
+    args << QStringLiteral("-i") << encoderFileArgument(request.input) << QStringLiteral("-map")
+         << QStringLiteral("0:a:%1").arg(request.audioTrack) << QStringLiteral("-vn") << QStringLiteral("-sn")
+         << QStringLiteral("-dn") << QStringLiteral("-af") << LoudnessMeasure::measureFilter(request.loudnessPrefilter)
+         << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+    return args;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/localpath.h"
 
+#include <QStringList>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -54,9 +56,27 @@ qsizetype tagSize(const QByteArray &header)
     return HeaderSize + size;
 }
 
+// The tag with the TXXX frame described as one of `from` turned into a frame `to`
+// (COMM or USLT, which share their layout).
+QByteArray withFrame(const QByteArray &tag, const QString &language, const QStringList &from, const QByteArray &to);
+
 } // namespace
 
 QByteArray withCommentFrame(const QByteArray &tag, const QString &language)
+{
+    return withFrame(tag, language, {QStringLiteral("comment")}, "COMM");
+}
+
+QByteArray withLyricsFrame(const QByteArray &tag, const QString &language)
+{
+    // The muxer names the user text frame it writes for "lyrics" after the
+    // frame it stands for.
+    return withFrame(tag, language, {QStringLiteral("USLT"), QStringLiteral("lyrics")}, "USLT");
+}
+
+namespace {
+
+QByteArray withFrame(const QByteArray &tag, const QString &language, const QStringList &from, const QByteArray &to)
 {
     const qsizetype total = tagSize(tag);
     // Version 2.3 only, without unsynchronisation or an extended header:
@@ -88,7 +108,7 @@ QByteArray withCommentFrame(const QByteArray &tag, const QString &language)
             } else {
                 text = QString::fromLatin1(description);
             }
-            if (end >= 0 && text == QLatin1String("comment")) {
+            if (end >= 0 && from.contains(text)) {
                 const QByteArray value = body.mid(end + width);
                 QByteArray lang = language.toLatin1().left(3);
                 if (lang.size() != 3)
@@ -99,7 +119,7 @@ QByteArray withCommentFrame(const QByteArray &tag, const QString &language)
                 // An empty description: a byte order mark and the end for UTF-16.
                 comm += width == 2 ? QByteArray("\xff\xfe\0\0", 4) : QByteArray(1, '\0');
                 comm += value;
-                frame = QByteArray("COMM") + QByteArray(4, '\0') + tag.mid(at + 8, 2) + comm;
+                frame = to + QByteArray(4, '\0') + tag.mid(at + 8, 2) + comm;
                 putBigEndian(frame, 4, quint32(comm.size()));
                 changed = true;
             }
@@ -114,7 +134,8 @@ QByteArray withCommentFrame(const QByteArray &tag, const QString &language)
     return result;
 }
 
-bool moveComment(const QString &path, const QString &language, QString *error)
+bool rewriteTag(const QString &path, const QString &language, QString *error,
+                QByteArray (*change)(const QByteArray &, const QString &))
 {
     const auto fail = [error](const QString &why) {
         if (error)
@@ -135,7 +156,7 @@ bool moveComment(const QString &path, const QString &language, QString *error)
     // A tag holds the cover picture too; anything past 64 MiB is no tag of ours.
     if (total > 0 && total <= 64 * 1024 * 1024) {
         const QByteArray tag = readAt(total);
-        const QByteArray fixed = withCommentFrame(tag, language);
+        const QByteArray fixed = change(tag, language);
         if (!fixed.isEmpty() && fixed.size() == tag.size())
             ok = ::pwrite(fd, fixed.constData(), size_t(fixed.size()), 0) == ssize_t(fixed.size());
     }
@@ -143,6 +164,18 @@ bool moveComment(const QString &path, const QString &language, QString *error)
     if (::close(fd) != 0 || !ok)
         return fail(QString::fromLocal8Bit(std::strerror(ok ? errno : err)));
     return true;
+}
+
+} // namespace
+
+bool moveComment(const QString &path, const QString &language, QString *error)
+{
+    return rewriteTag(path, language, error, withCommentFrame);
+}
+
+bool moveLyrics(const QString &path, const QString &language, QString *error)
+{
+    return rewriteTag(path, language, error, withLyricsFrame);
 }
 
 } // namespace Id3Comment

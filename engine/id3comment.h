@@ -18,9 +18,15 @@ namespace Id3Comment {
 // extended header).
 QByteArray withCommentFrame(const QByteArray &tag, const QString &language = QString());
 
+// The same for the TXXX frame the muxer writes for a "lyrics" tag (described
+// "USLT"), made the unsynchronised lyrics frame (USLT) players show.
+QByteArray withLyricsFrame(const QByteArray &tag, const QString &language = QString());
+
 // Applies withCommentFrame to the file at `path`; false with `error` set
 // when the file could not be read or written. A file without such a frame
 // is left alone (true).
 bool moveComment(const QString &path, const QString &language, QString *error = nullptr);
+// Applies withLyricsFrame likewise.
+bool moveLyrics(const QString &path, const QString &language, QString *error = nullptr);
 
 } // namespace Id3Comment

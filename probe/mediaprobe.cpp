@@ -350,6 +350,8 @@ bool MediaProbe::probe(const QString &fname, VideoDetail detail)
         const AVChapter *chapter = ctx->chapters[i];
         ChapterInfo c;
         c.startMs = av_rescale_q(chapter->start, chapter->time_base, AVRational{1, 1000});
+        if (chapter->end != AV_NOPTS_VALUE)
+            c.endMs = av_rescale_q(chapter->end, chapter->time_base, AVRational{1, 1000});
         c.title = tagValue(chapter->metadata, "title");
         m_chapters.append(c);
     }

@@ -9,10 +9,11 @@
 
 #include <utility>
 
-// One chapter of a file: where it starts and its title (may be empty).
+// One chapter of a file: where it starts and ends and its title (may be empty).
 struct ChapterInfo
 {
     qint64 startMs = 0;
+    qint64 endMs = -1; // -1 when the file does not say
     QString title;
 };
 

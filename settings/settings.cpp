@@ -271,6 +271,8 @@ void forEachSetting(Settings &s, Visit &&visit)
     visit("restorelist", s.restoreList, defaults.restoreList);
     visit("keeptree", s.keepTree, defaults.keepTree);
     visit("namepattern", s.namePattern, defaults.namePattern);
+    visit("splitchapters", s.splitChapters, defaults.splitChapters);
+    visit("lyrics", s.lyrics, defaults.lyrics);
 }
 
 // Values the program could not use although their type is right.

@@ -37,6 +37,8 @@ struct Settings
     // below the output folder as the videos below the added folder.
     bool keepTree = false;
     QString namePattern;         // output file name pattern (NamePattern), "{name}" by default
+    bool splitChapters = false;  // a video with chapters gives one file per chapter
+    bool lyrics = false;         // a synced .lrc and the lyrics tag from text subtitles
 };
 
 // The codes of `s.trackLanguages`; an entry that is no language (a hand-edited

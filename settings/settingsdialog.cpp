@@ -222,6 +222,8 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
 
     applyColors();
     connect(keepTreeBox, &QCheckBox::toggled, this, &SettingsDialog::setKeepTree);
+    connect(splitChaptersBox, &QCheckBox::toggled, this, &SettingsDialog::setSplitChapters);
+    connect(lyricsBox, &QCheckBox::toggled, this, [this](bool checked) { m_settings.lyrics = checked; });
     connect(namePatternEdit, &QLineEdit::textChanged, this, &SettingsDialog::setNamePattern);
 
     createPages(vnumber);
@@ -240,6 +242,20 @@ QWidget *SettingsDialog::createOutputPage()
         "The audio of a video found in an added folder goes into the same sub-folders of the output "
         "folder as the video below the added folder."));
     ol->addWidget(keepTreeBox);
+    splitChaptersBox = new QCheckBox(QStringLiteral("Split by chapters"), page);
+    splitChaptersBox->setObjectName(QStringLiteral("splitchapters"));
+    splitChaptersBox->setWhatsThis(QStringLiteral(
+        "A video with chapters gives one file per chapter, in a folder named after the video and "
+        "tagged as the tracks of an album; either all of a video's files are written or none. "
+        "Not together with \"Every audio track to its own file\"."));
+    ol->addWidget(splitChaptersBox);
+    lyricsBox = new QCheckBox(QStringLiteral("Lyrics from subtitles"), page);
+    lyricsBox->setObjectName(QStringLiteral("lyrics"));
+    lyricsBox->setWhatsThis(QStringLiteral(
+        "From a video's text subtitles (the track in the audio track's language, else the default "
+        "one, else the first): a synced .lrc file beside each audio file and the text as its lyrics "
+        "tag. Subtitles that are pictures give none."));
+    ol->addWidget(lyricsBox);
 
     auto *nameLabel = new QLabel(QStringLiteral("Output file name"), page);
     namePatternEdit = new QLineEdit(page);
@@ -310,6 +326,8 @@ void SettingsDialog::createPages(const QString &vnumber)
         appearanceBox->setCurrentIndex(qMax(0, appearanceBox->findData(m_settings.appearance)));
     }
     keepTreeBox->setChecked(m_settings.keepTree);
+    splitChaptersBox->setChecked(m_settings.splitChapters);
+    lyricsBox->setChecked(m_settings.lyrics);
     namePatternEdit->setText(m_settings.namePattern);
 
     versionLabel->setText(QStringLiteral("Version ") + vnumber + QStringLiteral(" (") +
@@ -408,6 +426,8 @@ void SettingsDialog::takeTrackLanguages()
 void SettingsDialog::setAllTracks(bool checked)
 {
     m_settings.allTracks = checked;
+    if (checked && splitChaptersBox)
+        splitChaptersBox->setChecked(false);
 }
 
 void SettingsDialog::showEvent(QShowEvent *event)
@@ -526,6 +546,14 @@ bool SettingsDialog::event(QEvent *event)
 void SettingsDialog::setKeepTree(bool checked)
 {
     m_settings.keepTree = checked;
+}
+
+void SettingsDialog::setSplitChapters(bool checked)
+{
+    m_settings.splitChapters = checked;
+    // The two do not combine: ticking one clears the other.
+    if (checked && allTracksBox)
+        allTracksBox->setChecked(false);
 }
 
 void SettingsDialog::setNamePattern(const QString &pattern)

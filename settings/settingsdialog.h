@@ -49,6 +49,8 @@ public:
     QComboBox *appearanceBox = nullptr; // "System", "Light", "Dark"
     // Page "output".
     QCheckBox *keepTreeBox = nullptr;
+    QCheckBox *splitChaptersBox = nullptr;
+    QCheckBox *lyricsBox = nullptr;
     QLineEdit *namePatternEdit = nullptr;
     QLabel *namePatternError = nullptr; // why the pattern typed is refused; hidden when it is fine
     QLabel *versionLabel = nullptr; // version line
@@ -74,6 +76,7 @@ public:
     // Stores "system", "light" or "dark" and says so.
     void setAppearance(const QString &appearance);
     void setKeepTree(bool checked);
+    void setSplitChapters(bool checked);
     // Takes the pattern into the settings when it is usable; otherwise the
     // settings keep the last usable one and the page says what is wrong.
     void setNamePattern(const QString &pattern);

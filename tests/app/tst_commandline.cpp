@@ -70,6 +70,8 @@ void TestCommandLine::options_data()
                                   << "tracklang=jpn,eng,ger";
     QTest::newRow("--track-lang=") << QStringList{"--track-lang=fre"} << run << false << "tracklang=fre";
     QTest::newRow("--all-tracks") << QStringList{"-a", "--all-tracks"} << run << true << "alltracks=1";
+    QTest::newRow("--split-chapters") << QStringList{"-a", "--split-chapters"} << run << true << "splitchapters=1";
+    QTest::newRow("--lyrics") << QStringList{"-a", "--lyrics"} << run << true << "lyrics=1";
     QTest::newRow("-j 0") << QStringList{"-j", "0"} << run << false << "jobs=0";
     QTest::newRow("--jobs 16") << QStringList{"--jobs", "16"} << run << false << "jobs=16";
     QTest::newRow("--jobs 256") << QStringList{"--jobs", "256"} << run << false << "jobs=256";
@@ -113,6 +115,10 @@ void TestCommandLine::options()
         QCOMPARE(c.trackLanguages.value_or(QStringList()).join(QLatin1Char(',')), value);
     else if (field == QLatin1String("alltracks"))
         QVERIFY(c.allTracks);
+    else if (field == QLatin1String("splitchapters"))
+        QVERIFY(c.splitChapters);
+    else if (field == QLatin1String("lyrics"))
+        QVERIFY(c.lyrics);
     else if (field == QLatin1String("jobs"))
         QCOMPARE(c.jobs, value.toInt());
     else if (field == QLatin1String("exists"))
@@ -135,7 +141,7 @@ void TestCommandLine::options()
         QVERIFY(!c.json && !c.report && !c.dryRun && !c.noConfig && !c.logDir && !c.noRestore);
         QVERIFY(!c.outputFolder && !c.sameFolder && !c.recursive && !c.preset);
         QCOMPARE(c.track, -1);
-        QVERIFY(!c.trackLanguages && !c.allTracks);
+        QVERIFY(!c.trackLanguages && !c.allTracks && !c.splitChapters && !c.lyrics);
         QCOMPARE(c.jobs, -1);
     }
 }
@@ -160,6 +166,8 @@ void TestCommandLine::wrongValues_data()
     QTest::newRow("bitrate") << QStringList{"-f", "mp3", "--bitrate", "999"} << "320";
     QTest::newRow("channels") << QStringList{"-f", "mp3", "--channels", "5.1"} << "stereo, mono";
     QTest::newRow("list missing") << QStringList{"--files-from", "/nonexistent/list"} << "cannot read the list";
+    QTest::newRow("chapters with all tracks") << QStringList{"--split-chapters", "--all-tracks"}
+                                              << "--split-chapters and --all-tracks cannot be combined";
     QTest::newRow("7.1 in MP3") << QStringList{"-f", "mp3", "--channels", "7.1"} << "stereo, mono, source";
     QTest::newRow("rate source of a copy") << QStringList{"-f", "original", "--rate", "source"} << "allowed are auto";
     QTest::newRow("preset against format") << QStringList{"-p", "Audio CD", "-f", "mp3"} << "not a mp3 preset";
@@ -328,6 +336,17 @@ void TestCommandLine::appliedOnlyForTheRun()
     QCOMPARE(s.trackLanguages, QStringLiteral("ita"));
     QVERIFY(!s.allTracks);
     QVERIFY(!s.askOverwrite);
+
+    // Each of the two several-file modes turns the other off for the run.
+    stored.allTracks = true;
+    const CommandLine split = CommandLine::parse({QStringLiteral("--split-chapters")});
+    s = stored;
+    split.applyTo(s);
+    QVERIFY(s.splitChapters);
+    QVERIFY(!s.allTracks);
+    split.restoreStored(s, stored);
+    QVERIFY(!s.splitChapters);
+    QVERIFY(s.allTracks);
 }
 
 QS_TEST_GUILESS_MAIN(TestCommandLine)

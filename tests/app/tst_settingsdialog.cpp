@@ -175,6 +175,8 @@ void TestSettingsform::switchesWriteSettings_data()
     QTest::newRow("samefolder") << QStringLiteral("samefolder");
     QTest::newRow("allformats") << QStringLiteral("allformats");
     QTest::newRow("keeptree") << QStringLiteral("keeptree");
+    QTest::newRow("splitchapters") << QStringLiteral("splitchapters");
+    QTest::newRow("lyrics") << QStringLiteral("lyrics");
 }
 
 void TestSettingsform::switchesWriteSettings()
@@ -197,6 +199,10 @@ void TestSettingsform::switchesWriteSettings()
             return w.settings().allFormats;
         if (box == QLatin1String("keeptree"))
             return w.settings().keepTree;
+        if (box == QLatin1String("splitchapters"))
+            return w.settings().splitChapters;
+        if (box == QLatin1String("lyrics"))
+            return w.settings().lyrics;
         return w.settings().sameFolder;
     };
     // Defaults: ask before overwriting, check for updates and take every

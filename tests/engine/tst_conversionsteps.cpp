@@ -142,6 +142,7 @@ private slots:
     void encoderLog();
     void encodeArguments_data();
     void encodeArguments();
+    void spanArguments();
     void tagMetadata_data();
     void tagMetadata();
     void longTitle_data();
@@ -302,6 +303,24 @@ void TestConversionSteps::encodeArguments_data()
                          "file:/o/a.mp3"};
     QTest::newRow("cover frame in the same run, tags") << mp3 << "/o/a.mp3" << "" << "" << none << "/t/tags.txt"
                                                        << true << frame;
+}
+
+void TestConversionSteps::spanArguments()
+{
+    // A chapter: the input read from its start for its length, none of the
+    // video's chapters in the piece; the loudness measure reads the same span.
+    ConversionRequest r = makeRequest(QStringLiteral("/i/a.mkv"), QStringLiteral("/o/a.mp3"), mp3Options());
+    r.startMs = 61500;
+    r.spanMs = 60000;
+    const QStringList args = ::encodeArguments(r);
+    QCOMPARE(args.mid(0, 8), (QStringList{"-nostdin", "-y", "-ss", "61.500", "-t", "60.000", "-i", "file:/i/a.mkv"}));
+    QVERIFY(args.join(QLatin1Char(' ')).contains(QStringLiteral("-map_chapters -1 file:/o/a.mp3")));
+    const QStringList measure = measureArguments(r);
+    QCOMPARE(measure.mid(2, 6), (QStringList{"-ss", "61.500", "-t", "60.000", "-i", "file:/i/a.mkv"}));
+    // The whole input: no span options at all.
+    r.spanMs = 0;
+    QVERIFY(!::encodeArguments(r).contains(QStringLiteral("-ss")));
+    QVERIFY(!::encodeArguments(r).contains(QStringLiteral("-map_chapters")));
 }
 
 void TestConversionSteps::encodeArguments()

@@ -59,7 +59,7 @@ const QStringList kValueNames{"path",       "user",         "output",      "rece
                               "bitrate",    "channels",     "imageindex",  "recurse",
                               "askoverwrite", "checkupdates", "normalize", "coverart",
                               "allformats", "jobs", "tracklanguages", "alltracks", "appearance",
-                              "restorelist", "keeptree", "namepattern"};
+                              "restorelist", "keeptree", "namepattern", "splitchapters", "lyrics"};
 
 QString storeFile()
 {
@@ -134,6 +134,8 @@ void TestConfig::noStoreGivesDefaults()
     QCOMPARE(c.jobs, 0);
     QCOMPARE(c.trackLanguages, QString());
     QCOMPARE(c.allTracks, false);
+    QCOMPARE(c.splitChapters, false);
+    QCOMPARE(c.lyrics, false);
     QCOMPARE(c.restoreList, true);
     QCOMPARE(c.keepTree, false);
     QCOMPARE(c.namePattern, QString("{name}"));
@@ -182,6 +184,8 @@ void TestConfig::roundTripKeepsEveryValue()
     c.restoreList = false;
     c.keepTree = true;
     c.namePattern = "{artist} - {title}";
+    c.splitChapters = true;
+    c.lyrics = true;
     saveSettings(c);
 
     const Settings r = loaded();
@@ -207,6 +211,8 @@ void TestConfig::roundTripKeepsEveryValue()
     QCOMPARE(r.restoreList, false);
     QCOMPARE(r.keepTree, true);
     QCOMPARE(r.namePattern, QString("{artist} - {title}"));
+    QCOMPARE(r.splitChapters, true);
+    QCOMPARE(r.lyrics, true);
     QVERIFY(r.bitrate.isEmpty()); // the record's own bitrate is never stored
 
     // And the other way round.

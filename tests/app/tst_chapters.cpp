@@ -1,0 +1,406 @@
+// A video split by its chapters, one file each: which chapters make a file,
+// the files' names, tags and lengths in every output format, a stop in the
+// middle, and folders a stopped row made. The conversions run the program.
+
+#include "app/chaptersplit.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+using ChapterList = QList<ChapterInfo>;
+Q_DECLARE_METATYPE(ChapterList)
+
+namespace {
+
+// What a finished file holds, read with the FFmpeg libraries.
+struct ReadBack
+{
+    QHash<QString, QString> tags; // lower-case keys; the container's win
+    double seconds = -1;
+    bool picture = false; // an attached picture, or an Ogg picture comment
+    int chapters = 0;
+    bool ok = false;
+};
+
+ReadBack readBack(const QString &path)
+{
+    ReadBack r;
+    AVFormatContext *ctx = nullptr;
+    if (avformat_open_input(&ctx, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+        return r;
+    if (avformat_find_stream_info(ctx, nullptr) >= 0) {
+        const auto take = [&r](const AVDictionary *d) {
+            const AVDictionaryEntry *e = nullptr;
+            while ((e = av_dict_get(d, "", e, AV_DICT_IGNORE_SUFFIX))) {
+                const QString key = QString::fromUtf8(e->key).toLower();
+                if (!r.tags.contains(key))
+                    r.tags.insert(key, QString::fromUtf8(e->value));
+            }
+        };
+        take(ctx->metadata);
+        for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+            const AVStream *s = ctx->streams[i];
+            take(s->metadata);
+            if (s->disposition & AV_DISPOSITION_ATTACHED_PIC)
+                r.picture = true;
+            if (s->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && s->duration != AV_NOPTS_VALUE)
+                r.seconds = double(s->duration) * av_q2d(s->time_base);
+        }
+        if (r.seconds < 0 && ctx->duration != AV_NOPTS_VALUE)
+            r.seconds = double(ctx->duration) / AV_TIME_BASE;
+        r.picture = r.picture || r.tags.contains(QStringLiteral("metadata_block_picture"));
+        r.chapters = int(ctx->nb_chapters);
+        r.ok = true;
+    }
+    avformat_close_input(&ctx);
+    return r;
+}
+
+// Every file and folder below `folder`, relative, sorted.
+QStringList everythingIn(const QString &folder)
+{
+    QStringList names;
+    const QDir dir(folder);
+    for (const QFileInfo &info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        // An M4A file's source is recorded in a hidden file beside it.
+        if (info.fileName().startsWith(QLatin1Char('.')) && info.fileName().endsWith(QLatin1String(".source")))
+            continue;
+        names << info.fileName();
+        if (info.isDir() && !info.isSymLink())
+            for (const QString &inner : everythingIn(info.filePath()))
+                names << info.fileName() + QLatin1Char('/') + inner;
+    }
+    names.sort();
+    return names;
+}
+
+QString chapterText(const QList<std::tuple<int, int, const char *>> &chapters)
+{
+    QString text = QStringLiteral(";FFMETADATA1\ntitle=Видео\n");
+    for (const auto &[start, end, title] : chapters)
+        text += QStringLiteral("[CHAPTER]\nTIMEBASE=1/1000\nSTART=%1\nEND=%2\ntitle=%3\n")
+                    .arg(start)
+                    .arg(end)
+                    .arg(QString::fromUtf8(title));
+    return text;
+}
+
+// A video of `seconds` with `chapters` (and, with `subtitles`, a SubRip
+// track of that text); long ones are audio only (quicker to make).
+QString chapteredVideo(const QString &name, double seconds, const QList<std::tuple<int, int, const char *>> &chapters,
+                       const QByteArray &subtitles = QByteArray())
+{
+    const QString meta = QsTest::scratchDir() + QLatin1Char('/') + name + QStringLiteral(".txt");
+    QsTest::writeFile(meta, chapterText(chapters).toUtf8());
+    const QString d = QString::number(seconds);
+    QStringList args;
+    const bool withVideo = seconds < 10;
+    if (withVideo)
+        args << "-f" << "lavfi" << "-i" << "testsrc2=size=160x120:rate=10:duration=" + d;
+    args << "-f" << "lavfi" << "-i" << "sine=frequency=440:sample_rate=48000:duration=" + d << "-i" << meta;
+    const int metaInput = withVideo ? 2 : 1;
+    if (!subtitles.isEmpty()) {
+        const QString srt = QsTest::scratchDir() + QLatin1Char('/') + name + QStringLiteral(".srt");
+        QsTest::writeFile(srt, subtitles);
+        args << "-i" << srt << "-map" << QStringLiteral("%1:s").arg(metaInput + 1) << "-c:s" << "srt";
+    }
+    if (withVideo)
+        args << "-map" << "0:v" << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-pix_fmt" << "yuv420p";
+    args << "-map" << QStringLiteral("%1:a").arg(metaInput - 1) << "-map_metadata" << QString::number(metaInput)
+         << "-map_chapters" << QString::number(metaInput) << "-c:a" << (withVideo ? "aac" : "mp2");
+    return QsTest::media(name, args);
+}
+
+// 600 s in ten chapters of a minute, all called "Part", with a subtitle
+// line in each.
+QString longVideo()
+{
+    QList<std::tuple<int, int, const char *>> chapters;
+    QByteArray subtitles;
+    for (int i = 0; i < 10; ++i) {
+        chapters.append({i * 60000, (i + 1) * 60000, "Part"});
+        subtitles += QStringLiteral("%1\n00:%2:10,000 --> 00:%2:20,000\nСтрока %1\n\n").arg(i + 1).arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+    }
+    return chapteredVideo(QStringLiteral("long-chapters-lyrics.mkv"), 600, chapters, subtitles);
+}
+
+} // namespace
+
+class TestChapters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void plan_data();
+    void plan();
+    void splitInEveryFormat_data();
+    void splitInEveryFormat();
+    void badChaptersAreMendedAndNoted();
+    void withoutChaptersOneFile();
+    void stopLeavesNoneOfTheSet();
+    void stoppedRowLeavesNoEmptyFolders();
+    void failedRowLeavesNoEmptyFolders();
+
+private:
+    QProcessEnvironment environment() const;
+    QsTest::ProgramRun run(const QStringList &args);
+
+    QString m_program;
+    QString m_video; // 4 s: "Первая глава" 0-1.5 s, an empty chapter, "第二章" 1.5-4 s
+    QTemporaryDir m_tmp;
+    QString m_out;
+    QString m_config;
+};
+
+void TestChapters::initTestCase()
+{
+    m_program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
+    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    // MP4 keeps a chapter of no length (Matroska's writer drops one that
+    // starts with the next).
+    m_video = chapteredVideo(QStringLiteral("chapters.mp4"), 4,
+                             {{0, 1500, "Первая глава"}, {1500, 1500, "Empty"}, {1500, 4000, "第二章"}});
+    QVERIFY(!m_video.isEmpty());
+}
+
+void TestChapters::init()
+{
+    static int n = 0;
+    ++n;
+    m_out = m_tmp.filePath(QStringLiteral("out%1").arg(n));
+    m_config = m_tmp.filePath(QStringLiteral("config%1").arg(n));
+    QVERIFY(QDir().mkpath(m_out));
+    QVERIFY(QDir().mkpath(m_config + QStringLiteral("/Velmora")));
+    QsTest::writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
+                      QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\n").arg(m_out).toUtf8());
+}
+
+QProcessEnvironment TestChapters::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+    return env;
+}
+
+QsTest::ProgramRun TestChapters::run(const QStringList &args)
+{
+    return QsTest::runProgram(m_program, args, environment(), 300000);
+}
+
+void TestChapters::plan_data()
+{
+    QTest::addColumn<ChapterList>("chapters");
+    QTest::addColumn<qint64>("duration");
+    QTest::addColumn<QString>("pieces"); // "start-end title;..."
+    QTest::addColumn<int>("notes");
+    const auto c = [](qint64 start, qint64 end, const QString &title) { return ChapterInfo{start, end, title}; };
+    QTest::newRow("plain") << ChapterList{c(0, 1000, "A"), c(1000, 3000, "B")} << qint64(3000)
+                           << "0-1000 A;1000-3000 B" << 0;
+    QTest::newRow("ends unknown") << ChapterList{c(0, -1, "A"), c(1000, -1, "")} << qint64(2500)
+                                  << "0-1000 A;1000-2500 Chapter 2" << 0;
+    QTest::newRow("empty skipped") << ChapterList{c(0, 1000, "A"), c(1000, 1000, "E"), c(1000, 2000, "B")}
+                                   << qint64(2000) << "0-1000 A;1000-2000 B" << 1;
+    QTest::newRow("negative skipped") << ChapterList{c(0, 1000, "A"), c(1500, 1200, "N")} << qint64(2000)
+                                      << "0-1000 A" << 1;
+    QTest::newRow("overlap cut") << ChapterList{c(0, 1500, "A"), c(1000, 2000, "B")} << qint64(2000)
+                                 << "0-1000 A;1000-2000 B" << 1;
+    QTest::newRow("past the end cut") << ChapterList{c(0, 1000, "A"), c(1000, 9000, "B")} << qint64(2000)
+                                      << "0-1000 A;1000-2000 B" << 1;
+    QTest::newRow("after the end skipped") << ChapterList{c(0, 2000, "A"), c(2500, 3000, "B")} << qint64(2000)
+                                           << "0-2000 A" << 1;
+    QTest::newRow("same start") << ChapterList{c(0, 1000, "A"), c(0, 2000, "B")} << qint64(2000)
+                                << "0-2000 B" << 1;
+    QTest::newRow("unsorted") << ChapterList{c(1000, 2000, "B"), c(0, 1000, "A")} << qint64(2000)
+                              << "0-1000 A;1000-2000 B" << 0;
+    QTest::newRow("nothing left") << ChapterList{c(0, 0, "A")} << qint64(2000) << "" << 1;
+}
+
+void TestChapters::plan()
+{
+    QFETCH(ChapterList, chapters);
+    QFETCH(qint64, duration);
+    QFETCH(QString, pieces);
+    QFETCH(int, notes);
+    const ChapterSplit::Plan p = ChapterSplit::plan(chapters, duration);
+    QStringList got;
+    for (const ChapterSplit::Piece &piece : p.pieces)
+        got << QStringLiteral("%1-%2 %3").arg(piece.startMs).arg(piece.endMs).arg(piece.title);
+    QCOMPARE(got.join(QLatin1Char(';')), pieces);
+    QCOMPARE(int(p.notes.size()), notes);
+    for (int i = 0; i < p.pieces.size(); ++i)
+        QCOMPARE(p.pieces.at(i).number, i + 1);
+}
+
+void TestChapters::splitInEveryFormat_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("mp3") << "mp3" << "mp3" << true;
+    QTest::newRow("wav") << "wav" << "wav" << false;
+    QTest::newRow("m4a") << "m4a" << "m4a" << true;
+    QTest::newRow("flac") << "flac" << "flac" << true;
+    QTest::newRow("opus") << "opus" << "opus" << true;
+    QTest::newRow("ogg") << "ogg" << "ogg" << true;
+    QTest::newRow("original") << "original" << "m4a" << true;
+}
+
+void TestChapters::splitInEveryFormat()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, extension);
+    QFETCH(bool, picture);
+    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("-f"),
+                                      format, m_video});
+    QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
+    // The empty chapter gives no file and is noted.
+    QVERIFY2(r.err.contains(QStringLiteral("Note: ")) && r.err.contains(QStringLiteral("\"Empty\": empty, skipped")),
+             qPrintable(r.err));
+    const QString base = QFileInfo(m_video).completeBaseName();
+    const QStringList names{QStringLiteral("01 - Первая глава.") + extension,
+                            QStringLiteral("02 - 第二章.") + extension};
+    QCOMPARE(everythingIn(m_out), (QStringList{base, base + QLatin1Char('/') + names[0],
+                                               base + QLatin1Char('/') + names[1]}));
+    const QString titles[] = {QStringLiteral("Первая глава"), QStringLiteral("第二章")};
+    const double lengths[] = {1.5, 2.5};
+    for (int i = 0; i < 2; ++i) {
+        const QString path = m_out + QLatin1Char('/') + base + QLatin1Char('/') + names[i];
+        QVERIFY2(r.out.contains(path), qPrintable(r.out));
+        const ReadBack back = readBack(path);
+        QVERIFY2(back.ok, qPrintable(path));
+        QCOMPARE(back.tags.value(QStringLiteral("title")), titles[i]);
+        QCOMPARE(back.tags.value(QStringLiteral("album")), QStringLiteral("Видео"));
+        QCOMPARE(back.tags.value(QStringLiteral("track")), QStringLiteral("%1/2").arg(i + 1));
+        QVERIFY2(qAbs(back.seconds - lengths[i]) < 0.15, qPrintable(names[i] + QLatin1Char(' ') + QString::number(back.seconds)));
+        QCOMPARE(back.picture, picture);
+        QCOMPARE(back.chapters, 0);
+    }
+}
+
+void TestChapters::badChaptersAreMendedAndNoted()
+{
+    // Matroska keeps each chapter's own end: A runs into B, C past the end
+    // of the sound (and into D), D starts after it.
+    const QString video = chapteredVideo(QStringLiteral("bad-chapters.mkv"), 4,
+                                         {{0, 2500, "A"}, {2000, 3000, "B"}, {3000, 6000, "C"}, {5000, 5500, "D"}});
+    QVERIFY(!video.isEmpty());
+    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("-f"),
+                                      QStringLiteral("flac"), video});
+    QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
+    for (const char *note : {"chapter 1 \"A\": overlaps the next chapter, cut where that starts",
+                             "chapter 3 \"C\": runs past the end of the video, cut there",
+                             "chapter 4 \"D\": starts after the end of the video, skipped"})
+        QVERIFY2(r.err.contains(QString::fromUtf8(note)), qPrintable(r.err));
+    const QString folder = m_out + QLatin1Char('/') + QFileInfo(video).completeBaseName();
+    QCOMPARE(QsTest::filesIn(folder),
+             (QStringList{QStringLiteral("01 - A.flac"), QStringLiteral("02 - B.flac"), QStringLiteral("03 - C.flac")}));
+    const double lengths[] = {2.0, 1.0, 1.0};
+    const QStringList names = QsTest::filesIn(folder);
+    for (int i = 0; i < 3; ++i) {
+        const ReadBack back = readBack(folder + QLatin1Char('/') + names[i]);
+        QVERIFY2(qAbs(back.seconds - lengths[i]) < 0.1, qPrintable(names[i] + QLatin1Char(' ') + QString::number(back.seconds)));
+        QCOMPARE(back.tags.value(QStringLiteral("track")), QStringLiteral("%1/3").arg(i + 1));
+    }
+}
+
+void TestChapters::withoutChaptersOneFile()
+{
+    const QString plain = QsTest::videoWithAudio(1.0, QStringLiteral("mp4"));
+    QVERIFY(!plain.isEmpty());
+    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("-f"),
+                                      QStringLiteral("mp3"), plain});
+    QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(everythingIn(m_out), QStringList{QFileInfo(plain).completeBaseName() + QStringLiteral(".mp3")});
+}
+
+void TestChapters::stopLeavesNoneOfTheSet()
+{
+    const QString video = longVideo();
+    QVERIFY(!video.isEmpty());
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(m_program, {QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("--lyrics"),
+                        QStringLiteral("-f"), QStringLiteral("mp3"), video});
+    QVERIFY(p.waitForStarted());
+    // Stop while the second chapter is being written: the first is finished
+    // by then, waiting for the rest of its set, and so is its .lrc.
+    const QString folder = m_out + QLatin1Char('/') + QFileInfo(video).completeBaseName();
+    const auto secondStarted = [&folder] {
+        for (const QString &name : QsTest::filesIn(folder))
+            if (name.startsWith(QStringLiteral(".02 - Part.part-")) && QFileInfo(folder + QLatin1Char('/') + name).size() > 0)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(secondStarted(), 300000);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 75);
+    // Neither a file of the set, a .lrc, a temporary one nor the video's folder.
+    QCOMPARE(everythingIn(m_out), QStringList());
+}
+
+void TestChapters::stoppedRowLeavesNoEmptyFolders()
+{
+    // The video lies two folders down in the added folder: with the folder
+    // structure kept, its output's folders are made, then removed again
+    // when the row is stopped.
+    const QString long600 = longVideo();
+    QVERIFY(!long600.isEmpty());
+    const QString in = m_tmp.filePath(QStringLiteral("tree-in"));
+    QVERIFY(QDir().mkpath(in + QStringLiteral("/a/b")));
+    const QString video = in + QStringLiteral("/a/b/clip.mkv");
+    QFile::remove(video);
+    QVERIFY(QFile::copy(long600, video));
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(m_program, {QStringLiteral("-a"), QStringLiteral("-r"), QStringLiteral("--keep-tree"), QStringLiteral("-f"),
+                        QStringLiteral("flac"), in});
+    QVERIFY(p.waitForStarted());
+    const auto started = [this] {
+        for (const QString &name : QsTest::filesIn(m_out + QStringLiteral("/a/b")))
+            if (name.contains(QStringLiteral(".part-")))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(started(), 300000);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 75);
+    QCOMPARE(everythingIn(m_out), QStringList());
+}
+
+void TestChapters::failedRowLeavesNoEmptyFolders()
+{
+    // The output's name, one byte longer than the video's 255, is more than
+    // a file system takes: the row fails once its folders are made.
+    const QString in = m_tmp.filePath(QStringLiteral("tree-fail"));
+    QVERIFY(QDir().mkpath(in + QStringLiteral("/a/b")));
+    const QString video = in + QStringLiteral("/a/b/") + QString(251, QLatin1Char('v')) + QStringLiteral(".mkv");
+    QFile::remove(video);
+    QVERIFY(QFile::copy(QsTest::videoWithAudio(1.0, QStringLiteral("mkv")), video));
+    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("-r"), QStringLiteral("--keep-tree"),
+                                      QStringLiteral("-f"), QStringLiteral("flac"), in});
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode != 0 && r.err.contains(QStringLiteral("path too long")), qPrintable(r.err));
+    QCOMPARE(everythingIn(m_out), QStringList());
+}
+
+QS_TEST_GUILESS_MAIN(TestChapters)
+#include "tst_chapters.moc"
