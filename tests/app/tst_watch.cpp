@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using QsTest::filesIn;
@@ -121,6 +123,7 @@ private slots:
     void initTestCase();
     void init();
     void slowCopyWaitsUntilComplete();
+    void lockedFileWaits();
     void movedInAndRenamedConvertOnce();
     void manyFilesAtOnce();
     void restartLosesNothing();
@@ -228,6 +231,24 @@ void TestWatch::slowCopyWaitsUntilComplete()
     QVERIFY2(qAbs(audioSeconds(output) - 1.0) < 0.2, qPrintable(QString::number(audioSeconds(output))));
     QCOMPARE(w->stop(), 0);
     QVERIFY(!hasTemporaryFile(m_out));
+}
+
+void TestWatch::lockedFileWaits()
+{
+    auto w = watch();
+    QVERIFY2(w->started(), qPrintable(w->both()));
+    // Whole and closed, but its writer still holds a lock on it.
+    const QString target = m_in + QStringLiteral("/locked.mkv");
+    drop(target);
+    const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    QCOMPARE(::flock(fd, LOCK_EX), 0);
+    w->idle(4000);
+    QCOMPARE(w->doneCount(), 0);
+    QCOMPARE(::flock(fd, LOCK_UN), 0);
+    QVERIFY2(w->waitFor([&] { return w->doneFor(target) == 1; }), qPrintable(w->both()));
+    QCOMPARE(w->stop(), 0);
 }
 
 void TestWatch::movedInAndRenamedConvertOnce()
