@@ -101,7 +101,7 @@ void AutomaticRun::finish(const BatchDriver::Summary &summary, int exitCode)
         counts.skipped = summary.skipped;
         counts.failed = summary.failed;
         counts.stopped = summary.stopped;
-        counts.notStarted = qMax(0, m_model->count()
+        counts.notStarted = m_watching ? 0 : qMax(0, m_model->count()
                                         - (summary.converted + summary.skipped + summary.stopped
                                            + summary.planned + summary.failed - m_intakeFailures));
         json(JsonReport::summaryLine(counts, exitCode));
@@ -228,6 +228,14 @@ void AutomaticRun::keepLog(const BatchDriver::RowOutcome &o)
 void AutomaticRun::batchFinished(bool interrupted)
 {
     BatchDriver::Summary summary = m_batch->summary();
+    if (m_watching) {
+        m_totals.converted += summary.converted;
+        m_totals.skipped += summary.skipped;
+        m_totals.failed += summary.failed;
+        m_totals.transient += summary.transient;
+        m_totals.stopped += summary.stopped;
+        return;
+    }
     summary.failed += m_intakeFailures;
     const bool stopped = interrupted || m_interrupted;
     if (stopped) {
@@ -243,6 +251,15 @@ void AutomaticRun::batchFinished(bool interrupted)
     const int permanent = summary.failed - summary.transient;
     const int transient = summary.transient + (interrupted || m_interrupted || m_outputLost ? 1 : 0);
     finish(summary, exitCodeFor(permanent, transient));
+}
+
+void AutomaticRun::finishWatching(int intakeFailures)
+{
+    BatchDriver::Summary summary = m_totals;
+    summary.failed += intakeFailures;
+    printSummary(summary.text(), summary.skipped > 0 || summary.failed > 0);
+    const int transient = summary.transient + (m_outputLost ? 1 : 0);
+    finish(summary, exitCodeFor(summary.failed - summary.transient, transient));
 }
 
 void AutomaticRun::printSummary(const QString &text, bool anyLeftOut)

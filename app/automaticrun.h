@@ -62,6 +62,14 @@ public:
     // A termination signal: the run ends as interrupted once the work stopped.
     void interrupt();
 
+    // A folder watcher feeds batch after batch: their ends only add up,
+    // and finishWatching() ends the run with the totals. A watcher stopped
+    // by a signal is no failure: rows it stopped are converted by its next
+    // run.
+    void setWatching(bool on) { m_watching = on; }
+    // The watcher has stopped; `intakeFailures` videos gave no row.
+    void finishWatching(int intakeFailures);
+
 signals:
     void convertRequested();
     void exitRequested(int exitCode);
@@ -93,4 +101,6 @@ private:
     int m_intakeFailures = 0;
     bool m_anyNamed = true;
     QStringList m_others;
+    bool m_watching = false;
+    BatchDriver::Summary m_totals; // of every batch a watcher ran
 };

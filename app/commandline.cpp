@@ -142,6 +142,21 @@ QString CommandLine::helpText()
         "                           saved list as it is.\n"
         "  --log-dir <dir>          Keep the ffmpeg output of each failed file as\n"
         "                           <dir>/<name>.log.\n"
+        "  --watch                  Watch the named folders (with -r their sub-folders\n"
+        "                           too) and convert every video that appears in them\n"
+        "                           once it is complete, until stopped (SIGTERM,\n"
+        "                           SIGINT, SIGHUP); files that came meanwhile are\n"
+        "                           converted at the start. A journal in\n"
+        "                           $XDG_STATE_HOME/free-quillstone keeps what was\n"
+        "                           converted or failed: nothing is converted twice,\n"
+        "                           a failed video is tried again once it changed.\n"
+        "                           Needs no display. As a systemd user service:\n"
+        "                           systemctl --user enable --now\n"
+        "                           free-quillstone-watch@$(systemd-escape --path DIR).service\n"
+        "                           (options in ~/.config/free-quillstone/watch.env).\n"
+        "  --settle <seconds>       With --watch: a video is complete when its size\n"
+        "                           and time stayed the same this long and no writer\n"
+        "                           holds it (default 3).\n"
         "  --                       End of options; every following argument is a file\n"
         "                           or folder.\n"
         "\n"
@@ -150,7 +165,9 @@ QString CommandLine::helpText()
         "is bad (not a video, no audio, unreadable, a lossless output not identical:\n"
         "trying again will not help; also when both kinds of failure occurred),\n"
         "75 interrupted, an encoder killed, a write failed or the disk was full\n"
-        "(trying again may help), 64 wrong command line.\n")
+        "(trying again may help), 64 wrong command line.\n"
+        "With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above\n"
+        "for what failed while watching, 1 the folders cannot be watched.\n")
         .arg(joined(formatKeys()));
 }
 
@@ -199,7 +216,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption noConfig(QStringLiteral("no-config"), QString());
     const QCommandLineOption logDir(QStringLiteral("log-dir"), QString(), QStringLiteral("dir"));
     const QCommandLineOption noRestore(QStringLiteral("no-restore"), QString());
-    parser.addOptions({help, version, automate, output, sameFolder, recursive, keepTree, name, preset, format, codec, rate,
+    const QCommandLineOption watch(QStringLiteral("watch"), QString());
+    const QCommandLineOption settle(QStringLiteral("settle"), QString(), QStringLiteral("seconds"));
+    parser.addOptions({watch, settle, help, version, automate, output, sameFolder, recursive, keepTree, name, preset, format, codec, rate,
                        bitrate, channels, track, trackLang, allTracks, splitChapters, lyrics, onExists, jobs, quiet, filesFrom, null, json, report, dryRun,
                        noConfig, logDir, noRestore});
 
@@ -307,6 +326,36 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
 
     QStringList named = parser.positionalArguments();
+    if (parser.isSet(settle)) {
+        bool ok = false;
+        const double seconds = parser.value(settle).toDouble(&ok);
+        if (!ok || seconds < 0 || seconds > 3600)
+            return usage(QStringLiteral("invalid settle '%1': give seconds from 0 to 3600").arg(parser.value(settle)));
+        if (!parser.isSet(watch))
+            return usage(QStringLiteral("--settle needs --watch"));
+        c.settleMs = qint64(seconds * 1000);
+    }
+    if (parser.isSet(watch)) {
+        // Watching is the automatic mode without an end; a plan or a list
+        // of files has no place in it.
+        if (parser.isSet(dryRun) || parser.isSet(filesFrom))
+            return usage(QStringLiteral("--watch cannot be combined with %1")
+                             .arg(parser.isSet(dryRun) ? QStringLiteral("--dry-run") : QStringLiteral("--files-from")));
+        if (named.isEmpty())
+            return usage(QStringLiteral("--watch needs the folders to watch"));
+        for (const QString &folder : std::as_const(named)) {
+            const QFileInfo info(folder);
+            // A folder that is not there yet is watched for.
+            if (info.exists() && !info.isDir())
+                return usage(QStringLiteral("--watch: '%1' is not a folder").arg(folder));
+            const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+            if (!c.watchFolders.contains(absolute))
+                c.watchFolders << absolute;
+        }
+        c.watch = true;
+        c.automatic = true;
+        return c;
+    }
     if (parser.isSet(filesFrom)) {
         c.filesFrom = parser.value(filesFrom);
         QString error;

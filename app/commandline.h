@@ -84,6 +84,12 @@ struct CommandLine
     bool lyrics = false;        // --lyrics: a .lrc and the lyrics tag from text subtitles
     OnExists onExists = OnExists::Default;
     int jobs = -1;  // -1 = the setting; 0 = one per processor core
+    // --watch: the named folders (absolute) are watched until a termination
+    // signal, converting every video that settles in them.
+    bool watch = false;
+    QStringList watchFolders;
+    // --settle: how long a video's size and time must stay unchanged.
+    qint64 settleMs = 3000;
     // The most conversions at once the command line may ask for (the
     // settings dialog keeps its own, smaller limit).
     static constexpr int MaxJobs = 256;

@@ -8,7 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -178,19 +184,44 @@ void ListStore::saveNow()
 
 bool ListStore::writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    // QSaveFile writes beside the file, syncs it and renames it over the old
-    // one only when every byte went out.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Written beside the file, synced, and renamed over the old one only when
+    // every byte went out. Not QSaveFile: Qt 6.4's commits an empty file when
+    // the disk fills up during its write (the failed flush goes unnoticed).
+    const auto fail = [error](const QString &why) {
         if (error)
-            *error = file.errorString();
-        file.cancelWriting();
+            *error = why;
         return false;
+    };
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    ::fchmod(fd, ::stat(target.constData(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    int failure = 0;
+    while (left > 0 && !failure) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno != EINTR)
+            failure = errno;
+        else if (n > 0) {
+            data += n;
+            left -= n;
+        }
     }
-    if (LocalPath::syncFolder(QFileInfo(path).absolutePath()) != 0) {
-        if (error)
-            *error = QStringLiteral("cannot sync the folder");
-        return false;
+    if (!failure && ::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && !failure)
+        failure = errno;
+    if (!failure && ::rename(temporary.constData(), target.constData()) != 0)
+        failure = errno;
+    if (failure) {
+        ::unlink(temporary.constData());
+        return fail(QString::fromLocal8Bit(std::strerror(failure)));
     }
+    if (LocalPath::syncFolder(QFileInfo(path).absolutePath()) != 0)
+        return fail(QStringLiteral("cannot sync the folder"));
     return true;
 }

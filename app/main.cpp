@@ -6,6 +6,7 @@
 #include "app/platformchoice.h"
 #include "app/session.h"
 #include "app/terminationsignals.h"
+#include "app/watchrun.h"
 #include "engine/localpath.h"
 
 #if QS_WITH_GUI
@@ -42,6 +43,25 @@ int runHeadless(int argc, char *argv[], const CommandLine &commandLine)
     return run.exitCode();
 }
 
+// A folder watcher runs as a service: never a window, display or not.
+int runWatch(int argc, char *argv[], const CommandLine &commandLine)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Free Quillstone"));
+    Session session(commandLine);
+    if (!session.usageError().isEmpty()) {
+        std::fputs(session.usageError().toLocal8Bit().constData(), stderr);
+        return CommandLine::UsageExitCode;
+    }
+    TerminationSignals terminationSignals;
+    session.watch(&terminationSignals);
+    WatchRun run(&session);
+    if (!run.start())
+        return run.exitCode();
+    app.exec();
+    return run.exitCode();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -69,6 +89,8 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Run:
         break;
     }
+    if (commandLine.watch)
+        return runWatch(argc, argv, commandLine);
 
 #if QS_WITH_GUI
     // In a Wayland session with XWayland the preview keeps its fast path on

@@ -4,6 +4,8 @@
 
 #include <QByteArrayView>
 
+#include <cstdio>
+
 namespace {
 
 bool isControl(unsigned char c)
@@ -79,4 +81,11 @@ QString quotedForTerminal(const QString &path)
     const QByteArray bytes = LocalPath::encode(path);
     // Stays valid UTF-8 either way, so the text round-trips.
     return needsQuoting(bytes) ? QString::fromUtf8(escaped(bytes)) : path;
+}
+
+void printErrorLine(const QString &line)
+{
+    const QByteArray bytes = line.toLocal8Bit() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
 }

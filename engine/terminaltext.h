@@ -14,3 +14,6 @@
 QByteArray quotedForTerminal(const QByteArray &name);
 // The same for a path that may carry raw bytes (see LocalPath), as text.
 QString quotedForTerminal(const QString &path);
+
+// Writes `line` and a newline to stderr at once (in the locale's encoding).
+void printErrorLine(const QString &line);

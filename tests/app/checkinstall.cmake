@@ -1,7 +1,7 @@
 # Installs the build into a scratch prefix and checks the desktop layout:
 # the program and its manual in lib/free-quillstone, a working link in bin,
-# the desktop entry, the AppStream file, the program icon, the manual page
-# and the bash completion.
+# the desktop entry, the AppStream file, the program icon, the manual page,
+# the bash completion and the folder watcher's systemd user unit.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P checkinstall.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -13,7 +13,8 @@ foreach(f lib/free-quillstone/free-quillstone lib/free-quillstone/brantik.html
           share/applications/example.velmora.FreeQuillstone.desktop
           share/metainfo/example.velmora.FreeQuillstone.metainfo.xml
           share/icons/hicolor/scalable/apps/free-quillstone.svg
-          share/bash-completion/completions/free-quillstone)
+          share/bash-completion/completions/free-quillstone
+          lib/systemd/user/free-quillstone-watch@.service)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "missing after install: ${f}")
   endif()
@@ -35,6 +36,16 @@ foreach(line "Exec=free-quillstone %F" "Icon=free-quillstone" "video/x-matroska"
   string(FIND "${desktop}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "desktop entry lacks ${line}")
+  endif()
+endforeach()
+# The unit finds the program on systemd's own search path and names the
+# folder by the instance.
+file(READ ${PREFIX}/lib/systemd/user/free-quillstone-watch@.service unit)
+foreach(line "ExecStart=free-quillstone --watch $WATCH_OPTIONS -- %f"
+             "EnvironmentFile=-%h/.config/free-quillstone/watch.env" "WantedBy=default.target")
+  string(FIND "${unit}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "watch unit lacks ${line}")
   endif()
 endforeach()
 # Claiming folders would make the desktop open every folder with the program

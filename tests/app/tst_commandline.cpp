@@ -85,6 +85,9 @@ void TestCommandLine::options_data()
     QTest::newRow("--on-exists verify") << QStringList{"-a", "--on-exists", "verify"} << run << true << "exists=5";
     QTest::newRow("--no-restore") << QStringList{"--no-restore"} << run << false << "norestore=1";
     QTest::newRow("-q") << QStringList{"-q"} << run << false << "quiet=1";
+    QTest::newRow("--watch") << QStringList{"--watch", "/srv/in", "/srv/in/", "/srv/b"} << run << true
+                             << "watch=/srv/in,/srv/b";
+    QTest::newRow("--settle") << QStringList{"--watch", "--settle", "0.5", "/srv/in"} << run << true << "settle=500";
 }
 
 void TestCommandLine::options()
@@ -137,6 +140,10 @@ void TestCommandLine::options()
         QVERIFY(c.noRestore);
     else if (field == QLatin1String("logdir"))
         QCOMPARE(c.logDir.value_or(QString()), value);
+    else if (field == QLatin1String("watch"))
+        QVERIFY(c.watch && c.watchFolders.join(u',') == value && c.folders.isEmpty() && c.settleMs == 3000);
+    else if (field == QLatin1String("settle"))
+        QCOMPARE(c.settleMs, value.toLongLong());
     else {
         QVERIFY(!c.json && !c.report && !c.dryRun && !c.noConfig && !c.logDir && !c.noRestore);
         QVERIFY(!c.outputFolder && !c.sameFolder && !c.recursive && !c.preset);
@@ -158,6 +165,11 @@ void TestCommandLine::wrongValues_data()
     QTest::newRow("unknown language") << QStringList{"--track-lang", "jpn,qqq"} << "unknown language 'qqq'";
     QTest::newRow("no language") << QStringList{"--track-lang", "und"} << "ISO 639 codes or English language names";
     QTest::newRow("jobs 257") << QStringList{"-j", "257"} << "0 (one per core) to 256";
+    QTest::newRow("watch nothing") << QStringList{"--watch"} << "--watch needs the folders to watch";
+    QTest::newRow("watch a file") << QStringList{"--watch", "/dev/null"} << "'/dev/null' is not a folder";
+    QTest::newRow("watch dry run") << QStringList{"--watch", "--dry-run", "/tmp"} << "cannot be combined with --dry-run";
+    QTest::newRow("settle alone") << QStringList{"--settle", "2", "/tmp"} << "--settle needs --watch";
+    QTest::newRow("settle word") << QStringList{"--watch", "--settle", "soon", "/tmp"} << "0 to 3600";
     QTest::newRow("on-exists") << QStringList{"--on-exists", "maybe"} << "ask, skip, overwrite, rename, verify";
     QTest::newRow("format") << QStringList{"-f", "xyz"} << "mp3, wav";
     QTest::newRow("preset") << QStringList{"-p", "Loudest"} << "CD quality";

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the program built without the window: it links no Qt Widgets or Qt
 # Gui, no SDL and no thumbnailer, says so without --automate, and converts a
-# generated clip in the automatic mode.
+# generated clip in the automatic mode and as a folder watcher.
 set -euo pipefail
 program=$1
 scratch=$(mktemp -d)
@@ -32,3 +32,24 @@ test -s "$scratch/out/clip.flac"
 duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$scratch/out/clip.flac")
 awk -v d="$duration" 'BEGIN { exit !(d > 1.9 && d < 2.1) }'
 echo "converted clip.mkv to a ${duration} s FLAC file without the window"
+
+# The folder watcher: a clip dropped into the folder, then SIGTERM.
+mkdir "$scratch/inbox" "$scratch/watched"
+XDG_STATE_HOME="$scratch/state" "$program" --watch --settle 0.5 -f flac -o "$scratch/watched" "$scratch/inbox" \
+  >"$scratch/watch.out" 2>"$scratch/watch.err" &
+watcher=$!
+cp "$scratch/clip.mkv" "$scratch/inbox/dropped.mkv"
+for _ in $(seq 1 600); do
+  grep -q '^Done: ' "$scratch/watch.out" && break
+  sleep 0.2
+done
+kill -TERM "$watcher"
+status=0
+wait "$watcher" || status=$?
+if ! grep -q '^Done: ' "$scratch/watch.out" || [ "$status" -ne 0 ]; then
+  cat "$scratch/watch.out" "$scratch/watch.err" >&2
+  echo "FAIL: the watcher did not convert the dropped clip and stop with 0 (exit $status)" >&2
+  exit 1
+fi
+test -s "$scratch/watched/dropped.flac"
+echo "converted a clip dropped into a watched folder without the window"

@@ -46,7 +46,8 @@ for f in ./usr/lib/free-quillstone/free-quillstone \
          ./usr/share/metainfo/example.velmora.FreeQuillstone.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/free-quillstone.svg \
          ./usr/share/man/man1/free-quillstone.1.gz \
-         ./usr/share/bash-completion/completions/free-quillstone; do
+         ./usr/share/bash-completion/completions/free-quillstone \
+         ./usr/lib/systemd/user/free-quillstone-watch@.service; do
   grep -qE " ${f//./\\.}\$" <<<"$listing" || fail "package lacks $f"
 done
 grep -qE '^l.* \./usr/bin/free-quillstone -> \.\./lib/free-quillstone/free-quillstone$' <<<"$listing" ||
