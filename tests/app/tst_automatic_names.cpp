@@ -21,6 +21,21 @@ using QsTest::readAll;
 
 namespace {
 
+// A line is printed as its row ends: while one output is checked the next
+// row already encodes, so rows may end in any order. The lines sorted, and
+// the summary line on its own.
+std::pair<QStringList, QString> linesInAnyOrder(const QString &text)
+{
+    QStringList all = text.split(QLatin1Char('\n'));
+    const QString summary = all.size() > 1 ? all.at(all.size() - 2) : QString();
+    all.sort();
+    return {all, summary};
+}
+
+} // namespace
+
+namespace {
+
 // The names in `folder` as the bytes they are, sorted.
 QList<QByteArray> rawNamesIn(const QString &folder)
 {
@@ -86,19 +101,11 @@ void TestAutomatic::rerunAfterStop()
         QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
         QCOMPARE(filesIn(m_out), (QStringList{"clip (2).mp3", "clip (3).mp3", "clip.mp3"}));
         const QString made = QStringLiteral("Done: %1 -> %2 (3).mp3\nDone: %3 -> %2 (2).mp3\n").arg(bMp4, clip, bMkv);
-        // A line is printed as its row ends: while one output is checked the
-        // next row already encodes, so rows may end in either order.
-        const auto lines = [](const QString &text) {
-            QStringList all = text.split(QLatin1Char('\n'));
-            const QString summary = all.size() > 1 ? all.at(all.size() - 2) : QString();
-            all.sort();
-            return std::pair{all, summary};
-        };
         if (action == QLatin1String("overwrite")) {
-            QCOMPARE(lines(r.out), lines(QStringLiteral("Done: %1 -> %2.mp3\n").arg(a, clip) + made
+            QCOMPARE(linesInAnyOrder(r.out), linesInAnyOrder(QStringLiteral("Done: %1 -> %2.mp3\n").arg(a, clip) + made
                                          + QStringLiteral("3 converted, 0 skipped, 0 failed\n")));
         } else if (round == 0) {
-            QCOMPARE(lines(r.out), lines(QStringLiteral("Skipped: %1: output exists\n").arg(a) + made
+            QCOMPARE(linesInAnyOrder(r.out), linesInAnyOrder(QStringLiteral("Skipped: %1: output exists\n").arg(a) + made
                                          + QStringLiteral("2 converted, 1 skipped, 0 failed\n")));
         } else {
             QCOMPARE(r.out, QStringLiteral("Skipped: %1: output exists\nSkipped: %2: output exists\n"
@@ -173,11 +180,11 @@ void TestAutomatic::namesAreBytes()
     const Run r = run({QStringLiteral("-a"), QStringLiteral("-j1"), QStringLiteral("-r"), m_in});
     QVERIFY(r.finished);
     QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-    QCOMPARE(r.out, QStringLiteral("Done: %1/b\\xFFd.mkv -> %2/b\\xFFd.mp3\n"
-                                   "Done: %1/new\\nline.mkv -> %2/new\\nline.mp3\n"
-                                   "Done: %1/ok.mkv -> %2/ok.mp3\n"
-                                   "3 converted, 0 skipped, 0 failed\n")
-                        .arg(m_in, m_out));
+    QCOMPARE(linesInAnyOrder(r.out), linesInAnyOrder(QStringLiteral("Done: %1/b\\xFFd.mkv -> %2/b\\xFFd.mp3\n"
+                                                                 "Done: %1/new\\nline.mkv -> %2/new\\nline.mp3\n"
+                                                                 "Done: %1/ok.mkv -> %2/ok.mp3\n"
+                                                                 "3 converted, 0 skipped, 0 failed\n")
+                                                      .arg(m_in, m_out)));
     QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
     QCOMPARE(rawNamesIn(m_out), (QList<QByteArray>{"b\xFF" "d.mp3", "new\nline.mp3", "ok.mp3"}));
     for (const QByteArray &name : rawNamesIn(m_out)) {
