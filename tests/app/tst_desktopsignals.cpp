@@ -95,6 +95,8 @@ private slots:
     void cleanupTestCase();
     void notificationAtTheEnd();
     void progressOnTheTaskBar();
+    void silentWhileInFront();
+    void silentWithoutSessionBus();
 
 private:
     // A window with `count` short videos to convert into `m_out`.
@@ -240,9 +242,78 @@ void TestDesktopSignals::progressOnTheTaskBar()
     QDBusConnection::disconnectFromBus(QStringLiteral("dock"));
 }
 
+void TestDesktopSignals::silentWhileInFront()
+{
+    // The user is looking at the window: the end box says it all.
+    auto w = windowWith(1);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    const auto dunstctl = [](const QStringList &args) {
+        return QsTest::runProgram(QStringLiteral("dunstctl"), args, QProcessEnvironment::systemEnvironment(), 10000)
+            .out.trimmed();
+    };
+    // The earlier tests' notifications go to the history first.
+    dunstctl({QStringLiteral("close-all")});
+    QTRY_COMPARE_WITH_TIMEOUT(dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}), QStringLiteral("0"), 10000);
+    const QString before = dunstctl({QStringLiteral("count"), QStringLiteral("history")});
+    QSignalSpy shown(w->endNotification, &EndNotification::shown);
+    QVERIFY(runBatch(*w));
+    QTest::qWait(500);
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}), QStringLiteral("0"));
+    QCOMPARE(dunstctl({QStringLiteral("count"), QStringLiteral("history")}), before);
+}
+
+void TestDesktopSignals::silentWithoutSessionBus()
+{
+    // Another process of this test, with no session bus to reach, runs a
+    // batch behind other windows: it ends as usual, without a word on D-Bus.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_tmp.filePath(QStringLiteral("no-bus")));
+    env.insert(QStringLiteral("QS_DESKTOP_CHILD_OUT"), m_tmp.filePath(QStringLiteral("out-nobus")));
+    const QsTest::ProgramRun r = QsTest::runProgram(QCoreApplication::applicationFilePath(),
+                                                    {QStringLiteral("--batch-without-bus")}, env, 180000);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QVERIFY(QFileInfo::exists(m_tmp.filePath(QStringLiteral("out-nobus/clip0.wav"))));
+}
+
+// The child of silentWithoutSessionBus(): 0 when its batch converted the
+// video and nothing was sent.
+int batchWithoutBus(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (QDBusConnection::sessionBus().isConnected())
+        return 3;
+    const QString out = qEnvironmentVariable("QS_DESKTOP_CHILD_OUT");
+    QDir().mkpath(out);
+    QTemporaryDir tmp;
+    MainWindow w(QStringList{QStringLiteral("-f"), QStringLiteral("wav"), QStringLiteral("-o"), out,
+                             QStringLiteral("-j"), QStringLiteral("1")});
+    MediaEntry e;
+    e.fileName = tmp.filePath(QStringLiteral("clip0.mkv"));
+    QFile::copy(QsTest::videoWithAudio(1.0), e.fileName);
+    e.title = QStringLiteral("clip0");
+    e.audioTracks << QStringLiteral("Track 1");
+    e.hasVideo = true;
+    w.conversionList->fileModel()->appendRow(e);
+    QSignalSpy shown(w.endNotification, &EndNotification::shown);
+    QTimer boxes;
+    QStringList texts;
+    QsTest::closeMessageBoxes(boxes, texts);
+    QSignalSpy finished(w.batch, &BatchDriver::finished);
+    w.convert();
+    if (!finished.wait(120000) || !QTest::qWaitFor([&] { return !texts.isEmpty(); }, 20000))
+        return 4;
+    QTest::qWait(300);
+    return shown.isEmpty() ? 0 : 5;
+}
+
 int main(int argc, char *argv[])
 {
     QsTest::isolateEnvironment();
+    if (argc > 1 && qstrcmp(argv[1], "--batch-without-bus") == 0)
+        return batchWithoutBus(1, argv);
     if (!bus().start()) {
         std::fprintf(stderr, "cannot start a session bus (dbus-daemon)\n");
         return 1;
