@@ -97,7 +97,7 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
-    progressBar->setAccessibleName(QStringLiteral("Conversion progress"));
+    progressBar->setAccessibleName(tr("Conversion progress"));
     keeper->add(progressBar, QRect(8, 16, 898, 17), AnchorKeeper::Stretch);
 
     // Speed and time left of a running batch, in small print under the bar.
@@ -108,10 +108,10 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
         f.setPixelSize(10);
         statusLine->setFont(f);
     }
-    statusLine->setAccessibleName(QStringLiteral("Conversion speed and time left"));
+    statusLine->setAccessibleName(tr("Conversion speed and time left"));
     keeper->add(statusLine, QRect(8, 33, 898, 14), AnchorKeeper::Stretch);
 
-    outputFormatLabel = new QLabel(QStringLiteral("Output Format:"), this);
+    outputFormatLabel = new QLabel(tr("Output Format:"), this);
     outputFormatLabel->setObjectName(QStringLiteral("outputFormatLabel"));
     keeper->add(outputFormatLabel, QRect(17, 51, 85, 15), AnchorKeeper::Left);
 
@@ -129,9 +129,9 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     // A box the mouse opens, so the keyboard must reach it too: it takes the
     // focus and opens on Space, Enter, F4 or Alt+Down (eventFilter).
     formatBox->setFocusPolicy(Qt::StrongFocus);
-    formatBox->setAccessibleName(QStringLiteral("Output Format"));
+    formatBox->setAccessibleName(tr("Output Format"));
     formatBox->setAccessibleDescription(
-        QStringLiteral("The format and preset of the audio files; Space or F4 chooses another"));
+        tr("The format and preset of the audio files; Space or F4 chooses another"));
     keeper->add(formatBox, QRect(104, 48, 577, 21), AnchorKeeper::Stretch);
 
     formatBoxArrow = new QLabel(formatBox);
@@ -149,7 +149,7 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
             [this, encoderOptions] { encoderOptionsButton->setEnabled(encoderOptions->isEnabled()); });
     keeper->add(encoderOptionsButton, QRect(697, 43, 98, 28), AnchorKeeper::Right);
 
-    outputFolderLabel = new QLabel(QStringLiteral("Output Folder:"), this);
+    outputFolderLabel = new QLabel(tr("Output Folder:"), this);
     outputFolderLabel->setObjectName(QStringLiteral("outputFolderLabel"));
     keeper->add(outputFolderLabel, QRect(17, 83, 85, 15), AnchorKeeper::Left);
 
@@ -158,11 +158,11 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     outputFolderEdit->setText(m_settings.outputFolder);
     outputFolderButton = outputFolderEdit->addAction(appIcon(tiFolder), QLineEdit::TrailingPosition);
     outputFolderButton->setObjectName(QStringLiteral("outputFolderButton"));
-    outputFolderButton->setToolTip(QStringLiteral("Select Output Folder"));
+    outputFolderButton->setToolTip(tr("Select Output Folder"));
     connect(outputFolderButton, &QAction::triggered, this, &BottomPanel::chooseOutputFolder);
-    outputFolderEdit->setAccessibleName(QStringLiteral("Output Folder"));
+    outputFolderEdit->setAccessibleName(tr("Output Folder"));
     outputFolderEdit->setAccessibleDescription(
-        QStringLiteral("Where the audio files go; F4 or Alt+Down chooses a folder"));
+        tr("Where the audio files go; F4 or Alt+Down chooses a folder"));
     outputFolderEdit->installEventFilter(this);
     // A folder typed into the box is the output folder from then on. Taken
     // at every edit: Convert from the toolbar or F5 leaves the focus in the
@@ -177,7 +177,7 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     connect(openFolderButton, &QPushButton::clicked, openFolder, &QAction::trigger);
     keeper->add(openFolderButton, QRect(697, 74, 98, 28), AnchorKeeper::Right);
 
-    followUsLabel = new QLabel(QStringLiteral("Follow Us"), this);
+    followUsLabel = new QLabel(tr("Follow Us"), this);
     followUsLabel->setObjectName(QStringLiteral("followUsLabel"));
     {
         QFont f(QStringLiteral("Arial"));
@@ -204,9 +204,9 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
         connect(b, &QToolButton::clicked, this, [page] { openAddress(page); });
         return b;
     };
-    facebookButton = makeSocial("facebookButton", tiFacebook, QStringLiteral("Follow us on Facebook"), 825,
+    facebookButton = makeSocial("facebookButton", tiFacebook, tr("Follow us on Facebook"), 825,
                                 Maker::facebookPage());
-    twitterButton = makeSocial("twitterButton", tiTwitter, QStringLiteral("Follow us on Twitter"), 859,
+    twitterButton = makeSocial("twitterButton", tiTwitter, tr("Follow us on Twitter"), 859,
                                Maker::twitterPage());
 
     presetChooser = new PresetChooser(m_settings.preset, window);
@@ -318,7 +318,7 @@ void BottomPanel::showEncoderOptions()
 
 void BottomPanel::chooseOutputFolder()
 {
-    const QString dir = QFileDialog::getExistingDirectory(m_window, QStringLiteral("Select Directory"),
+    const QString dir = QFileDialog::getExistingDirectory(m_window, tr("Select Directory"),
                                                           m_settings.outputFolder, QFileDialog::ShowDirsOnly);
     if (dir.isEmpty())
         return;

@@ -14,5 +14,6 @@ inline bool sameSettings(const Settings &a, const Settings &b)
            && a.outputOptions == b.outputOptions && a.allFormats == b.allFormats && a.jobs == b.jobs
            && a.trackLanguages == b.trackLanguages && a.allTracks == b.allTracks
            && a.appearance == b.appearance && a.restoreList == b.restoreList
-           && a.keepTree == b.keepTree && a.namePattern == b.namePattern;
+           && a.keepTree == b.keepTree && a.namePattern == b.namePattern
+           && a.language == b.language;
 }
