@@ -291,6 +291,17 @@ void TestTranslations::shipped()
         QSKIP(qPrintable(language + QStringLiteral(" is not translated yet")));
     QCOMPARE(finished, int(messages.size()));
     QVERIFY(!translator.isEmpty());
+
+    // The help keeps its columns: no line wider than the English one's
+    // widest, every continuation under the first line of its option.
+    qsizetype widest = 80;
+    for (const QString &line : CommandLine::helpText().split('\n'))
+        widest = qMax(widest, line.size());
+    LanguageScope scope(language);
+    QVERIFY(scope.installed);
+    const QString help = CommandLine::helpText();
+    for (const QString &line : help.split('\n'))
+        QVERIFY2(line.size() <= widest, qPrintable(line));
 }
 
 void TestTranslations::germanWindow()
