@@ -958,7 +958,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Decode files to same folder as original file</source>
-        <translation>Dateien in den Ordner der Originaldatei umwandeln</translation>
+        <translation>In den Ordner der Originaldatei umwandeln</translation>
     </message>
     <message>
         <source>Open the output folder when finished</source>
@@ -970,7 +970,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Prompt before overwriting existing files</source>
-        <translation>Vor dem Überschreiben vorhandener Dateien fragen</translation>
+        <translation>Vor dem Überschreiben von Dateien fragen</translation>
     </message>
     <message>
         <source>Check for Updates at Startup</source>
