@@ -155,6 +155,15 @@ QStringList problemsIn(QWidget *root)
     return problems;
 }
 
+// With QS_LAYOUT_SHOTS naming a folder, each checked window is saved there
+// as <language>-<window>.png, for a translator to look at.
+void keepShot(QWidget *w, const QString &language, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QS_LAYOUT_SHOTS");
+    if (!folder.isEmpty())
+        w->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, language.isEmpty() ? QStringLiteral("en") : language, name));
+}
+
 struct LanguageScope
 {
     explicit LanguageScope(const QString &language) { Translations::install(language); }
@@ -191,6 +200,7 @@ void TestLayouts::windows()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     problems << problemsIn(&w);
+    keepShot(&w, language, QStringLiteral("main"));
 
     SettingsDialog *settings = w.settingsDialog;
     settings->show();
@@ -199,6 +209,7 @@ void TestLayouts::windows()
         settings->pageTree->setCurrentItem(settings->pageTree->topLevelItem(i));
         QCoreApplication::processEvents();
         problems << problemsIn(settings);
+        keepShot(settings, language, QStringLiteral("settings%1").arg(i));
     }
     settings->hide();
 
@@ -206,6 +217,7 @@ void TestLayouts::windows()
     options->show();
     QVERIFY(QTest::qWaitForWindowExposed(options));
     problems << problemsIn(options);
+    keepShot(options, language, QStringLiteral("options"));
     options->hide();
 
     FileProperties::PropertiesWindow properties(&w);
@@ -213,6 +225,7 @@ void TestLayouts::windows()
     properties.present();
     QVERIFY(QTest::qWaitForWindowExposed(&properties));
     problems << problemsIn(&properties);
+    keepShot(&properties, language, QStringLiteral("properties"));
 
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -243,6 +256,7 @@ void TestLayouts::rightToLeft()
         BottomPanel *bottom = w.bottomPanel;
         QVERIFY(bottom->outputFolderLabel->x() > bottom->outputFolderEdit->x());
         const QStringList problems = problemsIn(&w);
+        keepShot(&w, QStringLiteral("rtl"), QStringLiteral("main"));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
