@@ -14,7 +14,10 @@ namespace {
 QComboBox *addList(QGroupBox *box, const QString &label, int x, int y, const char *name)
 {
     auto *caption = new QLabel(label, box);
-    caption->setGeometry(x, y, 145, 18);
+    // A longer caption (another language) may run over the list's width,
+    // up to the next column or the box's edge.
+    const int room = qMin(208, box->width() - x - 8);
+    caption->setGeometry(x, y, qMin(room, qMax(145, caption->sizeHint().width())), 18);
     auto *list = new QComboBox(box);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false); // only the list's own entries

@@ -183,6 +183,9 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     versionLabel->setObjectName(QStringLiteral("versionLabel"));
     versionLabel->setGeometry(72, 42, 220, 16);
 
+    // The captions' column widens for longer captions (other languages).
+    const int captionWidth =
+        qMax(70, qMax(fontMetrics().horizontalAdvance(tr("Web-site:")), fontMetrics().horizontalAdvance(tr("E-mail:"))) + 2);
     auto linkLabel = [&](const char *name, const QString &shown, int y) {
         auto *l = new QLabel(aboutPage);
         l->setObjectName(QLatin1String(name));
@@ -190,14 +193,14 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         l->setTextFormat(Qt::RichText);
         l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         l->setCursor(Qt::PointingHandCursor);
-        l->setGeometry(84, y, 200, 16);
+        l->setGeometry(14 + captionWidth, y, 200, 16);
         return l;
     };
     auto *webCaption = new QLabel(tr("Web-site:"), aboutPage);
-    webCaption->setGeometry(12, 96, 70, 16);
+    webCaption->setGeometry(12, 96, captionWidth, 16);
     webLink = linkLabel("Label15", Maker::webSite(), 96);
     auto *mailCaption = new QLabel(tr("E-mail:"), aboutPage);
-    mailCaption->setGeometry(12, 120, 70, 16);
+    mailCaption->setGeometry(12, 120, captionWidth, 16);
     mailLink = linkLabel("Label17", Maker::supportMail(), 120);
     connect(webLink, &QLabel::linkActivated, this, [this] { openWebSite(); });
     connect(mailLink, &QLabel::linkActivated, this, [this] { writeMail(); });
@@ -208,6 +211,17 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     closeButton->setGeometry(384, 273, 90, 28);
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, [this] { closeClicked(); });
+
+    // A page whose texts need more room than the design's (another
+    // language) widens the dialog; English keeps the design size.
+    int pageWidth = 0;
+    for (int i = 0; i < pages->count(); ++i)
+        pageWidth = qMax(pageWidth, pages->widget(i)->minimumSizeHint().width());
+    if (const int extra = pageWidth - 313; extra > 0) {
+        setFixedSize(width() + extra, height());
+        pagePanel->setGeometry(pagePanel->geometry().adjusted(0, 0, extra, 0));
+        closeButton->move(closeButton->x() + extra, closeButton->y());
+    }
 
     connect(pageTree, &QTreeWidget::currentItemChanged, this, [this] { showSelectedPage(); });
     connect(sameFolderBox, &QCheckBox::toggled, this, &SettingsDialog::setSameFolder);
