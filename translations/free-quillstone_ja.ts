@@ -5,11 +5,11 @@
     <name>AutomaticRun</name>
     <message>
         <source>free-quillstone: no files or folders to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 変換するファイルやフォルダーがありません</translation>
     </message>
     <message>
         <source>free-quillstone: cannot keep the log %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: ログ %1 を保存できません：%2</translation>
     </message>
 </context>
 <context>
@@ -17,194 +17,204 @@
     <message>
         <source>%1 converted, %2 skipped, %3 failed</source>
         <extracomment>A summary of counts; a form like &quot;Converted: %1, skipped: %2, failed: %3&quot; keeps it free of plurals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>変換済み：%1、スキップ：%2、失敗：%3</translation>
     </message>
     <message>
         <source>Output folder does not exists! Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーが存在しません。別のフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>Conversion list is empty. Please add files before start conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換リストが空です。変換を開始する前にファイルを追加してください。</translation>
     </message>
     <message>
         <source>Conversion already started</source>
-        <translation type="unfinished"></translation>
+        <translation>変換はすでに開始されています</translation>
     </message>
 </context>
 <context>
     <name>BatchNotices</name>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Operation in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中</translation>
     </message>
     <message>
         <source>Conversion process interrupted by user</source>
-        <translation type="unfinished"></translation>
+        <translation>変換処理はユーザーによって中断されました</translation>
     </message>
     <message>
         <source>Conversion process completed</source>
-        <translation type="unfinished"></translation>
+        <translation>変換処理が完了しました</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>BatchProgress</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1× real time</source>
-        <translation type="unfinished"></translation>
+        <translation>実時間の %1 倍</translation>
     </message>
     <message>
         <source>about %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り約 %1</translation>
     </message>
 </context>
 <context>
     <name>BottomPanel</name>
     <message>
         <source>Conversion progress</source>
-        <translation type="unfinished"></translation>
+        <translation>変換の進行状況</translation>
     </message>
     <message>
         <source>Conversion speed and time left</source>
-        <translation type="unfinished"></translation>
+        <translation>変換速度と残り時間</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式：</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式</translation>
     </message>
     <message>
         <source>The format and preset of the audio files; Space or F4 chooses another</source>
-        <translation type="unfinished"></translation>
+        <translation>音声ファイルの形式とプリセット。Space または F4 で変更</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー：</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーの選択</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <source>Where the audio files go; F4 or Alt+Down chooses a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>音声ファイルの保存先。F4 または Alt+下矢印でフォルダーを選択</translation>
     </message>
     <message>
         <source>Follow Us</source>
-        <translation type="unfinished"></translation>
+        <translation>フォローする</translation>
     </message>
     <message>
         <source>Follow us on Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook でフォロー</translation>
     </message>
     <message>
         <source>Follow us on Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter でフォロー</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリの選択</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Print this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示して終了します。</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
         <source>Convert the named files and folders, then exit;
 needs no display.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定したファイルとフォルダーを変換して終了します。
+ディスプレイは不要です。</translation>
     </message>
     <message>
         <source>Write the audio files into &lt;dir&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声ファイルを &lt;dir&gt; に書き込みます。</translation>
     </message>
     <message>
         <source>Write each audio file beside its video.</source>
-        <translation type="unfinished"></translation>
+        <translation>各音声ファイルを元の動画と同じ場所に書き込みます。</translation>
     </message>
     <message>
         <source>Also take videos from sub-folders of named folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定したフォルダーのサブフォルダーからも
+動画を取り込みます。</translation>
     </message>
     <message>
         <source>Keep the folder structure: the audio of a video
 found in a named folder goes into the same
 sub-folders of the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー構造を維持します。指定したフォルダー
+内で見つかった動画の音声は、出力フォルダーの
+同じサブフォルダーに書き込まれます。</translation>
     </message>
     <message>
         <source>Output file name from the video&apos;s name and tags,
 e.g. &apos;{artist} - {title}&apos;; fields: {name} (the
 default), {title}, {artist}, {album}, {date},
 {track}, {lang}, {chapter}, {chapter_title}.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画の名前とタグから出力ファイル名を作ります。
+例：&apos;{artist} - {title}&apos;。フィールド：{name}（既定）、
+{title}、{artist}、{album}、{date}、
+{track}、{lang}、{chapter}、{chapter_title}。</translation>
     </message>
     <message>
         <source>Use the preset with this caption (any letter case).</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前のプリセットを使用します（大文字小文字を
+区別しません）。</translation>
     </message>
     <message>
         <source>Output format: %1.</source>
         <extracomment>%1 is the list of format names (mp3, wav, ...), typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出力形式：%1。</translation>
     </message>
     <message>
         <source>Audio codec of the format.</source>
-        <translation type="unfinished"></translation>
+        <translation>形式の音声コーデック。</translation>
     </message>
     <message>
         <source>Sample rate, or source: the source&apos;s (the nearest
 one the format can write).</source>
         <extracomment>&quot;source&quot; is typed as it is: keep it in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サンプリングレート。source はソースと同じ
+（その形式で書き込める最も近い値）。</translation>
     </message>
     <message>
         <source>Bit rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレート。</translation>
     </message>
     <message>
         <source>Channels: mono, stereo, 5.1, 7.1, or source: the
 source&apos;s (MP3 at most stereo).</source>
         <extracomment>mono, stereo, 5.1, 7.1 and source are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル：mono、stereo、5.1、7.1、または
+source（ソースと同じ。MP3 は最大ステレオ）。</translation>
     </message>
     <message>
         <source>Audio track of every video, counted from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>各動画の音声トラック（1 から数えます）。</translation>
     </message>
     <message>
         <source>Take the first audio track in the first of these
@@ -213,89 +223,115 @@ English names, comma-separated: jpn,eng); else
 the default track. Commentary and tracks for the
 visually or hearing impaired are passed over.
 -t wins when both are given.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画が持つ以下の言語のうち、最初の言語の最初の
+音声トラックを使います（ISO 639 コードまたは
+英語名をカンマ区切りで：jpn,eng）。該当しない
+場合は既定のトラックを使います。解説や視覚・
+聴覚障害者向けのトラックは除外されます。
+両方を指定した場合は -t が優先されます。</translation>
     </message>
     <message>
         <source>Every audio track of a video to its own file,
 &lt;name&gt;.&lt;language&gt;.&lt;ext&gt; (or &lt;name&gt;.track&lt;n&gt;.&lt;ext&gt;);
 all of a video&apos;s files are kept, or none; -t and
 --track-lang have no effect then.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画の各音声トラックを個別のファイルに書き出します。
+&lt;name&gt;.&lt;language&gt;.&lt;ext&gt;（または &lt;name&gt;.track&lt;n&gt;.&lt;ext&gt;）。
+動画のファイルはすべて残すか、何も残さないかの
+どちらかです。このとき -t と --track-lang は
+無効です。</translation>
     </message>
     <message>
         <source>When an output exists: ask, skip, overwrite, rename,
 or verify: skip it only when it holds the video&apos;s
 whole sound, else convert again.</source>
         <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出力が既に存在する場合：ask、skip、overwrite、
+rename、または verify（動画の音声全体を含む場合
+のみスキップし、それ以外は再変換）。</translation>
     </message>
     <message>
         <source>Conversions at once, 1 to 256; 0 = one per core.</source>
-        <translation type="unfinished"></translation>
+        <translation>同時に行う変換の数（1～256、0 = コアごとに 1 つ）。</translation>
     </message>
     <message>
         <source>Print only failures.</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗のみを表示します。</translation>
     </message>
     <message>
         <source>Also take the files and folders named in &lt;file&gt;,
 one per line (- reads standard input); empty lines
 are ignored, a CR ending a line is not part of
 the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;file&gt; に記載されたファイルとフォルダーも取り込み
+ます（1 行に 1 つ、- は標準入力から読み込み）。
+空行は無視され、行末の CR は名前に含まれません。</translation>
     </message>
     <message>
         <source>Names in the --files-from list end with NUL
 instead of a line end (find -print0); the report&apos;s
 Done:, Skipped: and Failed: records end with NUL.</source>
         <extracomment>Done:, Skipped: and Failed: are printed in English: keep them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--files-from のリスト内の名前を改行ではなく NUL で
+区切ります（find -print0）。レポートの Done:、
+Skipped:、Failed: の各レコードも NUL で終わります。</translation>
     </message>
     <message>
         <source>One JSON object per line on stdout for each input,
 then a summary object; other lines go to stderr.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力ごとに 1 行の JSON オブジェクトを stdout に
+出力し、最後に集計オブジェクトを出力します。
+その他の行は stderr に出力されます。</translation>
     </message>
     <message>
         <source>Append the same JSON lines to &lt;file&gt; (runs at
 once may share it).</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ JSON 行を &lt;file&gt; に追記します（同時に実行
+する複数のプロセスで共有できます）。</translation>
     </message>
     <message>
         <source>Print what would be converted into which file;
 convert and write nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>何をどのファイルに変換するかを表示します。
+変換も書き込みも行いません。</translation>
     </message>
     <message>
         <source>Neither read nor write the stored settings; the
 output folder is then the current one unless -o.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存された設定を読み書きしません。-o を指定し
+ない場合、出力フォルダーはカレントフォルダーです。</translation>
     </message>
     <message>
         <source>Start the window with an empty list and leave the
 saved list as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>空のリストでウィンドウを開き、保存されたリストは
+そのまま残します。</translation>
     </message>
     <message>
         <source>Keep the ffmpeg output of each failed file as
 &lt;dir&gt;/&lt;name&gt;.log.</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗した各ファイルの ffmpeg の出力を
+&lt;dir&gt;/&lt;name&gt;.log として保存します。</translation>
     </message>
     <message>
         <source>End of options; every following argument is a file
 or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>オプションの終わり。以降の引数はすべてファイル
+またはフォルダーです。</translation>
     </message>
     <message>
         <source>Usage: free-quillstone [options] [files and folders...]
        free-quillstone /AUTOMATE [files and folders...]
 Extracts the sound of video files into audio files.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方：free-quillstone [オプション] [ファイルとフォルダー…]
+        free-quillstone /AUTOMATE [ファイルとフォルダー…]
+動画ファイルの音声を抽出して音声ファイルに保存します。
+</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション：</translation>
     </message>
     <message>
         <source>Options apply to this run only; they are never saved.
@@ -306,49 +342,58 @@ trying again will not help; also when both kinds of failure occurred),
 (trying again may help), 64 wrong command line.
 </source>
         <extracomment>The exit codes (0, 1, 2, 75, 64) are what scripts read: keep them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オプションはこの実行にのみ適用され、保存されることはありません。
+終了ステータス：0 すべて変換またはスキップ済み、1 変換対象なし、
+2 入力に問題あり（動画でない、音声がない、読み込めない、ロスレス出力
+が一致しない：再試行しても解決しません。両方の種類の失敗が起きた
+場合も含む）、75 中断、エンコーダーの強制終了、書き込み失敗または
+ディスクがいっぱい（再試行で解決する可能性あり）、64 コマンドライン
+の誤り。
+</translation>
     </message>
     <message>
         <source>invalid track &apos;%1&apos;: give a number from 1</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック「%1」は無効です：1 以上の数値を指定してください</translation>
     </message>
     <message>
         <source>invalid track-lang: %1: give ISO 639 codes or English language names</source>
-        <translation type="unfinished"></translation>
+        <translation>track-lang が無効です：%1：ISO 639 コードまたは英語の言語名を指定してください</translation>
     </message>
     <message>
         <source>invalid jobs &apos;%1&apos;: allowed are 0 (one per core) to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jobs「%1」は無効です：0（コアごとに 1 つ）～ %2 を指定できます</translation>
     </message>
     <message>
         <source>invalid on-exists &apos;%1&apos;: allowed are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>on-exists「%1」は無効です：指定できる値は %2 です</translation>
     </message>
     <message>
         <source>free-quillstone: %1
 Try &apos;free-quillstone --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: %1
+詳しくは「free-quillstone --help」を実行してください。
+</translation>
     </message>
     <message>
         <source>unknown preset &apos;%1&apos;: allowed are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なプリセット「%1」：指定できる値は %2 です</translation>
     </message>
     <message>
         <source>unknown format &apos;%1&apos;: allowed are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な形式「%1」：指定できる値は %2 です</translation>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not a %2 preset</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット「%1」は %2 のプリセットではありません</translation>
     </message>
     <message>
         <source>unknown codec &apos;%1&apos; for %2: allowed are %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の不明なコーデック「%1」：指定できる値は %3 です</translation>
     </message>
     <message>
         <source>invalid %1 &apos;%2&apos; for %3: allowed are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 の %1「%2」は無効です：指定できる値は %4 です</translation>
     </message>
 </context>
 <context>
@@ -356,258 +401,259 @@ Try &apos;free-quillstone --help&apos; for more information.
     <message>
         <source>Component not installed.
 Please download and install it from our site.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンポーネントがインストールされていません。
+当サイトからダウンロードしてインストールしてください。</translation>
     </message>
 </context>
 <context>
     <name>ConversionList</name>
     <message>
         <source>Conversion List</source>
-        <translation type="unfinished"></translation>
+        <translation>変換リスト</translation>
     </message>
     <message>
         <source>Videos to convert; Space plays, Enter shows the properties, F4 chooses the audio track, Delete removes</source>
-        <translation type="unfinished"></translation>
+        <translation>変換する動画。Space で再生、Enter でプロパティを表示、F4 で音声トラックを選択、Delete で削除</translation>
     </message>
 </context>
 <context>
     <name>ConversionListModel</name>
     <message>
         <source>Duration %1</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ %1</translation>
     </message>
     <message>
         <source>Video %1</source>
-        <translation type="unfinished"></translation>
+        <translation>動画 %1</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ %1</translation>
     </message>
     <message>
         <source>Audio track %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>音声トラック %1/%2：%3</translation>
     </message>
     <message>
         <source>No audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>音声トラックなし</translation>
     </message>
     <message>
         <source>Status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>状態 %1</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 パーセント</translation>
     </message>
     <message>
         <source>Conversion List</source>
-        <translation type="unfinished"></translation>
+        <translation>変換リスト</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Removes %1 from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をリストから削除します</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>EncoderOptionsDialog</name>
     <message>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>出力設定</translation>
     </message>
     <message>
         <source>  Audio Settings  </source>
-        <translation type="unfinished"></translation>
+        <translation>  音声設定  </translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダー</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Sampling Rate (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプリングレート (Hz)</translation>
     </message>
     <message>
         <source>Bitrate (kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレート (kbps)</translation>
     </message>
     <message>
         <source>  Output  </source>
-        <translation type="unfinished"></translation>
+        <translation>  出力  </translation>
     </message>
     <message>
         <source>Use a video frame as cover art</source>
-        <translation type="unfinished"></translation>
+        <translation>動画のフレームをカバーアートに使用する</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Normalize loudness (EBU R128, −16 LUFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>ラウドネスを正規化する（EBU R128、−16 LUFS）</translation>
     </message>
 </context>
 <context>
     <name>EndNotification</name>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>
     <name>FileProperties::PropertiesWindow</name>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのプロパティ</translation>
     </message>
     <message>
         <source>The file&apos;s container and its streams</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのコンテナーとストリーム</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Video Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>映像ストリーム</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>コーデック</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレート</translation>
     </message>
     <message>
         <source>Framerate</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <source>Color depth</source>
-        <translation type="unfinished"></translation>
+        <translation>色深度</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Audio Stream %1</source>
-        <translation type="unfinished"></translation>
+        <translation>音声ストリーム %1</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Samplerate</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプリングレート</translation>
     </message>
     <message>
         <source>Subtitles %1</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕 %1</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
 </context>
 <context>
     <name>FilesList</name>
     <message>
         <source>cannot read the list &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>リスト「%1」を読み込めません：%2</translation>
     </message>
 </context>
 <context>
     <name>IntakeController</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリの選択</translation>
     </message>
 </context>
 <context>
     <name>IntakeRunner</name>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Could not add file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加できませんでした：%1</translation>
     </message>
 </context>
 <context>
     <name>IntakeWorker</name>
     <message>
         <source>An unexpected error stopped adding files.</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しないエラーのため、ファイルの追加が中止されました。</translation>
     </message>
 </context>
 <context>
     <name>ListStore</name>
     <message>
         <source>The saved list could not be read (%1); it was moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されたリストを読み込めませんでした（%1）。リストは %2 に移動されました</translation>
     </message>
     <message>
         <source>The saved list could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されたリストを読み込めませんでした（%1）</translation>
     </message>
     <message>
         <source>1 video of the saved list is gone; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されたリストの動画 1 件が見つからないため、除外しました</translation>
     </message>
     <message numerus="yes">
         <source>%n videos of the saved list are gone; they were left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>保存されたリストの動画 %n 件が見つからないため、除外しました</numerusform>
         </translation>
     </message>
 </context>
@@ -615,502 +661,505 @@ Please download and install it from our site.</source>
     <name>MainWindow</name>
     <message>
         <source>Add Video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を追加</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのプロパティ</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>変換</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>stop converting</comment>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Check Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新の確認</translation>
     </message>
     <message>
         <source>Encoder Options</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダーのオプション</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Quits the application</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを終了します</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>stop the preview</comment>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>File</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Action</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Tools</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Operation in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中</translation>
     </message>
     <message>
         <source>Operation in progress. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中です。しばらくお待ちください…</translation>
     </message>
     <message>
         <source>Unable to open help file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプファイル %1 を開けません</translation>
     </message>
 </context>
 <context>
     <name>NamePattern</name>
     <message>
         <source>unclosed { in the file name pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名のパターンに閉じられていない { があります</translation>
     </message>
     <message>
         <source>the file name pattern is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名のパターンが空です</translation>
     </message>
     <message>
         <source>unknown field {%1} in the file name pattern: allowed are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名のパターンに不明なフィールド {%1} があります：使用できるのは %2 です</translation>
     </message>
     <message>
         <source>the file name pattern gives an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名のパターンから空の名前ができます</translation>
     </message>
 </context>
 <context>
     <name>OverwriteDialog</name>
     <message>
         <source>Output file already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルは既に存在します</translation>
     </message>
     <message>
         <source>Output file already exists. Would you like to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルは既に存在します。上書きしますか？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい名前を入力</translation>
     </message>
     <message>
         <source>Apply action to the all files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルに適用する</translation>
     </message>
     <message>
         <source>%1
 
 You can change the default action in program settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+既定の動作はプログラムの設定で変更できます。</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既に存在します。
+置き換えますか？</translation>
     </message>
 </context>
 <context>
     <name>PlayerPanel</name>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Where the preview plays, in percent of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューの再生位置（動画全体に対する割合）</translation>
     </message>
     <message>
         <source>Preview time</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー時間</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Picture of the selected video while it plays</source>
-        <translation type="unfinished"></translation>
+        <translation>再生中の選択した動画の映像</translation>
     </message>
 </context>
 <context>
     <name>PresetChooser</name>
     <message>
         <source>Output formats</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
     <message>
         <source>Presets of the chosen format; Enter takes one</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した形式のプリセット。Enter で決定</translation>
     </message>
 </context>
 <context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>No audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音声なし</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中…</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>不完全</translation>
     </message>
     <message>
         <source>Not identical</source>
-        <translation type="unfinished"></translation>
+        <translation>不一致</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>free-quillstone: &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 「%1」はフォルダーではありません</translation>
     </message>
     <message>
         <source>free-quillstone: output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 出力フォルダー「%1」は存在しません</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ページ</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>全般</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source>Audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>音声トラック</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>インターフェース</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Decode files to same folder as original file</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じフォルダーに出力する</translation>
     </message>
     <message>
         <source>Open the output folder when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了したら出力フォルダーを開く</translation>
     </message>
     <message>
         <source>Recurse SubFolders. Converter will look into all subfolders for audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>サブフォルダーも検索する。すべてのサブフォルダー内のファイルを探します。</translation>
     </message>
     <message>
         <source>Prompt before overwriting existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>既存のファイルを上書きする前に確認する</translation>
     </message>
     <message>
         <source>Check for Updates at Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時に更新を確認する</translation>
     </message>
     <message>
         <source>Accept every common video format</source>
-        <translation type="unfinished"></translation>
+        <translation>一般的な動画形式をすべて受け付ける</translation>
     </message>
     <message>
         <source>Restore the list at start</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時にリストを復元する</translation>
     </message>
     <message>
         <source>Simultaneous conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>同時変換数</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Writes each audio file beside its video instead of into the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>各音声ファイルを出力フォルダーではなく、元の動画と同じ場所に書き込みます。</translation>
     </message>
     <message>
         <source>Shows the output folder in the file manager when a conversion ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換が終わるとファイルマネージャーで出力フォルダーを表示します。</translation>
     </message>
     <message>
         <source>Add Folder also adds the videos of all sub-folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>「フォルダーを追加」でサブフォルダー内の動画もすべて追加します。</translation>
     </message>
     <message>
         <source>Asks before an existing audio file is replaced; otherwise it is overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>既存の音声ファイルを置き換える前に確認します。オフの場合は上書きします。</translation>
     </message>
     <message>
         <source>Looks for a newer version of the program when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時にプログラムの新しいバージョンを確認します。</translation>
     </message>
     <message>
         <source>Takes every common video type (MP4, WebM and others) when files and folders are added; otherwise only AVI, DivX, MPEG, M4V, WMV, ASF, MKV and MOV files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルやフォルダーを追加するとき、一般的な動画形式（MP4、WebM など）をすべて受け付けます。オフの場合は AVI、DivX、MPEG、M4V、WMV、ASF、MKV、MOV ファイルのみです。</translation>
     </message>
     <message>
         <source>Brings back the conversion list with each video&apos;s status when the program starts again, also after a crash; converted videos are not converted twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムを再起動したとき（クラッシュ後も含む）、変換リストを各動画の状態とともに復元します。変換済みの動画が再度変換されることはありません。</translation>
     </message>
     <message>
         <source>How many files are converted at the same time. Auto runs one per processor core.</source>
-        <translation type="unfinished"></translation>
+        <translation>同時に変換するファイルの数。「自動」ではプロセッサーのコアごとに 1 つ実行します。</translation>
     </message>
     <message>
         <source>Web-site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web サイト：</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>メール：</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keep the folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー構造を維持する</translation>
     </message>
     <message>
         <source>The audio of a video found in an added folder goes into the same sub-folders of the output folder as the video below the added folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>追加したフォルダー内で見つかった動画の音声は、追加したフォルダーからその動画までと同じ、出力フォルダー内のサブフォルダーに書き込まれます。</translation>
     </message>
     <message>
         <source>Output file name</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイル名</translation>
     </message>
     <message>
         <source>How the audio files are named: {name} is the video&apos;s file name; {title}, {artist}, {album}, {date}, {track} and {lang} come from the video&apos;s tags, and a field the video lacks is left out with its separators.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声ファイルの名前の付け方。{name} は動画のファイル名、{title}、{artist}、{album}、{date}、{track}、{lang} は動画のタグから取得されます。動画にないフィールドは区切り文字ごと省略されます。</translation>
     </message>
     <message>
         <source>Fields: {name}, {title}, {artist}, {album}, {date}, {track}, {lang}</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド：{name}、{title}、{artist}、{album}、{date}、{track}、{lang}</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1（%2）</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外観</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>システム</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの既定</translation>
     </message>
     <message>
         <source>A new language applies when the program starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語はプログラムの再起動後に適用されます。</translation>
     </message>
     <message>
         <source>The language of the program&apos;s texts. System default follows the desktop&apos;s language when the program has it, else English.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムの表示言語。「システムの既定」では、デスクトップの言語に対応していればその言語を、それ以外の場合は英語を使います。</translation>
     </message>
     <message>
         <source>Light or dark colours. System follows the desktop&apos;s choice and switches with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>明るい配色または暗い配色。「システム」ではデスクトップの設定に従い、その変更にも追従します。</translation>
     </message>
     <message>
         <source>Preferred audio languages</source>
-        <translation type="unfinished"></translation>
+        <translation>優先する音声の言語</translation>
     </message>
     <message>
         <source>Every audio track to its own file</source>
-        <translation type="unfinished"></translation>
+        <translation>音声トラックごとに個別のファイルにする</translation>
     </message>
     <message>
         <source>A video added to the list starts with its first audio track in the first of these languages it has (ISO 639 codes or English names, separated by commas), else with its default track. Commentary and tracks for the visually or hearing impaired are passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>リストに追加した動画では、動画が持つ以下の言語のうち最初の言語の最初の音声トラック（ISO 639 コードまたは英語名、カンマ区切り）が選ばれ、該当しない場合は既定のトラックが選ばれます。解説や視覚・聴覚障害者向けのトラックは除外されます。</translation>
     </message>
     <message>
         <source>Converts every audio track of a video into a file of its own, named after the track&apos;s language or number; either all of a video&apos;s files are written or none.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画の各音声トラックを、トラックの言語または番号を名前に付けた個別のファイルに変換します。動画のファイルはすべて書き込まれるか、何も書き込まれないかのどちらかです。</translation>
     </message>
     <message>
         <source>%1: use ISO 639 codes or English names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：ISO 639 コードまたは英語名を使用してください。</translation>
     </message>
 </context>
 <context>
     <name>TrackChoice</name>
     <message>
         <source>unknown language &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な言語「%1」</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Could not download file version information from: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのバージョン情報をダウンロードできませんでした：%1</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>There is a new version %1 of this program%3available at %2%3Do you want to download it now?</source>
         <extracomment>%3 is a line break.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムの新しいバージョン %1 が%3%2 で入手できます。%3今すぐダウンロードしますか？</translation>
     </message>
     <message>
         <source>You already have the latest version %1 of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムは最新バージョン %1 です</translation>
     </message>
 </context>
 <context>
     <name>VideoFiles</name>
     <message>
         <source>Video Files (%1);;AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov);;Other Video Files (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ファイル (%1);;AVI ファイル (*.avi);;DivX ファイル (*.div *.divx);;MPEG ファイル (*.mpg *.mpeg *.m4v);;Windows Media Video (*.wmv *.asf);;Matroska ファイル (*.mkv);;QuickTime ファイル (*.mov);;その他の動画ファイル (%2)</translation>
     </message>
 </context>
 <context>
     <name>WaitDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>  Adding Video Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>  動画ファイルを追加しています…</translation>
     </message>
 </context>
 </TS>
