@@ -127,7 +127,7 @@ void AutomaticRun::intakeFinished(int failures)
         return;
     }
     if (!m_anyNamed) {
-        line(stderr, QStringLiteral("free-quillstone: no files or folders to convert"));
+        line(stderr, tr("free-quillstone: no files or folders to convert"));
         finish(summary, NothingToConvert);
         return;
     }
@@ -222,7 +222,7 @@ void AutomaticRun::keepLog(const BatchDriver::RowOutcome &o)
     QByteArray text = (o.log.join(u'\n') + u'\n').toLocal8Bit();
     if (!QDir().mkpath(m_logFolder) || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size()
         || !file.commit())
-        line(stderr, QStringLiteral("free-quillstone: cannot keep the log %1: %2").arg(path, file.errorString()));
+        line(stderr, tr("free-quillstone: cannot keep the log %1: %2").arg(path, file.errorString()));
 }
 
 void AutomaticRun::batchFinished(bool interrupted)

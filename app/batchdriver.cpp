@@ -50,6 +50,12 @@ QString BatchDriver::Summary::text() const
     return QStringLiteral("%1 converted, %2 skipped, %3 failed").arg(converted).arg(skipped).arg(failed);
 }
 
+QString BatchDriver::Summary::shownText() const
+{
+    //: A summary of counts; a form like "Converted: %1, skipped: %2, failed: %3" keeps it free of plurals.
+    return BatchDriver::tr("%1 converted, %2 skipped, %3 failed").arg(converted).arg(skipped).arg(failed);
+}
+
 QString BatchDriver::Summary::interruptedText() const
 {
     return text() + QStringLiteral(", %1 stopped, %2 not started").arg(stopped).arg(notStarted.size());
@@ -91,11 +97,11 @@ QString BatchDriver::refusalText(StartCheck check)
 {
     switch (check) {
     case StartCheck::NoOutputFolder:
-        return QStringLiteral("Output folder does not exists! Please select another folder.");
+        return tr("Output folder does not exists! Please select another folder.");
     case StartCheck::EmptyList:
-        return QStringLiteral("Conversion list is empty. Please add files before start conversion.");
+        return tr("Conversion list is empty. Please add files before start conversion.");
     case StartCheck::AlreadyRunning:
-        return QStringLiteral("Conversion already started");
+        return tr("Conversion already started");
     case StartCheck::Ready:
         break;
     }

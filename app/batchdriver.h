@@ -65,6 +65,9 @@ public:
         QString text() const;
         // "2 converted, 0 skipped, 0 failed, 1 stopped, 3 not started"
         QString interruptedText() const;
+        // text() in the interface's language, for people (the automatic
+        // mode's summary line stays as scripts read it).
+        QString shownText() const;
     };
 
     // All that is known about a row once it has ended.

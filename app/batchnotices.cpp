@@ -1,5 +1,6 @@
 #include "app/batchnotices.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace BatchNotices {
@@ -9,13 +10,13 @@ void showRefusal(BatchDriver::StartCheck check, QWidget *window)
     const QString text = BatchDriver::refusalText(check);
     switch (check) {
     case BatchDriver::StartCheck::NoOutputFolder:
-        QMessageBox::critical(nullptr, QStringLiteral("Error!"), text);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("BatchNotices", "Error!"), text);
         break;
     case BatchDriver::StartCheck::EmptyList:
-        QMessageBox::warning(nullptr, QStringLiteral("Warning!"), text);
+        QMessageBox::warning(nullptr, QCoreApplication::translate("BatchNotices", "Warning!"), text);
         break;
     case BatchDriver::StartCheck::AlreadyRunning:
-        QMessageBox::warning(window, QStringLiteral("Operation in progress"), text);
+        QMessageBox::warning(window, QCoreApplication::translate("BatchNotices", "Operation in progress"), text);
         break;
     case BatchDriver::StartCheck::Ready:
         break;
@@ -24,16 +25,16 @@ void showRefusal(BatchDriver::StartCheck check, QWidget *window)
 
 QString endText(bool interrupted)
 {
-    return interrupted ? QStringLiteral("Conversion process interrupted by user")
-                       : QStringLiteral("Conversion process completed");
+    return interrupted ? QCoreApplication::translate("BatchNotices", "Conversion process interrupted by user")
+                       : QCoreApplication::translate("BatchNotices", "Conversion process completed");
 }
 
 void showEnd(bool interrupted, const BatchDriver::Summary &summary)
 {
     QMessageBox box(interrupted ? QMessageBox::Warning : QMessageBox::Information,
-                    interrupted ? QStringLiteral("Canceled") : QStringLiteral("Finished"), endText(interrupted));
+                    interrupted ? QCoreApplication::translate("BatchNotices", "Canceled") : QCoreApplication::translate("BatchNotices", "Finished"), endText(interrupted));
     if (summary.skipped > 0 || summary.failed > 0)
-        box.setInformativeText(summary.text());
+        box.setInformativeText(summary.shownText());
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "app/batchprogress.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,15 +73,15 @@ double BatchProgress::mediaSecondsDone() const
 QString BatchProgress::statusText(qint64 elapsedMs) const
 {
     static const QString dot = QStringLiteral(" \u00b7 ");
-    QString text = QStringLiteral("%1 of %2").arg(m_finished).arg(m_weights.size());
+    QString text = QCoreApplication::translate("BatchProgress", "%1 of %2").arg(m_finished).arg(m_weights.size());
     const double done = mediaSecondsDone();
     if (m_totalSeconds <= 0 || elapsedMs < 1000 || done <= 0)
         return text;
     const double speed = done / (double(elapsedMs) / 1000.0);
     const double left = std::max(0.0, m_totalSeconds - done) / speed;
-    text += dot + QStringLiteral("%1\u00d7 real time").arg(speed >= 10 ? QString::number(qRound(speed))
+    text += dot + QCoreApplication::translate("BatchProgress", "%1× real time").arg(speed >= 10 ? QString::number(qRound(speed))
                                                                         : QString::number(speed, 'f', 1));
-    text += dot + QStringLiteral("about %1 left").arg(durationText(left));
+    text += dot + QCoreApplication::translate("BatchProgress", "about %1 left").arg(durationText(left));
     return text;
 }
 

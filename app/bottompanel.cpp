@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 
@@ -74,7 +75,8 @@ private:
             r.translate(dx, 0);
         else if (item.a == Stretch)
             r.setWidth(qMax(1, r.width() + dx));
-        item.w->setGeometry(r);
+        // Right-to-left, the design mirrors.
+        item.w->setGeometry(QStyle::visualRect(m_panel->layoutDirection(), m_panel->rect(), r));
     }
 
     QWidget *m_panel;
@@ -97,7 +99,7 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
-    progressBar->setAccessibleName(QStringLiteral("Conversion progress"));
+    progressBar->setAccessibleName(tr("Conversion progress"));
     keeper->add(progressBar, QRect(8, 16, 898, 17), AnchorKeeper::Stretch);
 
     // Speed and time left of a running batch, in small print under the bar.
@@ -108,12 +110,29 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
         f.setPixelSize(10);
         statusLine->setFont(f);
     }
-    statusLine->setAccessibleName(QStringLiteral("Conversion speed and time left"));
-    keeper->add(statusLine, QRect(8, 33, 898, 14), AnchorKeeper::Stretch);
+    statusLine->setAccessibleName(tr("Conversion speed and time left"));
 
-    outputFormatLabel = new QLabel(QStringLiteral("Output Format:"), this);
+    // Captions longer than the English ones (other languages) widen their
+    // column and the fields give up the room; English keeps the design.
+    // The status line ends where the fields end, clear of the buttons.
+    QFont followFont(QStringLiteral("Arial"));
+    followFont.setStyleHint(QFont::SansSerif);
+    followFont.setPixelSize(13);
+    followFont.setBold(true);
+    const QFontMetrics fm(font());
+    const int labelWidth =
+        qMax(85, qMax(fm.horizontalAdvance(tr("Output Format:")), fm.horizontalAdvance(tr("Output Folder:"))) + 2);
+    const int fieldX = 104 + labelWidth - 85;
+    const int buttonWidth =
+        qMax(98, qMax(fm.horizontalAdvance(encoderOptions->text()), fm.horizontalAdvance(openFolder->text())) + 24);
+    const int followWidth = qMax(80, QFontMetrics(followFont).horizontalAdvance(tr("Follow Us")) + 2);
+    const int buttonX = qMin(795, 905 - followWidth - 6) - buttonWidth;
+    const int fieldWidth = buttonX - 16 - fieldX;
+    keeper->add(statusLine, QRect(8, 33, fieldX + fieldWidth - 8, 14), AnchorKeeper::Stretch);
+
+    outputFormatLabel = new QLabel(tr("Output Format:"), this);
     outputFormatLabel->setObjectName(QStringLiteral("outputFormatLabel"));
-    keeper->add(outputFormatLabel, QRect(17, 51, 85, 15), AnchorKeeper::Left);
+    keeper->add(outputFormatLabel, QRect(17, 51, labelWidth, 15), AnchorKeeper::Left);
 
     formatBox = new QLabel(this);
     formatBox->setObjectName(QStringLiteral("formatBox"));
@@ -129,10 +148,10 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     // A box the mouse opens, so the keyboard must reach it too: it takes the
     // focus and opens on Space, Enter, F4 or Alt+Down (eventFilter).
     formatBox->setFocusPolicy(Qt::StrongFocus);
-    formatBox->setAccessibleName(QStringLiteral("Output Format"));
+    formatBox->setAccessibleName(tr("Output Format"));
     formatBox->setAccessibleDescription(
-        QStringLiteral("The format and preset of the audio files; Space or F4 chooses another"));
-    keeper->add(formatBox, QRect(104, 48, 577, 21), AnchorKeeper::Stretch);
+        tr("The format and preset of the audio files; Space or F4 chooses another"));
+    keeper->add(formatBox, QRect(fieldX, 48, fieldWidth, 21), AnchorKeeper::Stretch);
 
     formatBoxArrow = new QLabel(formatBox);
     formatBoxArrow->setObjectName(QStringLiteral("formatBoxArrow"));
@@ -147,49 +166,45 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     connect(encoderOptionsButton, &QPushButton::clicked, encoderOptions, &QAction::trigger);
     connect(encoderOptions, &QAction::changed, encoderOptionsButton,
             [this, encoderOptions] { encoderOptionsButton->setEnabled(encoderOptions->isEnabled()); });
-    keeper->add(encoderOptionsButton, QRect(697, 43, 98, 28), AnchorKeeper::Right);
+    keeper->add(encoderOptionsButton, QRect(buttonX, 43, buttonWidth, 28), AnchorKeeper::Right);
 
-    outputFolderLabel = new QLabel(QStringLiteral("Output Folder:"), this);
+    outputFolderLabel = new QLabel(tr("Output Folder:"), this);
     outputFolderLabel->setObjectName(QStringLiteral("outputFolderLabel"));
-    keeper->add(outputFolderLabel, QRect(17, 83, 85, 15), AnchorKeeper::Left);
+    keeper->add(outputFolderLabel, QRect(17, 83, labelWidth, 15), AnchorKeeper::Left);
 
     outputFolderEdit = new QLineEdit(this);
     outputFolderEdit->setObjectName(QStringLiteral("outputFolderEdit"));
     outputFolderEdit->setText(m_settings.outputFolder);
     outputFolderButton = outputFolderEdit->addAction(appIcon(tiFolder), QLineEdit::TrailingPosition);
     outputFolderButton->setObjectName(QStringLiteral("outputFolderButton"));
-    outputFolderButton->setToolTip(QStringLiteral("Select Output Folder"));
+    outputFolderButton->setToolTip(tr("Select Output Folder"));
     connect(outputFolderButton, &QAction::triggered, this, &BottomPanel::chooseOutputFolder);
-    outputFolderEdit->setAccessibleName(QStringLiteral("Output Folder"));
+    outputFolderEdit->setAccessibleName(tr("Output Folder"));
     outputFolderEdit->setAccessibleDescription(
-        QStringLiteral("Where the audio files go; F4 or Alt+Down chooses a folder"));
+        tr("Where the audio files go; F4 or Alt+Down chooses a folder"));
     outputFolderEdit->installEventFilter(this);
     // A folder typed into the box is the output folder from then on. Taken
     // at every edit: Convert from the toolbar or F5 leaves the focus in the
     // box, so waiting for the edit to finish would convert into the old one.
     connect(outputFolderEdit, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_settings.outputFolder = text; });
-    keeper->add(outputFolderEdit, QRect(104, 80, 577, 21), AnchorKeeper::Stretch);
+    keeper->add(outputFolderEdit, QRect(fieldX, 80, fieldWidth, 21), AnchorKeeper::Stretch);
 
     openFolderButton = new QPushButton(openFolder->text(), this);
     openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
     openFolderButton->setCursor(Qt::PointingHandCursor);
     connect(openFolderButton, &QPushButton::clicked, openFolder, &QAction::trigger);
-    keeper->add(openFolderButton, QRect(697, 74, 98, 28), AnchorKeeper::Right);
+    keeper->add(openFolderButton, QRect(buttonX, 74, buttonWidth, 28), AnchorKeeper::Right);
 
-    followUsLabel = new QLabel(QStringLiteral("Follow Us"), this);
+    followUsLabel = new QLabel(tr("Follow Us"), this);
     followUsLabel->setObjectName(QStringLiteral("followUsLabel"));
     {
-        QFont f(QStringLiteral("Arial"));
-        f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(13);
-        f.setBold(true);
-        followUsLabel->setFont(f);
+        followUsLabel->setFont(followFont);
         QPalette p = followUsLabel->palette();
         p.setColor(QPalette::WindowText, QColor(9, 157, 247));
         followUsLabel->setPalette(p);
     }
-    keeper->add(followUsLabel, QRect(825, 50, 80, 17), AnchorKeeper::Right);
+    keeper->add(followUsLabel, QRect(905 - followWidth, 50, followWidth, 17), AnchorKeeper::Right);
 
     auto makeSocial = [&](const char *name, int icon, const QString &hint, int x, const QString &page) {
         auto *b = new QToolButton(this);
@@ -204,9 +219,9 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
         connect(b, &QToolButton::clicked, this, [page] { openAddress(page); });
         return b;
     };
-    facebookButton = makeSocial("facebookButton", tiFacebook, QStringLiteral("Follow us on Facebook"), 825,
+    facebookButton = makeSocial("facebookButton", tiFacebook, tr("Follow us on Facebook"), 825,
                                 Maker::facebookPage());
-    twitterButton = makeSocial("twitterButton", tiTwitter, QStringLiteral("Follow us on Twitter"), 859,
+    twitterButton = makeSocial("twitterButton", tiTwitter, tr("Follow us on Twitter"), 859,
                                Maker::twitterPage());
 
     presetChooser = new PresetChooser(m_settings.preset, window);
@@ -318,7 +333,7 @@ void BottomPanel::showEncoderOptions()
 
 void BottomPanel::chooseOutputFolder()
 {
-    const QString dir = QFileDialog::getExistingDirectory(m_window, QStringLiteral("Select Directory"),
+    const QString dir = QFileDialog::getExistingDirectory(m_window, tr("Select Directory"),
                                                           m_settings.outputFolder, QFileDialog::ShowDirsOnly);
     if (dir.isEmpty())
         return;

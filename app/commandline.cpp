@@ -67,108 +67,144 @@ QString CommandLine::versionText()
                                          QString::fromUtf8(VersionInfo::FileVersion));
 }
 
+namespace {
+
+// One option of the help: its names as typed, and what it does (line
+// breaks where the text wraps; the continuation lines line up under the
+// first).
+struct HelpEntry
+{
+    const char *names;
+    const char *text;
+};
+
+// The option names stay as typed; only the description is translated.
+const HelpEntry kHelpEntries[] = {
+    {"-h, --help", QT_TRANSLATE_NOOP("CommandLine", "Print this help and exit.")},
+    {"-v, --version", QT_TRANSLATE_NOOP("CommandLine", "Print the version and exit.")},
+    {"-a, --automate", QT_TRANSLATE_NOOP("CommandLine", "Convert the named files and folders, then exit;\n"
+                                                         "needs no display.")},
+    {"-o, --output <dir>", QT_TRANSLATE_NOOP("CommandLine", "Write the audio files into <dir>.")},
+    {"--same-folder", QT_TRANSLATE_NOOP("CommandLine", "Write each audio file beside its video.")},
+    {"-r, --recursive", QT_TRANSLATE_NOOP("CommandLine", "Also take videos from sub-folders of named folders.")},
+    {"--keep-tree", QT_TRANSLATE_NOOP("CommandLine", "Keep the folder structure: the audio of a video\n"
+                                                      "found in a named folder goes into the same\n"
+                                                      "sub-folders of the output folder.")},
+    {"--name <pattern>", QT_TRANSLATE_NOOP("CommandLine", "Output file name from the video's name and tags,\n"
+                                                           "e.g. '{artist} - {title}'; fields: {name} (the\n"
+                                                           "default), {title}, {artist}, {album}, {date},\n"
+                                                           "{track}, {lang}, {chapter}, {chapter_title}.")},
+    {"-p, --preset <name>", QT_TRANSLATE_NOOP("CommandLine", "Use the preset with this caption (any letter case).")},
+    //: %1 is the list of format names (mp3, wav, ...), typed as they are.
+    {"-f, --format <format>", QT_TRANSLATE_NOOP("CommandLine", "Output format: %1.")},
+    {"--codec <name>", QT_TRANSLATE_NOOP("CommandLine", "Audio codec of the format.")},
+    //: "source" is typed as it is: keep it in English.
+    {"--rate <hz>", QT_TRANSLATE_NOOP("CommandLine", "Sample rate, or source: the source's (the nearest\n"
+                                                      "one the format can write).")},
+    {"--bitrate <kbps>", QT_TRANSLATE_NOOP("CommandLine", "Bit rate.")},
+    //: mono, stereo, 5.1, 7.1 and source are typed as they are: keep them in English.
+    {"--channels <layout>", QT_TRANSLATE_NOOP("CommandLine", "Channels: mono, stereo, 5.1, 7.1, or source: the\n"
+                                                              "source's (MP3 at most stereo).")},
+    {"-t, --track <n>", QT_TRANSLATE_NOOP("CommandLine", "Audio track of every video, counted from 1.")},
+    {"--track-lang <langs>", QT_TRANSLATE_NOOP("CommandLine", "Take the first audio track in the first of these\n"
+                                                               "languages that a video has (ISO 639 codes or\n"
+                                                               "English names, comma-separated: jpn,eng); else\n"
+                                                               "the default track. Commentary and tracks for the\n"
+                                                               "visually or hearing impaired are passed over.\n"
+                                                               "-t wins when both are given.")},
+    {"--all-tracks", QT_TRANSLATE_NOOP("CommandLine", "Every audio track of a video to its own file,\n"
+                                                       "<name>.<language>.<ext> (or <name>.track<n>.<ext>);\n"
+                                                       "all of a video's files are kept, or none; -t and\n"
+                                                       "--track-lang have no effect then.")},
+    //: ask, skip, overwrite, rename and verify are typed as they are: keep them in English.
+    {"--split-chapters", QT_TRANSLATE_NOOP("CommandLine", "A video with chapters gives one file per chapter,\n"
+                                                          "<name>/<nn> - <chapter title>.<ext> (or as --name\n"
+                                                          "says when it uses {chapter} or {chapter_title}),\n"
+                                                          "tagged track n/total; all of a video's files are\n"
+                                                          "kept, or none. Not with --all-tracks.")},
+    {"--lyrics", QT_TRANSLATE_NOOP("CommandLine", "From a text subtitle track (the audio track's\n"
+                                                  "language, else the default, else the first):\n"
+                                                  "a synced <name>.lrc beside each file and the\n"
+                                                  "text as its lyrics tag (not in WAV).")},
+    {"--on-exists <action>", QT_TRANSLATE_NOOP("CommandLine", "When an output exists: ask, skip, overwrite, rename,\n"
+                                                               "or verify: skip it only when it holds the video's\n"
+                                                               "whole sound, else convert again.")},
+    {"-j, --jobs <n>", QT_TRANSLATE_NOOP("CommandLine", "Conversions at once, 1 to 256; 0 = one per core.")},
+    {"-q, --quiet", QT_TRANSLATE_NOOP("CommandLine", "Print only failures.")},
+    {"--files-from <file>", QT_TRANSLATE_NOOP("CommandLine", "Also take the files and folders named in <file>,\n"
+                                                              "one per line (- reads standard input); empty lines\n"
+                                                              "are ignored, a CR ending a line is not part of\n"
+                                                              "the name.")},
+    //: Done:, Skipped: and Failed: are printed in English: keep them.
+    {"-0, --null", QT_TRANSLATE_NOOP("CommandLine", "Names in the --files-from list end with NUL\n"
+                                                     "instead of a line end (find -print0); the report's\n"
+                                                     "Done:, Skipped: and Failed: records end with NUL.")},
+    {"--json", QT_TRANSLATE_NOOP("CommandLine", "One JSON object per line on stdout for each input,\n"
+                                                 "then a summary object; other lines go to stderr.")},
+    {"--report <file>", QT_TRANSLATE_NOOP("CommandLine", "Append the same JSON lines to <file> (runs at\n"
+                                                          "once may share it).")},
+    {"--dry-run", QT_TRANSLATE_NOOP("CommandLine", "Print what would be converted into which file;\n"
+                                                    "convert and write nothing.")},
+    {"--no-config", QT_TRANSLATE_NOOP("CommandLine", "Neither read nor write the stored settings; the\n"
+                                                      "output folder is then the current one unless -o.")},
+    {"--no-restore", QT_TRANSLATE_NOOP("CommandLine", "Start the window with an empty list and leave the\n"
+                                                       "saved list as it is.")},
+    {"--log-dir <dir>", QT_TRANSLATE_NOOP("CommandLine", "Keep the ffmpeg output of each failed file as\n"
+                                                          "<dir>/<name>.log.")},
+    {"--watch", QT_TRANSLATE_NOOP("CommandLine", "Watch the named folders (with -r their sub-folders\n"
+                                                 "too) and convert every video that appears in them\n"
+                                                 "once it is complete, until stopped (SIGTERM,\n"
+                                                 "SIGINT, SIGHUP); files that came meanwhile are\n"
+                                                 "converted at the start. A journal in\n"
+                                                 "$XDG_STATE_HOME/free-quillstone keeps what was\n"
+                                                 "converted or failed: nothing is converted twice,\n"
+                                                 "a failed video is tried again once it changed.\n"
+                                                 "Needs no display. As a systemd user service:\n"
+                                                 "systemctl --user enable --now\n"
+                                                 "free-quillstone-watch@$(systemd-escape --path DIR).service\n"
+                                                 "(options in ~/.config/free-quillstone/watch.env).")},
+    {"--settle <seconds>", QT_TRANSLATE_NOOP("CommandLine", "With --watch: a video is complete when its size\n"
+                                                            "and time stayed the same this long and no writer\n"
+                                                            "holds it (default 3).")},
+    {"--", QT_TRANSLATE_NOOP("CommandLine", "End of options; every following argument is a file\n"
+                                             "or folder.")},
+};
+
+// Width of the column of option names, the two leading spaces included.
+constexpr int kHelpNameColumn = 27;
+
+} // namespace
+
 QString CommandLine::helpText()
 {
     buildTables();
-    return QStringLiteral(
-        "Usage: free-quillstone [options] [files and folders...]\n"
-        "       free-quillstone /AUTOMATE [files and folders...]\n"
-        "Extracts the sound of video files into audio files.\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help               Print this help and exit.\n"
-        "  -v, --version            Print the version and exit.\n"
-        "  -a, --automate           Convert the named files and folders, then exit;\n"
-        "                           needs no display.\n"
-        "  -o, --output <dir>       Write the audio files into <dir>.\n"
-        "  --same-folder            Write each audio file beside its video.\n"
-        "  -r, --recursive          Also take videos from sub-folders of named folders.\n"
-        "  --keep-tree              Keep the folder structure: the audio of a video\n"
-        "                           found in a named folder goes into the same\n"
-        "                           sub-folders of the output folder.\n"
-        "  --name <pattern>         Output file name from the video's name and tags,\n"
-        "                           e.g. '{artist} - {title}'; fields: {name} (the\n"
-        "                           default), {title}, {artist}, {album}, {date},\n"
-        "                           {track}, {lang}, {chapter}, {chapter_title}.\n"
-        "  -p, --preset <name>      Use the preset with this caption (any letter case).\n"
-        "  -f, --format <format>    Output format: %1.\n"
-        "  --codec <name>           Audio codec of the format.\n"
-        "  --rate <hz>              Sample rate, or source: the source's (the nearest\n"
-        "                           one the format can write).\n"
-        "  --bitrate <kbps>         Bit rate.\n"
-        "  --channels <layout>      Channels: mono, stereo, 5.1, 7.1, or source: the\n"
-        "                           source's (MP3 at most stereo).\n"
-        "  -t, --track <n>          Audio track of every video, counted from 1.\n"
-        "  --track-lang <langs>     Take the first audio track in the first of these\n"
-        "                           languages that a video has (ISO 639 codes or\n"
-        "                           English names, comma-separated: jpn,eng); else\n"
-        "                           the default track. Commentary and tracks for the\n"
-        "                           visually or hearing impaired are passed over.\n"
-        "                           -t wins when both are given.\n"
-        "  --all-tracks             Every audio track of a video to its own file,\n"
-        "                           <name>.<language>.<ext> (or <name>.track<n>.<ext>);\n"
-        "                           all of a video's files are kept, or none; -t and\n"
-        "                           --track-lang have no effect then.\n"
-        "  --split-chapters         A video with chapters gives one file per chapter,\n"
-        "                           <name>/<nn> - <chapter title>.<ext> (or as --name\n"
-        "                           says when it uses {chapter} or {chapter_title}),\n"
-        "                           tagged track n/total; all of a video's files are\n"
-        "                           kept, or none. Not with --all-tracks.\n"
-        "  --lyrics                 From a text subtitle track (the audio track's\n"
-        "                           language, else the default, else the first):\n"
-        "                           a synced <name>.lrc beside each file and the\n"
-        "                           text as its lyrics tag (not in WAV).\n"
-        "  --on-exists <action>     When an output exists: ask, skip, overwrite, rename,\n"
-        "                           or verify: skip it only when it holds the video's\n"
-        "                           whole sound, else convert again.\n"
-        "  -j, --jobs <n>           Conversions at once, 1 to 256; 0 = one per core.\n"
-        "  -q, --quiet              Print only failures.\n"
-        "  --files-from <file>      Also take the files and folders named in <file>,\n"
-        "                           one per line (- reads standard input); empty lines\n"
-        "                           are ignored, a CR ending a line is not part of\n"
-        "                           the name.\n"
-        "  -0, --null               Names in the --files-from list end with NUL\n"
-        "                           instead of a line end (find -print0); the report's\n"
-        "                           Done:, Skipped: and Failed: records end with NUL.\n"
-        "  --json                   One JSON object per line on stdout for each input,\n"
-        "                           then a summary object; other lines go to stderr.\n"
-        "  --report <file>          Append the same JSON lines to <file> (runs at\n"
-        "                           once may share it).\n"
-        "  --dry-run                Print what would be converted into which file;\n"
-        "                           convert and write nothing.\n"
-        "  --no-config              Neither read nor write the stored settings; the\n"
-        "                           output folder is then the current one unless -o.\n"
-        "  --no-restore             Start the window with an empty list and leave the\n"
-        "                           saved list as it is.\n"
-        "  --log-dir <dir>          Keep the ffmpeg output of each failed file as\n"
-        "                           <dir>/<name>.log.\n"
-        "  --watch                  Watch the named folders (with -r their sub-folders\n"
-        "                           too) and convert every video that appears in them\n"
-        "                           once it is complete, until stopped (SIGTERM,\n"
-        "                           SIGINT, SIGHUP); files that came meanwhile are\n"
-        "                           converted at the start. A journal in\n"
-        "                           $XDG_STATE_HOME/free-quillstone keeps what was\n"
-        "                           converted or failed: nothing is converted twice,\n"
-        "                           a failed video is tried again once it changed.\n"
-        "                           Needs no display. As a systemd user service:\n"
-        "                           systemctl --user enable --now\n"
-        "                           free-quillstone-watch@$(systemd-escape --path DIR).service\n"
-        "                           (options in ~/.config/free-quillstone/watch.env).\n"
-        "  --settle <seconds>       With --watch: a video is complete when its size\n"
-        "                           and time stayed the same this long and no writer\n"
-        "                           holds it (default 3).\n"
-        "  --                       End of options; every following argument is a file\n"
-        "                           or folder.\n"
-        "\n"
-        "Options apply to this run only; they are never saved.\n"
-        "Exit status: 0 all converted or skipped, 1 nothing to convert, 2 an input\n"
-        "is bad (not a video, no audio, unreadable, a lossless output not identical:\n"
-        "trying again will not help; also when both kinds of failure occurred),\n"
-        "75 interrupted, an encoder killed, a write failed or the disk was full\n"
-        "(trying again may help), 64 wrong command line.\n"
-        "With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above\n"
-        "for what failed while watching, 1 the folders cannot be watched.\n")
-        .arg(joined(formatKeys()));
+    QString text = tr("Usage: free-quillstone [options] [files and folders...]\n"
+                      "       free-quillstone /AUTOMATE [files and folders...]\n"
+                      "Extracts the sound of video files into audio files.\n");
+    text += QLatin1Char('\n');
+    text += tr("Options:") + QLatin1Char('\n');
+    const QString indent(kHelpNameColumn, QLatin1Char(' '));
+    for (const HelpEntry &entry : kHelpEntries) {
+        QString description = tr(entry.text);
+        if (description.contains(QLatin1String("%1")))
+            description = description.arg(joined(formatKeys()));
+        const QStringList lines = description.split(QLatin1Char('\n'));
+        QString names = QStringLiteral("  ") + QLatin1String(entry.names);
+        text += names.leftJustified(kHelpNameColumn - 1) + QLatin1Char(' ') + lines.first() + QLatin1Char('\n');
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            text += indent + lines.at(i) + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n');
+    //: The exit codes (0, 1, 2, 75, 64) are what scripts read: keep them.
+    text += tr("Options apply to this run only; they are never saved.\n"
+               "Exit status: 0 all converted or skipped, 1 nothing to convert, 2 an input\n"
+               "is bad (not a video, no audio, unreadable, a lossless output not identical:\n"
+               "trying again will not help; also when both kinds of failure occurred),\n"
+               "75 interrupted, an encoder killed, a write failed or the disk was full\n"
+               "(trying again may help), 64 wrong command line.\n");
+    text += tr("With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above\n"
+               "for what failed while watching, 1 the folders cannot be watched.\n");
+    return text;
 }
 
 CommandLine CommandLine::parse(const QStringList &arguments)
@@ -271,14 +307,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         bool ok = false;
         const int n = parser.value(track).toInt(&ok);
         if (!ok || n < 1)
-            return usage(QStringLiteral("invalid track '%1': give a number from 1").arg(parser.value(track)));
+            return usage(tr("invalid track '%1': give a number from 1").arg(parser.value(track)));
         c.track = n - 1;
     }
     if (parser.isSet(trackLang)) {
         QString error;
         c.trackLanguages = TrackChoice::parseLanguages(parser.value(trackLang), &error);
         if (!c.trackLanguages)
-            return usage(QStringLiteral("invalid track-lang: %1: give ISO 639 codes or English language names")
+            return usage(tr("invalid track-lang: %1: give ISO 639 codes or English language names")
                              .arg(error));
     }
     c.allTracks = parser.isSet(allTracks);
@@ -287,12 +323,12 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     // Which file would a chapter of the second track be? Neither answer is
     // what everyone expects: the two are not combined.
     if (c.allTracks && c.splitChapters)
-        return usage(QStringLiteral("--split-chapters and --all-tracks cannot be combined"));
+        return usage(tr("--split-chapters and --all-tracks cannot be combined"));
     if (parser.isSet(jobs)) {
         bool ok = false;
         const int n = parser.value(jobs).toInt(&ok);
         if (!ok || n < 0 || n > MaxJobs)
-            return usage(QStringLiteral("invalid jobs '%1': allowed are 0 (one per core) to %2")
+            return usage(tr("invalid jobs '%1': allowed are 0 (one per core) to %2")
                              .arg(parser.value(jobs))
                              .arg(MaxJobs));
         c.jobs = n;
@@ -302,7 +338,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                                          QStringLiteral("rename"), QStringLiteral("verify")};
         const int at = int(actions.indexOf(parser.value(onExists).toLower()));
         if (at < 0)
-            return usage(QStringLiteral("invalid on-exists '%1': allowed are %2")
+            return usage(tr("invalid on-exists '%1': allowed are %2")
                              .arg(parser.value(onExists), joined(actions)));
         c.onExists = OnExists(at + 1);
     }
@@ -330,24 +366,24 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         bool ok = false;
         const double seconds = parser.value(settle).toDouble(&ok);
         if (!ok || seconds < 0 || seconds > 3600)
-            return usage(QStringLiteral("invalid settle '%1': give seconds from 0 to 3600").arg(parser.value(settle)));
+            return usage(tr("invalid settle '%1': give seconds from 0 to 3600").arg(parser.value(settle)));
         if (!parser.isSet(watch))
-            return usage(QStringLiteral("--settle needs --watch"));
+            return usage(tr("--settle needs --watch"));
         c.settleMs = qint64(seconds * 1000);
     }
     if (parser.isSet(watch)) {
         // Watching is the automatic mode without an end; a plan or a list
         // of files has no place in it.
         if (parser.isSet(dryRun) || parser.isSet(filesFrom))
-            return usage(QStringLiteral("--watch cannot be combined with %1")
+            return usage(tr("--watch cannot be combined with %1")
                              .arg(parser.isSet(dryRun) ? QStringLiteral("--dry-run") : QStringLiteral("--files-from")));
         if (named.isEmpty())
-            return usage(QStringLiteral("--watch needs the folders to watch"));
+            return usage(tr("--watch needs the folders to watch"));
         for (const QString &folder : std::as_const(named)) {
             const QFileInfo info(folder);
             // A folder that is not there yet is watched for.
             if (info.exists() && !info.isDir())
-                return usage(QStringLiteral("--watch: '%1' is not a folder").arg(folder));
+                return usage(tr("--watch: '%1' is not a folder").arg(folder));
             const QString absolute = QDir::cleanPath(info.absoluteFilePath());
             if (!c.watchFolders.contains(absolute))
                 c.watchFolders << absolute;
@@ -384,7 +420,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::usageText(const QString &problem)
 {
-    return QStringLiteral("free-quillstone: %1\nTry 'free-quillstone --help' for more information.\n").arg(problem);
+    return tr("free-quillstone: %1\nTry 'free-quillstone --help' for more information.\n").arg(problem);
 }
 
 std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, const Preset &current,
@@ -406,17 +442,17 @@ std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, c
                 p = candidate;
         }
         if (!p)
-            return fail(QStringLiteral("unknown preset '%1': allowed are %2").arg(name, joined(captions)));
+            return fail(tr("unknown preset '%1': allowed are %2").arg(name, joined(captions)));
     }
     if (request.format) {
         const QString key = request.format->toLower();
         const QStringList keys = formatKeys();
         const int at = int(keys.indexOf(key));
         if (at < 0)
-            return fail(QStringLiteral("unknown format '%1': allowed are %2").arg(*request.format, joined(keys)));
+            return fail(tr("unknown format '%1': allowed are %2").arg(*request.format, joined(keys)));
         const AudioFormat &f = formatTable.at(at);
         if (p && p->formatId != f.id)
-            return fail(QStringLiteral("preset '%1' is not a %2 preset").arg(p->caption, key));
+            return fail(tr("preset '%1' is not a %2 preset").arg(p->caption, key));
         if (!p) {
             for (const Preset &candidate : presetTable)
                 if (candidate.formatId == f.id) {
@@ -450,7 +486,7 @@ std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, c
                 chosen = candidate;
         }
         if (!chosen)
-            return fail(QStringLiteral("unknown codec '%1' for %2: allowed are %3").arg(name, f.longName, joined(names)));
+            return fail(tr("unknown codec '%1' for %2: allowed are %3").arg(name, f.longName, joined(names)));
         if (chosen->id != p->codecId) {
             p->codecId = chosen->id;
             p->samplingRate = keepOrDefault(chosen->samplingRates, p->samplingRate, chosen->defaultSamplingRate);
@@ -476,7 +512,7 @@ std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, c
         if (value.isEmpty() && v.given->compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0)
             value = pick(v.choices, SameAsSource);
         if (value.isEmpty())
-            return fail(QStringLiteral("invalid %1 '%2' for %3: allowed are %4")
+            return fail(tr("invalid %1 '%2' for %3: allowed are %4")
                             .arg(QLatin1String(v.what), *v.given, ac.shortName, joined(splitCodecList(v.choices))));
         (*p).*(v.field) = value;
     }

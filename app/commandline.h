@@ -6,6 +6,7 @@
 // "/AUTOMATE" first parameter, which keeps working as before.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -18,6 +19,9 @@ struct Settings;
 
 struct CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     enum class Action { Run, ShowHelp, ShowVersion, UsageError };
     // What to do with an output file that already exists.
     enum class OnExists { Default, Ask, Skip, Overwrite, Rename, Verify };

@@ -12,7 +12,7 @@
 
 QString componentNotInstalledText()
 {
-    return QStringLiteral("Component not installed.\nPlease download and install it from our site.");
+    return QCoreApplication::translate("Companions", "Component not installed.\nPlease download and install it from our site.");
 }
 
 QString companionFolder(const QString &id)

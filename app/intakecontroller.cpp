@@ -108,7 +108,7 @@ void IntakeController::addFiles()
 
 void IntakeController::addFolder()
 {
-    QFileDialog dialog(m_window, QStringLiteral("Select Directory"));
+    QFileDialog dialog(m_window, tr("Select Directory"));
     dialog.setObjectName(QStringLiteral("folderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);

@@ -76,9 +76,9 @@ ListStore::Loaded ListStore::load()
         const QString aside = m_file + QStringLiteral(".bad");
         // Only the window that saves the list moves it.
         if (m_writer && (QFile::remove(aside) || !QFile::exists(aside)) && QFile::rename(m_file, aside))
-            loaded.notice = QStringLiteral("The saved list could not be read (%1); it was moved to %2").arg(error, aside);
+            loaded.notice = tr("The saved list could not be read (%1); it was moved to %2").arg(error, aside);
         else
-            loaded.notice = QStringLiteral("The saved list could not be read (%1)").arg(error);
+            loaded.notice = tr("The saved list could not be read (%1)").arg(error);
         qCWarning(lcApp) << loaded.notice;
         return loaded;
     }
@@ -97,9 +97,9 @@ ListStore::Loaded ListStore::load()
         loaded.rows.append(std::move(e));
     }
     if (loaded.gone == 1)
-        loaded.notice = QStringLiteral("1 video of the saved list is gone; it was left out");
+        loaded.notice = tr("1 video of the saved list is gone; it was left out");
     else if (loaded.gone > 1)
-        loaded.notice = QStringLiteral("%1 videos of the saved list are gone; they were left out").arg(loaded.gone);
+        loaded.notice = tr("%n videos of the saved list are gone; they were left out", nullptr, loaded.gone);
     return loaded;
 }
 

@@ -8,6 +8,7 @@
 #include "app/terminationsignals.h"
 #include "app/watchrun.h"
 #include "engine/localpath.h"
+#include "settings/translations.h"
 
 #if QS_WITH_GUI
 #include <QApplication>
@@ -30,6 +31,7 @@ int runHeadless(int argc, char *argv[], const CommandLine &commandLine)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Free Quillstone"));
+    Translations::installChosen(!commandLine.noConfig);
     Session session(commandLine);
     if (!session.usageError().isEmpty()) {
         std::fputs(session.usageError().toLocal8Bit().constData(), stderr);
@@ -78,6 +80,17 @@ int main(int argc, char *argv[])
     // Reports give the bytes of names that the text cannot give back.
     for (int i = 1; i < argc; ++i)
         FilesList::noteRawName(commandLine.rawNames, arguments.at(i - 1), QByteArray(argv[i]));
+    if (commandLine.action != CommandLine::Action::Run) {
+        // The help and the usage messages in the user's language: that
+        // needs an application object (no window) and the translators.
+        QCoreApplication app(argc, argv);
+        Translations::installChosen(!arguments.contains(QLatin1String("--no-config")));
+        if (commandLine.action == CommandLine::Action::ShowHelp)
+            commandLine.message = CommandLine::helpText();
+        else if (commandLine.action == CommandLine::Action::UsageError
+                 && !Translations::current().isEmpty() && commandLine.filesFrom != QLatin1String("-"))
+            commandLine.message = CommandLine::parse(arguments).message; // standard input is read once
+    }
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
@@ -130,6 +143,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Free Quillstone"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.FreeQuillstone"));
     QApplication::setWindowIcon(QsIcons::programIcon());
+    Translations::installChosen(!commandLine.noConfig);
 
     auto session = std::make_unique<Session>(commandLine);
     if (!session->usageError().isEmpty()) {

@@ -135,29 +135,29 @@ void MainWindow::createActions()
         int icon;
         QKeySequence keys;
     } actionRows[] = {
-        {&MainWindow::addFileAction, "addFileAction", file, QStringLiteral("Add Video"), tiAddVideo, QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {&MainWindow::addFolderAction, "addFolderAction", file, QStringLiteral("Add Folder"), tiAddFolder, QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {&MainWindow::removeAction, "removeAction", file, QStringLiteral("Remove"), tiRemove, QKeySequence(Qt::Key_Delete)},
-        {&MainWindow::clearAction, "clearAction", file, QStringLiteral("Clear All"), tiClear, {}},
-        {&MainWindow::propertiesAction, "propertiesAction", file, QStringLiteral("File Properties"), tiProperties, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {&MainWindow::fileExitAction, "exitAction", file, QStringLiteral("E&xit"), -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
-        {&MainWindow::convertAction, "convertAction", act, QStringLiteral("Convert"), tiConvert, QKeySequence(Qt::Key_F5)},
-        {&MainWindow::stopConvertAction, "stopConvertAction", act, QStringLiteral("Stop"), tiStop, QKeySequence(Qt::Key_F8)},
-        {&MainWindow::settingsAction, "settingsAction", act, QStringLiteral("Settings"), tiSettings, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {&MainWindow::helpAction, "helpAction", help, QStringLiteral("Help"), tiHelp, QKeySequence(Qt::Key_F1)},
-        {&MainWindow::updatesAction, "updatesAction", help, QStringLiteral("Check Updates"), -1, {}},
+        {&MainWindow::addFileAction, "addFileAction", file, tr("Add Video"), tiAddVideo, QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {&MainWindow::addFolderAction, "addFolderAction", file, tr("Add Folder"), tiAddFolder, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {&MainWindow::removeAction, "removeAction", file, tr("Remove"), tiRemove, QKeySequence(Qt::Key_Delete)},
+        {&MainWindow::clearAction, "clearAction", file, tr("Clear All"), tiClear, {}},
+        {&MainWindow::propertiesAction, "propertiesAction", file, tr("File Properties"), tiProperties, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {&MainWindow::fileExitAction, "exitAction", file, tr("E&xit"), -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {&MainWindow::convertAction, "convertAction", act, tr("Convert"), tiConvert, QKeySequence(Qt::Key_F5)},
+        {&MainWindow::stopConvertAction, "stopConvertAction", act, tr("Stop", "stop converting"), tiStop, QKeySequence(Qt::Key_F8)},
+        {&MainWindow::settingsAction, "settingsAction", act, tr("Settings"), tiSettings, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {&MainWindow::helpAction, "helpAction", help, tr("Help"), tiHelp, QKeySequence(Qt::Key_F1)},
+        {&MainWindow::updatesAction, "updatesAction", help, tr("Check Updates"), -1, {}},
         {&MainWindow::previousAction, "previousAction", transport, QString(), tiPrevious, {}},
         {&MainWindow::playAction, "playAction", transport, QString(), tiPlay, {}},
         {&MainWindow::pauseAction, "pauseAction", transport, QString(), tiPause, {}},
         {&MainWindow::playerStopAction, "playerStopAction", transport, QString(), tiPlayerStop, {}},
         {&MainWindow::nextAction, "nextAction", transport, QString(), tiNext, {}},
-        {&MainWindow::encoderOptionsAction, "encoderOptionsAction", footer, QStringLiteral("Encoder Options"), -1, {}},
-        {&MainWindow::openFolderAction, "openFolderAction", footer, QStringLiteral("Open Folder"), -1, {}},
+        {&MainWindow::encoderOptionsAction, "encoderOptionsAction", footer, tr("Encoder Options"), -1, {}},
+        {&MainWindow::openFolderAction, "openFolderAction", footer, tr("Open Folder"), -1, {}},
     };
     for (const auto &row : actionRows)
         this->*row.member = makeAction(this, row.name, row.category, row.caption, row.icon, row.keys);
-    fileExitAction->setToolTip(QStringLiteral("Exit"));
-    fileExitAction->setStatusTip(QStringLiteral("Quits the application"));
+    fileExitAction->setToolTip(tr("Exit"));
+    fileExitAction->setStatusTip(tr("Quits the application"));
     fileExitAction->setMenuRole(QAction::QuitRole);
     settingsAction->setMenuRole(QAction::PreferencesRole);
     for (int i = 0; i < companionPrograms().size(); ++i) {
@@ -168,11 +168,11 @@ void MainWindow::createActions()
     }
 
     // Tool tips for the caption-less transport buttons.
-    previousAction->setToolTip(QStringLiteral("Previous"));
-    playAction->setToolTip(QStringLiteral("Play"));
-    pauseAction->setToolTip(QStringLiteral("Pause"));
-    playerStopAction->setToolTip(QStringLiteral("Stop"));
-    nextAction->setToolTip(QStringLiteral("Next"));
+    previousAction->setToolTip(tr("Previous"));
+    playAction->setToolTip(tr("Play"));
+    pauseAction->setToolTip(tr("Pause"));
+    playerStopAction->setToolTip(tr("Stop", "stop the preview"));
+    nextAction->setToolTip(tr("Next"));
 
     connect(fileExitAction, &QAction::triggered, this, [this] { close(); });
     connect(convertAction, &QAction::triggered, this, [this] { convert(); });
@@ -299,11 +299,11 @@ void MainWindow::buildMenus()
         QString title;
         QList<QAction *> actions;
     } menus[] = {
-        {"fileMenu", QStringLiteral("File"),
+        {"fileMenu", tr("File", "menu"),
          {addFileAction, addFolderAction, removeAction, clearAction, nullptr, propertiesAction, nullptr, fileExitAction}},
-        {"actionMenu", QStringLiteral("Action"), {convertAction, stopConvertAction, nullptr, settingsAction}},
-        {"toolsMenu", QStringLiteral("Tools"), companionActions},
-        {"helpMenu", QStringLiteral("Help"), {helpAction, nullptr, updatesAction}},
+        {"actionMenu", tr("Action", "menu"), {convertAction, stopConvertAction, nullptr, settingsAction}},
+        {"toolsMenu", tr("Tools", "menu"), companionActions},
+        {"helpMenu", tr("Help", "menu"), {helpAction, nullptr, updatesAction}},
     };
     for (const auto &m : menus) {
         QMenu *menu = bar->addMenu(m.title);
@@ -511,8 +511,8 @@ bool MainWindow::canClose()
 {
     if (!busy)
         return true;
-    QMessageBox::warning(this, QStringLiteral("Operation in progress"),
-                         QStringLiteral("Operation in progress. Please wait..."));
+    QMessageBox::warning(this, tr("Operation in progress"),
+                         tr("Operation in progress. Please wait..."));
     return false;
 }
 
@@ -632,7 +632,7 @@ void MainWindow::batchFinished(bool interrupted)
         launcherProgress->hide();
     // Somebody working in another window hears of the end on the desktop.
     if (endNotification && !m_terminating && !isActiveWindow())
-        endNotification->show(BatchNotices::endText(interrupted), batch->summary().text(), folder);
+        endNotification->show(BatchNotices::endText(interrupted), batch->summary().shownText(), folder);
 
     // Nobody watches an automatic run: no closing box (it ends the program).
     if (automaticRun) {
@@ -669,7 +669,7 @@ bool MainWindow::openHelp(const QString &helpFile, const QString &topic)
             return true;
     }
     QMessageBox::critical(this, QCoreApplication::applicationName(),
-                          QStringLiteral("Unable to open help file %1").arg(info.absoluteFilePath()));
+                          tr("Unable to open help file %1").arg(info.absoluteFilePath()));
     return false;
 }
 

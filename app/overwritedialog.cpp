@@ -1,5 +1,6 @@
 #include "app/overwritedialog.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -12,25 +13,25 @@ OverwriteDialog::OverwriteDialog(QWidget *window) : m_window(window)
     m_question = new QMessageBox(window);
     m_question->setObjectName(QStringLiteral("overwriteQuestion"));
     m_question->setIcon(QMessageBox::Warning);
-    m_question->setWindowTitle(QStringLiteral("Output file already exists"));
-    m_question->setText(QStringLiteral("Output file already exists. Would you like to overwrite it?"));
-    QPushButton *yes = m_question->addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
-    QPushButton *no = m_question->addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    QPushButton *rename = m_question->addButton(QStringLiteral("Enter new name"), QMessageBox::ActionRole);
+    m_question->setWindowTitle(QCoreApplication::translate("OverwriteDialog", "Output file already exists"));
+    m_question->setText(QCoreApplication::translate("OverwriteDialog", "Output file already exists. Would you like to overwrite it?"));
+    QPushButton *yes = m_question->addButton(QCoreApplication::translate("OverwriteDialog", "Yes"), QMessageBox::YesRole);
+    QPushButton *no = m_question->addButton(QCoreApplication::translate("OverwriteDialog", "No"), QMessageBox::NoRole);
+    QPushButton *rename = m_question->addButton(QCoreApplication::translate("OverwriteDialog", "Enter new name"), QMessageBox::ActionRole);
     yes->setObjectName(QStringLiteral("yesButton"));
     no->setObjectName(QStringLiteral("noButton"));
     rename->setObjectName(QStringLiteral("newNameButton"));
     m_question->setDefaultButton(yes);
     // Closing the question without an answer must never replace the file.
     m_question->setEscapeButton(no);
-    m_applyToAll = new QCheckBox(QStringLiteral("Apply action to the all files"), m_question);
+    m_applyToAll = new QCheckBox(QCoreApplication::translate("OverwriteDialog", "Apply action to the all files"), m_question);
     m_question->setCheckBox(m_applyToAll);
 }
 
 Overwrite::Answer OverwriteDialog::ask(const QString &target)
 {
     m_question->setInformativeText(
-        QStringLiteral("%1\n\nYou can change the default action in program settings.")
+        QCoreApplication::translate("OverwriteDialog", "%1\n\nYou can change the default action in program settings.")
             .arg(QDir::toNativeSeparators(target)));
     m_question->exec();
     const QAbstractButton *clicked = m_question->clickedButton();
@@ -58,7 +59,7 @@ void OverwriteDialog::setApplyToAll(bool on)
 
 QString OverwriteDialog::askNewName(const QString &folder, const QString &extension, const QString &filter)
 {
-    QFileDialog dialog(m_window, QStringLiteral("Enter new name"), folder);
+    QFileDialog dialog(m_window, QCoreApplication::translate("OverwriteDialog", "Enter new name"), folder);
     dialog.setObjectName(QStringLiteral("newNameDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -73,7 +74,7 @@ QString OverwriteDialog::askNewName(const QString &folder, const QString &extens
         chosen += extension;
         if (QFileInfo::exists(chosen)
             && QMessageBox::question(m_window, dialog.windowTitle(),
-                                     QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     QCoreApplication::translate("OverwriteDialog", "%1 already exists.\nDo you want to replace it?")
                                          .arg(QFileInfo(chosen).fileName()))
                    != QMessageBox::Yes)
             return {};

@@ -72,10 +72,10 @@ PlayerPanel::PlayerPanel(ConversionList *list, const Actions &actions, bool with
     style->setParent(m_slider);
     m_slider->setStyle(style);
     m_slider->setToolTip(QString());
-    m_slider->setAccessibleName(QStringLiteral("Position"));
-    m_slider->setAccessibleDescription(QStringLiteral("Where the preview plays, in percent of the video"));
-    m_timeLabel->setAccessibleName(QStringLiteral("Preview time"));
-    m_placeholder->setAccessibleName(QStringLiteral("Preview"));
+    m_slider->setAccessibleName(tr("Position"));
+    m_slider->setAccessibleDescription(tr("Where the preview plays, in percent of the video"));
+    m_timeLabel->setAccessibleName(tr("Preview time"));
+    m_placeholder->setAccessibleName(tr("Preview"));
 
     auto *buttons = new QWidget(this);
     buttons->setObjectName(QStringLiteral("transportPanel"));
@@ -115,8 +115,8 @@ PlayerPanel::PlayerPanel(ConversionList *list, const Actions &actions, bool with
     if (withPlayer) {
         m_player = new PlayerControl(this);
         m_player->setObjectName(QStringLiteral("player"));
-        m_player->setAccessibleName(QStringLiteral("Preview"));
-        m_player->setAccessibleDescription(QStringLiteral("Picture of the selected video while it plays"));
+        m_player->setAccessibleName(tr("Preview"));
+        m_player->setAccessibleDescription(tr("Picture of the selected video while it plays"));
         connect(m_player, &PlayerControl::endOfFile, this, &PlayerPanel::playbackEnded);
         // The mouse pointer is hidden over the picture.
         m_player->setCursor(Qt::BlankCursor);

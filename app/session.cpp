@@ -5,6 +5,7 @@
 #include "app/jsonreport.h"
 #include "app/terminationsignals.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,8 +17,8 @@ QString outputFolderProblem(const QString &folder)
 {
     const QFileInfo info(folder);
     if (info.exists())
-        return QStringLiteral("free-quillstone: '%1' is not a folder").arg(folder);
-    return QStringLiteral("free-quillstone: output folder '%1' does not exist").arg(folder);
+        return QCoreApplication::translate("Session", "free-quillstone: '%1' is not a folder").arg(folder);
+    return QCoreApplication::translate("Session", "free-quillstone: output folder '%1' does not exist").arg(folder);
 }
 
 Settings startingSettings(const CommandLine &commandLine)

@@ -64,8 +64,8 @@ bool WatchJournal::open(QString *error, QString *notice)
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         *error = m_lock->error() == QLockFile::LockFailedError
-                     ? QStringLiteral("another watcher already watches these folders (%1 is locked)").arg(m_path)
-                     : QStringLiteral("cannot lock %1").arg(m_path);
+                     ? tr("another watcher already watches these folders (%1 is locked)").arg(m_path)
+                     : tr("cannot lock %1").arg(m_path);
         m_lock.reset();
         return false;
     }
@@ -85,10 +85,10 @@ bool WatchJournal::open(QString *error, QString *notice)
     const QString aside = m_path + QStringLiteral(".bad");
     QFile::remove(aside);
     if (QFile::rename(m_path, aside))
-        *notice = QStringLiteral("free-quillstone: the watch journal could not be read (%1); it was moved to %2")
+        *notice = tr("free-quillstone: the watch journal could not be read (%1); it was moved to %2")
                       .arg(why, aside);
     else
-        *notice = QStringLiteral("free-quillstone: the watch journal %1 could not be read (%2)").arg(m_path, why);
+        *notice = tr("free-quillstone: the watch journal %1 could not be read (%2)").arg(m_path, why);
     return true;
 }
 
@@ -170,14 +170,14 @@ void WatchJournal::write()
     if (ListStore::writeFile(m_path, encode(), &error)) {
         m_dirty = false;
         if (m_failing)
-            printErrorLine(QStringLiteral("free-quillstone: the watch journal %1 is written again").arg(m_path));
+            printErrorLine(tr("free-quillstone: the watch journal %1 is written again").arg(m_path));
         m_failing = false;
         return;
     }
     // The journal on disk is still the previous whole one; the run goes on
     // and this one is written once there is room again.
     if (!m_failing)
-        printErrorLine(QStringLiteral("free-quillstone: cannot write the watch journal %1: %2; trying again later").arg(m_path, error));
+        printErrorLine(tr("free-quillstone: cannot write the watch journal %1: %2; trying again later").arg(m_path, error));
     m_failing = true;
     m_timer.start(RetryDelayMs);
 }

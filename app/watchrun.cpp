@@ -95,7 +95,7 @@ bool WatchRun::start()
         if (commandLine.outputFolder)
             QDir().mkpath(settings.outputFolder);
         if (!QFileInfo(settings.outputFolder).isDir())
-            return cannot(QStringLiteral("output folder '%1' does not exist").arg(settings.outputFolder));
+            return cannot(tr("output folder '%1' does not exist").arg(settings.outputFolder));
         // Outputs written inside a watched folder are never taken as input.
         const QString out = QDir::cleanPath(QFileInfo(settings.outputFolder).absoluteFilePath());
         const QString canonicalOut = LocalPath::canonical(out);
@@ -121,11 +121,11 @@ bool WatchRun::start()
     connect(m_watch, &FolderWatch::fileEvent, this, &WatchRun::fileEvent);
     connect(m_watch, &FolderWatch::fileGone, this, &WatchRun::fileGone);
     connect(m_watch, &FolderWatch::rootLost, this, [](const QString &root) {
-        printErrorLine(QStringLiteral("free-quillstone: the watched folder %1 is gone; it is watched again when it is back")
+        printErrorLine(tr("free-quillstone: the watched folder %1 is gone; it is watched again when it is back")
                 .arg(quotedForTerminal(root)));
     });
     connect(m_watch, &FolderWatch::rootBack, this, [](const QString &root) {
-        printErrorLine(QStringLiteral("free-quillstone: the watched folder %1 is back").arg(quotedForTerminal(root)));
+        printErrorLine(tr("free-quillstone: the watched folder %1 is back").arg(quotedForTerminal(root)));
     });
     connect(m_watch, &FolderWatch::overflowed, this, [this] {
         // Closes may have been lost with the rest: what settles goes.
@@ -135,9 +135,9 @@ bool WatchRun::start()
     m_clock.start();
     if (!commandLine.quiet)
         for (const QString &root : std::as_const(m_roots))
-            printErrorLine(QStringLiteral("free-quillstone: watching %1").arg(quotedForTerminal(root)));
+            printErrorLine(tr("free-quillstone: watching %1").arg(quotedForTerminal(root)));
     if (!m_watch->start(&error))
-        return cannot(QStringLiteral("cannot watch folders: %1").arg(error));
+        return cannot(tr("cannot watch folders: %1").arg(error));
     qCInfo(lcApp) << "watching" << m_roots << "with" << m_watch->watchCount() << "watches, journal"
                   << m_journal->filePath() << "excluded" << m_excludedFolders;
     return true;

@@ -34,8 +34,8 @@ void EndNotification::show(const QString &summary, const QString &body, const QS
                                                        QLatin1String(kInterface), QStringLiteral("Notify"));
     const QStringList actions =
         folder.isEmpty() ? QStringList()
-                         : QStringList{QLatin1String(kDefault), QStringLiteral("Open folder"), QLatin1String(kOpenFolder),
-                                       QStringLiteral("Open folder")};
+                         : QStringList{QLatin1String(kDefault), tr("Open folder"), QLatin1String(kOpenFolder),
+                                       tr("Open folder")};
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("example.velmora.FreeQuillstone")}};
     call << QGuiApplication::applicationDisplayName() << uint(m_id) << QStringLiteral("example.velmora.FreeQuillstone")
          << summary << body << actions << hints << qint32(-1);

@@ -2,6 +2,7 @@
 
 #include "engine/localpath.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -75,7 +76,7 @@ QString videoFileDialogFilter(bool allFormats)
     for (const QString &ext : newerVideoExtensions())
         if (!videoExtensions(false).contains(ext))
             newer << ext;
-    return QStringLiteral("Video Files (%1);;"
+    return QCoreApplication::translate("VideoFiles", "Video Files (%1);;"
                           "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
                           "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov);;"
                           "Other Video Files (%2)")

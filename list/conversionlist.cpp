@@ -39,8 +39,8 @@ ConversionList::ConversionList(QWidget *parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setToolTip(tr("Conversion List"));
-    setAccessibleName(QStringLiteral("Conversion List"));
-    setAccessibleDescription(QStringLiteral("Videos to convert; Space plays, Enter shows the properties, "
+    setAccessibleName(tr("Conversion List"));
+    setAccessibleDescription(tr("Videos to convert; Space plays, Enter shows the properties, "
                                             "F4 chooses the audio track, Delete removes"));
     m_audioMenu->setObjectName(QStringLiteral("audioMenu"));
 

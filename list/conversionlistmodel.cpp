@@ -14,22 +14,22 @@ QString rowDescription(const MediaEntry &r)
 {
     QStringList parts;
     if (!r.duration.isEmpty())
-        parts << QStringLiteral("Duration %1").arg(r.duration);
+        parts << ConversionListModel::tr("Duration %1").arg(r.duration);
     const QString video = r.resolution.isEmpty() ? r.videoFormat
                                                  : r.resolution + QLatin1Char(' ') + r.videoFormat;
     if (!video.isEmpty())
-        parts << QStringLiteral("Video %1").arg(video);
+        parts << ConversionListModel::tr("Video %1").arg(video);
     if (r.fileSize >= 0)
-        parts << QStringLiteral("Size %1").arg(sizeToText(r.fileSize));
+        parts << ConversionListModel::tr("Size %1").arg(sizeToText(r.fileSize));
     if (!r.audioTracks.isEmpty()) {
         const int i = qBound(0, int(r.audioIndex), int(r.audioTracks.size()) - 1);
-        parts << QStringLiteral("Audio track %1 of %2: %3").arg(i + 1).arg(r.audioTracks.size()).arg(r.audioTracks.at(i));
+        parts << ConversionListModel::tr("Audio track %1 of %2: %3").arg(i + 1).arg(r.audioTracks.size()).arg(r.audioTracks.at(i));
     } else {
-        parts << QStringLiteral("No audio track");
+        parts << ConversionListModel::tr("No audio track");
     }
-    parts << QStringLiteral("Status %1").arg(rowStateText(r.state));
+    parts << ConversionListModel::tr("Status %1").arg(rowStateText(r.state));
     if (r.progress >= 0)
-        parts << QStringLiteral("%1 percent").arg(int(r.progress));
+        parts << ConversionListModel::tr("%1 percent").arg(int(r.progress));
     if (!r.statusDetail.isEmpty())
         parts << r.statusDetail;
     return parts.join(QStringLiteral(", "));
@@ -80,17 +80,17 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
             return r->title.isEmpty() ? r->fileName : r->title;
         if (index.column() == ColProgress)
             return rowStateText(r->state);
-        return QStringLiteral("Remove");
+        return tr("Remove");
     case Qt::AccessibleDescriptionRole:
         if (index.column() == ColVideo)
             return rowDescription(*r);
         if (index.column() == ColProgress) {
-            QString text = r->progress >= 0 ? QStringLiteral("%1 percent").arg(int(r->progress)) : QString();
+            QString text = r->progress >= 0 ? ConversionListModel::tr("%1 percent").arg(int(r->progress)) : QString();
             if (!r->statusDetail.isEmpty())
                 text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + r->statusDetail;
             return text;
         }
-        return QStringLiteral("Removes %1 from the list").arg(r->title.isEmpty() ? r->fileName : r->title);
+        return tr("Removes %1 from the list").arg(r->title.isEmpty() ? r->fileName : r->title);
     case Qt::TextAlignmentRole:
         if (index.column() == ColProgress)
             return int(Qt::AlignCenter);

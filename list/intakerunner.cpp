@@ -63,7 +63,7 @@ bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles,
     pendingFiles.clear();
     connect(m_thread, &IntakeWorker::fileStarted, m_wait, &WaitDialog::setFileName, Qt::QueuedConnection);
     connect(m_thread, &IntakeWorker::fileRejected, this, [](const QString &path) {
-        QMessageBox::critical(nullptr, QStringLiteral("Error!"), QStringLiteral("Could not add file: ") + path);
+        QMessageBox::critical(nullptr, tr("Error!"), tr("Could not add file: %1").arg(path));
     }, Qt::QueuedConnection);
     connect(m_thread, &IntakeWorker::failed, this, [](const QString &message) {
         if (QWidget *grabber = QWidget::mouseGrabber())

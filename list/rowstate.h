@@ -3,6 +3,7 @@
 // Where a row of the conversion list stands. The state is what the program
 // reasons with; the text a row shows is derived from it here, in one place.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -23,23 +24,23 @@ inline QString rowStateText(RowState state)
 {
     switch (state) {
     case RowState::Ready:
-        return QStringLiteral("Ready!");
+        return QCoreApplication::translate("RowState", "Ready!");
     case RowState::NoAudio:
-        return QStringLiteral("No audio");
+        return QCoreApplication::translate("RowState", "No audio");
     case RowState::Processing:
-        return QStringLiteral("Processing...");
+        return QCoreApplication::translate("RowState", "Processing...");
     case RowState::Done:
-        return QStringLiteral("Done!");
+        return QCoreApplication::translate("RowState", "Done!");
     case RowState::Failed:
-        return QStringLiteral("Failed");
+        return QCoreApplication::translate("RowState", "Failed");
     case RowState::Skipped:
-        return QStringLiteral("Skipped");
+        return QCoreApplication::translate("RowState", "Skipped");
     case RowState::Stopped:
-        return QStringLiteral("Stopped");
+        return QCoreApplication::translate("RowState", "Stopped");
     case RowState::Incomplete:
-        return QStringLiteral("Incomplete");
+        return QCoreApplication::translate("RowState", "Incomplete");
     case RowState::NotIdentical:
-        return QStringLiteral("Not identical");
+        return QCoreApplication::translate("RowState", "Not identical");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "list/trackchoice.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -66,7 +67,7 @@ std::optional<QStringList> parseLanguages(const QString &text, QString *error)
                 const QString code = languageCode(word);
                 if (code.isEmpty()) {
                     if (error)
-                        *error = QStringLiteral("unknown language '%1'").arg(name);
+                        *error = QCoreApplication::translate("TrackChoice", "unknown language '%1'").arg(name);
                     return std::nullopt;
                 }
                 found << code;

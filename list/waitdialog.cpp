@@ -17,7 +17,7 @@ WaitDialog::WaitDialog(QWidget *parent)
       m_panel(new QFrame(this)), m_cancelButton(new QPushButton(tr("Cancel"), m_panel))
 {
     setObjectName(QStringLiteral("waitDialog"));
-    setWindowTitle(QStringLiteral("  Adding Video Files..."));
+    setWindowTitle(tr("  Adding Video Files..."));
     setModal(true);
     setFixedSize(314, 134);
     setBackgroundRole(QPalette::Base);

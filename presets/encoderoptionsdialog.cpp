@@ -14,7 +14,10 @@ namespace {
 QComboBox *addList(QGroupBox *box, const QString &label, int x, int y, const char *name)
 {
     auto *caption = new QLabel(label, box);
-    caption->setGeometry(x, y, 145, 18);
+    // A longer caption (another language) may run over the list's width,
+    // up to the next column or the box's edge.
+    const int room = qMin(208, box->width() - x - 8);
+    caption->setGeometry(x, y, qMin(room, qMax(145, caption->sizeHint().width())), 18);
     auto *list = new QComboBox(box);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false); // only the list's own entries
@@ -57,28 +60,28 @@ EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, OutputOptions &option
 {
     buildTables();
     setObjectName(QStringLiteral("encoderOptionsDialog"));
-    setWindowTitle(QStringLiteral("Output Settings"));
+    setWindowTitle(tr("Output Settings"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QFont f = font();
     f.setPixelSize(11);
     setFont(f);
     setFixedSize(451, 297);
 
-    groupBox = new QGroupBox(QStringLiteral("  Audio Settings  "), this);
+    groupBox = new QGroupBox(tr("  Audio Settings  "), this);
     groupBox->setGeometry(8, 8, 433, 169);
-    codecBox = addList(groupBox, QStringLiteral("Encoder"), 32, 28, "CodecBox");
-    channelsBox = addList(groupBox, QStringLiteral("Channels"), 32, 92, "ChannelsBox");
-    samplingRateBox = addList(groupBox, QStringLiteral("Sampling Rate (Hz)"), 248, 28, "SRBox");
-    bitrateBox = addList(groupBox, QStringLiteral("Bitrate (kbps)"), 248, 92, "BitrateBox");
+    codecBox = addList(groupBox, tr("Encoder"), 32, 28, "CodecBox");
+    channelsBox = addList(groupBox, tr("Channels"), 32, 92, "ChannelsBox");
+    samplingRateBox = addList(groupBox, tr("Sampling Rate (Hz)"), 248, 28, "SRBox");
+    bitrateBox = addList(groupBox, tr("Bitrate (kbps)"), 248, 92, "BitrateBox");
 
-    outputBox = new QGroupBox(QStringLiteral("  Output  "), this);
+    outputBox = new QGroupBox(tr("  Output  "), this);
     outputBox->setObjectName(QStringLiteral("outputBox"));
     outputBox->setGeometry(8, 185, 433, 66);
-    loudnessBox = new QCheckBox(QStringLiteral("Normalize loudness (EBU R128, \u221216 LUFS)"),
+    loudnessBox = new QCheckBox(tr("Normalize loudness (EBU R128, −16 LUFS)"),
                                 outputBox);
     loudnessBox->setObjectName(QStringLiteral("normalize"));
     loudnessBox->setGeometry(32, 20, 369, 18);
-    coverArtBox = new QCheckBox(QStringLiteral("Use a video frame as cover art"), outputBox);
+    coverArtBox = new QCheckBox(tr("Use a video frame as cover art"), outputBox);
     coverArtBox->setObjectName(QStringLiteral("coverart"));
     coverArtBox->setGeometry(32, 40, 369, 18);
 
@@ -90,11 +93,11 @@ EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, OutputOptions &option
         " border-color: palette(highlight); }"
         "QPushButton:pressed { background: palette(dark); }"
         "QPushButton:focus { border-color: palette(highlight); }");
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setGeometry(255, 261, 90, 28);
     cancelButton->setStyleSheet(buttonStyle);
-    okButton = new QPushButton(QStringLiteral("Ok"), this);
+    okButton = new QPushButton(tr("Ok"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(351, 261, 90, 28);
     okButton->setStyleSheet(buttonStyle);

@@ -167,7 +167,7 @@ PresetChooser::PresetChooser(Preset &preset, QWidget *parent)
 
     formatTree = new QTreeWidget(this);
     formatTree->setObjectName(QStringLiteral("formatTree"));
-    formatTree->setAccessibleName(QStringLiteral("Output formats"));
+    formatTree->setAccessibleName(tr("Output formats"));
     setupTree(formatTree);
     formatTree->setFixedWidth(217);
     // "Original audio (no re-encoding)" takes two lines beside its icon.
@@ -182,8 +182,8 @@ PresetChooser::PresetChooser(Preset &preset, QWidget *parent)
 
     presetTree = new QTreeWidget(this);
     presetTree->setObjectName(QStringLiteral("presetTree"));
-    presetTree->setAccessibleName(QStringLiteral("Presets"));
-    presetTree->setAccessibleDescription(QStringLiteral("Presets of the chosen format; Enter takes one"));
+    presetTree->setAccessibleName(tr("Presets"));
+    presetTree->setAccessibleDescription(tr("Presets of the chosen format; Enter takes one"));
     setupTree(presetTree);
     QPalette pal = presetTree->palette();
     pal.setColor(QPalette::Base, Qt::white);

@@ -51,18 +51,18 @@ PropertiesWindow::PropertiesWindow(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("propertiesWindow"));
-    setWindowTitle(QStringLiteral("File Properties"));
+    setWindowTitle(tr("File Properties"));
     setModal(false);
     setFixedSize(422, 405);
     setBackgroundRole(QPalette::Button);
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("streamTree"));
-    m_tree->setAccessibleName(QStringLiteral("File Properties"));
-    m_tree->setAccessibleDescription(QStringLiteral("The file's container and its streams"));
+    m_tree->setAccessibleName(tr("File Properties"));
+    m_tree->setAccessibleDescription(tr("The file's container and its streams"));
     m_tree->setGeometry(0, 0, 422, 361);
     m_tree->setColumnCount(2);
-    m_tree->setHeaderLabels({QStringLiteral("Properties"), QStringLiteral("Values")});
+    m_tree->setHeaderLabels({tr("Properties"), tr("Values")});
     m_tree->setHeaderHidden(true);
     m_tree->setColumnWidth(0, 200);
     m_tree->header()->setStretchLastSection(true);
@@ -79,7 +79,7 @@ PropertiesWindow::PropertiesWindow(QWidget *parent)
     m_bevel->setFrameShadow(QFrame::Sunken);
     m_bevel->setGeometry(0, 361, 422, 2);
 
-    m_closeButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_closeButton = new QPushButton(tr("Ok"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setGeometry(324, 367, 90, 28);
     m_closeButton->setDefault(true);
@@ -139,37 +139,37 @@ void PropertiesWindow::setFileName(const QString &path)
 
     if (m_probe->videoStreamIndex() >= 0) {
         const VideoStreamInfo &v = m_probe->videoStream();
-        QTreeWidgetItem *group = addGroup(QStringLiteral("Video Stream"), videoIcon(), 0);
-        addRow(group, QStringLiteral("Codec"), v.codec);
-        addRow(group, QStringLiteral("Bitrate"), kbps(v.bitrate));
-        addRow(group, QStringLiteral("Framerate"), v.framesPerSecond);
-        addRow(group, QStringLiteral("Color depth"), QString::number(v.bitDepth) + QStringLiteral(" bits"));
-        addRow(group, QStringLiteral("Width"), QString::number(v.width));
-        addRow(group, QStringLiteral("Height"), QString::number(v.height));
+        QTreeWidgetItem *group = addGroup(tr("Video Stream"), videoIcon(), 0);
+        addRow(group, tr("Codec"), v.codec);
+        addRow(group, tr("Bitrate"), kbps(v.bitrate));
+        addRow(group, tr("Framerate"), v.framesPerSecond);
+        addRow(group, tr("Color depth"), QString::number(v.bitDepth) + QStringLiteral(" bits"));
+        addRow(group, tr("Width"), QString::number(v.width));
+        addRow(group, tr("Height"), QString::number(v.height));
         if (!v.language.isEmpty())
-            addRow(group, QStringLiteral("Language"), v.language);
+            addRow(group, tr("Language"), v.language);
     }
 
     const int32_t audioCount = m_probe->audioStreamCount();
     for (int32_t i = 0; i < audioCount; ++i) {
         const AudioStreamInfo a = m_probe->audioStream(i);
-        QTreeWidgetItem *group = addGroup(QStringLiteral("Audio Stream %1").arg(i), audioIcon(), i + 1);
+        QTreeWidgetItem *group = addGroup(tr("Audio Stream %1").arg(i), audioIcon(), i + 1);
         if (!a.language.isEmpty())
-            addRow(group, QStringLiteral("Language"), a.language);
-        addRow(group, QStringLiteral("Codec"), a.codec);
-        addRow(group, QStringLiteral("Bitrate"), kbps(a.bitrate));
-        addRow(group, QStringLiteral("Channels"), a.channelLayoutName);
-        addRow(group, QStringLiteral("Samplerate"), QString::number(a.sampleRate) + QStringLiteral(" Hz"));
+            addRow(group, tr("Language"), a.language);
+        addRow(group, tr("Codec"), a.codec);
+        addRow(group, tr("Bitrate"), kbps(a.bitrate));
+        addRow(group, tr("Channels"), a.channelLayoutName);
+        addRow(group, tr("Samplerate"), QString::number(a.sampleRate) + QStringLiteral(" Hz"));
     }
 
     for (int32_t j = 0; j < m_probe->subtitleStreamCount(); ++j) {
         const SubtitleStreamInfo t = m_probe->subtitleStream(j);
-        QTreeWidgetItem *group = addGroup(QStringLiteral("Subtitles %1").arg(j), subtitleIcon(),
+        QTreeWidgetItem *group = addGroup(tr("Subtitles %1").arg(j), subtitleIcon(),
                                           audioCount + 1 + j);
         if (!t.language.isEmpty())
-            addRow(group, QStringLiteral("Language"), t.language);
-        addRow(group, QStringLiteral("Format"), t.codec);
-        addRow(group, QStringLiteral("Title"), t.title);
+            addRow(group, tr("Language"), t.language);
+        addRow(group, tr("Format"), t.codec);
+        addRow(group, tr("Title"), t.title);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "settings/namepattern.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <vector>
@@ -74,7 +75,7 @@ bool tokenize(const QString &pattern, std::vector<Token> &tokens, QString *why =
         const qsizetype close = pattern.indexOf(QLatin1Char('}'), open + 1);
         if (close < 0) {
             if (why)
-                *why = QStringLiteral("unclosed { in the file name pattern");
+                *why = QCoreApplication::translate("NamePattern", "unclosed { in the file name pattern");
             return false;
         }
         tokens.push_back({pattern.mid(open + 1, close - open - 1), true});
@@ -109,21 +110,21 @@ QString twoDigitTrack(const QString &track)
 QString problem(const QString &pattern)
 {
     if (pattern.trimmed().isEmpty())
-        return QStringLiteral("the file name pattern is empty");
+        return QCoreApplication::translate("NamePattern", "the file name pattern is empty");
     std::vector<Token> tokens;
     QString why;
     if (!tokenize(pattern, tokens, &why))
         return why;
     for (const Token &t : tokens) {
         if (t.field && !keys().contains(t.text))
-            return QStringLiteral("unknown field {%1} in the file name pattern: allowed are %2")
+            return QCoreApplication::translate("NamePattern", "unknown field {%1} in the file name pattern: allowed are %2")
                 .arg(t.text, fieldNames().join(QStringLiteral(", ")));
     }
     // A video without any tags still needs a name.
     Fields bare;
     bare.name = QStringLiteral("video");
     if (safeFileName(expand(pattern, bare), QStringLiteral(".mp3")).isEmpty())
-        return QStringLiteral("the file name pattern gives an empty name");
+        return QCoreApplication::translate("NamePattern", "the file name pattern gives an empty name");
     return {};
 }
 

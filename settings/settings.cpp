@@ -2,6 +2,7 @@
 
 #include "list/trackchoice.h"
 #include "settings/namepattern.h"
+#include "settings/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -273,6 +274,7 @@ void forEachSetting(Settings &s, Visit &&visit)
     visit("namepattern", s.namePattern, defaults.namePattern);
     visit("splitchapters", s.splitChapters, defaults.splitChapters);
     visit("lyrics", s.lyrics, defaults.lyrics);
+    visit("language", s.language, defaults.language);
 }
 
 // Values the program could not use although their type is right.
@@ -290,6 +292,8 @@ bool acceptable(const char *name, const QString &value)
                || value == QLatin1String("dark");
     if (qstrcmp(name, "namepattern") == 0)
         return NamePattern::problem(value).isEmpty();
+    if (qstrcmp(name, "language") == 0)
+        return value == Translations::systemChoice() || Translations::shippedLanguages().contains(value);
     return true;
 }
 

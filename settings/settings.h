@@ -32,6 +32,9 @@ struct Settings
     QString trackLanguages;
     bool allTracks = false;      // every audio track of a video to its own file
     QString appearance = QStringLiteral("system"); // "system", "light" or "dark"
+    // Interface language: "system" follows the desktop, else a shipped
+    // language's code ("de", "pt_BR"); read at start.
+    QString language = QStringLiteral("system");
     bool restoreList = true;     // the window comes back with the list it had
     // Outputs of videos added from a folder go into the same sub-folders
     // below the output folder as the videos below the added folder.

@@ -5,6 +5,7 @@
 #include "list/trackchoice.h"
 #include "settings/namepattern.h"
 #include "settings/settings.h"
+#include "settings/translations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +40,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
       m_settings(settings), m_openFolderButton(openFolderButton), m_outputFolderBox(outputFolderBox)
 {
     setObjectName(QStringLiteral("settingsDialog"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setModal(false);
     setFixedSize(482, 307);
     if (parent)
@@ -47,7 +48,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
 
     pageTree = new QTreeWidget(this);
     pageTree->setObjectName(QStringLiteral("pageTree"));
-    pageTree->setAccessibleName(QStringLiteral("Settings pages"));
+    pageTree->setAccessibleName(tr("Settings pages"));
     pageTree->setGeometry(8, 8, 129, 257);
     pageTree->setHeaderHidden(true);
     pageTree->setRootIsDecorated(false);
@@ -56,15 +57,15 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     pageTree->setSelectionBehavior(QAbstractItemView::SelectRows);
     pageTree->setIconSize(QSize(16, 16));
     pageTree->setUniformRowHeights(true);
-    auto *general = new QTreeWidgetItem(pageTree, {QStringLiteral("General")});
+    auto *general = new QTreeWidgetItem(pageTree, {tr("General")});
     general->setIcon(0, appIcon(tiGeneral));
-    auto *output = new QTreeWidgetItem(pageTree, {QStringLiteral("Output")});
+    auto *output = new QTreeWidgetItem(pageTree, {tr("Output")});
     output->setIcon(0, appIcon(tiTag));
-    auto *tracks = new QTreeWidgetItem(pageTree, {QStringLiteral("Audio tracks")});
+    auto *tracks = new QTreeWidgetItem(pageTree, {tr("Audio tracks")});
     tracks->setIcon(0, appIcon(tiAudio));
-    auto *interface = new QTreeWidgetItem(pageTree, {QStringLiteral("Interface")});
+    auto *interface = new QTreeWidgetItem(pageTree, {tr("Interface")});
     interface->setIcon(0, appIcon(tiSettings));
-    auto *about = new QTreeWidgetItem(pageTree, {QStringLiteral("About")});
+    auto *about = new QTreeWidgetItem(pageTree, {tr("About")});
     about->setIcon(0, appIcon(tiAbout));
 
     auto *pagePanel = new QFrame(this);
@@ -91,8 +92,8 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         gl->addWidget(box);
         return box;
     };
-    sameFolderBox = makeBox("samefolder", QStringLiteral("Decode files to same folder as original file"));
-    openFolderBox = makeBox("openfolder", QStringLiteral("Open the output folder when finished"));
+    sameFolderBox = makeBox("samefolder", tr("Decode files to same folder as original file"));
+    openFolderBox = makeBox("openfolder", tr("Open the output folder when finished"));
     // A check box cannot wrap its text: the caption goes into a label beside
     // an empty box, and a click on the label toggles the box.
     {
@@ -102,9 +103,9 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         rl->setSpacing(4);
         recurseBox = new QCheckBox(row);
         recurseBox->setObjectName(QStringLiteral("recurse"));
-        recurseBox->setAccessibleName(QStringLiteral(
+        recurseBox->setAccessibleName(tr(
             "Recurse SubFolders. Converter will look into all subfolders for audio files."));
-        auto *label = new QLabel(QStringLiteral("Recurse SubFolders. Converter will look into all "
+        auto *label = new QLabel(tr("Recurse SubFolders. Converter will look into all "
                                                 "subfolders for audio files."),
                                  row);
         label->setObjectName(QStringLiteral("recurseLabel"));
@@ -115,19 +116,19 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         rl->addWidget(label, 1);
         gl->addWidget(row);
     }
-    askOverwriteBox = makeBox("askoverwrite", QStringLiteral("Prompt before overwriting existing files"));
-    checkUpdatesBox = makeBox("CheckUpdates", QStringLiteral("Check for Updates at Startup"));
-    allFormatsBox = makeBox("allformats", QStringLiteral("Accept every common video format"));
-    restoreListBox = makeBox("restorelist", QStringLiteral("Restore the list at start"));
+    askOverwriteBox = makeBox("askoverwrite", tr("Prompt before overwriting existing files"));
+    checkUpdatesBox = makeBox("CheckUpdates", tr("Check for Updates at Startup"));
+    allFormatsBox = makeBox("allformats", tr("Accept every common video format"));
+    restoreListBox = makeBox("restorelist", tr("Restore the list at start"));
     {
         auto *row = new QWidget(generalPage);
         auto *rl = new QHBoxLayout(row);
         rl->setContentsMargins(0, 0, 0, 0);
-        auto *label = new QLabel(QStringLiteral("Simultaneous conversions"), row);
+        auto *label = new QLabel(tr("Simultaneous conversions"), row);
         jobsBox = new QSpinBox(row);
         jobsBox->setObjectName(QStringLiteral("jobs"));
         jobsBox->setRange(0, MaxJobs);
-        jobsBox->setSpecialValueText(QStringLiteral("Auto"));
+        jobsBox->setSpecialValueText(tr("Auto"));
         jobsBox->setAccessibleName(label->text());
         // The box's own editor is what takes the keyboard: it says the same.
         if (auto *editor = jobsBox->findChild<QLineEdit *>())
@@ -139,23 +140,23 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         gl->addWidget(row);
     }
     // Texts for the title bar's help button.
-    sameFolderBox->setWhatsThis(QStringLiteral(
+    sameFolderBox->setWhatsThis(tr(
         "Writes each audio file beside its video instead of into the output folder."));
-    openFolderBox->setWhatsThis(QStringLiteral(
+    openFolderBox->setWhatsThis(tr(
         "Shows the output folder in the file manager when a conversion ends."));
-    recurseBox->setWhatsThis(QStringLiteral(
+    recurseBox->setWhatsThis(tr(
         "Add Folder also adds the videos of all sub-folders."));
-    askOverwriteBox->setWhatsThis(QStringLiteral(
+    askOverwriteBox->setWhatsThis(tr(
         "Asks before an existing audio file is replaced; otherwise it is overwritten."));
-    checkUpdatesBox->setWhatsThis(QStringLiteral(
+    checkUpdatesBox->setWhatsThis(tr(
         "Looks for a newer version of the program when it starts."));
-    allFormatsBox->setWhatsThis(QStringLiteral(
+    allFormatsBox->setWhatsThis(tr(
         "Takes every common video type (MP4, WebM and others) when files and folders are "
         "added; otherwise only AVI, DivX, MPEG, M4V, WMV, ASF, MKV and MOV files."));
-    restoreListBox->setWhatsThis(QStringLiteral(
+    restoreListBox->setWhatsThis(tr(
         "Brings back the conversion list with each video's status when the program starts again, "
         "also after a crash; converted videos are not converted twice."));
-    jobsBox->setWhatsThis(QStringLiteral(
+    jobsBox->setWhatsThis(tr(
         "How many files are converted at the same time. Auto runs one per processor core."));
     gl->addStretch(1);
     pages->addWidget(generalPage);
@@ -182,6 +183,9 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     versionLabel->setObjectName(QStringLiteral("versionLabel"));
     versionLabel->setGeometry(72, 42, 220, 16);
 
+    // The captions' column widens for longer captions (other languages).
+    const int captionWidth =
+        qMax(70, qMax(fontMetrics().horizontalAdvance(tr("Web-site:")), fontMetrics().horizontalAdvance(tr("E-mail:"))) + 2);
     auto linkLabel = [&](const char *name, const QString &shown, int y) {
         auto *l = new QLabel(aboutPage);
         l->setObjectName(QLatin1String(name));
@@ -189,24 +193,35 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         l->setTextFormat(Qt::RichText);
         l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         l->setCursor(Qt::PointingHandCursor);
-        l->setGeometry(84, y, 200, 16);
+        l->setGeometry(14 + captionWidth, y, 200, 16);
         return l;
     };
-    auto *webCaption = new QLabel(QStringLiteral("Web-site:"), aboutPage);
-    webCaption->setGeometry(12, 96, 70, 16);
+    auto *webCaption = new QLabel(tr("Web-site:"), aboutPage);
+    webCaption->setGeometry(12, 96, captionWidth, 16);
     webLink = linkLabel("Label15", Maker::webSite(), 96);
-    auto *mailCaption = new QLabel(QStringLiteral("E-mail:"), aboutPage);
-    mailCaption->setGeometry(12, 120, 70, 16);
+    auto *mailCaption = new QLabel(tr("E-mail:"), aboutPage);
+    mailCaption->setGeometry(12, 120, captionWidth, 16);
     mailLink = linkLabel("Label17", Maker::supportMail(), 120);
     connect(webLink, &QLabel::linkActivated, this, [this] { openWebSite(); });
     connect(mailLink, &QLabel::linkActivated, this, [this] { writeMail(); });
     pages->addWidget(aboutPage);
 
-    closeButton = new QPushButton(QStringLiteral("Ok"), this);
+    closeButton = new QPushButton(tr("Ok"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setGeometry(384, 273, 90, 28);
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, [this] { closeClicked(); });
+
+    // A page whose texts need more room than the design's (another
+    // language) widens the dialog; English keeps the design size.
+    int pageWidth = 0;
+    for (int i = 0; i < pages->count(); ++i)
+        pageWidth = qMax(pageWidth, pages->widget(i)->minimumSizeHint().width());
+    if (const int extra = pageWidth - 313; extra > 0) {
+        setFixedSize(width() + extra, height());
+        pagePanel->setGeometry(pagePanel->geometry().adjusted(0, 0, extra, 0));
+        closeButton->move(closeButton->x() + extra, closeButton->y());
+    }
 
     connect(pageTree, &QTreeWidget::currentItemChanged, this, [this] { showSelectedPage(); });
     connect(sameFolderBox, &QCheckBox::toggled, this, &SettingsDialog::setSameFolder);
@@ -217,6 +232,8 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     connect(allFormatsBox, &QCheckBox::toggled, this, &SettingsDialog::setAllFormats);
     connect(restoreListBox, &QCheckBox::toggled, this, [this](bool checked) { m_settings.restoreList = checked; });
     connect(jobsBox, &QSpinBox::valueChanged, this, &SettingsDialog::setJobs);
+    connect(languageBox, &QComboBox::currentIndexChanged, this,
+            [this] { m_settings.language = languageBox->currentData().toString(); });
     connect(appearanceBox, &QComboBox::currentIndexChanged, this,
             [this] { setAppearance(appearanceBox->currentData().toString()); });
 
@@ -236,20 +253,20 @@ QWidget *SettingsDialog::createOutputPage()
     auto *ol = new QVBoxLayout(page);
     ol->setContentsMargins(6, 6, 6, 6);
     ol->setSpacing(10);
-    keepTreeBox = new QCheckBox(QStringLiteral("Keep the folder structure"), page);
+    keepTreeBox = new QCheckBox(tr("Keep the folder structure"), page);
     keepTreeBox->setObjectName(QStringLiteral("keeptree"));
-    keepTreeBox->setWhatsThis(QStringLiteral(
+    keepTreeBox->setWhatsThis(tr(
         "The audio of a video found in an added folder goes into the same sub-folders of the output "
         "folder as the video below the added folder."));
     ol->addWidget(keepTreeBox);
-    splitChaptersBox = new QCheckBox(QStringLiteral("Split by chapters"), page);
+    splitChaptersBox = new QCheckBox(tr("Split by chapters"), page);
     splitChaptersBox->setObjectName(QStringLiteral("splitchapters"));
     splitChaptersBox->setWhatsThis(QStringLiteral(
         "A video with chapters gives one file per chapter, in a folder named after the video and "
         "tagged as the tracks of an album; either all of a video's files are written or none. "
         "Not together with \"Every audio track to its own file\"."));
     ol->addWidget(splitChaptersBox);
-    lyricsBox = new QCheckBox(QStringLiteral("Lyrics from subtitles"), page);
+    lyricsBox = new QCheckBox(tr("Lyrics from subtitles"), page);
     lyricsBox->setObjectName(QStringLiteral("lyrics"));
     lyricsBox->setWhatsThis(QStringLiteral(
         "From a video's text subtitles (the track in the audio track's language, else the default "
@@ -257,17 +274,17 @@ QWidget *SettingsDialog::createOutputPage()
         "tag. Subtitles that are pictures give none."));
     ol->addWidget(lyricsBox);
 
-    auto *nameLabel = new QLabel(QStringLiteral("Output file name"), page);
+    auto *nameLabel = new QLabel(tr("Output file name"), page);
     namePatternEdit = new QLineEdit(page);
     namePatternEdit->setObjectName(QStringLiteral("namepattern"));
     namePatternEdit->setPlaceholderText(NamePattern::Default);
     namePatternEdit->setAccessibleName(nameLabel->text());
-    namePatternEdit->setWhatsThis(QStringLiteral(
+    namePatternEdit->setWhatsThis(tr(
         "How the audio files are named: {name} is the video's file name; {title}, {artist}, {album}, "
         "{date}, {track} and {lang} come from the video's tags, and a field the video lacks is left "
         "out with its separators."));
     nameLabel->setBuddy(namePatternEdit);
-    auto *fields = new QLabel(QStringLiteral("Fields: {name}, {title}, {artist}, {album}, {date}, {track}, {lang}"),
+    auto *fields = new QLabel(tr("Fields: {name}, {title}, {artist}, {album}, {date}, {track}, {lang}"),
                               page);
     fields->setObjectName(QStringLiteral("namePatternFields"));
     fields->setWordWrap(true);
@@ -325,13 +342,16 @@ void SettingsDialog::createPages(const QString &vnumber)
         const QSignalBlocker quiet(appearanceBox);
         appearanceBox->setCurrentIndex(qMax(0, appearanceBox->findData(m_settings.appearance)));
     }
+    {
+        const QSignalBlocker quiet(languageBox);
+        languageBox->setCurrentIndex(qMax(0, languageBox->findData(m_settings.language)));
+    }
     keepTreeBox->setChecked(m_settings.keepTree);
     splitChaptersBox->setChecked(m_settings.splitChapters);
     lyricsBox->setChecked(m_settings.lyrics);
     namePatternEdit->setText(m_settings.namePattern);
 
-    versionLabel->setText(QStringLiteral("Version ") + vnumber + QStringLiteral(" (") +
-                     architectureText() + QLatin1Char(')'));
+    versionLabel->setText(tr("Version %1 (%2)").arg(vnumber, architectureText()));
 }
 
 // How the window looks: its colours (and, later, its language).
@@ -346,12 +366,12 @@ QWidget *SettingsDialog::createInterfacePage()
         auto *row = new QWidget(page);
         auto *rl = new QHBoxLayout(row);
         rl->setContentsMargins(0, 0, 0, 0);
-        auto *label = new QLabel(QStringLiteral("Appearance"), row);
+        auto *label = new QLabel(tr("Appearance"), row);
         appearanceBox = new QComboBox(row);
         appearanceBox->setObjectName(QStringLiteral("appearance"));
-        appearanceBox->addItem(QStringLiteral("System"), QStringLiteral("system"));
-        appearanceBox->addItem(QStringLiteral("Light"), QStringLiteral("light"));
-        appearanceBox->addItem(QStringLiteral("Dark"), QStringLiteral("dark"));
+        appearanceBox->addItem(tr("System"), QStringLiteral("system"));
+        appearanceBox->addItem(tr("Light"), QStringLiteral("light"));
+        appearanceBox->addItem(tr("Dark"), QStringLiteral("dark"));
         appearanceBox->setAccessibleName(label->text());
         label->setBuddy(appearanceBox);
         rl->addWidget(label);
@@ -359,7 +379,32 @@ QWidget *SettingsDialog::createInterfacePage()
         rl->addStretch(1);
         il->addWidget(row);
     }
-    appearanceBox->setWhatsThis(QStringLiteral(
+    {
+        auto *row = new QWidget(page);
+        auto *rl = new QHBoxLayout(row);
+        rl->setContentsMargins(0, 0, 0, 0);
+        auto *label = new QLabel(tr("Language"), row);
+        languageBox = new QComboBox(row);
+        languageBox->setObjectName(QStringLiteral("language"));
+        languageBox->addItem(tr("System default"), Translations::systemChoice());
+        // Each language in its own name, so that its readers find it.
+        for (const QString &code : Translations::shippedLanguages())
+            languageBox->addItem(Translations::nativeName(code), code);
+        languageBox->setAccessibleName(label->text());
+        label->setBuddy(languageBox);
+        rl->addWidget(label);
+        rl->addWidget(languageBox);
+        rl->addStretch(1);
+        il->addWidget(row);
+        auto *note = new QLabel(tr("A new language applies when the program starts again."), page);
+        note->setObjectName(QStringLiteral("languageNote"));
+        note->setWordWrap(true);
+        il->addWidget(note);
+    }
+    languageBox->setWhatsThis(tr(
+        "The language of the program's texts. System default follows the desktop's language "
+        "when the program has it, else English."));
+    appearanceBox->setWhatsThis(tr(
         "Light or dark colours. System follows the desktop's choice and switches with it."));
     il->addStretch(1);
     return page;
@@ -372,7 +417,7 @@ QWidget *SettingsDialog::createTracksPage()
     auto *tl = new QVBoxLayout(page);
     tl->setContentsMargins(6, 6, 6, 6);
     tl->setSpacing(6);
-    auto *label = new QLabel(QStringLiteral("Preferred audio languages"), page);
+    auto *label = new QLabel(tr("Preferred audio languages"), page);
     trackLanguagesEdit = new QLineEdit(page);
     trackLanguagesEdit->setObjectName(QStringLiteral("tracklanguages"));
     trackLanguagesEdit->setPlaceholderText(QStringLiteral("jpn, eng"));
@@ -385,7 +430,7 @@ QWidget *SettingsDialog::createTracksPage()
     red.setColor(QPalette::WindowText, QColor(192, 0, 0));
     trackLanguagesError->setPalette(red);
     trackLanguagesError->hide();
-    allTracksBox = new QCheckBox(QStringLiteral("Every audio track to its own file"), page);
+    allTracksBox = new QCheckBox(tr("Every audio track to its own file"), page);
     allTracksBox->setObjectName(QStringLiteral("alltracks"));
     tl->addWidget(label);
     tl->addWidget(trackLanguagesEdit);
@@ -393,11 +438,11 @@ QWidget *SettingsDialog::createTracksPage()
     tl->addSpacing(4);
     tl->addWidget(allTracksBox);
     tl->addStretch(1);
-    trackLanguagesEdit->setWhatsThis(QStringLiteral(
+    trackLanguagesEdit->setWhatsThis(tr(
         "A video added to the list starts with its first audio track in the first of these languages "
         "it has (ISO 639 codes or English names, separated by commas), else with its default track. "
         "Commentary and tracks for the visually or hearing impaired are passed over."));
-    allTracksBox->setWhatsThis(QStringLiteral(
+    allTracksBox->setWhatsThis(tr(
         "Converts every audio track of a video into a file of its own, named after the track's "
         "language or number; either all of a video's files are written or none."));
     connect(trackLanguagesEdit, &QLineEdit::editingFinished, this, &SettingsDialog::takeTrackLanguages);
@@ -414,7 +459,7 @@ void SettingsDialog::takeTrackLanguages()
     const std::optional<QStringList> codes = TrackChoice::parseLanguages(trackLanguagesEdit->text(), &error);
     if (!codes) {
         error[0] = error[0].toUpper();
-        trackLanguagesError->setText(error + QStringLiteral(": use ISO 639 codes or English names."));
+        trackLanguagesError->setText(tr("%1: use ISO 639 codes or English names.").arg(error));
         trackLanguagesError->show();
         return;
     }

@@ -47,6 +47,7 @@ public:
     QLabel *trackLanguagesError = nullptr;   // why the languages were not taken; hidden when they were
     QCheckBox *allTracksBox = nullptr;
     QComboBox *appearanceBox = nullptr; // "System", "Light", "Dark"
+    QComboBox *languageBox = nullptr;   // "System default", then each shipped language
     // Page "output".
     QCheckBox *keepTreeBox = nullptr;
     QCheckBox *splitChaptersBox = nullptr;

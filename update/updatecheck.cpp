@@ -305,9 +305,9 @@ void UpdateCheck::reportResult(VersionDownload *worker, const QString &version, 
     } else {
         qCWarning(lcUpdate).noquote() << "update check failed for" << uri;
         if (failureDialog) {
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                            QStringLiteral("Could not download file version information from: ")
-                                + kLineBreak + uri,
+            QMessageBox box(QMessageBox::Critical, tr("Error"),
+                            tr("Could not download file version information from: %1")
+                                .arg(kLineBreak + uri),
                             QMessageBox::Ok, dialogParent(this));
             box.setTextFormat(Qt::PlainText);
             box.exec();
@@ -338,10 +338,11 @@ void UpdateCheck::checkVersion(const QString &v)
     if (newer) {
         if (!m_downloadDialog)
             return;
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                        QStringLiteral("There is a new version ") + v + QStringLiteral(" of this program")
-                            + kLineBreak + QStringLiteral("available at ") + m_siteName + kLineBreak
-                            + QStringLiteral("Do you want to download it now?"),
+        QMessageBox box(QMessageBox::Question, tr("Confirm"),
+                        //: %3 is a line break.
+                        tr("There is a new version %1 of this program%3available at %2%3"
+                           "Do you want to download it now?")
+                            .arg(v, m_siteName, kLineBreak),
                         QMessageBox::Yes | QMessageBox::No, dialogParent(this));
         box.setTextFormat(Qt::PlainText);
         const int answer = box.exec();
@@ -352,9 +353,8 @@ void UpdateCheck::checkVersion(const QString &v)
         if (isWebUrl(url))
             QDesktopServices::openUrl(url);
     } else if (m_noUpdatesDialog) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                        QStringLiteral("You already have the latest version ") + m_fileVersion
-                            + QStringLiteral(" of this program"),
+        QMessageBox box(QMessageBox::Question, tr("Confirm"),
+                        tr("You already have the latest version %1 of this program").arg(m_fileVersion),
                         QMessageBox::Ok, dialogParent(this));
         box.setTextFormat(Qt::PlainText);
         box.exec();

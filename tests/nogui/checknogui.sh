@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the program built without the window: it links no Qt Widgets or Qt
-# Gui, no SDL and no thumbnailer, says so without --automate, and converts a
-# generated clip in the automatic mode and as a folder watcher.
+# Gui, no SDL and no thumbnailer, prints its help in German for a German
+# desktop, says so without --automate, and converts a generated clip in the
+# automatic mode and as a folder watcher.
 set -euo pipefail
 program=$1
 scratch=$(mktemp -d)
@@ -15,6 +16,12 @@ fi
 echo "links $(wc -l <<<"$libs") libraries, none of the window's"
 
 "$program" --version | grep -q '^Free Quillstone '
+# The translations are inside the program: the help follows the desktop's
+# language without a window, and English stays the source text.
+LANGUAGE=de LANG=C.UTF-8 "$program" --help | grep -q '^Aufruf: free-quillstone \[Optionen\]'
+LANGUAGE=de LANG=C.UTF-8 "$program" --help | grep -q -- '^  -h, --help               Diese Hilfe ausgeben und beenden\.$'
+LANGUAGE=en LANG=C.UTF-8 "$program" --help | grep -q '^Usage: free-quillstone \[options\]'
+echo "German help without the window"
 if "$program" "$scratch" 2>"$scratch/err"; then
   echo "FAIL: without --automate the program should refuse" >&2
   exit 1

@@ -59,7 +59,7 @@ const QStringList kValueNames{"path",       "user",         "output",      "rece
                               "bitrate",    "channels",     "imageindex",  "recurse",
                               "askoverwrite", "checkupdates", "normalize", "coverart",
                               "allformats", "jobs", "tracklanguages", "alltracks", "appearance",
-                              "restorelist", "keeptree", "namepattern", "splitchapters", "lyrics"};
+                              "restorelist", "keeptree", "namepattern", "splitchapters", "lyrics", "language"};
 
 QString storeFile()
 {

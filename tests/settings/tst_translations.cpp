@@ -1,0 +1,427 @@
+// The interface's languages: every shipped translation loads, is complete
+// once started and keeps the placeholders, accelerators and tags of its
+// source texts; the choice follows the "language" setting, else the
+// desktop's languages; a German run shows German menus, toolbar and
+// dialogs and a German --help, while English stays as it always was.
+
+#include "app/commandline.h"
+#include "app/mainwindow.h"
+#include "settings/settings.h"
+#include "settings/settingsdialog.h"
+#include "settings/translations.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QToolBar>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct TsMessage
+{
+    QString context;
+    QString source;
+    QStringList translations; // one, or the plural forms
+    bool unfinished = false;
+};
+
+QList<TsMessage> readTs(const QString &path)
+{
+    QList<TsMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsMessage current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            current = TsMessage{context, {}, {}, false};
+        } else if (name == QLatin1String("source")) {
+            current.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            current.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            // Plural forms are child elements; a plain translation is text.
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    current.translations << xml.readElementText();
+                else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+            }
+            if (current.translations.isEmpty())
+                current.translations << text;
+            messages << current;
+        }
+    }
+    return messages;
+}
+
+// The placeholders of a text, in any order: %1..%99 and %n.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("%(\\d+|n)"));
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// Keyboard accelerators: an "&" before a character, "&&" being a literal one.
+int accelerators(const QString &text)
+{
+    int n = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        if (!text.at(i + 1).isSpace())
+            ++n;
+    }
+    return n;
+}
+
+QStringList htmlTags(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("</?[a-zA-Z][a-zA-Z0-9]*"));
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    found.sort();
+    return found;
+}
+
+QString tsPath(const QString &language)
+{
+    return qEnvironmentVariable("QS_SOURCE_DIR") + QStringLiteral("/translations/free-quillstone_%1.ts").arg(language);
+}
+
+QString program()
+{
+    return qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
+}
+
+// The program's environment with the desktop's language set to `language`.
+QProcessEnvironment withLanguage(const QString &language)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), language);
+    return env;
+}
+
+// Switches the running test to a language and back to English at scope end.
+struct LanguageScope
+{
+    explicit LanguageScope(const QString &language) { installed = Translations::install(language); }
+    ~LanguageScope() { Translations::install(QString()); }
+    bool installed = false;
+};
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void choose_data();
+    void choose();
+    void nativeNames_data();
+    void nativeNames();
+    void languageSettingRoundTrips_data();
+    void languageSettingRoundTrips();
+
+    void shipped_data();
+    void shipped();
+
+    void germanWindow();
+    void germanSettingsDialog();
+    void helpInGerman();
+    void englishUnchanged_data();
+    void englishUnchanged();
+    void settingOverridesDesktop_data();
+    void settingOverridesDesktop();
+};
+
+void TestTranslations::choose_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("desktop German") << "system" << QStringList{"de-DE", "de"} << "de";
+    QTest::newRow("desktop Austrian German") << "system" << QStringList{"de-AT"} << "de";
+    QTest::newRow("desktop Brazilian") << "system" << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("desktop Portuguese") << "system" << QStringList{"pt-PT", "pt"} << "pt_BR";
+    QTest::newRow("desktop Chinese") << "system" << QStringList{"zh-Hans-CN", "zh-CN"} << "zh_CN";
+    QTest::newRow("desktop Japanese") << "system" << QStringList{"ja-JP"} << "ja";
+    QTest::newRow("unshipped first, shipped next") << "system" << QStringList{"nl-NL", "fr-FR"} << "fr";
+    QTest::newRow("English first") << "system" << QStringList{"en-GB", "de-DE"} << "";
+    QTest::newRow("nothing shipped") << "system" << QStringList{"nl", "sv"} << "";
+    QTest::newRow("C locale") << "system" << QStringList{"C"} << "";
+    QTest::newRow("setting wins") << "uk" << QStringList{"de-DE"} << "uk";
+    QTest::newRow("setting unknown") << "xx" << QStringList{"de-DE"} << "";
+}
+
+void TestTranslations::choose()
+{
+    QFETCH(QString, setting);
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(Translations::choose(setting, uiLanguages), chosen);
+}
+
+void TestTranslations::nativeNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("de") << "de" << "Deutsch";
+    QTest::newRow("fr") << "fr" << "Français";
+    QTest::newRow("es") << "es" << "Español";
+    QTest::newRow("it") << "it" << "Italiano";
+    QTest::newRow("pt_BR") << "pt_BR" << "Português (Brasil)";
+    QTest::newRow("pl") << "pl" << "Polski";
+    QTest::newRow("ru") << "ru" << "Русский";
+    QTest::newRow("uk") << "uk" << "Українська";
+    QTest::newRow("zh_CN") << "zh_CN" << "简体中文";
+    QTest::newRow("ja") << "ja" << "日本語";
+}
+
+void TestTranslations::nativeNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QVERIFY(Translations::shippedLanguages().contains(language));
+    QCOMPARE(Translations::nativeName(language), name);
+}
+
+void TestTranslations::languageSettingRoundTrips_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("system") << "system" << "system";
+    QTest::newRow("German") << "de" << "de";
+    QTest::newRow("Brazilian") << "pt_BR" << "pt_BR";
+    QTest::newRow("not shipped") << "nl" << "system";
+    QTest::newRow("empty") << "" << "system";
+}
+
+void TestTranslations::languageSettingRoundTrips()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, loaded);
+    Settings s = defaultSettings();
+    QCOMPARE(s.language, QStringLiteral("system"));
+    s.language = stored;
+    saveSettings(s);
+    Settings back;
+    loadSettings(back);
+    QCOMPARE(back.language, loaded);
+    QCOMPARE(Translations::storedChoice(true), loaded);
+    QCOMPARE(Translations::storedChoice(false), QStringLiteral("system"));
+}
+
+void TestTranslations::shipped_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Translations::shippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::shipped()
+{
+    QFETCH(QString, language);
+    // The compiled translation is in the program.
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/free-quillstone_%1.qm").arg(language)));
+
+    const QList<TsMessage> messages = readTs(tsPath(language));
+    QVERIFY2(!messages.isEmpty(), qPrintable(tsPath(language)));
+    int finished = 0;
+    QStringList problems;
+    for (const TsMessage &m : messages) {
+        const bool empty = std::all_of(m.translations.cbegin(), m.translations.cend(),
+                                       [](const QString &t) { return t.isEmpty(); });
+        if (m.unfinished || empty)
+            continue;
+        ++finished;
+        const QString where = m.context + QStringLiteral(": ") + m.source.left(40);
+        for (const QString &t : m.translations) {
+            if (t.isEmpty())
+                problems << where + QStringLiteral(" (a plural form is empty)");
+            // %n may be left out of a form that names its number in words
+            // ("one video"); every other placeholder stays.
+            QStringList wanted = placeholders(m.source), got = placeholders(t);
+            if (m.translations.size() > 1) {
+                wanted.removeAll(QStringLiteral("%n"));
+                got.removeAll(QStringLiteral("%n"));
+            }
+            if (wanted != got)
+                problems << where + QStringLiteral(" (placeholders %1, not %2)").arg(got.join(','), wanted.join(','));
+            if (accelerators(t) != accelerators(m.source))
+                problems << where + QStringLiteral(" (accelerators)");
+            if (htmlTags(t) != htmlTags(m.source))
+                problems << where + QStringLiteral(" (HTML tags)");
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    // A language is either waiting for its translator or complete.
+    if (finished == 0)
+        QSKIP(qPrintable(language + QStringLiteral(" is not translated yet")));
+    QCOMPARE(finished, int(messages.size()));
+    QVERIFY(!translator.isEmpty());
+
+    // The help keeps its columns: no line wider than the English one's
+    // widest, every continuation under the first line of its option.
+    qsizetype widest = 80;
+    for (const QString &line : CommandLine::helpText().split('\n'))
+        widest = qMax(widest, line.size());
+    LanguageScope scope(language);
+    QVERIFY(scope.installed);
+    const QString help = CommandLine::helpText();
+    for (const QString &line : help.split('\n'))
+        QVERIFY2(line.size() <= widest, qPrintable(line));
+}
+
+void TestTranslations::germanWindow()
+{
+    LanguageScope german(QStringLiteral("de"));
+    QVERIFY(german.installed);
+    MainWindow w(QStringList{});
+    QStringList menus;
+    for (QAction *a : w.menuBar()->actions())
+        menus << a->text();
+    QCOMPARE(menus, (QStringList{"Datei", "Aktion", "Werkzeuge", "Hilfe"}));
+    QStringList toolbar;
+    for (QAction *a : w.mainToolBar->actions())
+        if (!a->isSeparator())
+            toolbar << a->text();
+    QVERIFY2(toolbar.contains(QStringLiteral("Video hinzufügen")), qPrintable(toolbar.join('|')));
+    QVERIFY2(toolbar.contains(QStringLiteral("Umwandeln")), qPrintable(toolbar.join('|')));
+    QCOMPARE(w.settingsDialog->windowTitle(), QStringLiteral("Einstellungen"));
+}
+
+void TestTranslations::germanSettingsDialog()
+{
+    LanguageScope german(QStringLiteral("de"));
+    Settings settings = defaultSettings();
+    SettingsDialog dialog(QStringLiteral("1.0.0.0"), settings, nullptr, nullptr);
+    QStringList pages;
+    for (int i = 0; i < dialog.pageTree->topLevelItemCount(); ++i)
+        pages << dialog.pageTree->topLevelItem(i)->text(0);
+    QCOMPARE(pages, (QStringList{"Allgemein", "Ausgabe", "Tonspuren", "Oberfläche", "Über"}));
+    // The language list: the desktop's choice first, then each language in
+    // its own name whatever the interface's language is.
+    auto *box = dialog.findChild<QComboBox *>(QStringLiteral("language"));
+    QVERIFY(box);
+    QCOMPARE(box->itemText(0), QStringLiteral("Systemvorgabe"));
+    QCOMPARE(box->itemData(0).toString(), QStringLiteral("system"));
+    QCOMPARE(box->count(), int(Translations::shippedLanguages().size()) + 1);
+    QCOMPARE(box->itemText(box->findData(QStringLiteral("fr"))), QStringLiteral("Français"));
+    // Choosing one writes the setting's code.
+    box->setCurrentIndex(box->findData(QStringLiteral("ja")));
+    QCOMPARE(settings.language, QStringLiteral("ja"));
+}
+
+void TestTranslations::helpInGerman()
+{
+    const QsTest::ProgramRun run =
+        QsTest::runProgram(program(), {QStringLiteral("--help")}, withLanguage(QStringLiteral("de")), 60000);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(QStringLiteral("Aufruf: free-quillstone [Optionen]")), qPrintable(run.out));
+    QVERIFY(run.out.contains(QStringLiteral("\n  -h, --help               Diese Hilfe ausgeben und beenden.\n")));
+    // Every option is still there, under its own name, and the text fits a
+    // terminal of 80 columns (as the English does, but for its format list).
+    for (const char *option : {"--automate", "--output <dir>", "--on-exists <action>", "--log-dir <dir>"})
+        QVERIFY2(run.out.contains(QLatin1String(option)), option);
+    qsizetype widest = 80;
+    for (const QString &line : CommandLine::helpText().split('\n'))
+        widest = qMax(widest, line.size());
+    for (const QString &line : run.out.split('\n'))
+        QVERIFY2(line.size() <= widest, qPrintable(line));
+    // Usage errors too.
+    const QsTest::ProgramRun wrong =
+        QsTest::runProgram(program(), {QStringLiteral("--jobs"), QStringLiteral("x")}, withLanguage(QStringLiteral("de")), 60000);
+    QCOMPARE(wrong.exitCode, int(CommandLine::UsageExitCode));
+    QVERIFY2(wrong.err.contains(QStringLiteral("ungültiges jobs „x“")), qPrintable(wrong.err));
+}
+
+void TestTranslations::englishUnchanged_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("none") << "";
+    QTest::newRow("en") << "en";
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("unshipped") << "nl";
+}
+
+void TestTranslations::englishUnchanged()
+{
+    QFETCH(QString, language);
+    // The program's English is the source text itself, with nothing in between.
+    const QsTest::ProgramRun run =
+        QsTest::runProgram(program(), {QStringLiteral("--help")}, withLanguage(language), 60000);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, CommandLine::helpText());
+    QVERIFY(run.out.startsWith(QStringLiteral("Usage: free-quillstone [options] [files and folders...]\n")));
+    QVERIFY(run.out.contains(QStringLiteral("\n  --                       End of options; every following argument is a file\n"
+                                            "                           or folder.\n")));
+    const QsTest::ProgramRun wrong =
+        QsTest::runProgram(program(), {QStringLiteral("--jobs"), QStringLiteral("x")}, withLanguage(language), 60000);
+    QCOMPARE(wrong.err, QStringLiteral("free-quillstone: invalid jobs 'x': allowed are 0 (one per core) to 256\n"
+                                       "Try 'free-quillstone --help' for more information.\n"));
+}
+
+void TestTranslations::settingOverridesDesktop_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("firstWord");
+    QTest::newRow("desktop German") << "system" << "de" << QStringList{} << "Aufruf:";
+    QTest::newRow("stored German, English desktop") << "de" << "en" << QStringList{} << "Aufruf:";
+    QTest::newRow("system setting, English desktop") << "system" << "en" << QStringList{} << "Usage:";
+    QTest::newRow("--no-config ignores the stored one") << "de" << "en" << QStringList{"--no-config"} << "Usage:";
+}
+
+void TestTranslations::settingOverridesDesktop()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, desktop);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, firstWord);
+    Settings s = defaultSettings();
+    s.language = stored;
+    saveSettings(s);
+    const QsTest::ProgramRun run =
+        QsTest::runProgram(program(), extra + QStringList{QStringLiteral("--help")}, withLanguage(desktop), 60000);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(firstWord), qPrintable(run.out.left(80)));
+    s.language = QStringLiteral("system");
+    saveSettings(s);
+}
+
+QS_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
