@@ -23,14 +23,16 @@ for a in "$@"; do
 done
 "$here/scripts/setup.sh"
 cd "$here"
+# Three at once on two cores: many tests wait on a player's clock, a settle
+# time or a child process more than they compute.
 ctest_x11() {
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
 }
 if [ -z "$full" ]; then
-  ctest_x11 --test-dir "${QS_BUILD_DIR:-build}" --output-on-failure -j2 -LE package "${args[@]}"
+  ctest_x11 --test-dir "${QS_BUILD_DIR:-build}" --output-on-failure -j3 -LE package "${args[@]}"
   exit 0
 fi
-ctest_x11 --test-dir "${QS_BUILD_DIR:-build}" --output-on-failure -j2 "${args[@]}"
+ctest_x11 --test-dir "${QS_BUILD_DIR:-build}" --output-on-failure -j3 "${args[@]}"
 "$here/scripts/test-nogui.sh"
 "$here/scripts/test-sanitized.sh" -LE package "${args[@]}"
 FUZZ_SECONDS=${FUZZ_SECONDS:-30} "$here/scripts/fuzz.sh"
