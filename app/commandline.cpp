@@ -116,7 +116,6 @@ const HelpEntry kHelpEntries[] = {
                                                        "<name>.<language>.<ext> (or <name>.track<n>.<ext>);\n"
                                                        "all of a video's files are kept, or none; -t and\n"
                                                        "--track-lang have no effect then.")},
-    //: ask, skip, overwrite, rename and verify are typed as they are: keep them in English.
     {"--split-chapters", QT_TRANSLATE_NOOP("CommandLine", "A video with chapters gives one file per chapter,\n"
                                                           "<name>/<nn> - <chapter title>.<ext> (or as --name\n"
                                                           "says when it uses {chapter} or {chapter_title}),\n"
@@ -126,6 +125,7 @@ const HelpEntry kHelpEntries[] = {
                                                   "language, else the default, else the first):\n"
                                                   "a synced <name>.lrc beside each file and the\n"
                                                   "text as its lyrics tag (not in WAV).")},
+    //: ask, skip, overwrite, rename and verify are typed as they are: keep them in English.
     {"--on-exists <action>", QT_TRANSLATE_NOOP("CommandLine", "When an output exists: ask, skip, overwrite, rename,\n"
                                                                "or verify: skip it only when it holds the video's\n"
                                                                "whole sound, else convert again.")},

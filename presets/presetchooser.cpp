@@ -212,7 +212,7 @@ void PresetChooser::createLists()
 {
     formatTree->clear();
     for (qsizetype i = 0; i < formatTable.size(); ++i) {
-        auto *item = new QTreeWidgetItem(formatTree, QStringList{formatTable.at(i).longName});
+        auto *item = new QTreeWidgetItem(formatTree, QStringList{shownName(formatTable.at(i).longName)});
         item->setIcon(0, formatIcon(int(i)));
     }
 }
@@ -249,7 +249,7 @@ void PresetChooser::showFormatPresets()
         const Preset &row = presetTable.at(i);
         if (row.formatId != id)
             continue;
-        auto *node = new QTreeWidgetItem(presetTree, QStringList{row.caption});
+        auto *node = new QTreeWidgetItem(presetTree, QStringList{shownName(row.caption)});
         node->setData(0, PresetRowRole, int(i));
         node->setIcon(0, presetIcon(row.imageIndex));
     }

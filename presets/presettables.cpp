@@ -1,5 +1,6 @@
 #include "presets/presettables.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -110,39 +111,39 @@ void buildTables()
     // The real extension depends on the track (outputExtension); Matroska
     // takes nearly any codec, so it is the one to fall back on.
     g_formats.append(AudioFormat{
-        FormatId::OriginalAudio, QStringLiteral("Original audio (no re-encoding)"),
+        FormatId::OriginalAudio, QStringLiteral(QT_TRANSLATE_NOOP("Presets", "Original audio (no re-encoding)")),
         QStringLiteral(".mka"), {&c[CodecId::Copy]},
         QStringLiteral("Audio files (*.m4a *.mp3 *.ac3 *.eac3 *.opus *.ogg *.flac *.wav *.mka)"
                        "|*.m4a;*.mp3;*.ac3;*.eac3;*.opus;*.ogg;*.flac;*.wav;*.mka")});
 
     g_presets.reserve(18);
-    g_presets.append(preset("CD quality", 0, 0, "44100", "320", "stereo", 1));
-    g_presets.append(preset("For Mobile Devices", 0, 0, "44100", "128", "stereo", 2));
-    g_presets.append(preset("FM Radio Quality", 0, 0, "44100", "96", "stereo", 3));
-    g_presets.append(preset("Voice Recordings", 0, 0, "11025", "64", "mono", 4));
-    g_presets.append(preset("DVD Audio", 1, 2, "96000", "auto", "stereo", 0));
-    g_presets.append(preset("Audio CD", 1, 1, "44100", "auto", "stereo", 1));
-    g_presets.append(preset("FM Radio", 1, 1, "32000", "auto", "stereo", 3));
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "CD quality"), 0, 0, "44100", "320", "stereo", 1));
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "For Mobile Devices"), 0, 0, "44100", "128", "stereo", 2));
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "FM Radio Quality"), 0, 0, "44100", "96", "stereo", 3));
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Voice Recordings"), 0, 0, "11025", "64", "mono", 4));
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "DVD Audio"), 1, 2, "96000", "auto", "stereo", 0));
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Audio CD"), 1, 1, "44100", "auto", "stereo", 1));
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "FM Radio"), 1, 1, "32000", "auto", "stereo", 3));
     g_presets.append(preset("AAC 256 kbps", FormatId::Aac, CodecId::Aac, "44100", "256", "stereo", 1));
     g_presets.append(preset("AAC 160 kbps", FormatId::Aac, CodecId::Aac, "44100", "160", "stereo", 2));
     g_presets.append(preset("AAC 96 kbps", FormatId::Aac, CodecId::Aac, "44100", "96", "stereo", 3));
     // Rate and channels as the source has them: nothing is resampled or
     // mixed, so a 16-bit (24-bit) source comes out sample for sample.
-    g_presets.append(preset("Lossless FLAC", FormatId::Flac, CodecId::Flac16, "source", "auto",
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Lossless FLAC"), FormatId::Flac, CodecId::Flac16, "source", "auto",
                             "source", 0));
-    g_presets.append(preset("Lossless FLAC 24-bit", FormatId::Flac, CodecId::Flac24, "source",
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Lossless FLAC 24-bit"), FormatId::Flac, CodecId::Flac24, "source",
                             "auto", "source", 0));
     g_presets.append(preset("Opus 128 kbps", FormatId::Opus, CodecId::Opus, "48000", "128",
                             "stereo", 1));
     g_presets.append(preset("Opus 96 kbps", FormatId::Opus, CodecId::Opus, "48000", "96",
                             "stereo", 2));
-    g_presets.append(preset("Opus voice 48 kbps", FormatId::Opus, CodecId::OpusVoice, "48000",
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Opus voice 48 kbps"), FormatId::Opus, CodecId::OpusVoice, "48000",
                             "48", "mono", 4));
     g_presets.append(preset("Vorbis 192 kbps", FormatId::Vorbis, CodecId::Vorbis, "44100", "192",
                             "stereo", 1));
     g_presets.append(preset("Vorbis 128 kbps", FormatId::Vorbis, CodecId::Vorbis, "44100", "128",
                             "stereo", 2));
-    g_presets.append(preset("Bit-exact copy", FormatId::OriginalAudio, CodecId::Copy, "auto",
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Bit-exact copy"), FormatId::OriginalAudio, CodecId::Copy, "auto",
                             "auto", "auto", 5));
 }
 
@@ -183,12 +184,19 @@ QString presetCaption(const Preset &preset)
             && row.channels == preset.channels)
             return row.caption;
     }
-    return QStringLiteral("Custom");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Presets", "Custom"));
+}
+
+QString shownName(const QString &name)
+{
+    // Stored settings and --preset keep the English caption; only what is
+    // shown is translated (a user's own caption has no translation).
+    return QCoreApplication::translate("Presets", name.toUtf8().constData());
 }
 
 QString valueText(const QString &value)
 {
-    return value == SameAsSource ? QStringLiteral("Same as source") : value;
+    return value == SameAsSource ? QCoreApplication::translate("Presets", "Same as source") : value;
 }
 
 QString describePreset(const Preset &preset)
@@ -196,12 +204,14 @@ QString describePreset(const Preset &preset)
     const AudioCodec codec = codecById(preset.codecId);
     // A copy keeps what the track has: there is no rate or layout to name.
     if (codec.id == CodecId::Copy)
-        return codec.shortName + QStringLiteral(", rate and channels");
+        return codec.shortName + QStringLiteral(", ") + QCoreApplication::translate("Presets", "rate and channels");
     QString text = codec.shortName;
-    text += preset.samplingRate == SameAsSource ? QStringLiteral(", source rate")
-                                                : QStringLiteral(", ") + preset.samplingRate + QStringLiteral("Hz");
-    text += preset.channels == SameAsSource ? QStringLiteral(", source channels")
-                                            : QStringLiteral(", ") + preset.channels;
+    text += QStringLiteral(", ")
+          + (preset.samplingRate == SameAsSource ? QCoreApplication::translate("Presets", "source rate")
+                                                 : preset.samplingRate + QStringLiteral("Hz"));
+    text += QStringLiteral(", ")
+          + (preset.channels == SameAsSource ? QCoreApplication::translate("Presets", "source channels")
+                                             : preset.channels);
     if (preset.bitrate != kAuto)
         text += QStringLiteral(", ") + preset.bitrate + QStringLiteral("kbps");
     return text;
@@ -620,8 +630,8 @@ QStringList loudnessPrefilter(const Preset &preset, const SourceAudio &source)
 
 QString formatBoxCaption(const Preset &preset)
 {
-    return QLatin1Char(' ') + formatById(preset.formatId).longName + QStringLiteral(" - ")
-         + preset.caption + QStringLiteral(" (") + describePreset(preset) + QLatin1Char(')');
+    return QLatin1Char(' ') + shownName(formatById(preset.formatId).longName) + QStringLiteral(" - ")
+         + shownName(preset.caption) + QStringLiteral(" (") + describePreset(preset) + QLatin1Char(')');
 }
 
 QStringList splitCodecList(const QString &list)

@@ -108,6 +108,9 @@ AudioFormat formatById(qint32 id);
 // The name a combination is known under: the first presetTable row with the
 // same format, codec, rate, bitrate and channels, else "Custom".
 QString presetCaption(const Preset &preset);
+// A preset caption or format name as the user reads it, in the interface's
+// language; the English one stays what is stored and typed.
+QString shownName(const QString &name);
 
 // One-line description, e.g. "MP3, 44100Hz, stereo, 320kbps".
 QString describePreset(const Preset &preset);

@@ -244,6 +244,7 @@ alle Dateien eines Videos bleiben oder keine; -t und
         <source>When an output exists: ask, skip, overwrite, rename,
 or verify: skip it only when it holds the video&apos;s
 whole sound, else convert again.</source>
+        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
         <translation>Wenn eine Ausgabe existiert: ask, skip, overwrite,
 rename oder verify: nur überspringen, wenn sie den
 ganzen Ton des Videos enthält, sonst neu umwandeln.</translation>
@@ -403,15 +404,22 @@ Try &apos;free-quillstone --help&apos; for more information.
 says when it uses {chapter} or {chapter_title}),
 tagged track n/total; all of a video&apos;s files are
 kept, or none. Not with --all-tracks.</source>
-        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Video mit Kapiteln ergibt eine Datei pro Kapitel,
+&lt;name&gt;/&lt;nn&gt; - &lt;chapter title&gt;.&lt;ext&gt; (oder wie es
+--name vorgibt, wenn es {chapter} oder
+{chapter_title} nutzt), getaggt als Titel n/gesamt;
+alle Dateien eines Videos bleiben oder keine.
+Nicht mit --all-tracks.</translation>
     </message>
     <message>
         <source>From a text subtitle track (the audio track&apos;s
 language, else the default, else the first):
 a synced &lt;name&gt;.lrc beside each file and the
 text as its lyrics tag (not in WAV).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus einer Text-Untertitelspur (Sprache der Tonspur,
+sonst die Standardspur, sonst die erste): eine
+synchronisierte &lt;name&gt;.lrc neben jeder Datei und
+der Text als deren Liedtext-Tag (nicht in WAV).</translation>
     </message>
     <message>
         <source>Watch the named folders (with -r their sub-folders
@@ -426,43 +434,61 @@ Needs no display. As a systemd user service:
 systemctl --user enable --now
 free-quillstone-watch@$(systemd-escape --path DIR).service
 (options in ~/.config/free-quillstone/watch.env).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die genannten Ordner überwachen (mit -r auch ihre
+Unterordner) und jedes darin erscheinende Video
+umwandeln, sobald es vollständig ist, bis zum Stopp
+(SIGTERM, SIGINT, SIGHUP); inzwischen gekommene
+Dateien werden beim Start umgewandelt. Ein Journal
+in $XDG_STATE_HOME/free-quillstone hält fest, was
+umgewandelt wurde oder fehlschlug: nichts wird
+zweimal umgewandelt, ein fehlgeschlagenes Video
+wird erneut versucht, sobald es sich geändert hat.
+Braucht keinen Bildschirm.
+Als systemd-Benutzerdienst:
+systemctl --user enable --now
+free-quillstone-watch@$(systemd-escape --path DIR).service
+(Optionen in ~/.config/free-quillstone/watch.env).</translation>
     </message>
     <message>
         <source>With --watch: a video is complete when its size
 and time stayed the same this long and no writer
 holds it (default 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --watch: Ein Video ist vollständig, wenn Größe
+und Zeitstempel so lange gleich blieben und kein
+Programm es zum Schreiben offen hat (Vorgabe 3).</translation>
     </message>
     <message>
         <source>With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above
 for what failed while watching, 1 the folders cannot be watched.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --watch: 0 durch ein Signal beendet, ohne Fehlschlag, 2 oder 75 wie oben
+für das, was beim Überwachen fehlschlug, 1 die Ordner können nicht überwacht
+werden.
+</translation>
     </message>
     <message>
         <source>--split-chapters and --all-tracks cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-chapters und --all-tracks können nicht kombiniert werden</translation>
     </message>
     <message>
         <source>invalid settle &apos;%1&apos;: give seconds from 0 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiges settle „%1“: geben Sie Sekunden von 0 bis 3600 an</translation>
     </message>
     <message>
         <source>--settle needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle braucht --watch</translation>
     </message>
     <message>
         <source>--watch cannot be combined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch kann nicht mit %1 kombiniert werden</translation>
     </message>
     <message>
         <source>--watch needs the folders to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch braucht die zu überwachenden Ordner</translation>
     </message>
     <message>
         <source>--watch: &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch: „%1“ ist kein Ordner</translation>
     </message>
 </context>
 <context>
@@ -943,6 +969,77 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Original audio (no re-encoding)</source>
+        <translation>Originalton (ohne Neukodierung)</translation>
+    </message>
+    <message>
+        <source>CD quality</source>
+        <translation>CD-Qualität</translation>
+    </message>
+    <message>
+        <source>For Mobile Devices</source>
+        <translation>Für Mobilgeräte</translation>
+    </message>
+    <message>
+        <source>FM Radio Quality</source>
+        <translation>UKW-Radioqualität</translation>
+    </message>
+    <message>
+        <source>Voice Recordings</source>
+        <translation>Sprachaufnahmen</translation>
+    </message>
+    <message>
+        <source>DVD Audio</source>
+        <translation>DVD-Audio</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>Audio-CD</translation>
+    </message>
+    <message>
+        <source>FM Radio</source>
+        <translation>UKW-Radio</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC</source>
+        <translation>Verlustfreies FLAC</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC 24-bit</source>
+        <translation>Verlustfreies FLAC 24 Bit</translation>
+    </message>
+    <message>
+        <source>Opus voice 48 kbps</source>
+        <translation>Opus Sprache 48 kbit/s</translation>
+    </message>
+    <message>
+        <source>Bit-exact copy</source>
+        <translation>Bitgenaue Kopie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Wie die Quelle</translation>
+    </message>
+    <message>
+        <source>rate and channels</source>
+        <translation>Abtastrate und Kanäle</translation>
+    </message>
+    <message>
+        <source>source rate</source>
+        <translation>Abtastrate der Quelle</translation>
+    </message>
+    <message>
+        <source>source channels</source>
+        <translation>Kanäle der Quelle</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1184,11 +1281,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Split by chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Kapiteln teilen</translation>
     </message>
     <message>
         <source>Lyrics from subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Liedtext aus Untertiteln</translation>
     </message>
 </context>
 <context>
@@ -1244,50 +1341,50 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>WatchJournal</name>
     <message>
         <source>another watcher already watches these folders (%1 is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Ordner werden bereits von einer anderen Instanz überwacht (%1 ist gesperrt)</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gesperrt werden</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal could not be read (%1); it was moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: das Überwachungsjournal konnte nicht gelesen werden (%1); es wurde nach %2 verschoben</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: das Überwachungsjournal %1 konnte nicht gelesen werden (%2)</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 is written again</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: das Überwachungsjournal %1 wird neu geschrieben</translation>
     </message>
     <message>
         <source>free-quillstone: cannot write the watch journal %1: %2; trying again later</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: das Überwachungsjournal %1 kann nicht geschrieben werden: %2; neuer Versuch später</translation>
     </message>
 </context>
 <context>
     <name>WatchRun</name>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner „%1“ existiert nicht</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is gone; it is watched again when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: der überwachte Ordner %1 ist verschwunden; er wird wieder überwacht, sobald er zurück ist</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: der überwachte Ordner %1 ist wieder da</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: %1 wird überwacht</translation>
     </message>
     <message>
         <source>cannot watch folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner können nicht überwacht werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -247,6 +247,7 @@ no tienen efecto entonces.</translation>
         <source>When an output exists: ask, skip, overwrite, rename,
 or verify: skip it only when it holds the video&apos;s
 whole sound, else convert again.</source>
+        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
         <translation>Si una salida ya existe: ask, skip, overwrite,
 rename o verify: omitirla solo si contiene todo el
 sonido del vídeo; si no, convertir de nuevo.</translation>
@@ -406,15 +407,22 @@ Pruebe «free-quillstone --help» para más información.
 says when it uses {chapter} or {chapter_title}),
 tagged track n/total; all of a video&apos;s files are
 kept, or none. Not with --all-tracks.</source>
-        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un vídeo con capítulos da un archivo por capítulo,
+&lt;name&gt;/&lt;nn&gt; - &lt;chapter title&gt;.&lt;ext&gt; (o lo que diga
+--name si usa {chapter} o {chapter_title}), con la
+etiqueta pista n/total; se conservan todos los
+archivos de un vídeo o ninguno. No con --all-tracks.</translation>
     </message>
     <message>
         <source>From a text subtitle track (the audio track&apos;s
 language, else the default, else the first):
 a synced &lt;name&gt;.lrc beside each file and the
 text as its lyrics tag (not in WAV).</source>
-        <translation type="unfinished"></translation>
+        <translation>De una pista de subtítulos de texto (la del idioma
+de la pista de audio, si no la predeterminada, si no
+la primera): un &lt;name&gt;.lrc sincronizado junto a
+cada archivo y el texto como su etiqueta de letra
+(no en WAV).</translation>
     </message>
     <message>
         <source>Watch the named folders (with -r their sub-folders
@@ -429,43 +437,60 @@ Needs no display. As a systemd user service:
 systemctl --user enable --now
 free-quillstone-watch@$(systemd-escape --path DIR).service
 (options in ~/.config/free-quillstone/watch.env).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilar las carpetas indicadas (con -r también sus
+subcarpetas) y convertir cada vídeo que aparezca en
+ellas cuando esté completo, hasta que se detenga
+(SIGTERM, SIGINT, SIGHUP); los archivos llegados
+mientras tanto se convierten al inicio. Un diario en
+$XDG_STATE_HOME/free-quillstone guarda lo que se
+convirtió o falló: nada se convierte dos veces, un
+vídeo fallido se reintenta cuando haya cambiado.
+No necesita pantalla. Como servicio de usuario de
+systemd:
+systemctl --user enable --now
+free-quillstone-watch@$(systemd-escape --path DIR).service
+(opciones en ~/.config/free-quillstone/watch.env).</translation>
     </message>
     <message>
         <source>With --watch: a video is complete when its size
 and time stayed the same this long and no writer
 holds it (default 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: un vídeo está completo cuando su tamaño
+y su fecha no cambian durante ese tiempo y ningún
+programa lo tiene abierto para escribir
+(predeterminado: 3).</translation>
     </message>
     <message>
         <source>With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above
 for what failed while watching, 1 the folders cannot be watched.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: 0 detenido por una señal sin ningún fallo, 2 o 75 como arriba
+para lo que falló durante la vigilancia, 1 no se pueden vigilar las carpetas.
+</translation>
     </message>
     <message>
         <source>--split-chapters and --all-tracks cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-chapters y --all-tracks no se pueden combinar</translation>
     </message>
     <message>
         <source>invalid settle &apos;%1&apos;: give seconds from 0 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>settle no válido «%1»: indique segundos de 0 a 3600</translation>
     </message>
     <message>
         <source>--settle needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle necesita --watch</translation>
     </message>
     <message>
         <source>--watch cannot be combined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch no se puede combinar con %1</translation>
     </message>
     <message>
         <source>--watch needs the folders to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch necesita las carpetas que vigilar</translation>
     </message>
     <message>
         <source>--watch: &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch: «%1» no es una carpeta</translation>
     </message>
 </context>
 <context>
@@ -946,6 +971,77 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Original audio (no re-encoding)</source>
+        <translation>Audio original (sin recodificar)</translation>
+    </message>
+    <message>
+        <source>CD quality</source>
+        <translation>Calidad CD</translation>
+    </message>
+    <message>
+        <source>For Mobile Devices</source>
+        <translation>Para dispositivos móviles</translation>
+    </message>
+    <message>
+        <source>FM Radio Quality</source>
+        <translation>Calidad de radio FM</translation>
+    </message>
+    <message>
+        <source>Voice Recordings</source>
+        <translation>Grabaciones de voz</translation>
+    </message>
+    <message>
+        <source>DVD Audio</source>
+        <translation>DVD-Audio</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>CD de audio</translation>
+    </message>
+    <message>
+        <source>FM Radio</source>
+        <translation>Radio FM</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC</source>
+        <translation>FLAC sin pérdida</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC 24-bit</source>
+        <translation>FLAC sin pérdida de 24 bits</translation>
+    </message>
+    <message>
+        <source>Opus voice 48 kbps</source>
+        <translation>Opus voz 48 kbps</translation>
+    </message>
+    <message>
+        <source>Bit-exact copy</source>
+        <translation>Copia exacta bit a bit</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Igual que la fuente</translation>
+    </message>
+    <message>
+        <source>rate and channels</source>
+        <translation>frecuencia y canales</translation>
+    </message>
+    <message>
+        <source>source rate</source>
+        <translation>frecuencia de la fuente</translation>
+    </message>
+    <message>
+        <source>source channels</source>
+        <translation>canales de la fuente</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1187,11 +1283,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Split by chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir por capítulos</translation>
     </message>
     <message>
         <source>Lyrics from subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras de los subtítulos</translation>
     </message>
 </context>
 <context>
@@ -1247,50 +1343,50 @@ Do you want to replace it?</source>
     <name>WatchJournal</name>
     <message>
         <source>another watcher already watches these folders (%1 is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>otra instancia ya vigila estas carpetas (%1 está bloqueado)</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede bloquear %1</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal could not be read (%1); it was moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: no se pudo leer el diario de vigilancia (%1); se movió a %2</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: no se pudo leer el diario de vigilancia %1 (%2)</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 is written again</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: el diario de vigilancia %1 se vuelve a escribir</translation>
     </message>
     <message>
         <source>free-quillstone: cannot write the watch journal %1: %2; trying again later</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: no se puede escribir el diario de vigilancia %1: %2; se reintentará más tarde</translation>
     </message>
 </context>
 <context>
     <name>WatchRun</name>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de salida «%1» no existe</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is gone; it is watched again when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: la carpeta vigilada %1 ha desaparecido; se volverá a vigilar cuando vuelva</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: la carpeta vigilada %1 ha vuelto</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: vigilando %1</translation>
     </message>
     <message>
         <source>cannot watch folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden vigilar las carpetas: %1</translation>
     </message>
 </context>
 </TS>

@@ -247,6 +247,7 @@ sont alors sans effet.</translation>
         <source>When an output exists: ask, skip, overwrite, rename,
 or verify: skip it only when it holds the video&apos;s
 whole sound, else convert again.</source>
+        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
         <translation>Si une sortie existe&#xa0;: ask, skip, overwrite, rename
 ou verify&#xa0;: l’ignorer seulement si elle contient
 tout le son de la vidéo, sinon reconvertir.</translation>
@@ -407,15 +408,23 @@ Essayez «&#xa0;free-quillstone --help&#xa0;» pour plus d’informations.
 says when it uses {chapter} or {chapter_title}),
 tagged track n/total; all of a video&apos;s files are
 kept, or none. Not with --all-tracks.</source>
-        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une vidéo à chapitres donne un fichier par chapitre,
+&lt;name&gt;/&lt;nn&gt; - &lt;chapter title&gt;.&lt;ext&gt; (ou selon
+--name s’il utilise {chapter} ou {chapter_title}),
+avec l’étiquette piste n/total&#x202f;; tous les fichiers
+d’une vidéo sont gardés, ou aucun. Pas avec
+--all-tracks.</translation>
     </message>
     <message>
         <source>From a text subtitle track (the audio track&apos;s
 language, else the default, else the first):
 a synced &lt;name&gt;.lrc beside each file and the
 text as its lyrics tag (not in WAV).</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis une piste de sous-titres texte (celle de la
+langue de la piste audio, sinon celle par défaut,
+sinon la première)&#xa0;: un &lt;name&gt;.lrc synchronisé à
+côté de chaque fichier et le texte comme étiquette
+de paroles (pas en WAV).</translation>
     </message>
     <message>
         <source>Watch the named folders (with -r their sub-folders
@@ -430,43 +439,61 @@ Needs no display. As a systemd user service:
 systemctl --user enable --now
 free-quillstone-watch@$(systemd-escape --path DIR).service
 (options in ~/.config/free-quillstone/watch.env).</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller les dossiers indiqués (avec -r aussi
+leurs sous-dossiers) et convertir chaque vidéo qui
+y apparaît une fois complète, jusqu’à l’arrêt
+(SIGTERM, SIGINT, SIGHUP)&#x202f;; les fichiers arrivés
+entre-temps sont convertis au démarrage. Un journal
+dans $XDG_STATE_HOME/free-quillstone garde ce qui a
+été converti ou a échoué&#xa0;: rien n’est converti deux
+fois, une vidéo en échec est réessayée dès qu’elle a
+changé. Aucun écran n’est nécessaire. En service
+utilisateur systemd&#xa0;:
+systemctl --user enable --now
+free-quillstone-watch@$(systemd-escape --path DIR).service
+(options dans ~/.config/free-quillstone/watch.env).</translation>
     </message>
     <message>
         <source>With --watch: a video is complete when its size
 and time stayed the same this long and no writer
 holds it (default 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --watch&#xa0;: une vidéo est complète quand sa
+taille et sa date n’ont pas changé pendant ce temps
+et qu’aucun programme ne l’a ouverte en écriture
+(3 par défaut).</translation>
     </message>
     <message>
         <source>With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above
 for what failed while watching, 1 the folders cannot be watched.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --watch&#xa0;: 0 arrêté par un signal sans échec, 2 ou 75 comme ci-dessus pour
+ce qui a échoué pendant la surveillance, 1 les dossiers ne peuvent pas être
+surveillés.
+</translation>
     </message>
     <message>
         <source>--split-chapters and --all-tracks cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-chapters et --all-tracks sont incompatibles</translation>
     </message>
     <message>
         <source>invalid settle &apos;%1&apos;: give seconds from 0 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>settle non valable «&#xa0;%1&#xa0;»&#xa0;: indiquez des secondes de 0 à 3600</translation>
     </message>
     <message>
         <source>--settle needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle nécessite --watch</translation>
     </message>
     <message>
         <source>--watch cannot be combined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch est incompatible avec %1</translation>
     </message>
     <message>
         <source>--watch needs the folders to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch nécessite les dossiers à surveiller</translation>
     </message>
     <message>
         <source>--watch: &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch&#xa0;: «&#xa0;%1&#xa0;» n’est pas un dossier</translation>
     </message>
 </context>
 <context>
@@ -947,6 +974,77 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Original audio (no re-encoding)</source>
+        <translation>Audio d’origine (sans réencodage)</translation>
+    </message>
+    <message>
+        <source>CD quality</source>
+        <translation>Qualité CD</translation>
+    </message>
+    <message>
+        <source>For Mobile Devices</source>
+        <translation>Pour appareils mobiles</translation>
+    </message>
+    <message>
+        <source>FM Radio Quality</source>
+        <translation>Qualité radio FM</translation>
+    </message>
+    <message>
+        <source>Voice Recordings</source>
+        <translation>Enregistrements vocaux</translation>
+    </message>
+    <message>
+        <source>DVD Audio</source>
+        <translation>DVD Audio</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>CD audio</translation>
+    </message>
+    <message>
+        <source>FM Radio</source>
+        <translation>Radio FM</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC</source>
+        <translation>FLAC sans perte</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC 24-bit</source>
+        <translation>FLAC sans perte 24 bits</translation>
+    </message>
+    <message>
+        <source>Opus voice 48 kbps</source>
+        <translation>Opus voix 48 kb/s</translation>
+    </message>
+    <message>
+        <source>Bit-exact copy</source>
+        <translation>Copie bit à bit</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Comme la source</translation>
+    </message>
+    <message>
+        <source>rate and channels</source>
+        <translation>fréquence et canaux</translation>
+    </message>
+    <message>
+        <source>source rate</source>
+        <translation>fréquence de la source</translation>
+    </message>
+    <message>
+        <source>source channels</source>
+        <translation>canaux de la source</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1188,11 +1286,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Split by chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper par chapitres</translation>
     </message>
     <message>
         <source>Lyrics from subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Paroles depuis les sous-titres</translation>
     </message>
 </context>
 <context>
@@ -1248,50 +1346,50 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <name>WatchJournal</name>
     <message>
         <source>another watcher already watches these folders (%1 is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>ces dossiers sont déjà surveillés par une autre instance (%1 est verrouillé)</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de verrouiller %1</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal could not be read (%1); it was moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: le journal de surveillance n’a pas pu être lu (%1)&#x202f;; il a été déplacé vers %2</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: le journal de surveillance %1 n’a pas pu être lu (%2)</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 is written again</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: le journal de surveillance %1 est réécrit</translation>
     </message>
     <message>
         <source>free-quillstone: cannot write the watch journal %1: %2; trying again later</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: impossible d’écrire le journal de surveillance %1&#xa0;: %2&#x202f;; nouvel essai plus tard</translation>
     </message>
 </context>
 <context>
     <name>WatchRun</name>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de sortie «&#xa0;%1&#xa0;» n’existe pas</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is gone; it is watched again when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: le dossier surveillé %1 a disparu&#x202f;; il sera de nouveau surveillé à son retour</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: le dossier surveillé %1 est de retour</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: surveillance de %1</translation>
     </message>
     <message>
         <source>cannot watch folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de surveiller les dossiers&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

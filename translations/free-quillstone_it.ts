@@ -245,6 +245,7 @@ si tengono tutti i file di un video o nessuno; -t e
         <source>When an output exists: ask, skip, overwrite, rename,
 or verify: skip it only when it holds the video&apos;s
 whole sound, else convert again.</source>
+        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
         <translation>Se un’uscita esiste: ask, skip, overwrite, rename
 o verify: la salta solo se contiene tutto l’audio
 del video, altrimenti converte di nuovo.</translation>
@@ -404,15 +405,22 @@ Prova «free-quillstone --help» per maggiori informazioni.
 says when it uses {chapter} or {chapter_title}),
 tagged track n/total; all of a video&apos;s files are
 kept, or none. Not with --all-tracks.</source>
-        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un video con capitoli dà un file per capitolo,
+&lt;name&gt;/&lt;nn&gt; - &lt;chapter title&gt;.&lt;ext&gt; (o come dice
+--name se usa {chapter} o {chapter_title}), con tag
+traccia n/totale; si tengono tutti i file di un
+video o nessuno. Non con --all-tracks.</translation>
     </message>
     <message>
         <source>From a text subtitle track (the audio track&apos;s
 language, else the default, else the first):
 a synced &lt;name&gt;.lrc beside each file and the
 text as its lyrics tag (not in WAV).</source>
-        <translation type="unfinished"></translation>
+        <translation>Da una traccia di sottotitoli testuali (quella
+nella lingua della traccia audio, altrimenti la
+predefinita, altrimenti la prima): un &lt;name&gt;.lrc
+sincronizzato accanto a ogni file e il testo come
+suo tag del testo della canzone (non in WAV).</translation>
     </message>
     <message>
         <source>Watch the named folders (with -r their sub-folders
@@ -427,43 +435,62 @@ Needs no display. As a systemd user service:
 systemctl --user enable --now
 free-quillstone-watch@$(systemd-escape --path DIR).service
 (options in ~/.config/free-quillstone/watch.env).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorveglia le cartelle indicate (con -r anche le
+loro sottocartelle) e converte ogni video che vi
+compare appena è completo, fino all’arresto
+(SIGTERM, SIGINT, SIGHUP); i file arrivati nel
+frattempo vengono convertiti all’avvio. Un diario
+in $XDG_STATE_HOME/free-quillstone tiene traccia
+di ciò che è stato convertito o non è riuscito:
+niente viene convertito due volte, un video non
+riuscito viene ritentato quando è cambiato.
+Non richiede uno schermo. Come servizio utente
+di systemd:
+systemctl --user enable --now
+free-quillstone-watch@$(systemd-escape --path DIR).service
+(opzioni in ~/.config/free-quillstone/watch.env).</translation>
     </message>
     <message>
         <source>With --watch: a video is complete when its size
 and time stayed the same this long and no writer
 holds it (default 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: un video è completo quando dimensione
+e data sono rimaste uguali per questo tempo e
+nessun programma lo tiene aperto in scrittura
+(predefinito 3).</translation>
     </message>
     <message>
         <source>With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above
 for what failed while watching, 1 the folders cannot be watched.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: 0 fermato da un segnale senza errori, 2 o 75 come sopra per ciò
+che non è riuscito durante la sorveglianza, 1 le cartelle non si possono
+sorvegliare.
+</translation>
     </message>
     <message>
         <source>--split-chapters and --all-tracks cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-chapters e --all-tracks non si possono combinare</translation>
     </message>
     <message>
         <source>invalid settle &apos;%1&apos;: give seconds from 0 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>settle non valido «%1»: indica i secondi da 0 a 3600</translation>
     </message>
     <message>
         <source>--settle needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle richiede --watch</translation>
     </message>
     <message>
         <source>--watch cannot be combined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch non si può combinare con %1</translation>
     </message>
     <message>
         <source>--watch needs the folders to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch richiede le cartelle da sorvegliare</translation>
     </message>
     <message>
         <source>--watch: &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch: «%1» non è una cartella</translation>
     </message>
 </context>
 <context>
@@ -944,6 +971,77 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Original audio (no re-encoding)</source>
+        <translation>Audio originale (senza ricodifica)</translation>
+    </message>
+    <message>
+        <source>CD quality</source>
+        <translation>Qualità CD</translation>
+    </message>
+    <message>
+        <source>For Mobile Devices</source>
+        <translation>Per dispositivi mobili</translation>
+    </message>
+    <message>
+        <source>FM Radio Quality</source>
+        <translation>Qualità radio FM</translation>
+    </message>
+    <message>
+        <source>Voice Recordings</source>
+        <translation>Registrazioni vocali</translation>
+    </message>
+    <message>
+        <source>DVD Audio</source>
+        <translation>DVD Audio</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>CD audio</translation>
+    </message>
+    <message>
+        <source>FM Radio</source>
+        <translation>Radio FM</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC</source>
+        <translation>FLAC senza perdita</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC 24-bit</source>
+        <translation>FLAC senza perdita 24 bit</translation>
+    </message>
+    <message>
+        <source>Opus voice 48 kbps</source>
+        <translation>Opus voce 48 kbps</translation>
+    </message>
+    <message>
+        <source>Bit-exact copy</source>
+        <translation>Copia bit per bit</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Come la sorgente</translation>
+    </message>
+    <message>
+        <source>rate and channels</source>
+        <translation>frequenza e canali</translation>
+    </message>
+    <message>
+        <source>source rate</source>
+        <translation>frequenza della sorgente</translation>
+    </message>
+    <message>
+        <source>source channels</source>
+        <translation>canali della sorgente</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1185,11 +1283,11 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Split by chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi per capitoli</translation>
     </message>
     <message>
         <source>Lyrics from subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Testi dai sottotitoli</translation>
     </message>
 </context>
 <context>
@@ -1245,50 +1343,50 @@ Vuoi sostituirlo?</translation>
     <name>WatchJournal</name>
     <message>
         <source>another watcher already watches these folders (%1 is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>un’altra istanza sorveglia già queste cartelle (%1 è bloccato)</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile bloccare %1</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal could not be read (%1); it was moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: impossibile leggere il diario di sorveglianza (%1); è stato spostato in %2</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: impossibile leggere il diario di sorveglianza %1 (%2)</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 is written again</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: il diario di sorveglianza %1 viene riscritto</translation>
     </message>
     <message>
         <source>free-quillstone: cannot write the watch journal %1: %2; trying again later</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: impossibile scrivere il diario di sorveglianza %1: %2; nuovo tentativo più tardi</translation>
     </message>
 </context>
 <context>
     <name>WatchRun</name>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella di destinazione «%1» non esiste</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is gone; it is watched again when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: la cartella sorvegliata %1 è sparita; sarà di nuovo sorvegliata quando tornerà</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: la cartella sorvegliata %1 è tornata</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: sorveglianza di %1</translation>
     </message>
     <message>
         <source>cannot watch folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile sorvegliare le cartelle: %1</translation>
     </message>
 </context>
 </TS>

@@ -245,6 +245,7 @@ all of a video&apos;s files are kept, or none; -t and
         <source>When an output exists: ask, skip, overwrite, rename,
 or verify: skip it only when it holds the video&apos;s
 whole sound, else convert again.</source>
+        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
         <translation>出力が既に存在する場合：ask、skip、overwrite、
 rename、または verify（動画の音声全体を含む場合
 のみスキップし、それ以外は再変換）。</translation>
@@ -400,15 +401,23 @@ Try &apos;free-quillstone --help&apos; for more information.
 says when it uses {chapter} or {chapter_title}),
 tagged track n/total; all of a video&apos;s files are
 kept, or none. Not with --all-tracks.</source>
-        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>チャプターのある動画はチャプターごとに 1 つの
+ファイル &lt;name&gt;/&lt;nn&gt; - &lt;chapter title&gt;.&lt;ext&gt;
+（--name が {chapter} または {chapter_title} を
+使う場合はその指定どおり）になり、トラック番号
+n/総数 のタグが付きます。動画のファイルはすべて
+残すか、何も残さないかのどちらかです。
+--all-tracks とは併用できません。</translation>
     </message>
     <message>
         <source>From a text subtitle track (the audio track&apos;s
 language, else the default, else the first):
 a synced &lt;name&gt;.lrc beside each file and the
 text as its lyrics tag (not in WAV).</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト字幕トラック（音声トラックの言語、なければ
+既定、それもなければ最初のもの）から、各ファイルの
+横に同期した &lt;name&gt;.lrc を作り、テキストを歌詞タグ
+に書き込みます（WAV を除く）。</translation>
     </message>
     <message>
         <source>Watch the named folders (with -r their sub-folders
@@ -423,43 +432,58 @@ Needs no display. As a systemd user service:
 systemctl --user enable --now
 free-quillstone-watch@$(systemd-escape --path DIR).service
 (options in ~/.config/free-quillstone/watch.env).</source>
-        <translation type="unfinished"></translation>
+        <translation>指定したフォルダー（-r を付けるとサブフォルダーも）
+を監視し、そこに現れた各動画を書き込み完了後に変換
+します。停止（SIGTERM、SIGINT、SIGHUP）まで続け、
+それまでに届いたファイルは開始時に変換します。
+$XDG_STATE_HOME/free-quillstone のジャーナルに変換
+済みと失敗したものを記録します。同じものを二度変換
+せず、失敗した動画は変更されたら再試行します。
+ディスプレイは不要です。
+systemd のユーザーサービスとして：
+systemctl --user enable --now
+free-quillstone-watch@$(systemd-escape --path DIR).service
+（オプションは ~/.config/free-quillstone/watch.env）。</translation>
     </message>
     <message>
         <source>With --watch: a video is complete when its size
 and time stayed the same this long and no writer
 holds it (default 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch と併用：動画のサイズと時刻がこの秒数の間
+変わらず、書き込み中のプロセスがなければ完了と
+みなします（既定 3）。</translation>
     </message>
     <message>
         <source>With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above
 for what failed while watching, 1 the folders cannot be watched.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>--watch 使用時：0 シグナルで停止し失敗なし、2 または 75 上記と同じ
+（監視中の失敗）、1 フォルダーを監視できない。
+</translation>
     </message>
     <message>
         <source>--split-chapters and --all-tracks cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-chapters と --all-tracks は併用できません</translation>
     </message>
     <message>
         <source>invalid settle &apos;%1&apos;: give seconds from 0 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>settle「%1」は無効です：0 ～ 3600 の秒数を指定してください</translation>
     </message>
     <message>
         <source>--settle needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle には --watch が必要です</translation>
     </message>
     <message>
         <source>--watch cannot be combined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch は %1 と併用できません</translation>
     </message>
     <message>
         <source>--watch needs the folders to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch には監視するフォルダーの指定が必要です</translation>
     </message>
     <message>
         <source>--watch: &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch：「%1」はフォルダーではありません</translation>
     </message>
 </context>
 <context>
@@ -939,6 +963,77 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Original audio (no re-encoding)</source>
+        <translation>元の音声（再エンコードなし）</translation>
+    </message>
+    <message>
+        <source>CD quality</source>
+        <translation>CD 品質</translation>
+    </message>
+    <message>
+        <source>For Mobile Devices</source>
+        <translation>モバイル機器向け</translation>
+    </message>
+    <message>
+        <source>FM Radio Quality</source>
+        <translation>FM ラジオ品質</translation>
+    </message>
+    <message>
+        <source>Voice Recordings</source>
+        <translation>音声録音</translation>
+    </message>
+    <message>
+        <source>DVD Audio</source>
+        <translation>DVD オーディオ</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>オーディオ CD</translation>
+    </message>
+    <message>
+        <source>FM Radio</source>
+        <translation>FM ラジオ</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC</source>
+        <translation>ロスレス FLAC</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC 24-bit</source>
+        <translation>ロスレス FLAC 24 ビット</translation>
+    </message>
+    <message>
+        <source>Opus voice 48 kbps</source>
+        <translation>Opus 音声 48 kbps</translation>
+    </message>
+    <message>
+        <source>Bit-exact copy</source>
+        <translation>ビット単位の完全コピー</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>ソースと同じ</translation>
+    </message>
+    <message>
+        <source>rate and channels</source>
+        <translation>サンプルレートとチャンネル</translation>
+    </message>
+    <message>
+        <source>source rate</source>
+        <translation>ソースのサンプルレート</translation>
+    </message>
+    <message>
+        <source>source channels</source>
+        <translation>ソースのチャンネル</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1180,11 +1275,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Split by chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>チャプターで分割</translation>
     </message>
     <message>
         <source>Lyrics from subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕から歌詞を作成</translation>
     </message>
 </context>
 <context>
@@ -1240,50 +1335,50 @@ Do you want to replace it?</source>
     <name>WatchJournal</name>
     <message>
         <source>another watcher already watches these folders (%1 is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>別の監視プロセスがすでにこれらのフォルダーを監視しています（%1 はロックされています）</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をロックできません</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal could not be read (%1); it was moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 監視ジャーナルを読み込めませんでした（%1）。%2 に移動しました</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 監視ジャーナル %1 を読み込めませんでした（%2）</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 is written again</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 監視ジャーナル %1 への書き込みを再開しました</translation>
     </message>
     <message>
         <source>free-quillstone: cannot write the watch journal %1: %2; trying again later</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 監視ジャーナル %1 に書き込めません：%2。後で再試行します</translation>
     </message>
 </context>
 <context>
     <name>WatchRun</name>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー「%1」は存在しません</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is gone; it is watched again when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 監視中のフォルダー %1 がなくなりました。戻ったら再び監視します</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 監視中のフォルダー %1 が戻りました</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: %1 を監視しています</translation>
     </message>
     <message>
         <source>cannot watch folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを監視できません：%1</translation>
     </message>
 </context>
 </TS>

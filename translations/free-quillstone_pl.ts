@@ -245,6 +245,7 @@ zachowywane są wszystkie pliki danego wideo albo
         <source>When an output exists: ask, skip, overwrite, rename,
 or verify: skip it only when it holds the video&apos;s
 whole sound, else convert again.</source>
+        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
         <translation>Gdy plik wyjściowy istnieje: ask, skip, overwrite,
 rename lub verify: pomija go tylko wtedy, gdy
 zawiera cały dźwięk wideo, a w przeciwnym razie
@@ -405,15 +406,23 @@ Polecenie „free-quillstone --help” wyświetli więcej informacji.
 says when it uses {chapter} or {chapter_title}),
 tagged track n/total; all of a video&apos;s files are
 kept, or none. Not with --all-tracks.</source>
-        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wideo z rozdziałami daje jeden plik na rozdział,
+&lt;name&gt;/&lt;nn&gt; - &lt;chapter title&gt;.&lt;ext&gt; (lub według
+--name, gdy zawiera {chapter} lub {chapter_title}),
+ze znacznikiem utworu n/łącznie; zachowywane są
+wszystkie pliki danego wideo albo żaden. Nie działa
+z --all-tracks.</translation>
     </message>
     <message>
         <source>From a text subtitle track (the audio track&apos;s
 language, else the default, else the first):
 a synced &lt;name&gt;.lrc beside each file and the
 text as its lyrics tag (not in WAV).</source>
-        <translation type="unfinished"></translation>
+        <translation>Z tekstowej ścieżki napisów (w języku ścieżki
+dźwiękowej, inaczej domyślnej, inaczej pierwszej):
+zsynchronizowany plik &lt;name&gt;.lrc obok każdego
+pliku oraz tekst w znaczniku tekstu utworu
+(nie w WAV).</translation>
     </message>
     <message>
         <source>Watch the named folders (with -r their sub-folders
@@ -428,43 +437,61 @@ Needs no display. As a systemd user service:
 systemctl --user enable --now
 free-quillstone-watch@$(systemd-escape --path DIR).service
 (options in ~/.config/free-quillstone/watch.env).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwuje podane katalogi (z -r także ich
+podkatalogi) i konwertuje każde pojawiające się
+w nich wideo, gdy jest już kompletne, aż do
+zatrzymania (SIGTERM, SIGINT, SIGHUP); pliki, które
+przybyły w międzyczasie, są konwertowane na
+początku. Dziennik w
+$XDG_STATE_HOME/free-quillstone przechowuje, co
+przekonwertowano, a co się nie powiodło: nic nie
+jest konwertowane dwa razy, nieudane wideo jest
+ponawiane, gdy się zmieni. Nie wymaga ekranu.
+Jako usługa użytkownika systemd:
+systemctl --user enable --now
+free-quillstone-watch@$(systemd-escape --path DIR).service
+(opcje w ~/.config/free-quillstone/watch.env).</translation>
     </message>
     <message>
         <source>With --watch: a video is complete when its size
 and time stayed the same this long and no writer
 holds it (default 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Z --watch: wideo jest kompletne, gdy jego rozmiar
+i czas modyfikacji nie zmieniały się przez tyle
+sekund i żaden proces go nie zapisuje
+(domyślnie 3).</translation>
     </message>
     <message>
         <source>With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above
 for what failed while watching, 1 the folders cannot be watched.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Z --watch: 0 zatrzymano sygnałem bez nieudanych plików, 2 lub 75 jak
+wyżej dla błędów podczas obserwacji, 1 nie można obserwować katalogów.
+</translation>
     </message>
     <message>
         <source>--split-chapters and --all-tracks cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można łączyć --split-chapters z --all-tracks</translation>
     </message>
     <message>
         <source>invalid settle &apos;%1&apos;: give seconds from 0 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowe settle „%1”: podaj liczbę sekund od 0 do 3600</translation>
     </message>
     <message>
         <source>--settle needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle wymaga --watch</translation>
     </message>
     <message>
         <source>--watch cannot be combined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można łączyć --watch z %1</translation>
     </message>
     <message>
         <source>--watch needs the folders to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch wymaga katalogów do obserwowania</translation>
     </message>
     <message>
         <source>--watch: &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch: „%1” nie jest katalogiem</translation>
     </message>
 </context>
 <context>
@@ -946,6 +973,77 @@ Czy chcesz zastąpić ten plik?</translation>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Original audio (no re-encoding)</source>
+        <translation>Oryginalny dźwięk (bez ponownego kodowania)</translation>
+    </message>
+    <message>
+        <source>CD quality</source>
+        <translation>Jakość CD</translation>
+    </message>
+    <message>
+        <source>For Mobile Devices</source>
+        <translation>Dla urządzeń przenośnych</translation>
+    </message>
+    <message>
+        <source>FM Radio Quality</source>
+        <translation>Jakość radia FM</translation>
+    </message>
+    <message>
+        <source>Voice Recordings</source>
+        <translation>Nagrania głosowe</translation>
+    </message>
+    <message>
+        <source>DVD Audio</source>
+        <translation>DVD-Audio</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>Audio CD</translation>
+    </message>
+    <message>
+        <source>FM Radio</source>
+        <translation>Radio FM</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC</source>
+        <translation>Bezstratny FLAC</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC 24-bit</source>
+        <translation>Bezstratny FLAC 24-bitowy</translation>
+    </message>
+    <message>
+        <source>Opus voice 48 kbps</source>
+        <translation>Opus mowa 48 kb/s</translation>
+    </message>
+    <message>
+        <source>Bit-exact copy</source>
+        <translation>Kopia bit w bit</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Jak w źródle</translation>
+    </message>
+    <message>
+        <source>rate and channels</source>
+        <translation>częstotliwość i kanały</translation>
+    </message>
+    <message>
+        <source>source rate</source>
+        <translation>częstotliwość źródła</translation>
+    </message>
+    <message>
+        <source>source channels</source>
+        <translation>kanały źródła</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1187,11 +1285,11 @@ Czy chcesz zastąpić ten plik?</translation>
     </message>
     <message>
         <source>Split by chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel na rozdziały</translation>
     </message>
     <message>
         <source>Lyrics from subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst utworu z napisów</translation>
     </message>
 </context>
 <context>
@@ -1247,50 +1345,50 @@ Czy chcesz zastąpić ten plik?</translation>
     <name>WatchJournal</name>
     <message>
         <source>another watcher already watches these folders (%1 is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>inny proces już obserwuje te katalogi (%1 jest zablokowany)</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zablokować %1</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal could not be read (%1); it was moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: nie można odczytać dziennika obserwacji (%1); przeniesiono go do %2</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: nie można odczytać dziennika obserwacji %1 (%2)</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 is written again</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: dziennik obserwacji %1 jest znów zapisywany</translation>
     </message>
     <message>
         <source>free-quillstone: cannot write the watch journal %1: %2; trying again later</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: nie można zapisać dziennika obserwacji %1: %2; ponowna próba później</translation>
     </message>
 </context>
 <context>
     <name>WatchRun</name>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>katalog wyjściowy „%1” nie istnieje</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is gone; it is watched again when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: obserwowany katalog %1 zniknął; będzie znów obserwowany, gdy się pojawi</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: obserwowany katalog %1 pojawił się ponownie</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: obserwowanie %1</translation>
     </message>
     <message>
         <source>cannot watch folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można obserwować katalogów: %1</translation>
     </message>
 </context>
 </TS>

@@ -246,6 +246,7 @@ então não têm efeito.</translation>
         <source>When an output exists: ask, skip, overwrite, rename,
 or verify: skip it only when it holds the video&apos;s
 whole sound, else convert again.</source>
+        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
         <translation>Quando uma saída já existe: ask, skip, overwrite,
 rename ou verify: ignora a saída só se ela contiver
 todo o som do vídeo; senão, converte de novo.</translation>
@@ -404,15 +405,21 @@ Tente “free-quillstone --help” para mais informações.
 says when it uses {chapter} or {chapter_title}),
 tagged track n/total; all of a video&apos;s files are
 kept, or none. Not with --all-tracks.</source>
-        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um vídeo com capítulos gera um arquivo por capítulo,
+&lt;name&gt;/&lt;nn&gt; - &lt;chapter title&gt;.&lt;ext&gt; (ou conforme
+--name, se ele usar {chapter} ou {chapter_title}),
+com a tag faixa n/total; todos os arquivos de um
+vídeo são mantidos, ou nenhum. Não com --all-tracks.</translation>
     </message>
     <message>
         <source>From a text subtitle track (the audio track&apos;s
 language, else the default, else the first):
 a synced &lt;name&gt;.lrc beside each file and the
 text as its lyrics tag (not in WAV).</source>
-        <translation type="unfinished"></translation>
+        <translation>De uma faixa de legendas em texto (a do idioma da
+faixa de áudio, senão a padrão, senão a primeira):
+um &lt;name&gt;.lrc sincronizado ao lado de cada arquivo
+e o texto como sua tag de letra (não em WAV).</translation>
     </message>
     <message>
         <source>Watch the named folders (with -r their sub-folders
@@ -427,43 +434,60 @@ Needs no display. As a systemd user service:
 systemctl --user enable --now
 free-quillstone-watch@$(systemd-escape --path DIR).service
 (options in ~/.config/free-quillstone/watch.env).</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitora as pastas indicadas (com -r também as
+subpastas) e converte cada vídeo que aparecer nelas
+quando estiver completo, até ser parado (SIGTERM,
+SIGINT, SIGHUP); arquivos que chegaram nesse meio
+tempo são convertidos no início. Um diário em
+$XDG_STATE_HOME/free-quillstone guarda o que foi
+convertido ou falhou: nada é convertido duas vezes,
+um vídeo com falha é tentado de novo quando mudar.
+Não precisa de tela. Como serviço de usuário do
+systemd:
+systemctl --user enable --now
+free-quillstone-watch@$(systemd-escape --path DIR).service
+(opções em ~/.config/free-quillstone/watch.env).</translation>
     </message>
     <message>
         <source>With --watch: a video is complete when its size
 and time stayed the same this long and no writer
 holds it (default 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --watch: um vídeo está completo quando tamanho
+e data ficaram iguais por esse tempo e nenhum
+programa o mantém aberto para gravação (padrão 3).</translation>
     </message>
     <message>
         <source>With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above
 for what failed while watching, 1 the folders cannot be watched.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Com --watch: 0 parado por um sinal sem nenhuma falha, 2 ou 75 como acima
+para o que falhou durante o monitoramento, 1 as pastas não podem ser
+monitoradas.
+</translation>
     </message>
     <message>
         <source>--split-chapters and --all-tracks cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-chapters e --all-tracks não podem ser usadas juntas</translation>
     </message>
     <message>
         <source>invalid settle &apos;%1&apos;: give seconds from 0 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>valor inválido de settle “%1”: informe segundos de 0 a 3600</translation>
     </message>
     <message>
         <source>--settle needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle requer --watch</translation>
     </message>
     <message>
         <source>--watch cannot be combined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch não pode ser usada com %1</translation>
     </message>
     <message>
         <source>--watch needs the folders to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch requer as pastas a monitorar</translation>
     </message>
     <message>
         <source>--watch: &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch: “%1” não é uma pasta</translation>
     </message>
 </context>
 <context>
@@ -944,6 +968,77 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Original audio (no re-encoding)</source>
+        <translation>Áudio original (sem recodificação)</translation>
+    </message>
+    <message>
+        <source>CD quality</source>
+        <translation>Qualidade de CD</translation>
+    </message>
+    <message>
+        <source>For Mobile Devices</source>
+        <translation>Para dispositivos móveis</translation>
+    </message>
+    <message>
+        <source>FM Radio Quality</source>
+        <translation>Qualidade de rádio FM</translation>
+    </message>
+    <message>
+        <source>Voice Recordings</source>
+        <translation>Gravações de voz</translation>
+    </message>
+    <message>
+        <source>DVD Audio</source>
+        <translation>DVD-Audio</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>CD de áudio</translation>
+    </message>
+    <message>
+        <source>FM Radio</source>
+        <translation>Rádio FM</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC</source>
+        <translation>FLAC sem perdas</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC 24-bit</source>
+        <translation>FLAC sem perdas 24 bits</translation>
+    </message>
+    <message>
+        <source>Opus voice 48 kbps</source>
+        <translation>Opus voz 48 kbps</translation>
+    </message>
+    <message>
+        <source>Bit-exact copy</source>
+        <translation>Cópia bit a bit</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Igual à origem</translation>
+    </message>
+    <message>
+        <source>rate and channels</source>
+        <translation>taxa e canais</translation>
+    </message>
+    <message>
+        <source>source rate</source>
+        <translation>taxa da origem</translation>
+    </message>
+    <message>
+        <source>source channels</source>
+        <translation>canais da origem</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1185,11 +1280,11 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Split by chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir por capítulos</translation>
     </message>
     <message>
         <source>Lyrics from subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras das legendas</translation>
     </message>
 </context>
 <context>
@@ -1245,50 +1340,50 @@ Deseja substituí-lo?</translation>
     <name>WatchJournal</name>
     <message>
         <source>another watcher already watches these folders (%1 is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>outra instância já monitora estas pastas (%1 está bloqueado)</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível bloquear %1</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal could not be read (%1); it was moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: não foi possível ler o diário de monitoramento (%1); ele foi movido para %2</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: não foi possível ler o diário de monitoramento %1 (%2)</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 is written again</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: o diário de monitoramento %1 está sendo gravado de novo</translation>
     </message>
     <message>
         <source>free-quillstone: cannot write the watch journal %1: %2; trying again later</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: não foi possível gravar o diário de monitoramento %1: %2; nova tentativa mais tarde</translation>
     </message>
 </context>
 <context>
     <name>WatchRun</name>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de saída “%1” não existe</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is gone; it is watched again when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: a pasta monitorada %1 sumiu; ela volta a ser monitorada quando reaparecer</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: a pasta monitorada %1 reapareceu</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: monitorando %1</translation>
     </message>
     <message>
         <source>cannot watch folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível monitorar as pastas: %1</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,7 @@ all of a video&apos;s files are kept, or none; -t and
         <source>When an output exists: ask, skip, overwrite, rename,
 or verify: skip it only when it holds the video&apos;s
 whole sound, else convert again.</source>
+        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
         <translation>Если выходной файл есть: ask, skip, overwrite, rename
 или verify: пропустить, только если в нём весь
 звук видео, иначе конвертировать заново.</translation>
@@ -398,15 +399,22 @@ Try &apos;free-quillstone --help&apos; for more information.
 says when it uses {chapter} or {chapter_title}),
 tagged track n/total; all of a video&apos;s files are
 kept, or none. Not with --all-tracks.</source>
-        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Видео с главами даёт по одному файлу на главу,
+&lt;name&gt;/&lt;nn&gt; - &lt;chapter title&gt;.&lt;ext&gt; (или по --name,
+если в нём есть {chapter} или {chapter_title}),
+с тегом номера трека n/всего; сохраняются все
+файлы видео или ни одного. Несовместимо с
+--all-tracks.</translation>
     </message>
     <message>
         <source>From a text subtitle track (the audio track&apos;s
 language, else the default, else the first):
 a synced &lt;name&gt;.lrc beside each file and the
 text as its lyrics tag (not in WAV).</source>
-        <translation type="unfinished"></translation>
+        <translation>Из текстовой дорожки субтитров (на языке звуковой
+дорожки, иначе по умолчанию, иначе первой):
+синхронизированный &lt;name&gt;.lrc рядом с каждым
+файлом и текст в теге текста песни (не в WAV).</translation>
     </message>
     <message>
         <source>Watch the named folders (with -r their sub-folders
@@ -421,43 +429,61 @@ Needs no display. As a systemd user service:
 systemctl --user enable --now
 free-quillstone-watch@$(systemd-escape --path DIR).service
 (options in ~/.config/free-quillstone/watch.env).</source>
-        <translation type="unfinished"></translation>
+        <translation>Следить за указанными папками (с -r и за их
+подпапками) и конвертировать каждое появившееся
+в них видео, когда оно полностью записано, до
+остановки (SIGTERM, SIGINT, SIGHUP); файлы,
+появившиеся тем временем, конвертируются при
+запуске. Журнал в
+$XDG_STATE_HOME/free-quillstone хранит, что было
+конвертировано, а что завершилось ошибкой: ничто
+не конвертируется дважды, видео с ошибкой
+обрабатывается снова, как только изменится.
+Дисплей не нужен. Как служба пользователя systemd:
+systemctl --user enable --now
+free-quillstone-watch@$(systemd-escape --path DIR).service
+(параметры в ~/.config/free-quillstone/watch.env).</translation>
     </message>
     <message>
         <source>With --watch: a video is complete when its size
 and time stayed the same this long and no writer
 holds it (default 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>С --watch: видео считается полным, когда его
+размер и время изменения не менялись столько
+секунд и никто не держит его открытым на запись
+(по умолчанию 3).</translation>
     </message>
     <message>
         <source>With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above
 for what failed while watching, 1 the folders cannot be watched.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>С --watch: 0 — остановлено сигналом без ошибок, 2 или 75 — как выше
+для ошибок во время наблюдения, 1 — за папками невозможно следить.
+</translation>
     </message>
     <message>
         <source>--split-chapters and --all-tracks cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-chapters и --all-tracks нельзя использовать вместе</translation>
     </message>
     <message>
         <source>invalid settle &apos;%1&apos;: give seconds from 0 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>неверное значение settle «%1»: укажите число секунд от 0 до 3600</translation>
     </message>
     <message>
         <source>--settle needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle требует --watch</translation>
     </message>
     <message>
         <source>--watch cannot be combined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch нельзя сочетать с %1</translation>
     </message>
     <message>
         <source>--watch needs the folders to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch требует указать папки для наблюдения</translation>
     </message>
     <message>
         <source>--watch: &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch: «%1» не является папкой</translation>
     </message>
 </context>
 <context>
@@ -939,6 +965,77 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Original audio (no re-encoding)</source>
+        <translation>Исходный звук (без перекодирования)</translation>
+    </message>
+    <message>
+        <source>CD quality</source>
+        <translation>Качество CD</translation>
+    </message>
+    <message>
+        <source>For Mobile Devices</source>
+        <translation>Для мобильных устройств</translation>
+    </message>
+    <message>
+        <source>FM Radio Quality</source>
+        <translation>Качество FM-радио</translation>
+    </message>
+    <message>
+        <source>Voice Recordings</source>
+        <translation>Записи голоса</translation>
+    </message>
+    <message>
+        <source>DVD Audio</source>
+        <translation>DVD-Audio</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>Audio CD</translation>
+    </message>
+    <message>
+        <source>FM Radio</source>
+        <translation>FM-радио</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC</source>
+        <translation>FLAC без потерь</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC 24-bit</source>
+        <translation>FLAC без потерь, 24 бита</translation>
+    </message>
+    <message>
+        <source>Opus voice 48 kbps</source>
+        <translation>Opus для речи, 48 кбит/с</translation>
+    </message>
+    <message>
+        <source>Bit-exact copy</source>
+        <translation>Побитовая копия</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Как в источнике</translation>
+    </message>
+    <message>
+        <source>rate and channels</source>
+        <translation>частота и каналы</translation>
+    </message>
+    <message>
+        <source>source rate</source>
+        <translation>частота источника</translation>
+    </message>
+    <message>
+        <source>source channels</source>
+        <translation>каналы источника</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1180,11 +1277,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Split by chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Делить по главам</translation>
     </message>
     <message>
         <source>Lyrics from subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст песни из субтитров</translation>
     </message>
 </context>
 <context>
@@ -1240,50 +1337,50 @@ Do you want to replace it?</source>
     <name>WatchJournal</name>
     <message>
         <source>another watcher already watches these folders (%1 is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>за этими папками уже следит другой процесс (%1 заблокирован)</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся заблокировать %1</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal could not be read (%1); it was moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: не удалось прочитать журнал наблюдения (%1); он перемещён в %2</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: не удалось прочитать журнал наблюдения %1 (%2)</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 is written again</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: журнал наблюдения %1 снова записывается</translation>
     </message>
     <message>
         <source>free-quillstone: cannot write the watch journal %1: %2; trying again later</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: не удаётся записать журнал наблюдения %1: %2; повторная попытка позже</translation>
     </message>
 </context>
 <context>
     <name>WatchRun</name>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>папка вывода «%1» не существует</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is gone; it is watched again when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: отслеживаемая папка %1 исчезла; наблюдение возобновится, когда она появится</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: отслеживаемая папка %1 снова на месте</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: наблюдение за %1</translation>
     </message>
     <message>
         <source>cannot watch folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся следить за папками: %1</translation>
     </message>
 </context>
 </TS>

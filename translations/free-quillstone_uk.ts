@@ -242,6 +242,7 @@ all of a video&apos;s files are kept, or none; -t and
         <source>When an output exists: ask, skip, overwrite, rename,
 or verify: skip it only when it holds the video&apos;s
 whole sound, else convert again.</source>
+        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
         <translation>Якщо файл результату існує: ask, skip, overwrite,
 rename або verify: пропустити, лише якщо в ньому
 весь звук відео, інакше конвертувати знову.</translation>
@@ -398,15 +399,21 @@ Try &apos;free-quillstone --help&apos; for more information.
 says when it uses {chapter} or {chapter_title}),
 tagged track n/total; all of a video&apos;s files are
 kept, or none. Not with --all-tracks.</source>
-        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відео з розділами дає по одному файлу на розділ,
+&lt;name&gt;/&lt;nn&gt; - &lt;chapter title&gt;.&lt;ext&gt; (або за --name,
+якщо в ній є {chapter} чи {chapter_title}),
+з міткою номера треку n/усього; зберігаються всі
+файли відео або жоден. Несумісно з --all-tracks.</translation>
     </message>
     <message>
         <source>From a text subtitle track (the audio track&apos;s
 language, else the default, else the first):
 a synced &lt;name&gt;.lrc beside each file and the
 text as its lyrics tag (not in WAV).</source>
-        <translation type="unfinished"></translation>
+        <translation>З текстової доріжки субтитрів (мовою звукової
+доріжки, інакше типової, інакше першої):
+синхронізований &lt;name&gt;.lrc поряд з кожним файлом
+і текст у мітці тексту пісні (не у WAV).</translation>
     </message>
     <message>
         <source>Watch the named folders (with -r their sub-folders
@@ -421,43 +428,60 @@ Needs no display. As a systemd user service:
 systemctl --user enable --now
 free-quillstone-watch@$(systemd-escape --path DIR).service
 (options in ~/.config/free-quillstone/watch.env).</source>
-        <translation type="unfinished"></translation>
+        <translation>Стежити за вказаними теками (з -r також за їхніми
+підтеками) і конвертувати кожне відео, що в них
+з&apos;являється, щойно його повністю записано, до
+зупинки (SIGTERM, SIGINT, SIGHUP); файли, що
+з&apos;явилися тим часом, конвертуються на початку.
+Журнал у $XDG_STATE_HOME/free-quillstone
+зберігає, що конвертовано, а що не вдалося: ніщо
+не конвертується двічі, невдале відео
+обробляється знову, щойно воно зміниться.
+Дисплей не потрібен. Як служба користувача systemd:
+systemctl --user enable --now
+free-quillstone-watch@$(systemd-escape --path DIR).service
+(параметри у ~/.config/free-quillstone/watch.env).</translation>
     </message>
     <message>
         <source>With --watch: a video is complete when its size
 and time stayed the same this long and no writer
 holds it (default 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>З --watch: відео вважається повним, коли його
+розмір і час зміни не змінювалися стільки секунд
+і ніхто не тримає його відкритим на запис
+(типово 3).</translation>
     </message>
     <message>
         <source>With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above
 for what failed while watching, 1 the folders cannot be watched.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>З --watch: 0 — зупинено сигналом без помилок, 2 або 75 — як вище
+для помилок під час стеження, 1 — за теками неможливо стежити.
+</translation>
     </message>
     <message>
         <source>--split-chapters and --all-tracks cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-chapters і --all-tracks не можна використовувати разом</translation>
     </message>
     <message>
         <source>invalid settle &apos;%1&apos;: give seconds from 0 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>некоректне значення settle «%1»: вкажіть кількість секунд від 0 до 3600</translation>
     </message>
     <message>
         <source>--settle needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle потребує --watch</translation>
     </message>
     <message>
         <source>--watch cannot be combined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch не можна поєднувати з %1</translation>
     </message>
     <message>
         <source>--watch needs the folders to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch потребує тек для стеження</translation>
     </message>
     <message>
         <source>--watch: &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch: «%1» не є текою</translation>
     </message>
 </context>
 <context>
@@ -939,6 +963,77 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Original audio (no re-encoding)</source>
+        <translation>Оригінальний звук (без перекодування)</translation>
+    </message>
+    <message>
+        <source>CD quality</source>
+        <translation>Якість CD</translation>
+    </message>
+    <message>
+        <source>For Mobile Devices</source>
+        <translation>Для мобільних пристроїв</translation>
+    </message>
+    <message>
+        <source>FM Radio Quality</source>
+        <translation>Якість FM-радіо</translation>
+    </message>
+    <message>
+        <source>Voice Recordings</source>
+        <translation>Записи голосу</translation>
+    </message>
+    <message>
+        <source>DVD Audio</source>
+        <translation>DVD-Audio</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>Audio CD</translation>
+    </message>
+    <message>
+        <source>FM Radio</source>
+        <translation>FM-радіо</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC</source>
+        <translation>FLAC без втрат</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC 24-bit</source>
+        <translation>FLAC без втрат, 24 біти</translation>
+    </message>
+    <message>
+        <source>Opus voice 48 kbps</source>
+        <translation>Opus для мовлення, 48 кбіт/с</translation>
+    </message>
+    <message>
+        <source>Bit-exact copy</source>
+        <translation>Побітова копія</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Користувацький</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Як у джерелі</translation>
+    </message>
+    <message>
+        <source>rate and channels</source>
+        <translation>частота і канали</translation>
+    </message>
+    <message>
+        <source>source rate</source>
+        <translation>частота джерела</translation>
+    </message>
+    <message>
+        <source>source channels</source>
+        <translation>канали джерела</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1180,11 +1275,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Split by chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ділити на розділи</translation>
     </message>
     <message>
         <source>Lyrics from subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст пісні із субтитрів</translation>
     </message>
 </context>
 <context>
@@ -1240,50 +1335,50 @@ Do you want to replace it?</source>
     <name>WatchJournal</name>
     <message>
         <source>another watcher already watches these folders (%1 is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>за цими теками вже стежить інший процес (%1 заблоковано)</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося заблокувати %1</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal could not be read (%1); it was moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: не вдалося прочитати журнал стеження (%1); його переміщено до %2</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: не вдалося прочитати журнал стеження %1 (%2)</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 is written again</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: журнал стеження %1 знову записується</translation>
     </message>
     <message>
         <source>free-quillstone: cannot write the watch journal %1: %2; trying again later</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: не вдалося записати журнал стеження %1: %2; буде повторено пізніше</translation>
     </message>
 </context>
 <context>
     <name>WatchRun</name>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>теки результатів «%1» не існує</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is gone; it is watched again when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: відстежувана тека %1 зникла; стеження відновиться, коли вона з&apos;явиться</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: відстежувана тека %1 знову на місці</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: стеження за %1</translation>
     </message>
     <message>
         <source>cannot watch folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося стежити за теками: %1</translation>
     </message>
 </context>
 </TS>

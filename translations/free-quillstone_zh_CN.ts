@@ -241,6 +241,7 @@ all of a video&apos;s files are kept, or none; -t and
         <source>When an output exists: ask, skip, overwrite, rename,
 or verify: skip it only when it holds the video&apos;s
 whole sound, else convert again.</source>
+        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
         <translation>输出已存在时：ask、skip、overwrite、rename
 或 verify：仅当其包含视频的完整声音时才跳过，
 否则重新转换。</translation>
@@ -394,15 +395,20 @@ Try &apos;free-quillstone --help&apos; for more information.
 says when it uses {chapter} or {chapter_title}),
 tagged track n/total; all of a video&apos;s files are
 kept, or none. Not with --all-tracks.</source>
-        <extracomment>ask, skip, overwrite, rename and verify are typed as they are: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>有章节的视频会为每个章节生成一个文件，
+&lt;name&gt;/&lt;nn&gt; - &lt;chapter title&gt;.&lt;ext&gt;（若 --name 使用了
+{chapter} 或 {chapter_title}，则按 --name 命名），
+并将曲目编号标记为 n/总数；一个视频的文件要么全部
+保留，要么全不保留。不能与 --all-tracks 同时使用。</translation>
     </message>
     <message>
         <source>From a text subtitle track (the audio track&apos;s
 language, else the default, else the first):
 a synced &lt;name&gt;.lrc beside each file and the
 text as its lyrics tag (not in WAV).</source>
-        <translation type="unfinished"></translation>
+        <translation>从文本字幕轨（音轨的语言，否则默认字幕轨，
+否则第一条）生成：每个文件旁的同步 &lt;name&gt;.lrc，
+以及作为其歌词标签的文本（WAV 除外）。</translation>
     </message>
     <message>
         <source>Watch the named folders (with -r their sub-folders
@@ -417,43 +423,55 @@ Needs no display. As a systemd user service:
 systemctl --user enable --now
 free-quillstone-watch@$(systemd-escape --path DIR).service
 (options in ~/.config/free-quillstone/watch.env).</source>
-        <translation type="unfinished"></translation>
+        <translation>监视指定的文件夹（使用 -r 时也包括其子文件夹），
+并在其中出现的每个视频完整后将其转换，直到被停止
+（SIGTERM、SIGINT、SIGHUP）；此前到来的文件会在
+启动时转换。$XDG_STATE_HOME/free-quillstone 中的
+监视记录保存已转换和失败的文件：不会重复转换，
+失败的视频在发生变化后会重试。无需显示器。
+作为 systemd 用户服务：
+systemctl --user enable --now
+free-quillstone-watch@$(systemd-escape --path DIR).service
+（选项位于 ~/.config/free-quillstone/watch.env）。</translation>
     </message>
     <message>
         <source>With --watch: a video is complete when its size
 and time stayed the same this long and no writer
 holds it (default 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --watch 一起使用：视频的大小和时间在此秒数内
+保持不变，且没有写入者占用它时，视为完整（默认 3）。</translation>
     </message>
     <message>
         <source>With --watch: 0 stopped by a signal with nothing failed, 2 or 75 as above
 for what failed while watching, 1 the folders cannot be watched.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使用 --watch 时：0 被信号停止且没有失败，2 或 75 同上，
+表示监视期间的失败，1 无法监视文件夹。
+</translation>
     </message>
     <message>
         <source>--split-chapters and --all-tracks cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-chapters 不能与 --all-tracks 同时使用</translation>
     </message>
     <message>
         <source>invalid settle &apos;%1&apos;: give seconds from 0 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的 settle “%1”：请给出 0 到 3600 之间的秒数</translation>
     </message>
     <message>
         <source>--settle needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle 需要 --watch</translation>
     </message>
     <message>
         <source>--watch cannot be combined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch 不能与 %1 同时使用</translation>
     </message>
     <message>
         <source>--watch needs the folders to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch 需要指定要监视的文件夹</translation>
     </message>
     <message>
         <source>--watch: &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch：“%1”不是文件夹</translation>
     </message>
 </context>
 <context>
@@ -933,6 +951,77 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Original audio (no re-encoding)</source>
+        <translation>原始音频（不重新编码）</translation>
+    </message>
+    <message>
+        <source>CD quality</source>
+        <translation>CD 音质</translation>
+    </message>
+    <message>
+        <source>For Mobile Devices</source>
+        <translation>适用于移动设备</translation>
+    </message>
+    <message>
+        <source>FM Radio Quality</source>
+        <translation>FM 广播音质</translation>
+    </message>
+    <message>
+        <source>Voice Recordings</source>
+        <translation>语音录音</translation>
+    </message>
+    <message>
+        <source>DVD Audio</source>
+        <translation>DVD 音频</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>音频 CD</translation>
+    </message>
+    <message>
+        <source>FM Radio</source>
+        <translation>FM 广播</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC</source>
+        <translation>无损 FLAC</translation>
+    </message>
+    <message>
+        <source>Lossless FLAC 24-bit</source>
+        <translation>无损 FLAC 24 位</translation>
+    </message>
+    <message>
+        <source>Opus voice 48 kbps</source>
+        <translation>Opus 语音 48 kbps</translation>
+    </message>
+    <message>
+        <source>Bit-exact copy</source>
+        <translation>逐位精确复制</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>与源相同</translation>
+    </message>
+    <message>
+        <source>rate and channels</source>
+        <translation>采样率和声道</translation>
+    </message>
+    <message>
+        <source>source rate</source>
+        <translation>源采样率</translation>
+    </message>
+    <message>
+        <source>source channels</source>
+        <translation>源声道</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1174,11 +1263,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Split by chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>按章节拆分</translation>
     </message>
     <message>
         <source>Lyrics from subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>从字幕提取歌词</translation>
     </message>
 </context>
 <context>
@@ -1234,50 +1323,50 @@ Do you want to replace it?</source>
     <name>WatchJournal</name>
     <message>
         <source>another watcher already watches these folders (%1 is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个监视程序已在监视这些文件夹（%1 已被锁定）</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法锁定 %1</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal could not be read (%1); it was moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 无法读取监视记录（%1）；已将其移至 %2</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 无法读取监视记录 %1（%2）</translation>
     </message>
     <message>
         <source>free-quillstone: the watch journal %1 is written again</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 监视记录 %1 已恢复写入</translation>
     </message>
     <message>
         <source>free-quillstone: cannot write the watch journal %1: %2; trying again later</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 无法写入监视记录 %1：%2；稍后重试</translation>
     </message>
 </context>
 <context>
     <name>WatchRun</name>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹“%1”不存在</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is gone; it is watched again when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 被监视的文件夹 %1 已消失；恢复后将重新监视</translation>
     </message>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 被监视的文件夹 %1 已恢复</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>free-quillstone: 正在监视 %1</translation>
     </message>
     <message>
         <source>cannot watch folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法监视文件夹：%1</translation>
     </message>
 </context>
 </TS>
