@@ -159,6 +159,8 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     formatBoxArrow->setPixmap(iconPixmap(nodeIcon(niDropDown), 16, devicePixelRatioF()));
     formatBoxArrow->setCursor(Qt::PointingHandCursor);
     formatBoxArrow->installEventFilter(this);
+    // Room for the arrow at the box's end, its left end right-to-left.
+    formatBox->setContentsMargins(isRightToLeft() ? 22 : 0, 0, isRightToLeft() ? 0 : 22, 0);
 
     encoderOptionsButton = new QPushButton(encoderOptions->text(), this);
     encoderOptionsButton->setObjectName(QStringLiteral("encoderOptionsButton"));
@@ -310,9 +312,10 @@ bool BottomPanel::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    // Keep the arrow at the box's right end when it stretches.
+    // Keep the arrow at the box's end when it stretches.
     if (watched == formatBox && event->type() == QEvent::Resize)
-        formatBoxArrow->move(formatBox->width() - 16 - 3, (formatBox->height() - 16) / 2);
+        formatBoxArrow->move(formatBox->isRightToLeft() ? 3 : formatBox->width() - 16 - 3,
+                             (formatBox->height() - 16) / 2);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -199,7 +199,7 @@ bool isBlankOrControl(QChar c)
 
 Preset defaultPreset()
 {
-    return Preset{QStringLiteral("CD Quality"), 0, 0, QStringLiteral("44100"),
+    return Preset{QStringLiteral(QT_TRANSLATE_NOOP("Presets", "CD Quality")), 0, 0, QStringLiteral("44100"),
                    QStringLiteral("160"), QStringLiteral("stereo"), 1};
 }
 

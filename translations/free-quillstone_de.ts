@@ -1038,6 +1038,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>source channels</source>
         <translation>Kanäle der Quelle</translation>
     </message>
+    <message>
+        <source>CD Quality</source>
+        <translation>CD-Qualität</translation>
+    </message>
 </context>
 <context>
     <name>RowState</name>

@@ -1040,6 +1040,10 @@ Do you want to replace it?</source>
         <source>source channels</source>
         <translation>canales de la fuente</translation>
     </message>
+    <message>
+        <source>CD Quality</source>
+        <translation>Calidad CD</translation>
+    </message>
 </context>
 <context>
     <name>RowState</name>

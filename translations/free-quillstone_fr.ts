@@ -1043,6 +1043,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>source channels</source>
         <translation>canaux de la source</translation>
     </message>
+    <message>
+        <source>CD Quality</source>
+        <translation>Qualité CD</translation>
+    </message>
 </context>
 <context>
     <name>RowState</name>

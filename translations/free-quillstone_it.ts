@@ -1040,6 +1040,10 @@ Vuoi sostituirlo?</translation>
         <source>source channels</source>
         <translation>canali della sorgente</translation>
     </message>
+    <message>
+        <source>CD Quality</source>
+        <translation>Qualità CD</translation>
+    </message>
 </context>
 <context>
     <name>RowState</name>

@@ -1032,6 +1032,10 @@ Do you want to replace it?</source>
         <source>source channels</source>
         <translation>ソースのチャンネル</translation>
     </message>
+    <message>
+        <source>CD Quality</source>
+        <translation>CD 品質</translation>
+    </message>
 </context>
 <context>
     <name>RowState</name>

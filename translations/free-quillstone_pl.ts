@@ -1042,6 +1042,10 @@ Czy chcesz zastąpić ten plik?</translation>
         <source>source channels</source>
         <translation>kanały źródła</translation>
     </message>
+    <message>
+        <source>CD Quality</source>
+        <translation>Jakość CD</translation>
+    </message>
 </context>
 <context>
     <name>RowState</name>

@@ -1037,6 +1037,10 @@ Deseja substituí-lo?</translation>
         <source>source channels</source>
         <translation>canais da origem</translation>
     </message>
+    <message>
+        <source>CD Quality</source>
+        <translation>Qualidade de CD</translation>
+    </message>
 </context>
 <context>
     <name>RowState</name>

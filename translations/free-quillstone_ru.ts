@@ -1034,6 +1034,10 @@ Do you want to replace it?</source>
         <source>source channels</source>
         <translation>каналы источника</translation>
     </message>
+    <message>
+        <source>CD Quality</source>
+        <translation>Качество CD</translation>
+    </message>
 </context>
 <context>
     <name>RowState</name>

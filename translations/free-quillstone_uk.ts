@@ -1032,6 +1032,10 @@ Do you want to replace it?</source>
         <source>source channels</source>
         <translation>канали джерела</translation>
     </message>
+    <message>
+        <source>CD Quality</source>
+        <translation>Якість CD</translation>
+    </message>
 </context>
 <context>
     <name>RowState</name>

@@ -1020,6 +1020,10 @@ Do you want to replace it?</source>
         <source>source channels</source>
         <translation>源声道</translation>
     </message>
+    <message>
+        <source>CD Quality</source>
+        <translation>CD 音质</translation>
+    </message>
 </context>
 <context>
     <name>RowState</name>
