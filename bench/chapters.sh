@@ -112,4 +112,4 @@ for format in mp3 flac; do
     "$(median "${per[@]}")" "$(median "${one[@]}")"
 done
 
-printf 'chapters: ratio %.3f (goal <= 1.3)\n' "$(median "${all[@]}")"
+printf 'chapters: ratio %.3f\n' "$(median "${all[@]}")"
