@@ -3,6 +3,7 @@
 // middle, and folders a stopped row made. The conversions run the program.
 
 #include "app/chaptersplit.h"
+#include "filefacts.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -14,58 +15,10 @@
 
 #include <csignal>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 using ChapterList = QList<ChapterInfo>;
 Q_DECLARE_METATYPE(ChapterList)
 
 namespace {
-
-// What a finished file holds, read with the FFmpeg libraries.
-struct ReadBack
-{
-    QHash<QString, QString> tags; // lower-case keys; the container's win
-    double seconds = -1;
-    bool picture = false; // an attached picture, or an Ogg picture comment
-    int chapters = 0;
-    bool ok = false;
-};
-
-ReadBack readBack(const QString &path)
-{
-    ReadBack r;
-    AVFormatContext *ctx = nullptr;
-    if (avformat_open_input(&ctx, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
-        return r;
-    if (avformat_find_stream_info(ctx, nullptr) >= 0) {
-        const auto take = [&r](const AVDictionary *d) {
-            const AVDictionaryEntry *e = nullptr;
-            while ((e = av_dict_get(d, "", e, AV_DICT_IGNORE_SUFFIX))) {
-                const QString key = QString::fromUtf8(e->key).toLower();
-                if (!r.tags.contains(key))
-                    r.tags.insert(key, QString::fromUtf8(e->value));
-            }
-        };
-        take(ctx->metadata);
-        for (unsigned i = 0; i < ctx->nb_streams; ++i) {
-            const AVStream *s = ctx->streams[i];
-            take(s->metadata);
-            if (s->disposition & AV_DISPOSITION_ATTACHED_PIC)
-                r.picture = true;
-            if (s->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && s->duration != AV_NOPTS_VALUE)
-                r.seconds = double(s->duration) * av_q2d(s->time_base);
-        }
-        if (r.seconds < 0 && ctx->duration != AV_NOPTS_VALUE)
-            r.seconds = double(ctx->duration) / AV_TIME_BASE;
-        r.picture = r.picture || r.tags.contains(QStringLiteral("metadata_block_picture"));
-        r.chapters = int(ctx->nb_chapters);
-        r.ok = true;
-    }
-    avformat_close_input(&ctx);
-    return r;
-}
 
 // Every file and folder below `folder`, relative, sorted.
 QStringList everythingIn(const QString &folder)
@@ -281,14 +234,14 @@ void TestChapters::splitInEveryFormat()
     for (int i = 0; i < 2; ++i) {
         const QString path = m_out + QLatin1Char('/') + base + QLatin1Char('/') + names[i];
         QVERIFY2(r.out.contains(path), qPrintable(r.out));
-        const ReadBack back = readBack(path);
+        const QsTest::FileFacts back = QsTest::readFileFacts(path);
         QVERIFY2(back.ok, qPrintable(path));
         QCOMPARE(back.tags.value(QStringLiteral("title")), titles[i]);
         QCOMPARE(back.tags.value(QStringLiteral("album")), QStringLiteral("Видео"));
         QCOMPARE(back.tags.value(QStringLiteral("track")), QStringLiteral("%1/2").arg(i + 1));
         QVERIFY2(qAbs(back.seconds - lengths[i]) < 0.15, qPrintable(names[i] + QLatin1Char(' ') + QString::number(back.seconds)));
         QCOMPARE(back.picture, picture);
-        QCOMPARE(back.chapters, 0);
+        QCOMPARE(back.chapters.size(), 0);
     }
 }
 
@@ -312,7 +265,7 @@ void TestChapters::badChaptersAreMendedAndNoted()
     const double lengths[] = {2.0, 1.0, 1.0};
     const QStringList names = QsTest::filesIn(folder);
     for (int i = 0; i < 3; ++i) {
-        const ReadBack back = readBack(folder + QLatin1Char('/') + names[i]);
+        const QsTest::FileFacts back = QsTest::readFileFacts(folder + QLatin1Char('/') + names[i]);
         QVERIFY2(qAbs(back.seconds - lengths[i]) < 0.1, qPrintable(names[i] + QLatin1Char(' ') + QString::number(back.seconds)));
         QCOMPARE(back.tags.value(QStringLiteral("track")), QStringLiteral("%1/3").arg(i + 1));
     }

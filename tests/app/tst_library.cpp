@@ -3,6 +3,7 @@
 // with the FFmpeg libraries. The conversions run the real program.
 
 #include "settings/namepattern.h"
+#include "filefacts.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -11,53 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 using QsTest::filesIn;
 using QsTest::writeFile;
-
-namespace {
-
-// The container's and the audio stream's tags and the chapter titles of a
-// finished file, read with the FFmpeg libraries.
-struct ReadBack
-{
-    QHash<QString, QString> tags; // lower-case keys; the container's win
-    QStringList chapters;
-    bool ok = false;
-};
-
-ReadBack readBack(const QString &path)
-{
-    ReadBack r;
-    AVFormatContext *ctx = nullptr;
-    if (avformat_open_input(&ctx, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
-        return r;
-    if (avformat_find_stream_info(ctx, nullptr) >= 0) {
-        const auto take = [&r](const AVDictionary *d) {
-            const AVDictionaryEntry *e = nullptr;
-            while ((e = av_dict_get(d, "", e, AV_DICT_IGNORE_SUFFIX))) {
-                const QString key = QString::fromUtf8(e->key).toLower();
-                if (!r.tags.contains(key))
-                    r.tags.insert(key, QString::fromUtf8(e->value));
-            }
-        };
-        take(ctx->metadata);
-        for (unsigned i = 0; i < ctx->nb_streams; ++i)
-            take(ctx->streams[i]->metadata);
-        for (unsigned i = 0; i < ctx->nb_chapters; ++i) {
-            const AVDictionaryEntry *t = av_dict_get(ctx->chapters[i]->metadata, "title", nullptr, 0);
-            r.chapters << (t ? QString::fromUtf8(t->value) : QString());
-        }
-        r.ok = true;
-    }
-    avformat_close_input(&ctx);
-    return r;
-}
-
-} // namespace
 
 class TestLibrary : public QObject
 {
@@ -329,7 +285,7 @@ void TestLibrary::tagsPerFormat()
     QVERIFY(r.finished);
     QCOMPARE(r.exitCode, 0);
     const QString output = m_out + QStringLiteral("/clip.") + format;
-    const ReadBack back = readBack(output);
+    const QsTest::FileFacts back = QsTest::readFileFacts(output);
     QVERIFY(back.ok);
     // Descriptive tags, non-Latin ones intact.
     QCOMPARE(back.tags.value("title"), QStringLiteral("Песня № 1"));
