@@ -518,19 +518,17 @@ ConversionOutcome ConversionWorker::runSteps()
                 m_log.lines()};
     }
 
-    const bool comment = std::any_of(m_request.tags.cbegin(), m_request.tags.cend(),
-                                     [](const auto &tag) { return tag.first == QLatin1String("comment"); });
-    if (comment && m_request.output.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+    const auto hasTag = [this](QLatin1String key) {
+        return std::any_of(m_request.tags.cbegin(), m_request.tags.cend(),
+                           [key](const auto &tag) { return tag.first == key; });
+    };
+    const bool comment = hasTag(QLatin1String("comment"));
+    const bool lyrics = hasTag(QLatin1String("lyrics"));
+    if ((comment || lyrics) && m_request.output.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
         QString why;
-        if (!Id3Comment::moveComment(m_request.output, m_request.trackLanguage, &why))
-            qCWarning(lcEngine).noquote() << "could not move the comment of" << m_request.output << "-" << why;
-    }
-    const bool lyrics = std::any_of(m_request.tags.cbegin(), m_request.tags.cend(),
-                                    [](const auto &tag) { return tag.first == QLatin1String("lyrics"); });
-    if (lyrics && m_request.output.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
-        QString why;
-        if (!Id3Comment::moveLyrics(m_request.output, m_request.trackLanguage, &why))
-            qCWarning(lcEngine).noquote() << "could not move the lyrics of" << m_request.output << "-" << why;
+        if (!Id3Comment::moveFrames(m_request.output, comment, lyrics, m_request.trackLanguage, &why))
+            qCWarning(lcEngine).noquote() << "could not move the comment or lyrics frames of" << m_request.output
+                                          << "-" << why;
     }
 
     if (m_request.verify) {

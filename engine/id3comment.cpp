@@ -134,8 +134,9 @@ QByteArray withFrame(const QByteArray &tag, const QString &language, const QStri
     return result;
 }
 
-bool rewriteTag(const QString &path, const QString &language, QString *error,
-                QByteArray (*change)(const QByteArray &, const QString &))
+} // namespace
+
+bool moveFrames(const QString &path, bool comment, bool lyrics, const QString &language, QString *error)
 {
     const auto fail = [error](const QString &why) {
         if (error)
@@ -156,26 +157,22 @@ bool rewriteTag(const QString &path, const QString &language, QString *error,
     // A tag holds the cover picture too; anything past 64 MiB is no tag of ours.
     if (total > 0 && total <= 64 * 1024 * 1024) {
         const QByteArray tag = readAt(total);
-        const QByteArray fixed = change(tag, language);
-        if (!fixed.isEmpty() && fixed.size() == tag.size())
+        QByteArray fixed = tag;
+        bool changed = false;
+        for (const auto &[wanted, change] : {std::pair{comment, &withCommentFrame}, std::pair{lyrics, &withLyricsFrame}}) {
+            const QByteArray next = wanted ? change(fixed, language) : QByteArray();
+            if (!next.isEmpty() && next.size() == fixed.size()) {
+                fixed = next;
+                changed = true;
+            }
+        }
+        if (changed)
             ok = ::pwrite(fd, fixed.constData(), size_t(fixed.size()), 0) == ssize_t(fixed.size());
     }
     const int err = errno;
     if (::close(fd) != 0 || !ok)
         return fail(QString::fromLocal8Bit(std::strerror(ok ? errno : err)));
     return true;
-}
-
-} // namespace
-
-bool moveComment(const QString &path, const QString &language, QString *error)
-{
-    return rewriteTag(path, language, error, withCommentFrame);
-}
-
-bool moveLyrics(const QString &path, const QString &language, QString *error)
-{
-    return rewriteTag(path, language, error, withLyricsFrame);
 }
 
 } // namespace Id3Comment

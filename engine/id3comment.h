@@ -22,11 +22,11 @@ QByteArray withCommentFrame(const QByteArray &tag, const QString &language = QSt
 // "USLT"), made the unsynchronised lyrics frame (USLT) players show.
 QByteArray withLyricsFrame(const QByteArray &tag, const QString &language = QString());
 
-// Applies withCommentFrame to the file at `path`; false with `error` set
-// when the file could not be read or written. A file without such a frame
-// is left alone (true).
-bool moveComment(const QString &path, const QString &language, QString *error = nullptr);
-// Applies withLyricsFrame likewise.
-bool moveLyrics(const QString &path, const QString &language, QString *error = nullptr);
+// Applies withCommentFrame (when `comment`) and withLyricsFrame (when
+// `lyrics`) to the tag of the file at `path`, reading and writing it once;
+// false with `error` set when the file could not be read or written. A file
+// without such frames is left alone (true).
+bool moveFrames(const QString &path, bool comment, bool lyrics, const QString &language,
+                QString *error = nullptr);
 
 } // namespace Id3Comment
