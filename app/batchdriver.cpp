@@ -13,6 +13,7 @@
 #include "engine/localpath.h"
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
+#include "probe/loudnessmeter.h"
 #include "probe/outputcheck.h"
 #include "probe/pcmcompare.h"
 #include "settings/namepattern.h"
@@ -709,6 +710,9 @@ ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioInde
         request.normalizeLoudness = true;
         request.loudnessPrefilter = loudnessPrefilter(preset, source);
         request.audioTrack = audioIndex;
+        request.measureLoudness = [](const ConversionRequest &r, const std::function<bool(double)> &progress) {
+            return measureTrackLoudness(r.input, r.audioTrack, r.startMs, r.spanMs, r.loudnessPrefilter, progress);
+        };
     }
     // The finished file must hold the whole track in the asked codec, and a
     // lossless one the track's own samples (a few seconds of each part).

@@ -2,6 +2,8 @@
 
 // What one conversion job is asked to do, and how it ended.
 
+#include "loudnessmeasure.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -62,6 +64,12 @@ struct ConversionRequest
     QStringList loudnessPrefilter;
     // The track the measure pass reads (-map 0:a:N).
     int audioTrack = 0;
+    // Measures the loudness without an encoder run when set (the batch's
+    // meter reads the track with the FFmpeg libraries, far cheaper than a
+    // process): gets the request and a progress callback (the share done,
+    // 0..1; false means stop). Runs on the job's worker thread.
+    std::function<LoudnessMeasure(const ConversionRequest &request, const std::function<bool(double)> &progress)>
+        measureLoudness;
 
     // Only this span of the input (a chapter), from startMs for spanMs; the
     // whole input when spanMs <= 0. The progress is then the span's.

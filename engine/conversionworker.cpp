@@ -39,6 +39,8 @@ constexpr unsigned GatherUs = 1500;
 // Share of the progress bar for the loudness measure when it runs; decoding
 // alone is quicker than decoding and encoding.
 constexpr int MeasureSharePercent = 30;
+// The same in this process: a sixth of the encode's time.
+constexpr int OwnMeasureSharePercent = 15;
 
 int roundHalfEven(double x)
 {
@@ -410,6 +412,22 @@ QString ConversionWorker::extractCover(const QString &folder, QString &startErro
 
 std::optional<double> ConversionWorker::measureLoudness(StepRun &step)
 {
+    if (m_request.measureLoudness) {
+        step.started = true;
+        const LoudnessMeasure measure = m_request.measureLoudness(m_request, [this](double share) {
+            const int percent = qBound(0, roundHalfEven(share * OwnMeasureSharePercent), OwnMeasureSharePercent);
+            if (percent > m_cur) {
+                m_min = 0;
+                m_max = 100;
+                m_cur = percent;
+                emit progressChanged(m_min, m_max, m_cur);
+            }
+            return !cancelRequested();
+        });
+        step.cancelled = cancelRequested();
+        step.exitedCleanly = !step.cancelled;
+        return measure.gainDb();
+    }
     step = runStep(measureArguments(m_request), 0, MeasureSharePercent);
     if (!step.started || step.cancelled || !step.exitedCleanly)
         return std::nullopt;
@@ -487,7 +505,7 @@ ConversionOutcome ConversionWorker::runSteps()
         // problem with it shows in the encode.
     }
 
-    const int from = measure ? MeasureSharePercent : 0;
+    const int from = !measure ? 0 : m_request.measureLoudness ? OwnMeasureSharePercent : MeasureSharePercent;
     m_announceEnd = true;
     StepRun step = runStep(encodeArguments(m_request, coverJpeg, coverMetadata, gain, tagsFile, coverFrame), from,
                            100 - from);

@@ -6,7 +6,8 @@
 // Steps, in order, each skipped when the request does not ask for it:
 //   cover    one frame into a JPEG in a private temporary folder; a failure
 //            only drops the cover (no video, a frame past the end...)
-//   measure  the loudness of the track (progress 0-30 %)
+//   measure  the loudness of the track (progress 0-30 %; 0-15 % when the
+//            request measures it in this process)
 //   encode   the conversion itself (30-100 %, or 0-100 % alone)
 //   verify   the request's own check of the finished output
 // The temporary folder goes with the run, whatever way it ends. A cancel ends

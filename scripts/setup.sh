@@ -10,7 +10,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-wayland
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
+  libavformat-dev libavcodec-dev libavutil-dev libavfilter-dev libswscale-dev libswresample-dev
   libsdl2-dev libsdl2-image-dev libffmpegthumbnailer-dev
   ffmpeg ffmpegthumbnailer xvfb xauth xdg-utils fonts-dejavu-core
   bc time parallel dbus dunst at-spi2-core

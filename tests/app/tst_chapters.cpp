@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -103,6 +104,7 @@ private slots:
     void splitInEveryFormat();
     void badChaptersAreMendedAndNoted();
     void withoutChaptersOneFile();
+    void eachChapterNormalisedOnItsOwn();
     void stopLeavesNoneOfTheSet();
     void stoppedRowLeavesNoEmptyFolders();
     void failedRowLeavesNoEmptyFolders();
@@ -279,6 +281,40 @@ void TestChapters::withoutChaptersOneFile()
                                       QStringLiteral("mp3"), plain});
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(everythingIn(m_out), QStringList{QFileInfo(plain).completeBaseName() + QStringLiteral(".mp3")});
+}
+
+void TestChapters::eachChapterNormalisedOnItsOwn()
+{
+    // A quiet chapter (-33 LUFS) and a loud one (-8 LUFS): each file is
+    // measured over its own span and lands at -16 LUFS.
+    const QString meta = QsTest::scratchDir() + QStringLiteral("/levels.txt");
+    QsTest::writeFile(meta, chapterText({{0, 3000, "Quiet"}, {3000, 6000, "Loud"}}).toUtf8());
+    const QString video = QsTest::media(
+        QStringLiteral("levels.mkv"),
+        {"-f", "lavfi", "-i", "aevalsrc='if(lt(t,3),0.03,0.6)*sin(2*PI*440*t)':s=48000:d=6", "-i", meta,
+         "-map_metadata", "1", "-map_chapters", "1", "-c:a", "flac"});
+    QVERIFY(!video.isEmpty());
+    QsTest::writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
+                      QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\nnormalize=1\n").arg(m_out).toUtf8());
+    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("-f"),
+                                      QStringLiteral("flac"), video});
+    QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
+    const QString folder = m_out + QStringLiteral("/levels/");
+    for (const QString &name : {QStringLiteral("01 - Quiet.flac"), QStringLiteral("02 - Loud.flac")}) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(QsTest::ffmpegPath(), {"-nostdin", "-hide_banner", "-nostats", "-i", "file:" + folder + name, "-af",
+                                       "ebur128", "-f", "null", "-"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAll());
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Summary:.*\\n\\s+I:\\s+(-?[0-9.]+) LUFS"),
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(name + QLatin1Char(' ') + text.right(600)));
+        QVERIFY2(qAbs(m.captured(1).toDouble() + 16.0) <= 0.5, qPrintable(name + QLatin1Char(' ') + m.captured(1)));
+    }
 }
 
 void TestChapters::stopLeavesNoneOfTheSet()
