@@ -13,6 +13,7 @@
 #include "engine/localpath.h"
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
+#include "probe/coverframe.h"
 #include "probe/loudnessmeter.h"
 #include "probe/outputcheck.h"
 #include "probe/pcmcompare.h"
@@ -705,6 +706,7 @@ ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioInde
                                                              : ConversionRequest::Cover::VorbisComment;
         // Where the thumbnail comes from: a tenth of the way in.
         request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
+        request.coverPicture = [](const ConversionRequest &r) { return coverFrameJpeg(r.input, r.coverAtMs); };
     }
     if (normalize) {
         request.normalizeLoudness = true;

@@ -4,6 +4,7 @@
 
 #include "loudnessmeasure.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,11 @@ struct ConversionRequest
         VorbisComment,      // Opus, Ogg Vorbis: a METADATA_BLOCK_PICTURE comment, taken before
     };
     Cover cover = Cover::None;
+    // Makes the cover JPEG without an encoder run of its own or a second
+    // encoder input when set (the batch's reads the frame with the FFmpeg
+    // libraries); an empty result means no cover. Runs on the job's worker
+    // thread.
+    std::function<QByteArray(const ConversionRequest &request)> coverPicture;
     // Position of the cover frame (10 % in is a good choice; the key frame at
     // or before it is taken, or a later one when that is black); -1: the first.
     qint64 coverAtMs = -1;

@@ -124,6 +124,18 @@ bool coverRejected(const EncoderLog &log)
     return false;
 }
 
+// The Ogg picture comment of `jpeg` in an ffmetadata file of `scratch`; its
+// path, or nothing when the picture is unusable or the file cannot be written.
+QString writeCoverMetadata(const QByteArray &jpeg, const ScratchFolder &scratch)
+{
+    const QByteArray text = jpeg.isEmpty() ? QByteArray() : CoverPicture::vorbisCommentMetadata(jpeg);
+    QFile metadata(scratch.path() + QStringLiteral("/cover.txt"));
+    if (!text.isEmpty() && metadata.open(QIODevice::WriteOnly) && metadata.write(text) == text.size()
+        && metadata.flush())
+        return metadata.fileName();
+    return {};
+}
+
 } // namespace
 
 ConversionWorker::ConversionWorker(const QString &inFile, const QString &outFile,
@@ -458,9 +470,17 @@ ConversionOutcome ConversionWorker::runSteps()
     const QByteArray tags = tagsFitArguments(m_request) ? QByteArray() : tagMetadata(m_request);
     // An attached picture comes from the encode's own run; only the Ogg
     // comment needs the picture as a file first.
-    const bool coverFrame = m_request.cover == ConversionRequest::Cover::AttachedPicture;
-    const bool coverFile = m_request.cover == ConversionRequest::Cover::VorbisComment;
-    if (coverFile || !tags.isEmpty())
+    // A picture the request makes itself comes in as a finished JPEG.
+    QByteArray ownJpeg;
+    const bool ownCover = m_request.cover != ConversionRequest::Cover::None && m_request.coverPicture;
+    if (ownCover) {
+        ownJpeg = m_request.coverPicture(m_request);
+        if (cancelRequested())
+            return cancelled;
+    }
+    const bool coverFrame = !ownCover && m_request.cover == ConversionRequest::Cover::AttachedPicture;
+    const bool coverFile = !ownCover && m_request.cover == ConversionRequest::Cover::VorbisComment;
+    if (coverFile || !tags.isEmpty() || !ownJpeg.isEmpty())
         scratch = std::make_unique<ScratchFolder>();
     else
         ScratchFolder::removeStaleOnce();
@@ -481,14 +501,20 @@ ConversionOutcome ConversionWorker::runSteps()
                 return cancelled;
             if (!coverJpeg.isEmpty()) {
                 QFile jpeg(coverJpeg);
-                const QByteArray text = jpeg.open(QIODevice::ReadOnly)
-                                            ? CoverPicture::vorbisCommentMetadata(jpeg.readAll())
-                                            : QByteArray();
-                QFile metadata(scratch->path() + QStringLiteral("/cover.txt"));
-                if (!text.isEmpty() && metadata.open(QIODevice::WriteOnly) && metadata.write(text) == text.size())
-                    coverMetadata = metadata.fileName();
+                coverMetadata = writeCoverMetadata(jpeg.open(QIODevice::ReadOnly) ? jpeg.readAll() : QByteArray(),
+                                                   *scratch);
                 coverJpeg.clear();
             }
+        }
+    }
+    if (!ownJpeg.isEmpty() && scratch->isValid()) {
+        // A scratch file that cannot be written costs the cover, never the sound.
+        if (m_request.cover == ConversionRequest::Cover::VorbisComment) {
+            coverMetadata = writeCoverMetadata(ownJpeg, *scratch);
+        } else {
+            QFile jpeg(scratch->path() + QStringLiteral("/cover.jpg"));
+            if (jpeg.open(QIODevice::WriteOnly) && jpeg.write(ownJpeg) == ownJpeg.size() && jpeg.flush())
+                coverJpeg = jpeg.fileName();
         }
     }
 

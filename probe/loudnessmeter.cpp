@@ -2,6 +2,7 @@
 
 #include "ffmpeglogsilencer.h"
 #include "ffmpegpointers.h"
+#include "filtergraph.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -31,16 +32,6 @@ double loudnessOf(double meanSquare)
     return meanSquare > 0 ? -0.691 + 10.0 * std::log10(meanSquare) : -std::numeric_limits<double>::infinity();
 }
 
-struct GraphFree
-{
-    void operator()(AVFilterGraph *p) const { avfilter_graph_free(&p); }
-};
-struct InOutFree
-{
-    void operator()(AVFilterInOut *p) const { avfilter_inout_free(&p); }
-};
-using GraphPtr = std::unique_ptr<AVFilterGraph, GraphFree>;
-using InOutPtr = std::unique_ptr<AVFilterInOut, InOutFree>;
 
 } // namespace
 
@@ -291,21 +282,8 @@ public:
             if (!filter.isEmpty())
                 chain << filter;
         chain << QStringLiteral("aformat=sample_fmts=fltp");
-        InOutPtr outputs(avfilter_inout_alloc());
-        InOutPtr inputs(avfilter_inout_alloc());
-        if (!outputs || !inputs)
-            return false;
-        outputs->name = av_strdup("in");
-        outputs->filter_ctx = m_source;
-        inputs->name = av_strdup("out");
-        inputs->filter_ctx = m_sink;
-        AVFilterInOut *in = inputs.release();
-        AVFilterInOut *out = outputs.release();
         const QByteArray spec = chain.join(QLatin1Char(',')).toUtf8();
-        const int parsed = avfilter_graph_parse_ptr(m_graph.get(), spec.constData(), &in, &out, nullptr);
-        avfilter_inout_free(&in);
-        avfilter_inout_free(&out);
-        if (parsed < 0 || avfilter_graph_config(m_graph.get(), nullptr) < 0)
+        if (!linkFilterChain(m_graph.get(), m_source, m_sink, spec.constData()))
             return false;
 
         AVChannelLayout sinkLayout{};
@@ -344,7 +322,7 @@ public:
     const LoudnessMeter &meter() const { return *m_meter; }
 
 private:
-    GraphPtr m_graph;
+    FilterGraphPtr m_graph;
     AVFilterContext *m_source = nullptr;
     AVFilterContext *m_sink = nullptr;
     FramePtr m_out;

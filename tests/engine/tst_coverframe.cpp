@@ -1,11 +1,13 @@
-// The cover frame of a job with the real ffmpeg on awkward videos: black
-// lead-ins, black throughout, frames that cannot be decoded, an attached
-// cover, no video, one frame, a rotated phone video, anamorphic pixels. Each
+// The cover frame of a job, taken by the real ffmpeg or made in the program,
+// on awkward videos: black lead-ins, black throughout, frames that cannot be
+// decoded, an attached cover, no video, one frame, a rotated phone video,
+// anamorphic pixels. Each
 // gives its whole audio file; the cover is there exactly when the video has
 // a real frame, upright, square-pixelled, at most 600 pixels long.
 
 #include "engine/conversionjob.h"
 #include "engine/coverpicture.h"
+#include "probe/coverframe.h"
 #include "probe/outputcheck.h"
 #include "testsupport.h"
 
@@ -109,6 +111,7 @@ void TestCoverFrame::awkwardVideos_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QSize>("cover");       // empty: none
+    QTest::addColumn<bool>("inProcess");
 
     // Eight black seconds, then the picture; a key frame every two seconds.
     QStringList leadIn{"-f", "lavfi", "-i", "color=black:size=320x240:rate=25:duration=8", "-f", "lavfi", "-i",
@@ -135,19 +138,24 @@ void TestCoverFrame::awkwardVideos_data()
     QStringList wide{"-f", "lavfi", "-i", scene("720x576", 2) + ",setsar=64/45", "-f", "lavfi", "-i", sine(2)};
     wide << h264 << aac;
 
-    QTest::newRow("black lead-in, mp3") << blackLeadIn << "mp3" << QSize(320, 240);
-    QTest::newRow("black lead-in, flac") << blackLeadIn << "flac" << QSize(320, 240);
-    QTest::newRow("black lead-in, opus") << blackLeadIn << "opus" << QSize(320, 240);
-    QTest::newRow("black throughout") << media("black.mkv", black) << "mp3" << QSize();
-    QTest::newRow("black throughout, opus") << media("black.mkv", black) << "opus" << QSize();
-    QTest::newRow("frames that cannot be decoded") << media("broken-video.mkv", broken) << "mp3" << QSize();
-    QTest::newRow("audio with its cover attached") << media("tagged.mp3", tagged) << "mp3" << QSize(300, 300);
-    QTest::newRow("audio only") << QsTest::audioOnly(2.0) << "mp3" << QSize();
-    QTest::newRow("one frame") << media("one-frame.mkv", oneFrame) << "mp3" << QSize(320, 240);
-    QTest::newRow("rotated phone video")
-        << media("phone.mp4", {"-i", landscape, "-c", "copy", "-metadata:s:v:0", "rotate=90"}) << "m4a"
-        << QSize(338, 600);
-    QTest::newRow("anamorphic") << media("anamorphic.mkv", wide) << "mp3" << QSize(600, 338);
+    // Each through the encoder's own second input, and made in this process.
+    const auto row = [](const char *name, const QString &input, const char *ext, QSize cover) {
+        QTest::newRow(name) << input << ext << cover << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, in process").arg(QLatin1String(name)))) << input << ext << cover
+                                                                                             << true;
+    };
+    row("black lead-in, mp3", blackLeadIn, "mp3", QSize(320, 240));
+    row("black lead-in, flac", blackLeadIn, "flac", QSize(320, 240));
+    row("black lead-in, opus", blackLeadIn, "opus", QSize(320, 240));
+    row("black throughout", media("black.mkv", black), "mp3", QSize());
+    row("black throughout, opus", media("black.mkv", black), "opus", QSize());
+    row("frames that cannot be decoded", media("broken-video.mkv", broken), "mp3", QSize());
+    row("audio with its cover attached", media("tagged.mp3", tagged), "mp3", QSize(300, 300));
+    row("audio only", QsTest::audioOnly(2.0), "mp3", QSize());
+    row("one frame", media("one-frame.mkv", oneFrame), "mp3", QSize(320, 240));
+    row("rotated phone video",
+        media("phone.mp4", {"-i", landscape, "-c", "copy", "-metadata:s:v:0", "rotate=90"}), "m4a", QSize(338, 600));
+    row("anamorphic", media("anamorphic.mkv", wide), "mp3", QSize(600, 338));
 }
 
 void TestCoverFrame::awkwardVideos()
@@ -155,6 +163,7 @@ void TestCoverFrame::awkwardVideos()
     QFETCH(QString, input);
     QFETCH(QString, ext);
     QFETCH(QSize, cover);
+    QFETCH(bool, inProcess);
     QVERIFY(!input.isEmpty());
 
     const QString codec = ext == QLatin1String("m4a") ? QStringLiteral("aac") : ext;
@@ -173,6 +182,8 @@ void TestCoverFrame::awkwardVideos()
     // Where the batch puts it: a tenth into the video.
     const double seconds = audioTrackSeconds(input, 0);
     r.coverAtMs = qint64(seconds * 100.0);
+    if (inProcess)
+        r.coverPicture = [](const ConversionRequest &request) { return coverFrameJpeg(request.input, request.coverAtMs); };
 
     ConversionJob job;
     int finished = 0;
