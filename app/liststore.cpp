@@ -3,6 +3,7 @@
 #include "app/applog.h"
 #include "app/liststate.h"
 #include "engine/localpath.h"
+#include "engine/shownreason.h"
 #include "list/conversionlistmodel.h"
 
 #include <QDir>
@@ -76,9 +77,10 @@ ListStore::Loaded ListStore::load()
         const QString aside = m_file + QStringLiteral(".bad");
         // Only the window that saves the list moves it.
         if (m_writer && (QFile::remove(aside) || !QFile::exists(aside)) && QFile::rename(m_file, aside))
-            loaded.notice = tr("The saved list could not be read (%1); it was moved to %2").arg(error, aside);
+            loaded.notice = tr("The saved list could not be read (%1); it was moved to %2")
+                                .arg(ShownReason::translated(error), aside);
         else
-            loaded.notice = tr("The saved list could not be read (%1)").arg(error);
+            loaded.notice = tr("The saved list could not be read (%1)").arg(ShownReason::translated(error));
         qCWarning(lcApp) << loaded.notice;
         return loaded;
     }

@@ -64,6 +64,16 @@ int runWatch(int argc, char *argv[], const CommandLine &commandLine)
     return run.exitCode();
 }
 
+// Says why no window can be shown, in the user's language: the program's
+// translations need an application object, not a display.
+int refuseWindow(int argc, char *argv[], const CommandLine &commandLine, const char *text)
+{
+    QCoreApplication app(argc, argv);
+    Translations::installChosen(!commandLine.noConfig);
+    std::fputs((QCoreApplication::translate("Startup", text) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -117,11 +127,11 @@ int main(int argc, char *argv[])
         xServer = XServerConnection(qgetenv("DISPLAY"));
     const bool noDisplay = !onXcb && !drawsWithoutDisplay(platform) && !xServer.isOpen()
                            && !isWaylandReachable(qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR"));
-    if (noDisplay && !commandLine.automatic) {
-        std::fputs("free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); "
-                   "use --automate to convert without a window\n", stderr);
-        return 1;
-    }
+    if (noDisplay && !commandLine.automatic)
+        return refuseWindow(argc, argv, commandLine,
+                            QT_TRANSLATE_NOOP("Startup", "free-quillstone: cannot open a display (is DISPLAY or "
+                                                         "WAYLAND_DISPLAY set?); use --automate to convert "
+                                                         "without a window"));
     // Qt on xcb without an X server aborts the process; an automatic run
     // that would get there converts without the window instead.
     const bool xcbWithoutServer =
@@ -162,11 +172,10 @@ int main(int argc, char *argv[])
     const int rc = app.exec();
     return w.isTerminated() ? w.exitCode() : rc;
 #else
-    if (!commandLine.automatic) {
-        std::fputs("free-quillstone: this build has no window; "
-                   "use --automate to convert without one\n", stderr);
-        return 1;
-    }
+    if (!commandLine.automatic)
+        return refuseWindow(argc, argv, commandLine,
+                            QT_TRANSLATE_NOOP("Startup", "free-quillstone: this build has no window; "
+                                                         "use --automate to convert without one"));
     return runHeadless(argc, argv, commandLine);
 #endif
 }

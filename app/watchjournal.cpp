@@ -2,6 +2,7 @@
 
 #include "app/liststore.h"
 #include "engine/localpath.h"
+#include "engine/shownreason.h"
 #include "engine/terminaltext.h"
 
 #include <QCryptographicHash>
@@ -86,9 +87,10 @@ bool WatchJournal::open(QString *error, QString *notice)
     QFile::remove(aside);
     if (QFile::rename(m_path, aside))
         *notice = tr("free-quillstone: the watch journal could not be read (%1); it was moved to %2")
-                      .arg(why, aside);
+                      .arg(ShownReason::translated(why), aside);
     else
-        *notice = tr("free-quillstone: the watch journal %1 could not be read (%2)").arg(m_path, why);
+        *notice = tr("free-quillstone: the watch journal %1 could not be read (%2)")
+                      .arg(m_path, ShownReason::translated(why));
     return true;
 }
 
@@ -177,7 +179,8 @@ void WatchJournal::write()
     // The journal on disk is still the previous whole one; the run goes on
     // and this one is written once there is room again.
     if (!m_failing)
-        printErrorLine(tr("free-quillstone: cannot write the watch journal %1: %2; trying again later").arg(m_path, error));
+        printErrorLine(tr("free-quillstone: cannot write the watch journal %1: %2; trying again later")
+                         .arg(m_path, ShownReason::translated(error)));
     m_failing = true;
     m_timer.start(RetryDelayMs);
 }

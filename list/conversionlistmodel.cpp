@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/displaytext.h"
+#include "engine/shownreason.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ QString rowDescription(const MediaEntry &r)
     if (r.progress >= 0)
         parts << ConversionListModel::tr("%1 percent").arg(int(r.progress));
     if (!r.statusDetail.isEmpty())
-        parts << r.statusDetail;
+        parts << ShownReason::translated(r.statusDetail);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -72,7 +73,7 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (index.column() == ColProgress && !r->statusDetail.isEmpty())
-            return r->statusDetail;
+            return ShownReason::translated(r->statusDetail);
         return tr("Conversion List");
     case Qt::AccessibleTextRole:
         // The owner-drawn row, read aloud: title, status, and the delete mark.
@@ -87,7 +88,7 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
         if (index.column() == ColProgress) {
             QString text = r->progress >= 0 ? ConversionListModel::tr("%1 percent").arg(int(r->progress)) : QString();
             if (!r->statusDetail.isEmpty())
-                text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + r->statusDetail;
+                text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + ShownReason::translated(r->statusDetail);
             return text;
         }
         return tr("Removes %1 from the list").arg(r->title.isEmpty() ? r->fileName : r->title);

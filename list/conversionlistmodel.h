@@ -20,7 +20,7 @@ public:
         AudioIndexRole,                  // int: chosen audio track
         StatusRole,                      // QString: status text (rowStateText)
         ProgressRole,                    // int: percent of the running conversion, -1 when none
-        StatusDetailRole,                // QString: more about the status (also the tooltip)
+        StatusDetailRole,                // QString: more about the status, in English (the tooltip translates it)
         StateRole,                       // int: the RowState
         OutputRole,                      // QString: the audio file the row's conversion made
     };

@@ -1044,6 +1044,302 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>ffmpeg not found</source>
+        <translation>ffmpeg nicht gefunden</translation>
+    </message>
+    <message>
+        <source>ffmpeg ended with exit code %1</source>
+        <translation>ffmpeg endete mit Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <extracomment>%1 is the command line, %2 the system&apos;s error number.</extracomment>
+        <translation>%1 konnte nicht ausgeführt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot execute empty command-line</source>
+        <translation>Eine leere Befehlszeile kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>conversion failed</source>
+        <translation>Umwandlung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>der Encoder hat nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>could not write the tags: %1</source>
+        <translation>die Tags konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: no scratch folder</source>
+        <extracomment>%1 is the folder of temporary files.</extracomment>
+        <translation>%1: kein Ordner für temporäre Dateien</translation>
+    </message>
+    <message>
+        <source>cannot read the output</source>
+        <translation>die Ausgabedatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no audio stream in the output</source>
+        <translation>kein Audiostream in der Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>the output holds %1 audio streams</source>
+        <translation>die Ausgabedatei enthält %1 Audiostreams</translation>
+    </message>
+    <message>
+        <source>output is %1, expected %2</source>
+        <extracomment>%1 and %2 are codec names (&quot;mp3&quot;, &quot;opus&quot;).</extracomment>
+        <translation>Ausgabe ist %1, erwartet war %2</translation>
+    </message>
+    <message>
+        <source>the video&apos;s sound ends at %1 of %2; the video file may be cut</source>
+        <extracomment>%1 and %2 are times (&quot;0:00:05 of 0:00:10&quot;).</extracomment>
+        <translation>der Ton des Videos endet bei %1 von %2; die Videodatei ist vielleicht abgeschnitten</translation>
+    </message>
+    <message>
+        <source>no audio in the output</source>
+        <translation>kein Ton in der Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>the output has %1 Hz and %2 channels, the source %3 Hz and %4 channels</source>
+        <translation>die Ausgabe hat %1 Hz und %2 Kanäle, die Quelle %3 Hz und %4 Kanäle</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples at %1 cannot be matched with the source&apos;s</source>
+        <extracomment>%1 is a time in the track.</extracomment>
+        <translation>die Samples der Ausgabe bei %1 lassen sich denen der Quelle nicht zuordnen</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples differ from the source&apos;s at %1 (channel %2)</source>
+        <extracomment>%1 is a time in the track, %2 a channel number.</extracomment>
+        <translation>die Samples der Ausgabe weichen bei %1 von denen der Quelle ab (Kanal %2)</translation>
+    </message>
+    <message>
+        <source>no audio track</source>
+        <translation>keine Tonspur</translation>
+    </message>
+    <message>
+        <source>no audio track %1</source>
+        <extracomment>%1 is the number of the audio track asked for.</extracomment>
+        <translation>keine Tonspur %1</translation>
+    </message>
+    <message>
+        <source>output exists</source>
+        <translation>Ausgabedatei existiert</translation>
+    </message>
+    <message>
+        <source>output appeared meanwhile</source>
+        <translation>Ausgabedatei ist inzwischen entstanden</translation>
+    </message>
+    <message>
+        <source>the output would replace the input</source>
+        <translation>die Ausgabedatei würde die Eingabedatei ersetzen</translation>
+    </message>
+    <message>
+        <source>the video&apos;s folder lies outside the added folder</source>
+        <translation>der Ordner des Videos liegt außerhalb des hinzugefügten Ordners</translation>
+    </message>
+    <message>
+        <source>the file name pattern gives an empty name</source>
+        <translation>das Dateinamensmuster ergibt einen leeren Namen</translation>
+    </message>
+    <message>
+        <source>the video&apos;s name gives no folder name</source>
+        <translation>aus dem Namen des Videos ergibt sich kein Ordnername</translation>
+    </message>
+    <message>
+        <source>the output is gone</source>
+        <translation>die Ausgabedatei ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>the output folder does not exist</source>
+        <translation>der Ausgabeordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the output would go outside the output folder</source>
+        <translation>die Ausgabedatei läge außerhalb des Ausgabeordners</translation>
+    </message>
+    <message>
+        <source>the folder %1 leads outside the output folder</source>
+        <translation>der Ordner %1 führt aus dem Ausgabeordner hinaus</translation>
+    </message>
+    <message>
+        <source>could not create the folder %1: %2</source>
+        <extracomment>%2 is the system&apos;s error text.</extracomment>
+        <translation>der Ordner %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>Pfad zu lang</translation>
+    </message>
+    <message>
+        <source>could not write the output: %1</source>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation>die Ausgabedatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>keine Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>the output name is taken by a folder</source>
+        <translation>der Name der Ausgabedatei ist durch einen Ordner belegt</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>keine Videodatei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>not a readable video</source>
+        <translation>kein lesbares Video</translation>
+    </message>
+    <message>
+        <source>could not add the file</source>
+        <translation>die Datei konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>track %1: %2</source>
+        <extracomment>%1 is the number of an audio track, %2 why its file failed.</extracomment>
+        <translation>Tonspur %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1: %2</source>
+        <extracomment>%1 is the number of a chapter, %2 why its file failed.</extracomment>
+        <translation>Kapitel %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation>Kapitel %1</translation>
+    </message>
+    <message>
+        <source>chapter %1 &quot;%2&quot;</source>
+        <extracomment>%1 is the chapter&apos;s number, %2 its title.</extracomment>
+        <translation>Kapitel %1 „%2“</translation>
+    </message>
+    <message>
+        <source>%1: starts after the end of the video, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: beginnt nach dem Ende des Videos, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: empty, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: leer, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: starts with the next chapter, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: beginnt zugleich mit dem nächsten Kapitel, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: overlaps the next chapter, cut where that starts</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: überschneidet sich mit dem nächsten Kapitel, an dessen Beginn abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1: runs past the end of the video, cut there</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: reicht über das Ende des Videos hinaus, dort abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1: no known end, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: kein bekanntes Ende, übersprungen</translation>
+    </message>
+    <message>
+        <source>subtitles not read: %1</source>
+        <extracomment>%1 is FFmpeg&apos;s error text.</extracomment>
+        <translation>Untertitel nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the subtitles are pictures (%1), not text</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>kein Liedtext: die Untertitel sind Bilder (%1), kein Text</translation>
+    </message>
+    <message>
+        <source>no lyrics: no decoder for the %1 subtitles</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>kein Liedtext: kein Decoder für die %1-Untertitel</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded: %2</source>
+        <extracomment>%1 is a subtitle format&apos;s name, %2 FFmpeg&apos;s error text.</extracomment>
+        <translation>kein Liedtext: die %1-Untertitel lassen sich nicht decodieren: %2</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>kein Liedtext: die %1-Untertitel lassen sich nicht decodieren</translation>
+    </message>
+    <message>
+        <source>no .lrc written: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>keine .lrc-Datei geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>not a list file</source>
+        <translation>keine Listendatei</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the program (format %1)</source>
+        <translation>von einer neueren Version des Programms erstellt (Format %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder</source>
+        <translation>der Ordner kann nicht synchronisiert werden</translation>
+    </message>
+    <message>
+        <source>not a journal of this version</source>
+        <translation>kein Journal dieser Version</translation>
+    </message>
+    <message>
+        <source>a damaged entry</source>
+        <translation>ein beschädigter Eintrag</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Between two reasons or notes about one file.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1290,6 +1586,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>Liedtext aus Untertiteln</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); use --automate to convert without a window</source>
+        <translation>free-quillstone: Anzeige kann nicht geöffnet werden (ist DISPLAY oder WAYLAND_DISPLAY gesetzt?); mit --automate wird ohne Fenster umgewandelt</translation>
+    </message>
+    <message>
+        <source>free-quillstone: this build has no window; use --automate to convert without one</source>
+        <translation>free-quillstone: diese Version hat kein Fenster; mit --automate wird ohne Fenster umgewandelt</translation>
     </message>
 </context>
 <context>

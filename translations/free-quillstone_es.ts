@@ -1046,6 +1046,302 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>ffmpeg not found</source>
+        <translation>no se encontró ffmpeg</translation>
+    </message>
+    <message>
+        <source>ffmpeg ended with exit code %1</source>
+        <translation>ffmpeg terminó con el código de salida %1</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <extracomment>%1 is the command line, %2 the system&apos;s error number.</extracomment>
+        <translation>No se pudo ejecutar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot execute empty command-line</source>
+        <translation>No se puede ejecutar una línea de órdenes vacía</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>disco lleno</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>cuota de disco superada</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>fallo inesperado</translation>
+    </message>
+    <message>
+        <source>conversion failed</source>
+        <translation>la conversión falló</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>el codificador no escribió nada</translation>
+    </message>
+    <message>
+        <source>could not write the tags: %1</source>
+        <translation>no se pudieron escribir las etiquetas: %1</translation>
+    </message>
+    <message>
+        <source>%1: no scratch folder</source>
+        <extracomment>%1 is the folder of temporary files.</extracomment>
+        <translation>%1: no hay carpeta temporal</translation>
+    </message>
+    <message>
+        <source>cannot read the output</source>
+        <translation>no se puede leer el archivo de salida</translation>
+    </message>
+    <message>
+        <source>no audio stream in the output</source>
+        <translation>no hay ningún flujo de audio en el archivo de salida</translation>
+    </message>
+    <message>
+        <source>the output holds %1 audio streams</source>
+        <translation>el archivo de salida contiene %1 flujos de audio</translation>
+    </message>
+    <message>
+        <source>output is %1, expected %2</source>
+        <extracomment>%1 and %2 are codec names (&quot;mp3&quot;, &quot;opus&quot;).</extracomment>
+        <translation>la salida es %1, se esperaba %2</translation>
+    </message>
+    <message>
+        <source>the video&apos;s sound ends at %1 of %2; the video file may be cut</source>
+        <extracomment>%1 and %2 are times (&quot;0:00:05 of 0:00:10&quot;).</extracomment>
+        <translation>el sonido del vídeo termina en %1 de %2; puede que el archivo de vídeo esté cortado</translation>
+    </message>
+    <message>
+        <source>no audio in the output</source>
+        <translation>no hay sonido en el archivo de salida</translation>
+    </message>
+    <message>
+        <source>the output has %1 Hz and %2 channels, the source %3 Hz and %4 channels</source>
+        <translation>la salida tiene %1 Hz y %2 canales, la fuente %3 Hz y %4 canales</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples at %1 cannot be matched with the source&apos;s</source>
+        <extracomment>%1 is a time in the track.</extracomment>
+        <translation>las muestras de la salida en %1 no se pueden emparejar con las de la fuente</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples differ from the source&apos;s at %1 (channel %2)</source>
+        <extracomment>%1 is a time in the track, %2 a channel number.</extracomment>
+        <translation>las muestras de la salida difieren de las de la fuente en %1 (canal %2)</translation>
+    </message>
+    <message>
+        <source>no audio track</source>
+        <translation>sin pista de audio</translation>
+    </message>
+    <message>
+        <source>no audio track %1</source>
+        <extracomment>%1 is the number of the audio track asked for.</extracomment>
+        <translation>no existe la pista de audio %1</translation>
+    </message>
+    <message>
+        <source>output exists</source>
+        <translation>el archivo de salida existe</translation>
+    </message>
+    <message>
+        <source>output appeared meanwhile</source>
+        <translation>el archivo de salida apareció entretanto</translation>
+    </message>
+    <message>
+        <source>the output would replace the input</source>
+        <translation>el archivo de salida reemplazaría al de entrada</translation>
+    </message>
+    <message>
+        <source>the video&apos;s folder lies outside the added folder</source>
+        <translation>la carpeta del vídeo está fuera de la carpeta añadida</translation>
+    </message>
+    <message>
+        <source>the file name pattern gives an empty name</source>
+        <translation>el patrón de nombre de archivo da un nombre vacío</translation>
+    </message>
+    <message>
+        <source>the video&apos;s name gives no folder name</source>
+        <translation>el nombre del vídeo no da ningún nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>the output is gone</source>
+        <translation>el archivo de salida ya no existe</translation>
+    </message>
+    <message>
+        <source>the output folder does not exist</source>
+        <translation>la carpeta de salida no existe</translation>
+    </message>
+    <message>
+        <source>the output would go outside the output folder</source>
+        <translation>el archivo de salida quedaría fuera de la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>the folder %1 leads outside the output folder</source>
+        <translation>la carpeta %1 lleva fuera de la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>could not create the folder %1: %2</source>
+        <extracomment>%2 is the system&apos;s error text.</extracomment>
+        <translation>no se pudo crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>ruta demasiado larga</translation>
+    </message>
+    <message>
+        <source>could not write the output: %1</source>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation>no se pudo escribir el archivo de salida: %1</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>ningún archivo de salida</translation>
+    </message>
+    <message>
+        <source>the output name is taken by a folder</source>
+        <translation>una carpeta ya ocupa el nombre del archivo de salida</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>no es un archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>not a readable video</source>
+        <translation>no es un vídeo legible</translation>
+    </message>
+    <message>
+        <source>could not add the file</source>
+        <translation>no se pudo añadir el archivo</translation>
+    </message>
+    <message>
+        <source>track %1: %2</source>
+        <extracomment>%1 is the number of an audio track, %2 why its file failed.</extracomment>
+        <translation>pista %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1: %2</source>
+        <extracomment>%1 is the number of a chapter, %2 why its file failed.</extracomment>
+        <translation>capítulo %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation>capítulo %1</translation>
+    </message>
+    <message>
+        <source>chapter %1 &quot;%2&quot;</source>
+        <extracomment>%1 is the chapter&apos;s number, %2 its title.</extracomment>
+        <translation>capítulo %1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1: starts after the end of the video, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: empieza después del final del vídeo, omitido</translation>
+    </message>
+    <message>
+        <source>%1: empty, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: vacío, omitido</translation>
+    </message>
+    <message>
+        <source>%1: starts with the next chapter, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: empieza a la vez que el capítulo siguiente, omitido</translation>
+    </message>
+    <message>
+        <source>%1: overlaps the next chapter, cut where that starts</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: se solapa con el capítulo siguiente, cortado donde este empieza</translation>
+    </message>
+    <message>
+        <source>%1: runs past the end of the video, cut there</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: va más allá del final del vídeo, cortado ahí</translation>
+    </message>
+    <message>
+        <source>%1: no known end, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: final desconocido, omitido</translation>
+    </message>
+    <message>
+        <source>subtitles not read: %1</source>
+        <extracomment>%1 is FFmpeg&apos;s error text.</extracomment>
+        <translation>subtítulos no leídos: %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the subtitles are pictures (%1), not text</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>sin letra: los subtítulos son imágenes (%1), no texto</translation>
+    </message>
+    <message>
+        <source>no lyrics: no decoder for the %1 subtitles</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>sin letra: no hay decodificador para los subtítulos %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded: %2</source>
+        <extracomment>%1 is a subtitle format&apos;s name, %2 FFmpeg&apos;s error text.</extracomment>
+        <translation>sin letra: no se pueden decodificar los subtítulos %1: %2</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>sin letra: no se pueden decodificar los subtítulos %1</translation>
+    </message>
+    <message>
+        <source>no .lrc written: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>no se escribió el .lrc: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está truncado</translation>
+    </message>
+    <message>
+        <source>not a list file</source>
+        <translation>no es un archivo de lista</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the program (format %1)</source>
+        <translation>creado por una versión más reciente del programa (formato %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder</source>
+        <translation>no se puede sincronizar la carpeta</translation>
+    </message>
+    <message>
+        <source>not a journal of this version</source>
+        <translation>no es un diario de esta versión</translation>
+    </message>
+    <message>
+        <source>a damaged entry</source>
+        <translation>una entrada dañada</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Between two reasons or notes about one file.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1292,6 +1588,17 @@ Do you want to replace it?</source>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>Letras de los subtítulos</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); use --automate to convert without a window</source>
+        <translation>free-quillstone: no se puede abrir una pantalla (¿está definida DISPLAY o WAYLAND_DISPLAY?); use --automate para convertir sin ventana</translation>
+    </message>
+    <message>
+        <source>free-quillstone: this build has no window; use --automate to convert without one</source>
+        <translation>free-quillstone: esta compilación no tiene ventana; use --automate para convertir sin ella</translation>
     </message>
 </context>
 <context>

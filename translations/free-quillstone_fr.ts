@@ -1049,6 +1049,302 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>ffmpeg not found</source>
+        <translation>ffmpeg introuvable</translation>
+    </message>
+    <message>
+        <source>ffmpeg ended with exit code %1</source>
+        <translation>ffmpeg s’est terminé avec le code de sortie %1</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <extracomment>%1 is the command line, %2 the system&apos;s error number.</extracomment>
+        <translation>Impossible d’exécuter %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot execute empty command-line</source>
+        <translation>Impossible d’exécuter une ligne de commande vide</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>disque plein</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>échec inattendu</translation>
+    </message>
+    <message>
+        <source>conversion failed</source>
+        <translation>échec de la conversion</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>l’encodeur n’a rien écrit</translation>
+    </message>
+    <message>
+        <source>could not write the tags: %1</source>
+        <translation>impossible d’écrire les balises&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: no scratch folder</source>
+        <extracomment>%1 is the folder of temporary files.</extracomment>
+        <translation>%1&#xa0;: aucun dossier temporaire</translation>
+    </message>
+    <message>
+        <source>cannot read the output</source>
+        <translation>impossible de lire le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>no audio stream in the output</source>
+        <translation>aucun flux audio dans le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>the output holds %1 audio streams</source>
+        <translation>le fichier de sortie contient %1 flux audio</translation>
+    </message>
+    <message>
+        <source>output is %1, expected %2</source>
+        <extracomment>%1 and %2 are codec names (&quot;mp3&quot;, &quot;opus&quot;).</extracomment>
+        <translation>la sortie est en %1 au lieu de %2</translation>
+    </message>
+    <message>
+        <source>the video&apos;s sound ends at %1 of %2; the video file may be cut</source>
+        <extracomment>%1 and %2 are times (&quot;0:00:05 of 0:00:10&quot;).</extracomment>
+        <translation>le son de la vidéo s’arrête à %1 sur %2&#x202f;; le fichier vidéo est peut-être tronqué</translation>
+    </message>
+    <message>
+        <source>no audio in the output</source>
+        <translation>aucun son dans le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>the output has %1 Hz and %2 channels, the source %3 Hz and %4 channels</source>
+        <translation>la sortie a %1 Hz et %2 canaux, la source %3 Hz et %4 canaux</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples at %1 cannot be matched with the source&apos;s</source>
+        <extracomment>%1 is a time in the track.</extracomment>
+        <translation>les échantillons de la sortie à %1 ne correspondent à aucun de la source</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples differ from the source&apos;s at %1 (channel %2)</source>
+        <extracomment>%1 is a time in the track, %2 a channel number.</extracomment>
+        <translation>les échantillons de la sortie diffèrent de ceux de la source à %1 (canal %2)</translation>
+    </message>
+    <message>
+        <source>no audio track</source>
+        <translation>aucune piste audio</translation>
+    </message>
+    <message>
+        <source>no audio track %1</source>
+        <extracomment>%1 is the number of the audio track asked for.</extracomment>
+        <translation>aucune piste audio %1</translation>
+    </message>
+    <message>
+        <source>output exists</source>
+        <translation>le fichier de sortie existe</translation>
+    </message>
+    <message>
+        <source>output appeared meanwhile</source>
+        <translation>le fichier de sortie est apparu entre-temps</translation>
+    </message>
+    <message>
+        <source>the output would replace the input</source>
+        <translation>le fichier de sortie remplacerait le fichier source</translation>
+    </message>
+    <message>
+        <source>the video&apos;s folder lies outside the added folder</source>
+        <translation>le dossier de la vidéo est en dehors du dossier ajouté</translation>
+    </message>
+    <message>
+        <source>the file name pattern gives an empty name</source>
+        <translation>le modèle de nom de fichier donne un nom vide</translation>
+    </message>
+    <message>
+        <source>the video&apos;s name gives no folder name</source>
+        <translation>le nom de la vidéo ne donne aucun nom de dossier</translation>
+    </message>
+    <message>
+        <source>the output is gone</source>
+        <translation>le fichier de sortie a disparu</translation>
+    </message>
+    <message>
+        <source>the output folder does not exist</source>
+        <translation>le dossier de sortie n’existe pas</translation>
+    </message>
+    <message>
+        <source>the output would go outside the output folder</source>
+        <translation>le fichier de sortie serait en dehors du dossier de sortie</translation>
+    </message>
+    <message>
+        <source>the folder %1 leads outside the output folder</source>
+        <translation>le dossier %1 mène en dehors du dossier de sortie</translation>
+    </message>
+    <message>
+        <source>could not create the folder %1: %2</source>
+        <extracomment>%2 is the system&apos;s error text.</extracomment>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>chemin trop long</translation>
+    </message>
+    <message>
+        <source>could not write the output: %1</source>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation>impossible d’écrire le fichier de sortie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>aucun fichier de sortie</translation>
+    </message>
+    <message>
+        <source>the output name is taken by a folder</source>
+        <translation>le nom du fichier de sortie est pris par un dossier</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>pas un fichier vidéo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not a readable video</source>
+        <translation>vidéo illisible</translation>
+    </message>
+    <message>
+        <source>could not add the file</source>
+        <translation>impossible d’ajouter le fichier</translation>
+    </message>
+    <message>
+        <source>track %1: %2</source>
+        <extracomment>%1 is the number of an audio track, %2 why its file failed.</extracomment>
+        <translation>piste %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1: %2</source>
+        <extracomment>%1 is the number of a chapter, %2 why its file failed.</extracomment>
+        <translation>chapitre %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation>chapitre %1</translation>
+    </message>
+    <message>
+        <source>chapter %1 &quot;%2&quot;</source>
+        <extracomment>%1 is the chapter&apos;s number, %2 its title.</extracomment>
+        <translation>chapitre %1 «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: starts after the end of the video, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1&#xa0;: commence après la fin de la vidéo, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: empty, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1&#xa0;: vide, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: starts with the next chapter, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1&#xa0;: commence en même temps que le chapitre suivant, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: overlaps the next chapter, cut where that starts</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1&#xa0;: chevauche le chapitre suivant, coupé au début de celui-ci</translation>
+    </message>
+    <message>
+        <source>%1: runs past the end of the video, cut there</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1&#xa0;: dépasse la fin de la vidéo, coupé à cet endroit</translation>
+    </message>
+    <message>
+        <source>%1: no known end, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1&#xa0;: fin inconnue, ignoré</translation>
+    </message>
+    <message>
+        <source>subtitles not read: %1</source>
+        <extracomment>%1 is FFmpeg&apos;s error text.</extracomment>
+        <translation>sous-titres non lus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the subtitles are pictures (%1), not text</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>pas de paroles&#xa0;: les sous-titres sont des images (%1), pas du texte</translation>
+    </message>
+    <message>
+        <source>no lyrics: no decoder for the %1 subtitles</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>pas de paroles&#xa0;: aucun décodeur pour les sous-titres %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded: %2</source>
+        <extracomment>%1 is a subtitle format&apos;s name, %2 FFmpeg&apos;s error text.</extracomment>
+        <translation>pas de paroles&#xa0;: impossible de décoder les sous-titres %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>pas de paroles&#xa0;: impossible de décoder les sous-titres %1</translation>
+    </message>
+    <message>
+        <source>no .lrc written: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>aucun fichier .lrc écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>not a list file</source>
+        <translation>pas un fichier de liste</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the program (format %1)</source>
+        <translation>créé par une version plus récente du programme (format %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder</source>
+        <translation>impossible de synchroniser le dossier</translation>
+    </message>
+    <message>
+        <source>not a journal of this version</source>
+        <translation>pas un journal de cette version</translation>
+    </message>
+    <message>
+        <source>a damaged entry</source>
+        <translation>une entrée endommagée</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Between two reasons or notes about one file.</extracomment>
+        <translation>%1&#x202f;; %2</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1295,6 +1591,17 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>Paroles depuis les sous-titres</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); use --automate to convert without a window</source>
+        <translation>free-quillstone&#xa0;: impossible d’ouvrir un affichage (DISPLAY ou WAYLAND_DISPLAY est-il défini&#x202f;?)&#x202f;; utilisez --automate pour convertir sans fenêtre</translation>
+    </message>
+    <message>
+        <source>free-quillstone: this build has no window; use --automate to convert without one</source>
+        <translation>free-quillstone&#xa0;: cette version n’a pas de fenêtre&#x202f;; utilisez --automate pour convertir sans fenêtre</translation>
     </message>
 </context>
 <context>

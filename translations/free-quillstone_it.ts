@@ -1046,6 +1046,302 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>ffmpeg not found</source>
+        <translation>ffmpeg non trovato</translation>
+    </message>
+    <message>
+        <source>ffmpeg ended with exit code %1</source>
+        <translation>ffmpeg è terminato con il codice di uscita %1</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <extracomment>%1 is the command line, %2 the system&apos;s error number.</extracomment>
+        <translation>Impossibile eseguire %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot execute empty command-line</source>
+        <translation>Impossibile eseguire una riga di comando vuota</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>disco pieno</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>quota disco superata</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>errore imprevisto</translation>
+    </message>
+    <message>
+        <source>conversion failed</source>
+        <translation>conversione non riuscita</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>l’encoder non ha scritto nulla</translation>
+    </message>
+    <message>
+        <source>could not write the tags: %1</source>
+        <translation>impossibile scrivere i tag: %1</translation>
+    </message>
+    <message>
+        <source>%1: no scratch folder</source>
+        <extracomment>%1 is the folder of temporary files.</extracomment>
+        <translation>%1: nessuna cartella temporanea</translation>
+    </message>
+    <message>
+        <source>cannot read the output</source>
+        <translation>impossibile leggere il file di uscita</translation>
+    </message>
+    <message>
+        <source>no audio stream in the output</source>
+        <translation>nessun flusso audio nel file di uscita</translation>
+    </message>
+    <message>
+        <source>the output holds %1 audio streams</source>
+        <translation>il file di uscita contiene %1 flussi audio</translation>
+    </message>
+    <message>
+        <source>output is %1, expected %2</source>
+        <extracomment>%1 and %2 are codec names (&quot;mp3&quot;, &quot;opus&quot;).</extracomment>
+        <translation>l’uscita è %1, atteso %2</translation>
+    </message>
+    <message>
+        <source>the video&apos;s sound ends at %1 of %2; the video file may be cut</source>
+        <extracomment>%1 and %2 are times (&quot;0:00:05 of 0:00:10&quot;).</extracomment>
+        <translation>l’audio del video finisce a %1 di %2; il file video potrebbe essere troncato</translation>
+    </message>
+    <message>
+        <source>no audio in the output</source>
+        <translation>nessun audio nel file di uscita</translation>
+    </message>
+    <message>
+        <source>the output has %1 Hz and %2 channels, the source %3 Hz and %4 channels</source>
+        <translation>l’uscita ha %1 Hz e %2 canali, la sorgente %3 Hz e %4 canali</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples at %1 cannot be matched with the source&apos;s</source>
+        <extracomment>%1 is a time in the track.</extracomment>
+        <translation>i campioni dell’uscita a %1 non corrispondono a quelli della sorgente</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples differ from the source&apos;s at %1 (channel %2)</source>
+        <extracomment>%1 is a time in the track, %2 a channel number.</extracomment>
+        <translation>i campioni dell’uscita differiscono da quelli della sorgente a %1 (canale %2)</translation>
+    </message>
+    <message>
+        <source>no audio track</source>
+        <translation>nessuna traccia audio</translation>
+    </message>
+    <message>
+        <source>no audio track %1</source>
+        <extracomment>%1 is the number of the audio track asked for.</extracomment>
+        <translation>nessuna traccia audio %1</translation>
+    </message>
+    <message>
+        <source>output exists</source>
+        <translation>il file di uscita esiste</translation>
+    </message>
+    <message>
+        <source>output appeared meanwhile</source>
+        <translation>il file di uscita è comparso nel frattempo</translation>
+    </message>
+    <message>
+        <source>the output would replace the input</source>
+        <translation>il file di uscita sostituirebbe quello di ingresso</translation>
+    </message>
+    <message>
+        <source>the video&apos;s folder lies outside the added folder</source>
+        <translation>la cartella del video è fuori dalla cartella aggiunta</translation>
+    </message>
+    <message>
+        <source>the file name pattern gives an empty name</source>
+        <translation>lo schema del nome file dà un nome vuoto</translation>
+    </message>
+    <message>
+        <source>the video&apos;s name gives no folder name</source>
+        <translation>il nome del video non dà alcun nome di cartella</translation>
+    </message>
+    <message>
+        <source>the output is gone</source>
+        <translation>il file di uscita non c’è più</translation>
+    </message>
+    <message>
+        <source>the output folder does not exist</source>
+        <translation>la cartella di destinazione non esiste</translation>
+    </message>
+    <message>
+        <source>the output would go outside the output folder</source>
+        <translation>il file di uscita finirebbe fuori dalla cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>the folder %1 leads outside the output folder</source>
+        <translation>la cartella %1 porta fuori dalla cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>could not create the folder %1: %2</source>
+        <extracomment>%2 is the system&apos;s error text.</extracomment>
+        <translation>impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>percorso troppo lungo</translation>
+    </message>
+    <message>
+        <source>could not write the output: %1</source>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation>impossibile scrivere il file di uscita: %1</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>nessun file di uscita</translation>
+    </message>
+    <message>
+        <source>the output name is taken by a folder</source>
+        <translation>il nome del file di uscita è occupato da una cartella</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>non è un file video</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>not a readable video</source>
+        <translation>video non leggibile</translation>
+    </message>
+    <message>
+        <source>could not add the file</source>
+        <translation>impossibile aggiungere il file</translation>
+    </message>
+    <message>
+        <source>track %1: %2</source>
+        <extracomment>%1 is the number of an audio track, %2 why its file failed.</extracomment>
+        <translation>traccia %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1: %2</source>
+        <extracomment>%1 is the number of a chapter, %2 why its file failed.</extracomment>
+        <translation>capitolo %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation>capitolo %1</translation>
+    </message>
+    <message>
+        <source>chapter %1 &quot;%2&quot;</source>
+        <extracomment>%1 is the chapter&apos;s number, %2 its title.</extracomment>
+        <translation>capitolo %1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1: starts after the end of the video, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: inizia dopo la fine del video, saltato</translation>
+    </message>
+    <message>
+        <source>%1: empty, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: vuoto, saltato</translation>
+    </message>
+    <message>
+        <source>%1: starts with the next chapter, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: inizia insieme al capitolo successivo, saltato</translation>
+    </message>
+    <message>
+        <source>%1: overlaps the next chapter, cut where that starts</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: si sovrappone al capitolo successivo, tagliato dove questo inizia</translation>
+    </message>
+    <message>
+        <source>%1: runs past the end of the video, cut there</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: va oltre la fine del video, tagliato lì</translation>
+    </message>
+    <message>
+        <source>%1: no known end, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: fine sconosciuta, saltato</translation>
+    </message>
+    <message>
+        <source>subtitles not read: %1</source>
+        <extracomment>%1 is FFmpeg&apos;s error text.</extracomment>
+        <translation>sottotitoli non letti: %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the subtitles are pictures (%1), not text</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>nessun testo: i sottotitoli sono immagini (%1), non testo</translation>
+    </message>
+    <message>
+        <source>no lyrics: no decoder for the %1 subtitles</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>nessun testo: nessun decodificatore per i sottotitoli %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded: %2</source>
+        <extracomment>%1 is a subtitle format&apos;s name, %2 FFmpeg&apos;s error text.</extracomment>
+        <translation>nessun testo: impossibile decodificare i sottotitoli %1: %2</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>nessun testo: impossibile decodificare i sottotitoli %1</translation>
+    </message>
+    <message>
+        <source>no .lrc written: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>nessun .lrc scritto: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>not a list file</source>
+        <translation>non è un file di elenco</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the program (format %1)</source>
+        <translation>creato da una versione più recente del programma (formato %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>il file è danneggiato</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder</source>
+        <translation>impossibile sincronizzare la cartella</translation>
+    </message>
+    <message>
+        <source>not a journal of this version</source>
+        <translation>non è un diario di questa versione</translation>
+    </message>
+    <message>
+        <source>a damaged entry</source>
+        <translation>una voce danneggiata</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Between two reasons or notes about one file.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1292,6 +1588,17 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>Testi dai sottotitoli</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); use --automate to convert without a window</source>
+        <translation>free-quillstone: impossibile aprire un display (DISPLAY o WAYLAND_DISPLAY è impostata?); usa --automate per convertire senza finestra</translation>
+    </message>
+    <message>
+        <source>free-quillstone: this build has no window; use --automate to convert without one</source>
+        <translation>free-quillstone: questa build non ha finestre; usa --automate per convertire senza</translation>
     </message>
 </context>
 <context>

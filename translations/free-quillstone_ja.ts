@@ -1038,6 +1038,302 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>ffmpeg not found</source>
+        <translation>ffmpeg が見つかりません</translation>
+    </message>
+    <message>
+        <source>ffmpeg ended with exit code %1</source>
+        <translation>ffmpeg が終了コード %1 で終了しました</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <extracomment>%1 is the command line, %2 the system&apos;s error number.</extracomment>
+        <translation>%1 を実行できません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot execute empty command-line</source>
+        <translation>空のコマンドラインは実行できません</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>ディスククォータを超えました</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>予期しないエラー</translation>
+    </message>
+    <message>
+        <source>conversion failed</source>
+        <translation>変換に失敗しました</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>エンコーダーは何も書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>could not write the tags: %1</source>
+        <translation>タグを書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>%1: no scratch folder</source>
+        <extracomment>%1 is the folder of temporary files.</extracomment>
+        <translation>%1：一時フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>cannot read the output</source>
+        <translation>出力ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>no audio stream in the output</source>
+        <translation>出力ファイルに音声ストリームがありません</translation>
+    </message>
+    <message>
+        <source>the output holds %1 audio streams</source>
+        <translation>出力ファイルに音声ストリームが %1 個あります</translation>
+    </message>
+    <message>
+        <source>output is %1, expected %2</source>
+        <extracomment>%1 and %2 are codec names (&quot;mp3&quot;, &quot;opus&quot;).</extracomment>
+        <translation>出力は %1 ですが、%2 のはずです</translation>
+    </message>
+    <message>
+        <source>the video&apos;s sound ends at %1 of %2; the video file may be cut</source>
+        <extracomment>%1 and %2 are times (&quot;0:00:05 of 0:00:10&quot;).</extracomment>
+        <translation>動画の音声が %1（全体 %2）で終わっています。動画ファイルが途中で切れている可能性があります</translation>
+    </message>
+    <message>
+        <source>no audio in the output</source>
+        <translation>出力ファイルに音声がありません</translation>
+    </message>
+    <message>
+        <source>the output has %1 Hz and %2 channels, the source %3 Hz and %4 channels</source>
+        <translation>出力は %1 Hz・%2 チャンネル、ソースは %3 Hz・%4 チャンネルです</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples at %1 cannot be matched with the source&apos;s</source>
+        <extracomment>%1 is a time in the track.</extracomment>
+        <translation>出力の %1 のサンプルをソースのサンプルと対応付けられません</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples differ from the source&apos;s at %1 (channel %2)</source>
+        <extracomment>%1 is a time in the track, %2 a channel number.</extracomment>
+        <translation>出力のサンプルが %1 でソースと異なります（チャンネル %2）</translation>
+    </message>
+    <message>
+        <source>no audio track</source>
+        <translation>音声トラックがありません</translation>
+    </message>
+    <message>
+        <source>no audio track %1</source>
+        <extracomment>%1 is the number of the audio track asked for.</extracomment>
+        <translation>音声トラック %1 がありません</translation>
+    </message>
+    <message>
+        <source>output exists</source>
+        <translation>出力ファイルが存在します</translation>
+    </message>
+    <message>
+        <source>output appeared meanwhile</source>
+        <translation>出力ファイルがその間に作られました</translation>
+    </message>
+    <message>
+        <source>the output would replace the input</source>
+        <translation>出力ファイルが入力ファイルを置き換えてしまいます</translation>
+    </message>
+    <message>
+        <source>the video&apos;s folder lies outside the added folder</source>
+        <translation>動画のフォルダーが追加したフォルダーの外にあります</translation>
+    </message>
+    <message>
+        <source>the file name pattern gives an empty name</source>
+        <translation>ファイル名のパターンから空の名前ができます</translation>
+    </message>
+    <message>
+        <source>the video&apos;s name gives no folder name</source>
+        <translation>動画の名前からフォルダー名を作れません</translation>
+    </message>
+    <message>
+        <source>the output is gone</source>
+        <translation>出力ファイルがなくなっています</translation>
+    </message>
+    <message>
+        <source>the output folder does not exist</source>
+        <translation>出力フォルダーが存在しません</translation>
+    </message>
+    <message>
+        <source>the output would go outside the output folder</source>
+        <translation>出力ファイルが出力フォルダーの外に出てしまいます</translation>
+    </message>
+    <message>
+        <source>the folder %1 leads outside the output folder</source>
+        <translation>フォルダー %1 は出力フォルダーの外を指しています</translation>
+    </message>
+    <message>
+        <source>could not create the folder %1: %2</source>
+        <extracomment>%2 is the system&apos;s error text.</extracomment>
+        <translation>フォルダー %1 を作成できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>パスが長すぎます</translation>
+    </message>
+    <message>
+        <source>could not write the output: %1</source>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation>出力ファイルを書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>出力ファイルがありません</translation>
+    </message>
+    <message>
+        <source>the output name is taken by a folder</source>
+        <translation>出力ファイル名はフォルダーが使っています</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>動画ファイルではありません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>not a readable video</source>
+        <translation>読み込めない動画です</translation>
+    </message>
+    <message>
+        <source>could not add the file</source>
+        <translation>ファイルを追加できませんでした</translation>
+    </message>
+    <message>
+        <source>track %1: %2</source>
+        <extracomment>%1 is the number of an audio track, %2 why its file failed.</extracomment>
+        <translation>音声トラック %1：%2</translation>
+    </message>
+    <message>
+        <source>chapter %1: %2</source>
+        <extracomment>%1 is the number of a chapter, %2 why its file failed.</extracomment>
+        <translation>チャプター %1：%2</translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation>チャプター %1</translation>
+    </message>
+    <message>
+        <source>chapter %1 &quot;%2&quot;</source>
+        <extracomment>%1 is the chapter&apos;s number, %2 its title.</extracomment>
+        <translation>チャプター %1「%2」</translation>
+    </message>
+    <message>
+        <source>%1: starts after the end of the video, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：動画の終わりより後に始まるため、スキップしました</translation>
+    </message>
+    <message>
+        <source>%1: empty, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：空のため、スキップしました</translation>
+    </message>
+    <message>
+        <source>%1: starts with the next chapter, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：次のチャプターと同時に始まるため、スキップしました</translation>
+    </message>
+    <message>
+        <source>%1: overlaps the next chapter, cut where that starts</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：次のチャプターと重なるため、その開始位置で切りました</translation>
+    </message>
+    <message>
+        <source>%1: runs past the end of the video, cut there</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：動画の終わりを越えるため、そこで切りました</translation>
+    </message>
+    <message>
+        <source>%1: no known end, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：終わりが不明なため、スキップしました</translation>
+    </message>
+    <message>
+        <source>subtitles not read: %1</source>
+        <extracomment>%1 is FFmpeg&apos;s error text.</extracomment>
+        <translation>字幕を読み込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the subtitles are pictures (%1), not text</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>歌詞なし：字幕が画像（%1）で、テキストではありません</translation>
+    </message>
+    <message>
+        <source>no lyrics: no decoder for the %1 subtitles</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>歌詞なし：%1 字幕のデコーダーがありません</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded: %2</source>
+        <extracomment>%1 is a subtitle format&apos;s name, %2 FFmpeg&apos;s error text.</extracomment>
+        <translation>歌詞なし：%1 字幕をデコードできません：%2</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>歌詞なし：%1 字幕をデコードできません</translation>
+    </message>
+    <message>
+        <source>no .lrc written: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>.lrc を書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>not a list file</source>
+        <translation>リストファイルではありません</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the program (format %1)</source>
+        <translation>新しいバージョンのプログラムで作成されています（形式 %1）</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder</source>
+        <translation>フォルダーを同期できません</translation>
+    </message>
+    <message>
+        <source>not a journal of this version</source>
+        <translation>このバージョンのジャーナルではありません</translation>
+    </message>
+    <message>
+        <source>a damaged entry</source>
+        <translation>壊れた項目があります</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Between two reasons or notes about one file.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1284,6 +1580,17 @@ Do you want to replace it?</source>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>字幕から歌詞を作成</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); use --automate to convert without a window</source>
+        <translation>free-quillstone: ディスプレイを開けません（DISPLAY または WAYLAND_DISPLAY は設定されていますか？）。ウィンドウなしで変換するには --automate を使ってください</translation>
+    </message>
+    <message>
+        <source>free-quillstone: this build has no window; use --automate to convert without one</source>
+        <translation>free-quillstone: このビルドにはウィンドウがありません。ウィンドウなしで変換するには --automate を使ってください</translation>
     </message>
 </context>
 <context>

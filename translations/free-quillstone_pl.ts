@@ -1048,6 +1048,302 @@ Czy chcesz zastąpić ten plik?</translation>
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>ffmpeg not found</source>
+        <translation>nie znaleziono ffmpeg</translation>
+    </message>
+    <message>
+        <source>ffmpeg ended with exit code %1</source>
+        <translation>ffmpeg zakończył działanie z kodem %1</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <extracomment>%1 is the command line, %2 the system&apos;s error number.</extracomment>
+        <translation>Nie można uruchomić %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot execute empty command-line</source>
+        <translation>Nie można uruchomić pustego polecenia</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>dysk pełny</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>przekroczono limit dyskowy</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>nieoczekiwany błąd</translation>
+    </message>
+    <message>
+        <source>conversion failed</source>
+        <translation>konwersja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>koder niczego nie zapisał</translation>
+    </message>
+    <message>
+        <source>could not write the tags: %1</source>
+        <translation>nie można zapisać znaczników: %1</translation>
+    </message>
+    <message>
+        <source>%1: no scratch folder</source>
+        <extracomment>%1 is the folder of temporary files.</extracomment>
+        <translation>%1: brak katalogu tymczasowego</translation>
+    </message>
+    <message>
+        <source>cannot read the output</source>
+        <translation>nie można odczytać pliku wyjściowego</translation>
+    </message>
+    <message>
+        <source>no audio stream in the output</source>
+        <translation>brak strumienia dźwięku w pliku wyjściowym</translation>
+    </message>
+    <message>
+        <source>the output holds %1 audio streams</source>
+        <translation>plik wyjściowy zawiera strumienie dźwięku: %1</translation>
+    </message>
+    <message>
+        <source>output is %1, expected %2</source>
+        <extracomment>%1 and %2 are codec names (&quot;mp3&quot;, &quot;opus&quot;).</extracomment>
+        <translation>wyjście to %1, oczekiwano %2</translation>
+    </message>
+    <message>
+        <source>the video&apos;s sound ends at %1 of %2; the video file may be cut</source>
+        <extracomment>%1 and %2 are times (&quot;0:00:05 of 0:00:10&quot;).</extracomment>
+        <translation>dźwięk wideo kończy się w %1 z %2; plik wideo może być ucięty</translation>
+    </message>
+    <message>
+        <source>no audio in the output</source>
+        <translation>brak dźwięku w pliku wyjściowym</translation>
+    </message>
+    <message>
+        <source>the output has %1 Hz and %2 channels, the source %3 Hz and %4 channels</source>
+        <translation>wyjście: %1 Hz, kanały: %2; źródło: %3 Hz, kanały: %4</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples at %1 cannot be matched with the source&apos;s</source>
+        <extracomment>%1 is a time in the track.</extracomment>
+        <translation>próbek wyjścia w %1 nie da się dopasować do próbek źródła</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples differ from the source&apos;s at %1 (channel %2)</source>
+        <extracomment>%1 is a time in the track, %2 a channel number.</extracomment>
+        <translation>próbki wyjścia różnią się od próbek źródła w %1 (kanał %2)</translation>
+    </message>
+    <message>
+        <source>no audio track</source>
+        <translation>brak ścieżki dźwiękowej</translation>
+    </message>
+    <message>
+        <source>no audio track %1</source>
+        <extracomment>%1 is the number of the audio track asked for.</extracomment>
+        <translation>brak ścieżki dźwiękowej %1</translation>
+    </message>
+    <message>
+        <source>output exists</source>
+        <translation>plik wyjściowy istnieje</translation>
+    </message>
+    <message>
+        <source>output appeared meanwhile</source>
+        <translation>plik wyjściowy pojawił się w międzyczasie</translation>
+    </message>
+    <message>
+        <source>the output would replace the input</source>
+        <translation>plik wyjściowy zastąpiłby plik wejściowy</translation>
+    </message>
+    <message>
+        <source>the video&apos;s folder lies outside the added folder</source>
+        <translation>katalog wideo leży poza dodanym katalogiem</translation>
+    </message>
+    <message>
+        <source>the file name pattern gives an empty name</source>
+        <translation>wzorzec nazwy pliku daje pustą nazwę</translation>
+    </message>
+    <message>
+        <source>the video&apos;s name gives no folder name</source>
+        <translation>z nazwy wideo nie wynika nazwa katalogu</translation>
+    </message>
+    <message>
+        <source>the output is gone</source>
+        <translation>plik wyjściowy zniknął</translation>
+    </message>
+    <message>
+        <source>the output folder does not exist</source>
+        <translation>katalog wyjściowy nie istnieje</translation>
+    </message>
+    <message>
+        <source>the output would go outside the output folder</source>
+        <translation>plik wyjściowy znalazłby się poza katalogiem wyjściowym</translation>
+    </message>
+    <message>
+        <source>the folder %1 leads outside the output folder</source>
+        <translation>katalog %1 prowadzi poza katalog wyjściowy</translation>
+    </message>
+    <message>
+        <source>could not create the folder %1: %2</source>
+        <extracomment>%2 is the system&apos;s error text.</extracomment>
+        <translation>nie można utworzyć katalogu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 nie jest katalogiem</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>zbyt długa ścieżka</translation>
+    </message>
+    <message>
+        <source>could not write the output: %1</source>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation>nie można zapisać pliku wyjściowego: %1</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>brak pliku wyjściowego</translation>
+    </message>
+    <message>
+        <source>the output name is taken by a folder</source>
+        <translation>nazwę pliku wyjściowego zajmuje katalog</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>brak takiego pliku</translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>to nie jest plik wideo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>not a readable video</source>
+        <translation>nieczytelne wideo</translation>
+    </message>
+    <message>
+        <source>could not add the file</source>
+        <translation>nie można dodać pliku</translation>
+    </message>
+    <message>
+        <source>track %1: %2</source>
+        <extracomment>%1 is the number of an audio track, %2 why its file failed.</extracomment>
+        <translation>ścieżka %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1: %2</source>
+        <extracomment>%1 is the number of a chapter, %2 why its file failed.</extracomment>
+        <translation>rozdział %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation>rozdział %1</translation>
+    </message>
+    <message>
+        <source>chapter %1 &quot;%2&quot;</source>
+        <extracomment>%1 is the chapter&apos;s number, %2 its title.</extracomment>
+        <translation>rozdział %1 „%2”</translation>
+    </message>
+    <message>
+        <source>%1: starts after the end of the video, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: zaczyna się po końcu wideo, pominięto</translation>
+    </message>
+    <message>
+        <source>%1: empty, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: pusty, pominięto</translation>
+    </message>
+    <message>
+        <source>%1: starts with the next chapter, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: zaczyna się razem z następnym rozdziałem, pominięto</translation>
+    </message>
+    <message>
+        <source>%1: overlaps the next chapter, cut where that starts</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: nachodzi na następny rozdział, ucięto w miejscu jego początku</translation>
+    </message>
+    <message>
+        <source>%1: runs past the end of the video, cut there</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: wykracza poza koniec wideo, ucięto w tym miejscu</translation>
+    </message>
+    <message>
+        <source>%1: no known end, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: nieznany koniec, pominięto</translation>
+    </message>
+    <message>
+        <source>subtitles not read: %1</source>
+        <extracomment>%1 is FFmpeg&apos;s error text.</extracomment>
+        <translation>nie odczytano napisów: %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the subtitles are pictures (%1), not text</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>brak tekstu utworu: napisy są obrazami (%1), nie tekstem</translation>
+    </message>
+    <message>
+        <source>no lyrics: no decoder for the %1 subtitles</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>brak tekstu utworu: brak dekodera napisów %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded: %2</source>
+        <extracomment>%1 is a subtitle format&apos;s name, %2 FFmpeg&apos;s error text.</extracomment>
+        <translation>brak tekstu utworu: nie można zdekodować napisów %1: %2</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>brak tekstu utworu: nie można zdekodować napisów %1</translation>
+    </message>
+    <message>
+        <source>no .lrc written: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>nie zapisano pliku .lrc: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>plik jest ucięty</translation>
+    </message>
+    <message>
+        <source>not a list file</source>
+        <translation>to nie jest plik listy</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the program (format %1)</source>
+        <translation>utworzony przez nowszą wersję programu (format %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>plik jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder</source>
+        <translation>nie można zsynchronizować katalogu</translation>
+    </message>
+    <message>
+        <source>not a journal of this version</source>
+        <translation>to nie jest dziennik tej wersji</translation>
+    </message>
+    <message>
+        <source>a damaged entry</source>
+        <translation>uszkodzony wpis</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Between two reasons or notes about one file.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1294,6 +1590,17 @@ Czy chcesz zastąpić ten plik?</translation>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>Tekst utworu z napisów</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); use --automate to convert without a window</source>
+        <translation>free-quillstone: nie można otworzyć ekranu (czy ustawiono DISPLAY lub WAYLAND_DISPLAY?); użyj --automate, aby konwertować bez okna</translation>
+    </message>
+    <message>
+        <source>free-quillstone: this build has no window; use --automate to convert without one</source>
+        <translation>free-quillstone: ta wersja nie ma okna; użyj --automate, aby konwertować bez niego</translation>
     </message>
 </context>
 <context>

@@ -1043,6 +1043,302 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>ffmpeg not found</source>
+        <translation>ffmpeg não encontrado</translation>
+    </message>
+    <message>
+        <source>ffmpeg ended with exit code %1</source>
+        <translation>o ffmpeg terminou com o código de saída %1</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <extracomment>%1 is the command line, %2 the system&apos;s error number.</extracomment>
+        <translation>Falha ao executar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot execute empty command-line</source>
+        <translation>Não é possível executar uma linha de comando vazia</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>disco cheio</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>cota de disco excedida</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>falha inesperada</translation>
+    </message>
+    <message>
+        <source>conversion failed</source>
+        <translation>falha na conversão</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>o codificador não gravou nada</translation>
+    </message>
+    <message>
+        <source>could not write the tags: %1</source>
+        <translation>não foi possível gravar as tags: %1</translation>
+    </message>
+    <message>
+        <source>%1: no scratch folder</source>
+        <extracomment>%1 is the folder of temporary files.</extracomment>
+        <translation>%1: nenhuma pasta temporária</translation>
+    </message>
+    <message>
+        <source>cannot read the output</source>
+        <translation>não é possível ler o arquivo de saída</translation>
+    </message>
+    <message>
+        <source>no audio stream in the output</source>
+        <translation>nenhum fluxo de áudio no arquivo de saída</translation>
+    </message>
+    <message>
+        <source>the output holds %1 audio streams</source>
+        <translation>o arquivo de saída contém %1 fluxos de áudio</translation>
+    </message>
+    <message>
+        <source>output is %1, expected %2</source>
+        <extracomment>%1 and %2 are codec names (&quot;mp3&quot;, &quot;opus&quot;).</extracomment>
+        <translation>a saída é %1, esperado %2</translation>
+    </message>
+    <message>
+        <source>the video&apos;s sound ends at %1 of %2; the video file may be cut</source>
+        <extracomment>%1 and %2 are times (&quot;0:00:05 of 0:00:10&quot;).</extracomment>
+        <translation>o som do vídeo termina em %1 de %2; o arquivo de vídeo pode estar cortado</translation>
+    </message>
+    <message>
+        <source>no audio in the output</source>
+        <translation>nenhum áudio no arquivo de saída</translation>
+    </message>
+    <message>
+        <source>the output has %1 Hz and %2 channels, the source %3 Hz and %4 channels</source>
+        <translation>a saída tem %1 Hz e %2 canais, a origem %3 Hz e %4 canais</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples at %1 cannot be matched with the source&apos;s</source>
+        <extracomment>%1 is a time in the track.</extracomment>
+        <translation>as amostras da saída em %1 não correspondem às da origem</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples differ from the source&apos;s at %1 (channel %2)</source>
+        <extracomment>%1 is a time in the track, %2 a channel number.</extracomment>
+        <translation>as amostras da saída diferem das da origem em %1 (canal %2)</translation>
+    </message>
+    <message>
+        <source>no audio track</source>
+        <translation>sem faixa de áudio</translation>
+    </message>
+    <message>
+        <source>no audio track %1</source>
+        <extracomment>%1 is the number of the audio track asked for.</extracomment>
+        <translation>não há faixa de áudio %1</translation>
+    </message>
+    <message>
+        <source>output exists</source>
+        <translation>o arquivo de saída existe</translation>
+    </message>
+    <message>
+        <source>output appeared meanwhile</source>
+        <translation>o arquivo de saída apareceu nesse meio-tempo</translation>
+    </message>
+    <message>
+        <source>the output would replace the input</source>
+        <translation>o arquivo de saída substituiria o de entrada</translation>
+    </message>
+    <message>
+        <source>the video&apos;s folder lies outside the added folder</source>
+        <translation>a pasta do vídeo fica fora da pasta adicionada</translation>
+    </message>
+    <message>
+        <source>the file name pattern gives an empty name</source>
+        <translation>o padrão de nome de arquivo resulta em um nome vazio</translation>
+    </message>
+    <message>
+        <source>the video&apos;s name gives no folder name</source>
+        <translation>o nome do vídeo não resulta em um nome de pasta</translation>
+    </message>
+    <message>
+        <source>the output is gone</source>
+        <translation>o arquivo de saída não existe mais</translation>
+    </message>
+    <message>
+        <source>the output folder does not exist</source>
+        <translation>a pasta de saída não existe</translation>
+    </message>
+    <message>
+        <source>the output would go outside the output folder</source>
+        <translation>o arquivo de saída ficaria fora da pasta de saída</translation>
+    </message>
+    <message>
+        <source>the folder %1 leads outside the output folder</source>
+        <translation>a pasta %1 leva para fora da pasta de saída</translation>
+    </message>
+    <message>
+        <source>could not create the folder %1: %2</source>
+        <extracomment>%2 is the system&apos;s error text.</extracomment>
+        <translation>não foi possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>caminho longo demais</translation>
+    </message>
+    <message>
+        <source>could not write the output: %1</source>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation>não foi possível gravar o arquivo de saída: %1</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>nenhum arquivo de saída</translation>
+    </message>
+    <message>
+        <source>the output name is taken by a folder</source>
+        <translation>o nome do arquivo de saída já é usado por uma pasta</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>arquivo inexistente</translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>não é um arquivo de vídeo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>not a readable video</source>
+        <translation>vídeo ilegível</translation>
+    </message>
+    <message>
+        <source>could not add the file</source>
+        <translation>não foi possível adicionar o arquivo</translation>
+    </message>
+    <message>
+        <source>track %1: %2</source>
+        <extracomment>%1 is the number of an audio track, %2 why its file failed.</extracomment>
+        <translation>faixa %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1: %2</source>
+        <extracomment>%1 is the number of a chapter, %2 why its file failed.</extracomment>
+        <translation>capítulo %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation>capítulo %1</translation>
+    </message>
+    <message>
+        <source>chapter %1 &quot;%2&quot;</source>
+        <extracomment>%1 is the chapter&apos;s number, %2 its title.</extracomment>
+        <translation>capítulo %1 “%2”</translation>
+    </message>
+    <message>
+        <source>%1: starts after the end of the video, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: começa depois do fim do vídeo, ignorado</translation>
+    </message>
+    <message>
+        <source>%1: empty, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: vazio, ignorado</translation>
+    </message>
+    <message>
+        <source>%1: starts with the next chapter, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: começa junto com o próximo capítulo, ignorado</translation>
+    </message>
+    <message>
+        <source>%1: overlaps the next chapter, cut where that starts</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: se sobrepõe ao próximo capítulo, cortado onde ele começa</translation>
+    </message>
+    <message>
+        <source>%1: runs past the end of the video, cut there</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: passa do fim do vídeo, cortado ali</translation>
+    </message>
+    <message>
+        <source>%1: no known end, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: fim desconhecido, ignorado</translation>
+    </message>
+    <message>
+        <source>subtitles not read: %1</source>
+        <extracomment>%1 is FFmpeg&apos;s error text.</extracomment>
+        <translation>legendas não lidas: %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the subtitles are pictures (%1), not text</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>sem letra: as legendas são imagens (%1), não texto</translation>
+    </message>
+    <message>
+        <source>no lyrics: no decoder for the %1 subtitles</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>sem letra: nenhum decodificador para as legendas %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded: %2</source>
+        <extracomment>%1 is a subtitle format&apos;s name, %2 FFmpeg&apos;s error text.</extracomment>
+        <translation>sem letra: não é possível decodificar as legendas %1: %2</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>sem letra: não é possível decodificar as legendas %1</translation>
+    </message>
+    <message>
+        <source>no .lrc written: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>nenhum .lrc gravado: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o arquivo está truncado</translation>
+    </message>
+    <message>
+        <source>not a list file</source>
+        <translation>não é um arquivo de lista</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the program (format %1)</source>
+        <translation>criado por uma versão mais recente do programa (formato %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>o arquivo está danificado</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder</source>
+        <translation>não é possível sincronizar a pasta</translation>
+    </message>
+    <message>
+        <source>not a journal of this version</source>
+        <translation>não é um diário desta versão</translation>
+    </message>
+    <message>
+        <source>a damaged entry</source>
+        <translation>uma entrada danificada</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Between two reasons or notes about one file.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1289,6 +1585,17 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>Letras das legendas</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); use --automate to convert without a window</source>
+        <translation>free-quillstone: não é possível abrir uma tela (DISPLAY ou WAYLAND_DISPLAY está definida?); use --automate para converter sem janela</translation>
+    </message>
+    <message>
+        <source>free-quillstone: this build has no window; use --automate to convert without one</source>
+        <translation>free-quillstone: esta versão não tem janela; use --automate para converter sem ela</translation>
     </message>
 </context>
 <context>

@@ -1040,6 +1040,302 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>ffmpeg not found</source>
+        <translation>ffmpeg не найден</translation>
+    </message>
+    <message>
+        <source>ffmpeg ended with exit code %1</source>
+        <translation>ffmpeg завершился с кодом %1</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <extracomment>%1 is the command line, %2 the system&apos;s error number.</extracomment>
+        <translation>Не удалось запустить %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot execute empty command-line</source>
+        <translation>Нельзя выполнить пустую командную строку</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>непредвиденный сбой</translation>
+    </message>
+    <message>
+        <source>conversion failed</source>
+        <translation>конвертация не удалась</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>кодировщик ничего не записал</translation>
+    </message>
+    <message>
+        <source>could not write the tags: %1</source>
+        <translation>не удалось записать теги: %1</translation>
+    </message>
+    <message>
+        <source>%1: no scratch folder</source>
+        <extracomment>%1 is the folder of temporary files.</extracomment>
+        <translation>%1: нет временной папки</translation>
+    </message>
+    <message>
+        <source>cannot read the output</source>
+        <translation>не удаётся прочитать выходной файл</translation>
+    </message>
+    <message>
+        <source>no audio stream in the output</source>
+        <translation>в выходном файле нет аудиопотока</translation>
+    </message>
+    <message>
+        <source>the output holds %1 audio streams</source>
+        <translation>аудиопотоков в выходном файле: %1</translation>
+    </message>
+    <message>
+        <source>output is %1, expected %2</source>
+        <extracomment>%1 and %2 are codec names (&quot;mp3&quot;, &quot;opus&quot;).</extracomment>
+        <translation>на выходе %1, ожидался %2</translation>
+    </message>
+    <message>
+        <source>the video&apos;s sound ends at %1 of %2; the video file may be cut</source>
+        <extracomment>%1 and %2 are times (&quot;0:00:05 of 0:00:10&quot;).</extracomment>
+        <translation>звук видео заканчивается на %1 из %2; возможно, видеофайл обрезан</translation>
+    </message>
+    <message>
+        <source>no audio in the output</source>
+        <translation>в выходном файле нет звука</translation>
+    </message>
+    <message>
+        <source>the output has %1 Hz and %2 channels, the source %3 Hz and %4 channels</source>
+        <translation>выход: %1 Гц, каналов: %2; источник: %3 Гц, каналов: %4</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples at %1 cannot be matched with the source&apos;s</source>
+        <extracomment>%1 is a time in the track.</extracomment>
+        <translation>сэмплы выхода на %1 не удаётся сопоставить с сэмплами источника</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples differ from the source&apos;s at %1 (channel %2)</source>
+        <extracomment>%1 is a time in the track, %2 a channel number.</extracomment>
+        <translation>сэмплы выхода отличаются от сэмплов источника на %1 (канал %2)</translation>
+    </message>
+    <message>
+        <source>no audio track</source>
+        <translation>нет звуковой дорожки</translation>
+    </message>
+    <message>
+        <source>no audio track %1</source>
+        <extracomment>%1 is the number of the audio track asked for.</extracomment>
+        <translation>нет звуковой дорожки %1</translation>
+    </message>
+    <message>
+        <source>output exists</source>
+        <translation>выходной файл существует</translation>
+    </message>
+    <message>
+        <source>output appeared meanwhile</source>
+        <translation>выходной файл тем временем появился</translation>
+    </message>
+    <message>
+        <source>the output would replace the input</source>
+        <translation>выходной файл заменил бы исходный</translation>
+    </message>
+    <message>
+        <source>the video&apos;s folder lies outside the added folder</source>
+        <translation>папка видео находится вне добавленной папки</translation>
+    </message>
+    <message>
+        <source>the file name pattern gives an empty name</source>
+        <translation>шаблон имени файла даёт пустое имя</translation>
+    </message>
+    <message>
+        <source>the video&apos;s name gives no folder name</source>
+        <translation>из имени видео не получается имя папки</translation>
+    </message>
+    <message>
+        <source>the output is gone</source>
+        <translation>выходной файл исчез</translation>
+    </message>
+    <message>
+        <source>the output folder does not exist</source>
+        <translation>папка вывода не существует</translation>
+    </message>
+    <message>
+        <source>the output would go outside the output folder</source>
+        <translation>выходной файл оказался бы вне папки вывода</translation>
+    </message>
+    <message>
+        <source>the folder %1 leads outside the output folder</source>
+        <translation>папка %1 ведёт за пределы папки вывода</translation>
+    </message>
+    <message>
+        <source>could not create the folder %1: %2</source>
+        <extracomment>%2 is the system&apos;s error text.</extracomment>
+        <translation>не удалось создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 не является папкой</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>слишком длинный путь</translation>
+    </message>
+    <message>
+        <source>could not write the output: %1</source>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation>не удалось записать выходной файл: %1</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>нет выходного файла</translation>
+    </message>
+    <message>
+        <source>the output name is taken by a folder</source>
+        <translation>имя выходного файла занято папкой</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>не видеофайл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>not a readable video</source>
+        <translation>видео не читается</translation>
+    </message>
+    <message>
+        <source>could not add the file</source>
+        <translation>не удалось добавить файл</translation>
+    </message>
+    <message>
+        <source>track %1: %2</source>
+        <extracomment>%1 is the number of an audio track, %2 why its file failed.</extracomment>
+        <translation>дорожка %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1: %2</source>
+        <extracomment>%1 is the number of a chapter, %2 why its file failed.</extracomment>
+        <translation>глава %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation>глава %1</translation>
+    </message>
+    <message>
+        <source>chapter %1 &quot;%2&quot;</source>
+        <extracomment>%1 is the chapter&apos;s number, %2 its title.</extracomment>
+        <translation>глава %1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1: starts after the end of the video, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: начинается после конца видео, пропущено</translation>
+    </message>
+    <message>
+        <source>%1: empty, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: пусто, пропущено</translation>
+    </message>
+    <message>
+        <source>%1: starts with the next chapter, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: начинается одновременно со следующей главой, пропущено</translation>
+    </message>
+    <message>
+        <source>%1: overlaps the next chapter, cut where that starts</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: перекрывает следующую главу, обрезано по её началу</translation>
+    </message>
+    <message>
+        <source>%1: runs past the end of the video, cut there</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: выходит за конец видео, обрезано по нему</translation>
+    </message>
+    <message>
+        <source>%1: no known end, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: конец неизвестен, пропущено</translation>
+    </message>
+    <message>
+        <source>subtitles not read: %1</source>
+        <extracomment>%1 is FFmpeg&apos;s error text.</extracomment>
+        <translation>субтитры не прочитаны: %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the subtitles are pictures (%1), not text</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>нет текста песни: субтитры — изображения (%1), а не текст</translation>
+    </message>
+    <message>
+        <source>no lyrics: no decoder for the %1 subtitles</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>нет текста песни: нет декодера для субтитров %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded: %2</source>
+        <extracomment>%1 is a subtitle format&apos;s name, %2 FFmpeg&apos;s error text.</extracomment>
+        <translation>нет текста песни: не удаётся декодировать субтитры %1: %2</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>нет текста песни: не удаётся декодировать субтитры %1</translation>
+    </message>
+    <message>
+        <source>no .lrc written: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>файл .lrc не записан: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрезан</translation>
+    </message>
+    <message>
+        <source>not a list file</source>
+        <translation>не файл списка</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the program (format %1)</source>
+        <translation>создан более новой версией программы (формат %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>файл повреждён</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder</source>
+        <translation>не удаётся синхронизировать папку</translation>
+    </message>
+    <message>
+        <source>not a journal of this version</source>
+        <translation>журнал не этой версии</translation>
+    </message>
+    <message>
+        <source>a damaged entry</source>
+        <translation>повреждённая запись</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Between two reasons or notes about one file.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1286,6 +1582,17 @@ Do you want to replace it?</source>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>Текст песни из субтитров</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); use --automate to convert without a window</source>
+        <translation>free-quillstone: не удаётся открыть дисплей (задана ли DISPLAY или WAYLAND_DISPLAY?); используйте --automate для конвертации без окна</translation>
+    </message>
+    <message>
+        <source>free-quillstone: this build has no window; use --automate to convert without one</source>
+        <translation>free-quillstone: в этой сборке нет окна; используйте --automate для конвертации без него</translation>
     </message>
 </context>
 <context>

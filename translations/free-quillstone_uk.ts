@@ -1038,6 +1038,302 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>ffmpeg not found</source>
+        <translation>ffmpeg не знайдено</translation>
+    </message>
+    <message>
+        <source>ffmpeg ended with exit code %1</source>
+        <translation>ffmpeg завершився з кодом %1</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <extracomment>%1 is the command line, %2 the system&apos;s error number.</extracomment>
+        <translation>Не вдалося запустити %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot execute empty command-line</source>
+        <translation>Неможливо виконати порожній командний рядок</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>диск заповнено</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>перевищено дискову квоту</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>непередбачений збій</translation>
+    </message>
+    <message>
+        <source>conversion failed</source>
+        <translation>конвертування не вдалося</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>кодувальник нічого не записав</translation>
+    </message>
+    <message>
+        <source>could not write the tags: %1</source>
+        <translation>не вдалося записати мітки: %1</translation>
+    </message>
+    <message>
+        <source>%1: no scratch folder</source>
+        <extracomment>%1 is the folder of temporary files.</extracomment>
+        <translation>%1: немає тимчасової теки</translation>
+    </message>
+    <message>
+        <source>cannot read the output</source>
+        <translation>не вдається прочитати файл результату</translation>
+    </message>
+    <message>
+        <source>no audio stream in the output</source>
+        <translation>у файлі результату немає аудіопотоку</translation>
+    </message>
+    <message>
+        <source>the output holds %1 audio streams</source>
+        <translation>аудіопотоків у файлі результату: %1</translation>
+    </message>
+    <message>
+        <source>output is %1, expected %2</source>
+        <extracomment>%1 and %2 are codec names (&quot;mp3&quot;, &quot;opus&quot;).</extracomment>
+        <translation>результат у форматі %1, очікувався %2</translation>
+    </message>
+    <message>
+        <source>the video&apos;s sound ends at %1 of %2; the video file may be cut</source>
+        <extracomment>%1 and %2 are times (&quot;0:00:05 of 0:00:10&quot;).</extracomment>
+        <translation>звук відео закінчується на %1 з %2; можливо, відеофайл обрізаний</translation>
+    </message>
+    <message>
+        <source>no audio in the output</source>
+        <translation>у файлі результату немає звуку</translation>
+    </message>
+    <message>
+        <source>the output has %1 Hz and %2 channels, the source %3 Hz and %4 channels</source>
+        <translation>результат: %1 Гц, каналів: %2; джерело: %3 Гц, каналів: %4</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples at %1 cannot be matched with the source&apos;s</source>
+        <extracomment>%1 is a time in the track.</extracomment>
+        <translation>семпли результату на %1 не вдається зіставити із семплами джерела</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples differ from the source&apos;s at %1 (channel %2)</source>
+        <extracomment>%1 is a time in the track, %2 a channel number.</extracomment>
+        <translation>семпли результату відрізняються від семплів джерела на %1 (канал %2)</translation>
+    </message>
+    <message>
+        <source>no audio track</source>
+        <translation>немає звукової доріжки</translation>
+    </message>
+    <message>
+        <source>no audio track %1</source>
+        <extracomment>%1 is the number of the audio track asked for.</extracomment>
+        <translation>немає звукової доріжки %1</translation>
+    </message>
+    <message>
+        <source>output exists</source>
+        <translation>файл результату існує</translation>
+    </message>
+    <message>
+        <source>output appeared meanwhile</source>
+        <translation>файл результату тим часом з’явився</translation>
+    </message>
+    <message>
+        <source>the output would replace the input</source>
+        <translation>файл результату замінив би вхідний</translation>
+    </message>
+    <message>
+        <source>the video&apos;s folder lies outside the added folder</source>
+        <translation>тека відео лежить поза доданою текою</translation>
+    </message>
+    <message>
+        <source>the file name pattern gives an empty name</source>
+        <translation>шаблон назви файла дає порожню назву</translation>
+    </message>
+    <message>
+        <source>the video&apos;s name gives no folder name</source>
+        <translation>з назви відео не виходить назва теки</translation>
+    </message>
+    <message>
+        <source>the output is gone</source>
+        <translation>файл результату зник</translation>
+    </message>
+    <message>
+        <source>the output folder does not exist</source>
+        <translation>теки результатів не існує</translation>
+    </message>
+    <message>
+        <source>the output would go outside the output folder</source>
+        <translation>файл результату опинився б поза текою результатів</translation>
+    </message>
+    <message>
+        <source>the folder %1 leads outside the output folder</source>
+        <translation>тека %1 веде за межі теки результатів</translation>
+    </message>
+    <message>
+        <source>could not create the folder %1: %2</source>
+        <extracomment>%2 is the system&apos;s error text.</extracomment>
+        <translation>не вдалося створити теку %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 не є текою</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>задовгий шлях</translation>
+    </message>
+    <message>
+        <source>could not write the output: %1</source>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation>не вдалося записати файл результату: %1</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>немає файла результату</translation>
+    </message>
+    <message>
+        <source>the output name is taken by a folder</source>
+        <translation>назву файла результату зайнято текою</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>немає такого файла</translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>не відеофайл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не звичайний файл</translation>
+    </message>
+    <message>
+        <source>not a readable video</source>
+        <translation>відео не читається</translation>
+    </message>
+    <message>
+        <source>could not add the file</source>
+        <translation>не вдалося додати файл</translation>
+    </message>
+    <message>
+        <source>track %1: %2</source>
+        <extracomment>%1 is the number of an audio track, %2 why its file failed.</extracomment>
+        <translation>доріжка %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1: %2</source>
+        <extracomment>%1 is the number of a chapter, %2 why its file failed.</extracomment>
+        <translation>розділ %1: %2</translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation>розділ %1</translation>
+    </message>
+    <message>
+        <source>chapter %1 &quot;%2&quot;</source>
+        <extracomment>%1 is the chapter&apos;s number, %2 its title.</extracomment>
+        <translation>розділ %1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1: starts after the end of the video, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: починається після кінця відео, пропущено</translation>
+    </message>
+    <message>
+        <source>%1: empty, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: порожньо, пропущено</translation>
+    </message>
+    <message>
+        <source>%1: starts with the next chapter, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: починається разом із наступним розділом, пропущено</translation>
+    </message>
+    <message>
+        <source>%1: overlaps the next chapter, cut where that starts</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: перекриває наступний розділ, обрізано за його початком</translation>
+    </message>
+    <message>
+        <source>%1: runs past the end of the video, cut there</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: виходить за кінець відео, обрізано по ньому</translation>
+    </message>
+    <message>
+        <source>%1: no known end, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1: кінець невідомий, пропущено</translation>
+    </message>
+    <message>
+        <source>subtitles not read: %1</source>
+        <extracomment>%1 is FFmpeg&apos;s error text.</extracomment>
+        <translation>субтитри не прочитано: %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the subtitles are pictures (%1), not text</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>немає тексту пісні: субтитри — зображення (%1), а не текст</translation>
+    </message>
+    <message>
+        <source>no lyrics: no decoder for the %1 subtitles</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>немає тексту пісні: немає декодера для субтитрів %1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded: %2</source>
+        <extracomment>%1 is a subtitle format&apos;s name, %2 FFmpeg&apos;s error text.</extracomment>
+        <translation>немає тексту пісні: не вдається декодувати субтитри %1: %2</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>немає тексту пісні: не вдається декодувати субтитри %1</translation>
+    </message>
+    <message>
+        <source>no .lrc written: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>файл .lrc не записано: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрізаний</translation>
+    </message>
+    <message>
+        <source>not a list file</source>
+        <translation>не файл списку</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the program (format %1)</source>
+        <translation>створений новішою версією програми (формат %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>файл пошкоджено</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder</source>
+        <translation>не вдається синхронізувати теку</translation>
+    </message>
+    <message>
+        <source>not a journal of this version</source>
+        <translation>журнал не цієї версії</translation>
+    </message>
+    <message>
+        <source>a damaged entry</source>
+        <translation>пошкоджений запис</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Between two reasons or notes about one file.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1284,6 +1580,17 @@ Do you want to replace it?</source>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>Текст пісні із субтитрів</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); use --automate to convert without a window</source>
+        <translation>free-quillstone: не вдається відкрити дисплей (чи задано DISPLAY або WAYLAND_DISPLAY?); використайте --automate, щоб конвертувати без вікна</translation>
+    </message>
+    <message>
+        <source>free-quillstone: this build has no window; use --automate to convert without one</source>
+        <translation>free-quillstone: у цій збірці немає вікна; використайте --automate, щоб конвертувати без нього</translation>
     </message>
 </context>
 <context>

@@ -1026,6 +1026,302 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>ffmpeg not found</source>
+        <translation>未找到 ffmpeg</translation>
+    </message>
+    <message>
+        <source>ffmpeg ended with exit code %1</source>
+        <translation>ffmpeg 已退出，退出码为 %1</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <extracomment>%1 is the command line, %2 the system&apos;s error number.</extracomment>
+        <translation>无法执行 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot execute empty command-line</source>
+        <translation>无法执行空命令行</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>意外失败</translation>
+    </message>
+    <message>
+        <source>conversion failed</source>
+        <translation>转换失败</translation>
+    </message>
+    <message>
+        <source>the encoder wrote nothing</source>
+        <translation>编码器未写入任何内容</translation>
+    </message>
+    <message>
+        <source>could not write the tags: %1</source>
+        <translation>无法写入标签：%1</translation>
+    </message>
+    <message>
+        <source>%1: no scratch folder</source>
+        <extracomment>%1 is the folder of temporary files.</extracomment>
+        <translation>%1：没有临时文件夹</translation>
+    </message>
+    <message>
+        <source>cannot read the output</source>
+        <translation>无法读取输出文件</translation>
+    </message>
+    <message>
+        <source>no audio stream in the output</source>
+        <translation>输出文件中没有音频流</translation>
+    </message>
+    <message>
+        <source>the output holds %1 audio streams</source>
+        <translation>输出文件包含 %1 个音频流</translation>
+    </message>
+    <message>
+        <source>output is %1, expected %2</source>
+        <extracomment>%1 and %2 are codec names (&quot;mp3&quot;, &quot;opus&quot;).</extracomment>
+        <translation>输出为 %1，应为 %2</translation>
+    </message>
+    <message>
+        <source>the video&apos;s sound ends at %1 of %2; the video file may be cut</source>
+        <extracomment>%1 and %2 are times (&quot;0:00:05 of 0:00:10&quot;).</extracomment>
+        <translation>视频的声音在 %1（共 %2）处结束；视频文件可能不完整</translation>
+    </message>
+    <message>
+        <source>no audio in the output</source>
+        <translation>输出文件中没有声音</translation>
+    </message>
+    <message>
+        <source>the output has %1 Hz and %2 channels, the source %3 Hz and %4 channels</source>
+        <translation>输出为 %1 Hz、%2 声道，源为 %3 Hz、%4 声道</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples at %1 cannot be matched with the source&apos;s</source>
+        <extracomment>%1 is a time in the track.</extracomment>
+        <translation>输出在 %1 处的采样无法与源的采样对应</translation>
+    </message>
+    <message>
+        <source>the output&apos;s samples differ from the source&apos;s at %1 (channel %2)</source>
+        <extracomment>%1 is a time in the track, %2 a channel number.</extracomment>
+        <translation>输出的采样在 %1 处与源不同（声道 %2）</translation>
+    </message>
+    <message>
+        <source>no audio track</source>
+        <translation>无音轨</translation>
+    </message>
+    <message>
+        <source>no audio track %1</source>
+        <extracomment>%1 is the number of the audio track asked for.</extracomment>
+        <translation>没有音轨 %1</translation>
+    </message>
+    <message>
+        <source>output exists</source>
+        <translation>输出文件已存在</translation>
+    </message>
+    <message>
+        <source>output appeared meanwhile</source>
+        <translation>输出文件在此期间出现</translation>
+    </message>
+    <message>
+        <source>the output would replace the input</source>
+        <translation>输出文件将替换输入文件</translation>
+    </message>
+    <message>
+        <source>the video&apos;s folder lies outside the added folder</source>
+        <translation>视频所在文件夹位于所添加的文件夹之外</translation>
+    </message>
+    <message>
+        <source>the file name pattern gives an empty name</source>
+        <translation>文件名模式生成的名称为空</translation>
+    </message>
+    <message>
+        <source>the video&apos;s name gives no folder name</source>
+        <translation>无法从视频名称得到文件夹名</translation>
+    </message>
+    <message>
+        <source>the output is gone</source>
+        <translation>输出文件已不存在</translation>
+    </message>
+    <message>
+        <source>the output folder does not exist</source>
+        <translation>输出文件夹不存在</translation>
+    </message>
+    <message>
+        <source>the output would go outside the output folder</source>
+        <translation>输出文件将位于输出文件夹之外</translation>
+    </message>
+    <message>
+        <source>the folder %1 leads outside the output folder</source>
+        <translation>文件夹 %1 指向输出文件夹之外</translation>
+    </message>
+    <message>
+        <source>could not create the folder %1: %2</source>
+        <extracomment>%2 is the system&apos;s error text.</extracomment>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>路径过长</translation>
+    </message>
+    <message>
+        <source>could not write the output: %1</source>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation>无法写入输出文件：%1</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>没有输出文件</translation>
+    </message>
+    <message>
+        <source>the output name is taken by a folder</source>
+        <translation>输出文件名已被文件夹占用</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>不是视频文件</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>not a readable video</source>
+        <translation>无法读取的视频</translation>
+    </message>
+    <message>
+        <source>could not add the file</source>
+        <translation>无法添加该文件</translation>
+    </message>
+    <message>
+        <source>track %1: %2</source>
+        <extracomment>%1 is the number of an audio track, %2 why its file failed.</extracomment>
+        <translation>音轨 %1：%2</translation>
+    </message>
+    <message>
+        <source>chapter %1: %2</source>
+        <extracomment>%1 is the number of a chapter, %2 why its file failed.</extracomment>
+        <translation>第 %1 章：%2</translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation>第 %1 章</translation>
+    </message>
+    <message>
+        <source>chapter %1 &quot;%2&quot;</source>
+        <extracomment>%1 is the chapter&apos;s number, %2 its title.</extracomment>
+        <translation>第 %1 章“%2”</translation>
+    </message>
+    <message>
+        <source>%1: starts after the end of the video, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：开始于视频结束之后，已跳过</translation>
+    </message>
+    <message>
+        <source>%1: empty, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：为空，已跳过</translation>
+    </message>
+    <message>
+        <source>%1: starts with the next chapter, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：与下一章节同时开始，已跳过</translation>
+    </message>
+    <message>
+        <source>%1: overlaps the next chapter, cut where that starts</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：与下一章节重叠，已在其开始处截断</translation>
+    </message>
+    <message>
+        <source>%1: runs past the end of the video, cut there</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：超出视频结尾，已在结尾处截断</translation>
+    </message>
+    <message>
+        <source>%1: no known end, skipped</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;).</extracomment>
+        <translation>%1：结束位置未知，已跳过</translation>
+    </message>
+    <message>
+        <source>subtitles not read: %1</source>
+        <extracomment>%1 is FFmpeg&apos;s error text.</extracomment>
+        <translation>未读取字幕：%1</translation>
+    </message>
+    <message>
+        <source>no lyrics: the subtitles are pictures (%1), not text</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>无歌词：字幕是图像（%1），不是文本</translation>
+    </message>
+    <message>
+        <source>no lyrics: no decoder for the %1 subtitles</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>无歌词：没有 %1 字幕的解码器</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded: %2</source>
+        <extracomment>%1 is a subtitle format&apos;s name, %2 FFmpeg&apos;s error text.</extracomment>
+        <translation>无歌词：无法解码 %1 字幕：%2</translation>
+    </message>
+    <message>
+        <source>no lyrics: the %1 subtitles cannot be decoded</source>
+        <extracomment>%1 is a subtitle format&apos;s name.</extracomment>
+        <translation>无歌词：无法解码 %1 字幕</translation>
+    </message>
+    <message>
+        <source>no .lrc written: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>未写入 .lrc：%1</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>文件不完整</translation>
+    </message>
+    <message>
+        <source>not a list file</source>
+        <translation>不是列表文件</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the program (format %1)</source>
+        <translation>由更新版本的程序创建（格式 %1）</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>文件已损坏</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder</source>
+        <translation>无法同步文件夹</translation>
+    </message>
+    <message>
+        <source>not a journal of this version</source>
+        <translation>不是此版本的记录</translation>
+    </message>
+    <message>
+        <source>a damaged entry</source>
+        <translation>有损坏的条目</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Between two reasons or notes about one file.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+</context>
+<context>
     <name>RowState</name>
     <message>
         <source>Ready!</source>
@@ -1272,6 +1568,17 @@ Do you want to replace it?</source>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>从字幕提取歌词</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>free-quillstone: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?); use --automate to convert without a window</source>
+        <translation>free-quillstone: 无法打开显示（是否设置了 DISPLAY 或 WAYLAND_DISPLAY？）；使用 --automate 可在无窗口时转换</translation>
+    </message>
+    <message>
+        <source>free-quillstone: this build has no window; use --automate to convert without one</source>
+        <translation>free-quillstone: 此版本没有窗口；使用 --automate 可在无窗口时转换</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@ QProcessEnvironment TestAutomatic::environment(bool withConfig) const
     return env;
 }
 
+void TestAutomatic::withDesktopLanguage(QProcessEnvironment &env, const QString &language)
+{
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), language);
+}
+
 QProcess *TestAutomatic::startProgram(const QStringList &args)
 {
     auto *p = new QProcess(this);
@@ -234,16 +242,20 @@ void TestAutomatic::needsNoDisplayToTalk_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("language"); // the desktop's; empty: as the test runs
 
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: free-quillstone" << "";
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Free Quillstone 1." << "";
-    QTest::newRow("window without display") << QStringList() << 1 << "" << "cannot open a display";
-    QTest::newRow("wrong option") << QStringList{"--bogus"} << 64 << "" << "bogus";
-    QTest::newRow("wrong value") << QStringList{"-a", "--on-exists", "maybe"} << 64 << "" << "ask, skip, overwrite, rename";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: free-quillstone" << "" << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Free Quillstone 1." << "" << "";
+    QTest::newRow("window without display") << QStringList() << 1 << "" << "cannot open a display" << "";
+    QTest::newRow("window without display, German desktop")
+        << QStringList() << 1 << "" << "free-quillstone: Anzeige kann nicht geöffnet werden" << "de";
+    QTest::newRow("wrong option") << QStringList{"--bogus"} << 64 << "" << "bogus" << "";
+    QTest::newRow("wrong value") << QStringList{"-a", "--on-exists", "maybe"} << 64 << ""
+                                 << "ask, skip, overwrite, rename" << "";
     // Named but no video: said, and still nothing to convert.
-    QTest::newRow("nothing to convert") << QStringList{"-a", "notes.txt"} << 1 << "" << "notes.txt: no such file";
+    QTest::newRow("nothing to convert") << QStringList{"-a", "notes.txt"} << 1 << "" << "notes.txt: no such file" << "";
     QTest::newRow("nothing named") << QStringList{"-a"} << 1 << ""
-                                   << "free-quillstone: no files or folders to convert";
+                                   << "free-quillstone: no files or folders to convert" << "";
 }
 
 void TestAutomatic::needsNoDisplayToTalk()
@@ -252,7 +264,11 @@ void TestAutomatic::needsNoDisplayToTalk()
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const Run r = run(args, 60000);
+    QFETCH(QString, language);
+    QProcessEnvironment env = environment();
+    if (!language.isEmpty())
+        withDesktopLanguage(env, language);
+    const Run r = run(args, 60000, &env);
     QVERIFY(r.finished);
     QCOMPARE(r.exitCode, exitCode);
     if (out.isEmpty())
@@ -503,10 +519,14 @@ void TestAutomatic::failuresSayWhy_data()
     QTest::addColumn<QString>("reason"); // in "Failed: <input>: <reason>"
     QTest::addColumn<bool>("noEncoder");
     QTest::addColumn<int>("exitCode"); // 2: the input is bad; 75: the machine failed
+    QTest::addColumn<QString>("language"); // the desktop's; empty: as the test runs
 
-    QTest::newRow("output folder nobody may write") << QStringList{"-o", "/proc"} << "/proc" << false << 75;
-    QTest::newRow("no such track") << QStringList{"-t", "2"} << "no audio track 2" << false << 2;
-    QTest::newRow("no ffmpeg") << QStringList() << "ffmpeg not found" << true << 75;
+    QTest::newRow("output folder nobody may write") << QStringList{"-o", "/proc"} << "/proc" << false << 75 << "";
+    QTest::newRow("no such track") << QStringList{"-t", "2"} << "no audio track 2" << false << 2 << "";
+    QTest::newRow("no ffmpeg") << QStringList() << "ffmpeg not found" << true << 75 << "";
+    // The lines and the report are for scripts: English on any desktop.
+    QTest::newRow("no such track, German desktop")
+        << QStringList{"-t", "2"} << "no audio track 2" << false << 2 << "de";
 }
 
 void TestAutomatic::failuresSayWhy()
@@ -515,16 +535,23 @@ void TestAutomatic::failuresSayWhy()
     QFETCH(QString, reason);
     QFETCH(bool, noEncoder);
     QFETCH(int, exitCode);
+    QFETCH(QString, language);
     const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
     QProcessEnvironment env = environment();
+    if (!language.isEmpty())
+        withDesktopLanguage(env, language);
     QTemporaryDir emptyBin;
     if (noEncoder)
         env.insert(QStringLiteral("PATH"), emptyBin.path());
-    const Run r = run(QStringList{QStringLiteral("-a")} + args + QStringList{clip}, 60000, &env);
+    const QString report = m_out + QStringLiteral(".report.jsonl");
+    const Run r = run(QStringList{QStringLiteral("-a"), QStringLiteral("--report"), report} + args + QStringList{clip},
+                      60000, &env);
     QVERIFY(r.finished);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.contains(QStringLiteral("Failed: %1: ").arg(clip)) && r.err.contains(reason), qPrintable(r.err));
     QCOMPARE(r.out, QStringLiteral("0 converted, 0 skipped, 1 failed\n"));
+    const QString record = QString::fromUtf8(readAll(report));
+    QVERIFY2(record.contains(QStringLiteral("\"status\":\"failed\"")) && record.contains(reason), qPrintable(record));
 }
 
 void TestAutomatic::quietPrintsOnlyFailures()

@@ -61,6 +61,8 @@ private slots:
 
 private:
     QProcessEnvironment environment(bool withConfig = true) const;
+    // The desktop's language for the program, as a login would set it.
+    static void withDesktopLanguage(QProcessEnvironment &env, const QString &language);
     Run run(const QStringList &args, int timeoutMs = 120000, const QProcessEnvironment *env = nullptr);
     QProcess *startProgram(const QStringList &args);
     QString copyInput(const QString &fixture, const QString &name);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the program built without the window: it links no Qt Widgets or Qt
 # Gui, no SDL and no thumbnailer, prints its help in German for a German
-# desktop, says so without --automate, and converts a generated clip in the
-# automatic mode and as a folder watcher.
+# desktop, says so without --automate (in German too), and converts a generated
+# clip in the automatic mode and as a folder watcher.
 set -euo pipefail
 program=$1
 scratch=$(mktemp -d)
@@ -27,6 +27,12 @@ if "$program" "$scratch" 2>"$scratch/err"; then
   exit 1
 fi
 grep -q -- '--automate' "$scratch/err"
+# ...in the desktop's language.
+if LANGUAGE=de LANG=C.UTF-8 "$program" "$scratch" 2>"$scratch/err"; then
+  echo "FAIL: without --automate the program should refuse" >&2
+  exit 1
+fi
+grep -q '^free-quillstone: diese Version hat kein Fenster; mit --automate' "$scratch/err"
 
 export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

@@ -3,9 +3,12 @@
 // source texts; the choice follows the "language" setting, else the
 // desktop's languages; a German run shows German menus, toolbar and
 // dialogs and a German --help, while English stays as it always was.
+// Reasons and notes made in English are shown translated, pieces kept.
 
 #include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "engine/shownreason.h"
+#include "list/conversionlistmodel.h"
 #include "settings/settings.h"
 #include "settings/settingsdialog.h"
 #include "settings/translations.h"
@@ -158,6 +161,9 @@ private slots:
 
     void germanWindow();
     void germanSettingsDialog();
+    void germanReasons_data();
+    void germanReasons();
+    void reasonsInTheList();
     void helpInGerman();
     void englishUnchanged_data();
     void englishUnchanged();
@@ -291,6 +297,9 @@ void TestTranslations::shipped()
         QSKIP(qPrintable(language + QStringLiteral(" is not translated yet")));
     QCOMPARE(finished, int(messages.size()));
     QVERIFY(!translator.isEmpty());
+    // Every reason the program knows is in the translation.
+    for (const QString &wording : ShownReason::wordings())
+        QVERIFY2(!translator.translate("Reasons", wording.toUtf8().constData()).isEmpty(), qPrintable(wording));
 
     // The help keeps its columns: no line wider than the English one's
     // widest, every continuation under the first line of its option.
@@ -342,6 +351,71 @@ void TestTranslations::germanSettingsDialog()
     // Choosing one writes the setting's code.
     box->setCurrentIndex(box->findData(QStringLiteral("ja")));
     QCOMPARE(settings.language, QStringLiteral("ja"));
+}
+
+void TestTranslations::germanReasons_data()
+{
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+
+    QTest::newRow("plain") << "disk full" << "Datenträger voll";
+    QTest::newRow("a number") << "the output holds 2 audio streams" << "die Ausgabedatei enthält 2 Audiostreams";
+    QTest::newRow("two pieces") << "output is mp3, expected opus" << "Ausgabe ist mp3, erwartet war opus";
+    QTest::newRow("four pieces")
+        << "the output has 44100 Hz and 2 channels, the source 48000 Hz and 6 channels"
+        << "die Ausgabe hat 44100 Hz und 2 Kanäle, die Quelle 48000 Hz und 6 Kanäle";
+    QTest::newRow("reason in a reason")
+        << "track 2: the output's samples differ from the source's at 0:00:01.500 (channel 2)"
+        << "Tonspur 2: die Samples der Ausgabe weichen bei 0:00:01.500 von denen der Quelle ab (Kanal 2)";
+    QTest::newRow("one reason holding \"; \"")
+        << "the video's sound ends at 0:00:05 of 0:00:10; the video file may be cut"
+        << "der Ton des Videos endet bei 0:00:05 von 0:00:10; die Videodatei ist vielleicht abgeschnitten";
+    QTest::newRow("notes in a row")
+        << "chapter 1 \"Intro\": empty, skipped; chapter 3: no known end, skipped"
+        << "Kapitel 1 „Intro“: leer, übersprungen; Kapitel 3: kein bekanntes Ende, übersprungen";
+    QTest::newRow("ffmpeg's text inside") << "subtitles not read: Invalid data found when processing input"
+                                          << "Untertitel nicht gelesen: Invalid data found when processing input";
+    QTest::newRow("a piece that looks like a placeholder")
+        << "could not create the folder /out/%2: Permission denied"
+        << "der Ordner /out/%2 konnte nicht angelegt werden: Permission denied";
+    QTest::newRow("known and unknown") << "disk full; the rest unknown" << "Datenträger voll; the rest unknown";
+    QTest::newRow("ffmpeg's own line")
+        << "Error while opening encoder for output stream #0:0 - maybe incorrect parameters"
+        << "Error while opening encoder for output stream #0:0 - maybe incorrect parameters";
+    QTest::newRow("unknown with \"; \"") << "Invalid argument; giving up" << "Invalid argument; giving up";
+    QTest::newRow("almost a reason") << "disk full!" << "disk full!";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestTranslations::germanReasons()
+{
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    QCOMPARE(ShownReason::translated(english), english);
+    LanguageScope scope(QStringLiteral("de"));
+    QVERIFY(scope.installed);
+    QCOMPARE(ShownReason::translated(english), german);
+}
+
+void TestTranslations::reasonsInTheList()
+{
+    ConversionListModel model;
+    MediaEntry entry;
+    entry.fileName = QStringLiteral("/videos/clip.mkv");
+    entry.title = QStringLiteral("clip");
+    model.appendRows({entry});
+    model.setState(0, RowState::Failed);
+    model.setStatusDetail(0, QStringLiteral("no audio track 2"));
+    LanguageScope german(QStringLiteral("de"));
+    const QModelIndex status = model.index(0, ConversionListModel::ColProgress);
+    QCOMPARE(model.data(status, Qt::ToolTipRole).toString(), QStringLiteral("keine Tonspur 2"));
+    QVERIFY(model.data(status, Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("keine Tonspur 2")));
+    QVERIFY(model.data(model.index(0, ConversionListModel::ColVideo), Qt::AccessibleDescriptionRole)
+                .toString()
+                .endsWith(QStringLiteral(", keine Tonspur 2")));
+    // What is kept (the saved list, the records) stays English.
+    QCOMPARE(model.statusDetail(0), QStringLiteral("no audio track 2"));
+    QCOMPARE(model.data(status, ConversionListModel::StatusDetailRole).toString(), QStringLiteral("no audio track 2"));
 }
 
 void TestTranslations::helpInGerman()
