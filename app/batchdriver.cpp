@@ -73,6 +73,10 @@ BatchDriver::~BatchDriver()
     for (const auto &r : m_running)
         if (r->job)
             r->job->cancel();
+    // Every encoder ends before any temporary file goes, also those of the
+    // rows of a shared run that another row's entry owns.
+    for (const auto &r : m_running)
+        r->job.reset();
     m_running.clear();
 }
 
@@ -85,14 +89,16 @@ QList<ConversionJob *> BatchDriver::runningJobs() const
 {
     QList<ConversionJob *> jobs;
     for (const auto &r : m_running)
-        if (r->encoding)
+        if (r->encoding && r->job)
             jobs << r->job.get();
     return jobs;
 }
 
 int BatchDriver::encodingJobs() const
 {
-    return int(std::count_if(m_running.begin(), m_running.end(), [](const auto &r) { return r->encoding; }));
+    // A shared run is one job, its first row's; gathered rows run nothing yet.
+    return int(std::count_if(m_running.begin(), m_running.end(),
+                             [](const auto &r) { return r->encoding && r->job; }));
 }
 
 QString BatchDriver::refusalText(StartCheck check)
@@ -170,9 +176,22 @@ void BatchDriver::fillSlots()
     m_filling = true;
     do {
         m_refill = false;
-        while (m_active && !m_stopRequested && encodingJobs() < m_maxJobs
-               && m_nextRow < m_model->count())
-            startRow(m_nextRow++);
+        // Rows start in their order: each is made ready (its output named and
+        // claimed), then the first ready one runs when a slot is free,
+        // together with the next ready ones that share its encoder run.
+        while (m_active && !m_stopRequested && encodingJobs() < m_maxJobs) {
+            if (wantsMoreRows()) {
+                if (m_nextRow < m_model->count()) {
+                    startRow(m_nextRow++);
+                    continue;
+                }
+                if (m_waiting.empty())
+                    break;
+            }
+            startWaiting();
+        }
+        if (m_stopRequested && !m_waiting.empty())
+            startWaiting();
     } while (m_refill);
     m_filling = false;
 
@@ -424,19 +443,104 @@ bool BatchDriver::startRow(int row)
     running->part = std::move(part);
     running->createdFolders = createdFolders;
     running->clock.start();
-    running->job = std::make_unique<ConversionJob>();
     Running *r = running.get();
-    connectJob(r);
     m_claimed.insert(target);
     m_model->setState(row, RowState::Processing);
     m_running.push_back(std::move(running));
-    m_peakJobs = qMax(m_peakJobs, encodingJobs());
 
     ConversionRequest request = requestFor(entry, audioIndex, target, r->part->path(), r->check);
+    request.durationMs = entry.durationMs;
     std::shared_ptr<LyricsStep::Source> lyrics;
     addLyrics(*r, entry, audioIndex, request, target, nullptr, lyrics);
-    r->job->start(request);
+    r->shareable = mayShare(entry, request);
+    r->waiting = std::move(request);
+    m_waiting.push_back(r);
     return true;
+}
+
+bool BatchDriver::wantsMoreRows() const
+{
+    if (m_waiting.empty())
+        return true;
+    // The first ready row's run grows while every ready row may share it.
+    const bool allShare = std::all_of(m_waiting.begin(), m_waiting.end(), [](Running *r) { return r->shareable; });
+    return allShare && int(m_waiting.size()) < sharedRunSize() && m_nextRow < m_model->count();
+}
+
+bool BatchDriver::mayShare(const MediaEntry &entry, const ConversionRequest &request) const
+{
+    // Only where the encoder's start-up weighs: a minute of sound takes
+    // several times as long to convert.
+    constexpr qint64 LongestSharedMs = 60 * 1000;
+    return m_maxJobs > 0 && entry.durationMs > 0 && entry.durationMs <= LongestSharedMs
+           && ConversionJob::canShare(request);
+}
+
+int BatchDriver::sharedRunSize() const
+{
+    // At most four rows a run, and no more than the slots can share out
+    // evenly: the last runs of a batch keep every slot busy.
+    constexpr int MostShared = 4;
+    const int left = m_model->count() - m_nextRow + int(m_waiting.size());
+    return qBound(1, (left + m_maxJobs - 1) / m_maxJobs, MostShared);
+}
+
+void BatchDriver::startWaiting()
+{
+    if (m_stopRequested) {
+        const std::vector<Running *> rows = std::exchange(m_waiting, {});
+        const ConversionOutcome stopped{ConversionCancelled, QString(), false, FailureKind::Transient, {}};
+        for (Running *r : rows)
+            rowJobEnded(r, ConversionCancelled, stopped);
+        return;
+    }
+    // The first ready row, with the ready rows after it that share its run.
+    std::size_t take = 1;
+    if (m_waiting.front()->shareable) {
+        const std::size_t most = std::size_t(sharedRunSize());
+        while (take < m_waiting.size() && take < most && m_waiting[take]->shareable)
+            ++take;
+    }
+    const std::vector<Running *> rows(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(take));
+    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(take));
+    Running *first = rows.front();
+    first->job = std::make_unique<ConversionJob>();
+    ConversionJob *job = first->job.get();
+    if (rows.size() == 1) {
+        connectJob(first);
+        const ConversionRequest request = std::move(*first->waiting);
+        first->waiting.reset();
+        m_peakJobs = qMax(m_peakJobs, encodingJobs());
+        job->start(request);
+        return;
+    }
+    QList<ConversionRequest> requests;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Running *r = rows[i];
+        r->sharedJob = job;
+        r->sharedIndex = int(i);
+        requests << std::move(*r->waiting);
+        r->waiting.reset();
+    }
+    connect(job, &ConversionJob::statusChanged, this, [this, rows](JobStatus status, int, int, int current) {
+        if (status == JobProgress)
+            for (Running *r : rows)
+                jobProgress(r->row, current);
+    });
+    connect(job, &ConversionJob::encoderDone, this, [this, rows] {
+        for (Running *r : rows)
+            r->encoding = false;
+        fillSlots();
+    });
+    connect(job, &ConversionJob::finished, this, [this, rows, job](ConversionResult) {
+        const QList<ConversionOutcome> outcomes = job->outcomes();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ConversionOutcome outcome = outcomes.value(qsizetype(i), job->outcome());
+            rowJobEnded(rows[i], outcome.result, outcome);
+        }
+    });
+    m_peakJobs = qMax(m_peakJobs, encodingJobs());
+    job->startShared(requests);
 }
 
 void BatchDriver::connectJob(Running *r)
@@ -498,18 +602,25 @@ void BatchDriver::endRowAtOnce(int row, RowState state, const QString &reason, F
 
 void BatchDriver::jobFinished(Running *running, int result)
 {
+    rowJobEnded(running, result, running->job->outcome());
+}
+
+void BatchDriver::rowJobEnded(Running *running, int result, const ConversionOutcome &outcome)
+{
     const auto it = std::find_if(m_running.begin(), m_running.end(),
                                  [running](const auto &r) { return r.get() == running; });
     if (it == m_running.end())
         return;
     std::unique_ptr<Running> r = std::move(*it);
     m_running.erase(it);
-    // This runs inside the job's own signal: it goes once the signal is over.
-    ConversionJob *job = r->job.release();
-    disconnect(job, nullptr, this, nullptr);
-    job->deleteLater();
+    if (r->job) {
+        // This runs inside the job's own signal: it goes once the signal is
+        // over (the other rows of a shared run still read their outcomes).
+        ConversionJob *job = r->job.release();
+        disconnect(job, nullptr, this, nullptr);
+        job->deleteLater();
+    }
 
-    const ConversionOutcome outcome = job->outcome();
     if (r->set) {
         setFinished(std::move(r), result, outcome);
         return;

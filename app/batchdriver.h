@@ -210,6 +210,19 @@ private:
     // Follows a started row's job: its progress, its encoder's end, its end.
     void connectJob(Running *running);
     void jobFinished(Running *running, int result);
+    // The end of a started row's job (for a row of a shared encoder run,
+    // its own request's outcome).
+    void rowJobEnded(Running *running, int result, const ConversionOutcome &outcome);
+    // Short videos share one encoder run (see ConversionJob::startShared):
+    // whether this row's request may, how many rows a run takes now, and
+    // the start of the rows gathered for one.
+    bool mayShare(const MediaEntry &entry, const ConversionRequest &request) const;
+    int sharedRunSize() const;
+    // Whether to make the next row ready before starting the first ready one.
+    bool wantsMoreRows() const;
+    // Starts the first ready row (and those that share its run); with a stop
+    // asked for, ends every ready row as stopped.
+    void startWaiting();
     void setFinished(std::unique_ptr<Running> running, int result, const ConversionOutcome &outcome);
     void rowEnded(RowOutcome outcome);
     void jobProgress(int row, int percent);
@@ -247,6 +260,8 @@ private:
     QSet<QString> m_cleanedFolders; // output folders rid of stale temporary files
 
     std::vector<std::unique_ptr<Running>> m_running;
+    // Rows made ready (output named and claimed), in their order, not yet running.
+    std::vector<Running *> m_waiting;
     int m_nextRow = 0;
     QString m_encoder; // looked up once per batch
     bool m_active = false;

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 struct BatchDriver::Running
 {
@@ -39,6 +40,14 @@ struct BatchDriver::Running
     // The .lrc of each output (in the order of the outputs; null where none
     // is made), put in place beside its audio file once that is.
     std::vector<std::unique_ptr<PartFile>> lyricsParts;
+    // A row made ready: its request, until its job starts, and whether it
+    // may share an encoder run with the ready rows next to it.
+    std::optional<ConversionRequest> waiting;
+    bool shareable = false;
+    // A row of a shared run that another row's entry owns: that run's job,
+    // and this row's place among its requests. (The owner is 0.)
+    ConversionJob *sharedJob = nullptr;
+    int sharedIndex = 0;
     // Declared last so that it goes first: the encoder stops before its
     // temporary file is removed.
     std::unique_ptr<ConversionJob> job;

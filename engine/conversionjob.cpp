@@ -40,14 +40,32 @@ void ConversionJob::start(const QList<ConversionRequest> &requests)
     m_cancelRequested = false;
     m_requests = requests;
     m_current = 0;
+    m_shared = false;
+    m_outcomes.clear();
     if (m_requests.isEmpty())
         m_requests.append(ConversionRequest());
-    startWorker(m_requests.first());
+    startWorker(new ConversionWorker(m_requests.first()));
 }
 
-void ConversionJob::startWorker(const ConversionRequest &request)
+void ConversionJob::startShared(const QList<ConversionRequest> &requests)
 {
-    auto *worker = new ConversionWorker(request);
+    if (requests.size() < 2) {
+        start(requests);
+        return;
+    }
+    m_errorMessage.clear();
+    m_outcome = ConversionOutcome();
+    m_workerFinished = false;
+    m_cancelRequested = false;
+    m_requests = requests;
+    m_current = 0;
+    m_shared = true;
+    m_outcomes.clear();
+    startWorker(new ConversionWorker(m_requests));
+}
+
+void ConversionJob::startWorker(ConversionWorker *worker)
+{
     // The worker reports from its own thread: queued, in the order sent, and
     // dropped with this object. Every report of a worker comes before its
     // jobFinished, so none of them can be taken for the next job's.
@@ -55,7 +73,7 @@ void ConversionJob::startWorker(const ConversionRequest &request)
         // Several requests share the bar, each its own slice: as long as
         // its span when every request has one, else equal slices.
         const int count = int(m_requests.size());
-        if (count > 1 && maximum > minimum) {
+        if (count > 1 && !m_shared && maximum > minimum) {
             qint64 before = 0, total = 0;
             bool spans = true;
             for (int i = 0; i < count; ++i) {
@@ -78,8 +96,12 @@ void ConversionJob::startWorker(const ConversionRequest &request)
     connect(worker, &ConversionWorker::startFailed, this,
             [this](const QString &message) { m_errorMessage = message; }, Qt::QueuedConnection);
     connect(worker, &ConversionWorker::encoderDone, this, [this, worker] {
-        if (worker == m_worker && m_current == m_requests.size() - 1)
+        if (worker == m_worker && (m_shared || m_current == m_requests.size() - 1))
             emit encoderDone();
+    }, Qt::QueuedConnection);
+    connect(worker, &ConversionWorker::sharedRunFinished, this, [this, worker](const QList<ConversionOutcome> &outcomes) {
+        if (worker == m_worker)
+            m_outcomes = outcomes;
     }, Qt::QueuedConnection);
     connect(worker, &ConversionWorker::jobFinished, this,
             [this, worker](const ConversionOutcome &outcome) { workerFinished(worker, outcome); },
@@ -101,10 +123,10 @@ void ConversionJob::cancel()
 void ConversionJob::workerFinished(ConversionWorker *worker, const ConversionOutcome &outcome)
 {
     // The next request of the job follows a clean one.
-    if (worker == m_worker && outcome.result == ConversionOk && !m_cancelRequested
+    if (worker == m_worker && outcome.result == ConversionOk && !m_cancelRequested && !m_shared
         && m_current + 1 < m_requests.size()) {
         ++m_current;
-        startWorker(m_requests.at(m_current));
+        startWorker(new ConversionWorker(m_requests.at(m_current)));
         return;
     }
     // An earlier job ending late must not mark the current one as finished.
@@ -113,11 +135,27 @@ void ConversionJob::workerFinished(ConversionWorker *worker, const ConversionOut
     m_result = outcome.result;
     m_outcome = outcome;
     m_outcome.request = m_current;
-    if (m_cancelRequested && m_result == ConversionOk && m_current + 1 < m_requests.size()) {
+    if (m_shared) {
+        if (m_outcomes.size() != m_requests.size())
+            m_outcomes = QList<ConversionOutcome>(m_requests.size(), outcome);
+        for (qsizetype i = 0; i < m_outcomes.size(); ++i)
+            m_outcomes[i].request = int(i);
+        // The job's own outcome is its first request that went wrong.
+        for (const ConversionOutcome &o : std::as_const(m_outcomes)) {
+            if (o.result != ConversionOk) {
+                m_outcome = o;
+                m_result = o.result;
+                break;
+            }
+        }
+    } else {
+        m_outcomes = {m_outcome};
+    }
+    if (m_cancelRequested && m_result == ConversionOk && !m_shared && m_current + 1 < m_requests.size()) {
         // Stopped between two requests: the rest never ran.
         m_result = m_outcome.result = ConversionCancelled;
     }
     // A receiver may start the next job or even delete this object (with
     // deleteLater): nothing of it is touched after the signal.
-    emit finished(outcome.result);
+    emit finished(m_shared ? m_result : outcome.result);
 }

@@ -76,6 +76,15 @@ public:
     // request that does not end with ConversionOk ends the job with its
     // outcome (ConversionOutcome::request says which). At least one request.
     void start(const QList<ConversionRequest> &requests);
+    // Runs `requests` of different inputs (at least two, each one canShare
+    // takes) in one encoder run: its progress and encoderDone are the run's,
+    // and the job ends once, with an outcome per request (outcomes()). A run
+    // that fails is done again one request at a time.
+    void startShared(const QList<ConversionRequest> &requests);
+    // Whether a request can share an encoder run: the whole of its input,
+    // its tags as arguments, and its cover and gain (if any) made in this
+    // process.
+    static bool canShare(const ConversionRequest &request);
     // Asks the running job to end the encoder; nothing when no job runs.
     void cancel();
 
@@ -84,6 +93,10 @@ public:
     ConversionResult result() const { return m_result; }
     // How the last job ended; valid in and after finished.
     ConversionOutcome outcome() const { return m_outcome; }
+    // How each request of the last job ended, in their order; valid in and
+    // after finished. A job of requests run one after another has only the
+    // outcome above.
+    QList<ConversionOutcome> outcomes() const { return m_outcomes; }
     // Why the last job failed; empty on success (and after a cancel).
     QString failureReason() const { return m_outcome.reason; }
     // What the status reports are about: always the progress.
@@ -103,10 +116,12 @@ signals:
 
 private:
     void workerFinished(ConversionWorker *worker, const ConversionOutcome &outcome);
-    void startWorker(const ConversionRequest &request);
+    void startWorker(ConversionWorker *worker);
 
     QList<ConversionRequest> m_requests; // the job's requests
     int m_current = 0;                   // the one running now
+    bool m_shared = false;               // all in one encoder run
+    QList<ConversionOutcome> m_outcomes;
     bool m_cancelRequested = false;
 
     bool m_workerFinished = true;

@@ -77,6 +77,9 @@ struct ConversionRequest
     std::function<LoudnessMeasure(const ConversionRequest &request, const std::function<bool(double)> &progress)>
         measureLoudness;
 
+    // The length of the track when known (ms): what the progress of an
+    // encoder run shared with other inputs goes by. 0: unknown.
+    qint64 durationMs = 0;
     // Only this span of the input (a chapter), from startMs for spanMs; the
     // whole input when spanMs <= 0. The progress is then the span's.
     qint64 startMs = 0;

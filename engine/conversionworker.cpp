@@ -288,7 +288,7 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     m_carried.clear();
     // Of a span the input's own duration (what ffmpeg prints) is not the
     // length to go by: the span is, and the printed one is then ignored.
-    m_duration = m_request.spanMs > 0 ? double(m_request.spanMs) / 1000.0 : 0;
+    m_duration = m_request.spanMs > 0 ? double(m_request.spanMs) / 1000.0 : m_knownDuration;
     m_stepBase = progressFrom;
     m_stepSpan = progressSpan;
 
@@ -389,7 +389,7 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
 
 void ConversionWorker::announceEnd()
 {
-    if (m_endAnnounced)
+    if (m_endAnnounced || m_holdEnd)
         return;
     m_endAnnounced = true;
     emit encoderDone();
@@ -562,6 +562,11 @@ ConversionOutcome ConversionWorker::runSteps()
                 m_log.lines()};
     }
 
+    return finishOutput(note);
+}
+
+ConversionOutcome ConversionWorker::finishOutput(const QString &note)
+{
     const auto hasTag = [this](QLatin1String key) {
         return std::any_of(m_request.tags.cbegin(), m_request.tags.cend(),
                            [key](const auto &tag) { return tag.first == key; });
@@ -592,7 +597,20 @@ ConversionOutcome ConversionWorker::runSteps()
 void ConversionWorker::run()
 {
     try {
-        m_outcome = runSteps();
+        if (m_shared.size() > 1) {
+            const QList<ConversionOutcome> outcomes = runShared();
+            // The job's own outcome: the first request's that went wrong.
+            m_outcome = outcomes.value(0);
+            for (const ConversionOutcome &o : outcomes) {
+                if (o.result != ConversionOk) {
+                    m_outcome = o;
+                    break;
+                }
+            }
+            emit sharedRunFinished(outcomes);
+        } else {
+            m_outcome = runSteps();
+        }
     } catch (const std::exception &e) {
         const QString why = QString::fromLocal8Bit(e.what());
         qCWarning(lcEngine).noquote() << "job failed:" << why;

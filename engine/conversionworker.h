@@ -41,6 +41,9 @@ public:
     ConversionWorker(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
                      const QStringList &profile, QObject *parent = nullptr);
     explicit ConversionWorker(const ConversionRequest &request, QObject *parent = nullptr);
+    // One encoder run for several requests of different inputs (see
+    // ConversionJob::startShared); at least two.
+    explicit ConversionWorker(const QList<ConversionRequest> &requests, QObject *parent = nullptr);
     ~ConversionWorker() override;
 
     // Parses one piece of the encoder's output: reads the duration (the first
@@ -80,6 +83,9 @@ signals:
     // left of the job (the exit, the output check) needs little processor
     // time. Once per run.
     void encoderDone();
+    // The outcome of each request of a shared run, in their order; comes
+    // just before jobFinished.
+    void sharedRunFinished(const QList<ConversionOutcome> &outcomes);
     // The last signal of a run.
     void jobFinished(const ConversionOutcome &outcome);
 
@@ -99,6 +105,9 @@ private:
     bool cancelRequested() const;
 
     ConversionOutcome runSteps();
+    // After a clean encode of m_request: the tag frames moved, the output checked.
+    ConversionOutcome finishOutput(const QString &note);
+    QList<ConversionOutcome> runShared();
     // One encoder run; its progress covers [progressFrom, progressFrom + progressSpan].
     StepRun runStep(const QStringList &arguments, int progressFrom, int progressSpan);
     void announceEnd();
@@ -106,6 +115,12 @@ private:
     std::optional<double> measureLoudness(StepRun &step);
 
     ConversionRequest m_request;
+    // The requests of a shared run (empty for one request).
+    QList<ConversionRequest> m_shared;
+    // The length the progress goes by when the requests say it (seconds).
+    double m_knownDuration = 0;
+    // No encoderDone yet: more encodes of the job follow.
+    bool m_holdEnd = false;
     EncoderLog m_log;
     ConversionOutcome m_outcome;
     QByteArray m_carried;

@@ -56,5 +56,13 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
                             std::optional<double> gainDb = std::nullopt, const QString &tagsFile = QString(),
                             bool coverFrame = false);
 
+// One encoder run for requests of different inputs that ConversionJob::canShare
+// takes: each request's inputs (its video, its picture `coverJpegs[i]` when
+// not empty), then each one's options (its gain `gains[i]` first in its audio
+// filters) and output, its input numbers moved to where its inputs are.
+// Empty when a request cannot share a run.
+QStringList sharedEncodeArguments(const QList<ConversionRequest> &requests, const QStringList &coverJpegs,
+                                  const QList<std::optional<double>> &gains);
+
 // The loudness measure pass of a request (its output goes nowhere).
 QStringList measureArguments(const ConversionRequest &request);

@@ -433,7 +433,7 @@ void TestAutomatic::terminatedMidRow()
                                               QStringLiteral("overwrite"), clip}));
     // Wait until the encoder writes its temporary file.
     QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_out).size() == 2, 60000);
-    ::kill(pid_t(p->processId()), SIGTERM);
+    QVERIFY(QsTest::signalProcess(p->processId(), SIGTERM));
     QVERIFY(p->waitForFinished(30000));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 75);
@@ -552,6 +552,34 @@ void TestAutomatic::failuresSayWhy()
     QCOMPARE(r.out, QStringLiteral("0 converted, 0 skipped, 1 failed\n"));
     const QString record = QString::fromUtf8(readAll(report));
     QVERIFY2(record.contains(QStringLiteral("\"status\":\"failed\"")) && record.contains(reason), qPrintable(record));
+}
+
+void TestAutomatic::shortVideosShareEncoderRuns()
+{
+    // The real ffmpeg, each start of it counted.
+    QTemporaryDir bin;
+    const QString starts = bin.filePath(QStringLiteral("starts"));
+    writeFile(bin.filePath(QStringLiteral("ffmpeg")),
+              QStringLiteral("#!/bin/sh\necho >>'%1'\nexec '%2' \"$@\"\n").arg(starts, QsTest::ffmpegPath()).toUtf8());
+    QVERIFY(QFile::setPermissions(bin.filePath(QStringLiteral("ffmpeg")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+
+    QStringList args{QStringLiteral("-a"), QStringLiteral("-j2")};
+    QStringList made;
+    for (int i = 1; i <= 5; ++i) {
+        args << copyInput(m_av, QStringLiteral("v%1.mkv").arg(i));
+        made << QStringLiteral("v%1.mp3").arg(i);
+    }
+    const Run r = run(args, 120000, &env);
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(filesIn(m_out), made);
+    QVERIFY(r.out.endsWith(QStringLiteral("5 converted, 0 skipped, 0 failed\n")));
+    // The first three share a run; the last two, one for each slot, run alone.
+    const int runs = int(readAll(starts).count('\n'));
+    QVERIFY2(runs >= 2 && runs <= 3, qPrintable(QString::number(runs)));
 }
 
 void TestAutomatic::quietPrintsOnlyFailures()
@@ -686,7 +714,7 @@ void TestAutomatic::interruptedRunNamesTheRest()
     // The first output is in place and the long one is being written.
     QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_out).size() == 2 && filesIn(m_out).contains(QStringLiteral("a-done.mp3")),
                              60000);
-    ::kill(pid_t(p->processId()), SIGTERM);
+    QVERIFY(QsTest::signalProcess(p->processId(), SIGTERM));
     QVERIFY(p->waitForFinished(30000));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 75); // interrupted: trying again may help

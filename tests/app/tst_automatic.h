@@ -50,6 +50,7 @@ private slots:
     void failuresSayWhy_data();
     void failuresSayWhy();
     void quietPrintsOnlyFailures();
+    void shortVideosShareEncoderRuns();
     void unreadableVideosFail_data();
     void unreadableVideosFail();
     void wrongInputsAreNamed_data();

@@ -90,7 +90,7 @@ void TestAutomatic::rerunAfterStop()
         first->waitForFinished();
     });
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(clip + QStringLiteral(".mp3")), 60000);
-    ::kill(pid_t(first->processId()), SIGTERM);
+    QVERIFY(QsTest::signalProcess(first->processId(), SIGTERM));
     QVERIFY(first->waitForFinished(60000));
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("clip.mp3")});
 

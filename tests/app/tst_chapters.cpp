@@ -337,7 +337,7 @@ void TestChapters::stopLeavesNoneOfTheSet()
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(secondStarted(), 300000);
-    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(QsTest::signalProcess(p.processId(), SIGTERM));
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 75);
     // Neither a file of the set, a .lrc, a temporary one nor the video's folder.
@@ -369,7 +369,7 @@ void TestChapters::stoppedRowLeavesNoEmptyFolders()
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(started(), 300000);
-    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(QsTest::signalProcess(p.processId(), SIGTERM));
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 75);
     QCOMPARE(everythingIn(m_out), QStringList());

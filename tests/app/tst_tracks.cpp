@@ -415,7 +415,7 @@ void TestTracks::stopLeavesNoneOfTheSet()
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(secondStarted(), 300000);
-    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(QsTest::signalProcess(p.processId(), SIGTERM));
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 75);
     QCOMPARE(QsTest::filesIn(m_out), QStringList());

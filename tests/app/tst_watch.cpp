@@ -80,7 +80,8 @@ public:
     // SIGTERM, as systemd stops it; the exit code, -1 when it did not end.
     int stop()
     {
-        ::kill(pid_t(m_process.processId()), SIGTERM);
+        if (!QsTest::signalProcess(m_process.processId(), SIGTERM) && m_process.state() != QProcess::NotRunning)
+            return -1;
         if (!m_process.waitForFinished(Patience))
             return -1;
         read();

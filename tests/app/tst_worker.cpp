@@ -337,7 +337,7 @@ void TestWorker::interruptedRunReportsWhatIsLeft()
     QVERIFY(p.waitForStarted());
     // Wait until the encoder writes its temporary file.
     QTRY_VERIFY_WITH_TIMEOUT(!filesIn(m_out).isEmpty(), 60000);
-    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(QsTest::signalProcess(p.processId(), SIGTERM));
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 75);
     const QByteArray out = p.readAllStandardOutput();

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include <csignal>
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -224,6 +226,11 @@ ProgramRun runProgram(const QString &program, const QStringList &args, const QPr
     r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
     r.err = QString::fromLocal8Bit(p.readAllStandardError());
     return r;
+}
+
+bool signalProcess(qint64 pid, int signal)
+{
+    return pid > 0 && ::kill(pid_t(pid), signal) == 0;
 }
 
 } // namespace QsTest

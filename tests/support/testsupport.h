@@ -72,6 +72,11 @@ QString firstHalf(const QString &path, const QString &name);
 // up (looking every 100 ms, so nothing hangs) and keeps its text in `texts`.
 void closeMessageBoxes(QTimer &watch, QStringList &texts);
 
+// Sends `signal` to the process `pid` of a QProcess; false, sending nothing,
+// when it has no process (processId() is 0 once it has ended, and kill(0)
+// would signal the whole test run).
+bool signalProcess(qint64 pid, int signal);
+
 } // namespace QsTest
 
 // Like QTEST_MAIN, but isolates the environment before QApplication starts.
