@@ -478,9 +478,9 @@ bool BatchDriver::mayShare(const MediaEntry &entry, const ConversionRequest &req
 
 int BatchDriver::sharedRunSize() const
 {
-    // At most four rows a run, and no more than the slots can share out
+    // At most six rows a run, and no more than the slots can share out
     // evenly: the last runs of a batch keep every slot busy.
-    constexpr int MostShared = 4;
+    constexpr int MostShared = 6;
     const int left = m_model->count() - m_nextRow + int(m_waiting.size());
     return qBound(1, (left + m_maxJobs - 1) / m_maxJobs, MostShared);
 }
