@@ -14,6 +14,7 @@
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
 #include "probe/coverframe.h"
+#include "probe/filtergraph.h"
 #include "probe/loudnessmeter.h"
 #include "probe/outputcheck.h"
 #include "probe/pcmcompare.h"
@@ -817,15 +818,18 @@ ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioInde
                                                              : ConversionRequest::Cover::VorbisComment;
         // Where the thumbnail comes from: a tenth of the way in.
         request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
-        request.coverPicture = [](const ConversionRequest &r) { return coverFrameJpeg(r.input, r.coverAtMs); };
+        if (m_inProcess && FilterLibrary::get().loaded)
+            request.coverPicture = [](const ConversionRequest &r) { return coverFrameJpeg(r.input, r.coverAtMs); };
     }
     if (normalize) {
         request.normalizeLoudness = true;
         request.loudnessPrefilter = loudnessPrefilter(preset, source);
         request.audioTrack = audioIndex;
-        request.measureLoudness = [](const ConversionRequest &r, const std::function<bool(double)> &progress) {
-            return measureTrackLoudness(r.input, r.audioTrack, r.startMs, r.spanMs, r.loudnessPrefilter, progress);
-        };
+        if (m_inProcess && FilterLibrary::get().loaded)
+            request.measureLoudness = [](const ConversionRequest &r, const std::function<bool(double)> &progress) {
+                return measureTrackLoudness(r.input, r.audioTrack, r.startMs, r.spanMs, r.loudnessPrefilter,
+                                            progress);
+            };
     }
     // The finished file must hold the whole track in the asked codec, and a
     // lossless one the track's own samples (a few seconds of each part).

@@ -119,6 +119,11 @@ public:
     // it are left as they are (a list kept across runs resumes); off: every
     // row is converted again.
     void setKeepDone(bool on) { m_keepDone = on; }
+    // Covers and loudness measures made in this process with the FFmpeg
+    // libraries (the default), or by the encoder. A long-lived folder
+    // watcher converts a file now and then and stays lean without the
+    // filter library in its memory.
+    void setWorkInProcess(bool on) { m_inProcess = on; }
     // Jobs at once (at least 1).
     void setMaxJobs(int jobs);
     int maxJobs() const { return m_maxJobs; }
@@ -256,6 +261,7 @@ private:
     int m_track = -1;
     bool m_dryRun = false;
     bool m_keepDone = false;
+    bool m_inProcess = true;
     int m_maxJobs = 1;
     QSet<QString> m_cleanedFolders; // output folders rid of stale temporary files
 

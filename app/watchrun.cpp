@@ -62,6 +62,7 @@ WatchRun::WatchRun(Session *session, QObject *parent)
     run->setWatching(true);
     connect(run, &AutomaticRun::exitRequested, this, &WatchRun::end);
     BatchDriver *batch = m_session->batch();
+    batch->setWorkInProcess(false);
     connect(batch, &BatchDriver::rowOutcome, this, &WatchRun::rowEnded);
     // The next batch starts from the event loop, once the driver is done.
     connect(batch, &BatchDriver::finished, this, &WatchRun::batchEnded, Qt::QueuedConnection);

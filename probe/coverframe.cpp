@@ -11,8 +11,6 @@
 #include <cmath>
 
 extern "C" {
-#include <libavfilter/buffersink.h>
-#include <libavfilter/buffersrc.h>
 #include <libavutil/display.h>
 #include <libavutil/pixdesc.h>
 }
@@ -72,6 +70,9 @@ QByteArray encodeJpeg(AVFrame *picture)
 
 QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
 {
+    const FilterLibrary &lavfi = FilterLibrary::get();
+    if (!lavfi.loaded)
+        return {};
     FFmpegLogSilencer quiet;
     // An absolute path never reads as a protocol ("concat:", "http:"...).
     const QByteArray name = QFileInfo(input).absoluteFilePath().toUtf8();
@@ -137,7 +138,7 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
     AVFilterContext *source = nullptr;
     AVFilterContext *sink = nullptr;
     const auto build = [&](const AVFrame *first) {
-        graph.reset(avfilter_graph_alloc());
+        graph.reset(lavfi.avfilter_graph_alloc());
         if (!graph)
             return false;
         graph->nb_threads = 1;
@@ -152,9 +153,9 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
                                     .arg(sar.num > 0 ? sar.num : 1)
                                     .arg(sar.num > 0 ? sar.den : 1)
                                     .toLatin1();
-        if (avfilter_graph_create_filter(&source, avfilter_get_by_name("buffer"), "in", args.constData(), nullptr,
+        if (lavfi.avfilter_graph_create_filter(&source, lavfi.avfilter_get_by_name("buffer"), "in", args.constData(), nullptr,
                                          graph.get()) < 0
-            || avfilter_graph_create_filter(&sink, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr,
+            || lavfi.avfilter_graph_create_filter(&sink, lavfi.avfilter_get_by_name("buffersink"), "out", nullptr, nullptr,
                                             graph.get()) < 0)
             return false;
         QStringList chain = uprightFilters(stream);
@@ -169,7 +170,7 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
     int fed = 0;
     bool ended = false;
     const auto pull = [&]() -> bool {
-        const int got = av_buffersink_get_frame(sink, picture.get());
+        const int got = lavfi.av_buffersink_get_frame(sink, picture.get());
         if (got == AVERROR_EOF)
             ended = true;
         return got >= 0;
@@ -179,7 +180,7 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
             if (!graph && !build(frame.get()))
                 return false;
             frame->pts = frame->best_effort_timestamp;
-            const int added = av_buffersrc_add_frame(source, frame.get());
+            const int added = lavfi.av_buffersrc_add_frame(source, frame.get());
             av_frame_unref(frame.get());
             if (added < 0)
                 return false;
@@ -208,7 +209,7 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
         avcodec_send_packet(decoder.get(), nullptr);
         have = drain();
     }
-    if (!have && graph && !ended && av_buffersrc_add_frame(source, nullptr) >= 0)
+    if (!have && graph && !ended && lavfi.av_buffersrc_add_frame(source, nullptr) >= 0)
         have = pull();
     if (!have)
         return {};

@@ -12,9 +12,6 @@
 #include <limits>
 
 extern "C" {
-#include <libavfilter/avfilter.h>
-#include <libavfilter/buffersink.h>
-#include <libavfilter/buffersrc.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
 }
@@ -244,7 +241,7 @@ class MeasureGraph
 public:
     bool build(const AVFrame *first, const QStringList &prefilter, bool trim, double spanSeconds)
     {
-        m_graph.reset(avfilter_graph_alloc());
+        m_graph.reset(m_lavfi.avfilter_graph_alloc());
         if (!m_graph)
             return false;
         m_graph->nb_threads = 1;
@@ -264,9 +261,9 @@ public:
         if (described <= 0)
             return false;
         args += QByteArrayLiteral(":channel_layout=") + layout;
-        if (avfilter_graph_create_filter(&m_source, avfilter_get_by_name("abuffer"), "in", args.constData(),
+        if (m_lavfi.avfilter_graph_create_filter(&m_source, m_lavfi.avfilter_get_by_name("abuffer"), "in", args.constData(),
                                          nullptr, m_graph.get()) < 0
-            || avfilter_graph_create_filter(&m_sink, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr,
+            || m_lavfi.avfilter_graph_create_filter(&m_sink, m_lavfi.avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr,
                                             m_graph.get()) < 0)
             return false;
 
@@ -287,7 +284,7 @@ public:
             return false;
 
         AVChannelLayout sinkLayout{};
-        if (av_buffersink_get_ch_layout(m_sink, &sinkLayout) < 0)
+        if (m_lavfi.av_buffersink_get_ch_layout(m_sink, &sinkLayout) < 0)
             return false;
         std::vector<bool> surround, skipped;
         for (int c = 0; c < sinkLayout.nb_channels; ++c) {
@@ -295,7 +292,7 @@ public:
             surround.push_back(countsAsSurround(channel));
             skipped.push_back(channel == AV_CHAN_LOW_FREQUENCY || channel == AV_CHAN_LOW_FREQUENCY_2);
         }
-        m_meter = std::make_unique<LoudnessMeter>(av_buffersink_get_sample_rate(m_sink), sinkLayout.nb_channels,
+        m_meter = std::make_unique<LoudnessMeter>(m_lavfi.av_buffersink_get_sample_rate(m_sink), sinkLayout.nb_channels,
                                                   surround, skipped);
         av_channel_layout_uninit(&sinkLayout);
         m_out.reset(av_frame_alloc());
@@ -305,10 +302,10 @@ public:
     // A frame in (null: the end), whatever came out into the meter.
     bool feed(AVFrame *frame)
     {
-        if (av_buffersrc_add_frame_flags(m_source, frame, AV_BUFFERSRC_FLAG_KEEP_REF) < 0)
+        if (m_lavfi.av_buffersrc_add_frame_flags(m_source, frame, AV_BUFFERSRC_FLAG_KEEP_REF) < 0)
             return false;
         for (;;) {
-            const int got = av_buffersink_get_frame(m_sink, m_out.get());
+            const int got = m_lavfi.av_buffersink_get_frame(m_sink, m_out.get());
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
                 return true;
             if (got < 0)
@@ -322,6 +319,7 @@ public:
     const LoudnessMeter &meter() const { return *m_meter; }
 
 private:
+    const FilterLibrary &m_lavfi = FilterLibrary::get();
     FilterGraphPtr m_graph;
     AVFilterContext *m_source = nullptr;
     AVFilterContext *m_sink = nullptr;
@@ -336,6 +334,8 @@ LoudnessMeasure measureTrackLoudness(const QString &input, int audioTrack, qint6
 {
     FFmpegLogSilencer quiet;
     const LoudnessMeasure none;
+    if (!FilterLibrary::get().loaded)
+        return none;
 
     // An absolute path never reads as a protocol ("concat:", "http:"...).
     const QByteArray name = QFileInfo(input).absoluteFilePath().toUtf8();
