@@ -59,7 +59,7 @@ fi
 echo "== Depends"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for d in ffmpeg libqt6widgets6 libavformat59 libsdl2; do
+for d in ffmpeg libqt6widgets6 libavformat59 libavfilter8 libsdl2; do
   grep -qE "(^|, )$d" <<<"$depends" || fail "Depends lacks $d"
 done
 
