@@ -111,8 +111,13 @@ DesktopColorScheme::DesktopColorScheme(const QDBusConnection &bus, QObject *pare
     // Any sender of the portal's signal on the portal's path: matching by the
     // portal's name would depend on the bus first telling who owns it, and a
     // change before that answer would be lost.
-    m_bus.connect(QString(), kPortalPath, kPortalInterface, QStringLiteral("SettingChanged"), this,
-                  SLOT(settingChanged(QString, QString, QDBusVariant)));
+    // The slot's argument types are looked up by name: QDBusVariant's must
+    // be known first, or the connection is refused and the desktop's later
+    // switches never arrive.
+    qRegisterMetaType<QDBusVariant>();
+    if (!m_bus.connect(QString(), kPortalPath, kPortalInterface, QStringLiteral("SettingChanged"), this,
+                       SLOT(settingChanged(QString, QString, QDBusVariant))))
+        qCWarning(lcApp) << "cannot follow the desktop's colour scheme:" << m_bus.lastError().message();
     ask("ReadOne");
 }
 

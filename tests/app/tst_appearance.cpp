@@ -197,16 +197,12 @@ private slots:
         switcher.setAppearance(ColorScheme::Appearance::System);
         QVERIFY(switcher.isDark());
 
-        // The desktop switches to light: so does the program, at once.
-        // Checked on the second row only: in this test the process's first
-        // subscription to the portal's signal goes unanswered (not yet
-        // understood; the second one, on the same connection, is served).
+        // The desktop switches to light: so does the program, at once (the
+        // first row is the process's first subscription to the signal).
         const auto unregister = qScopeGuard([&desktop] {
             desktop.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
             desktop.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
         });
-        if (readOne)
-            return;
         for (int i = 0; i < 100 && scheme.preference() != DesktopColorScheme::Preference::Light; ++i) {
             emit current.SettingChanged(QStringLiteral("org.freedesktop.appearance"),
                                         QStringLiteral("color-scheme"), QDBusVariant(uint(2)));
