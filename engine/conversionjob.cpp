@@ -34,16 +34,7 @@ void ConversionJob::start(const ConversionRequest &request)
 
 void ConversionJob::start(const QList<ConversionRequest> &requests)
 {
-    m_errorMessage.clear();
-    m_outcome = ConversionOutcome();
-    m_workerFinished = false;
-    m_cancelRequested = false;
-    m_requests = requests;
-    m_current = 0;
-    m_shared = false;
-    m_outcomes.clear();
-    if (m_requests.isEmpty())
-        m_requests.append(ConversionRequest());
+    begin(requests, false);
     startWorker(new ConversionWorker(m_requests.first()));
 }
 
@@ -53,15 +44,22 @@ void ConversionJob::startShared(const QList<ConversionRequest> &requests)
         start(requests);
         return;
     }
+    begin(requests, true);
+    startWorker(new ConversionWorker(m_requests));
+}
+
+void ConversionJob::begin(const QList<ConversionRequest> &requests, bool shared)
+{
     m_errorMessage.clear();
     m_outcome = ConversionOutcome();
     m_workerFinished = false;
     m_cancelRequested = false;
     m_requests = requests;
     m_current = 0;
-    m_shared = true;
+    m_shared = shared;
     m_outcomes.clear();
-    startWorker(new ConversionWorker(m_requests));
+    if (m_requests.isEmpty())
+        m_requests.append(ConversionRequest());
 }
 
 void ConversionJob::startWorker(ConversionWorker *worker)

@@ -116,6 +116,8 @@ signals:
 
 private:
     void workerFinished(ConversionWorker *worker, const ConversionOutcome &outcome);
+    // A new job's state: its requests, no outcome yet.
+    void begin(const QList<ConversionRequest> &requests, bool shared);
     void startWorker(ConversionWorker *worker);
 
     QList<ConversionRequest> m_requests; // the job's requests

@@ -39,8 +39,6 @@ constexpr unsigned GatherUs = 1500;
 // Share of the progress bar for the loudness measure when it runs; decoding
 // alone is quicker than decoding and encoding.
 constexpr int MeasureSharePercent = 30;
-// The same in this process: a sixth of the encode's time.
-constexpr int OwnMeasureSharePercent = 15;
 
 int roundHalfEven(double x)
 {
@@ -387,6 +385,18 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     return step;
 }
 
+bool ConversionWorker::measureProgress(double done)
+{
+    const int percent = qBound(0, roundHalfEven(done * OwnMeasureSharePercent), OwnMeasureSharePercent);
+    if (percent > m_cur) {
+        m_min = 0;
+        m_max = 100;
+        m_cur = percent;
+        emit progressChanged(m_min, m_max, m_cur);
+    }
+    return !cancelRequested();
+}
+
 void ConversionWorker::announceEnd()
 {
     if (m_endAnnounced || m_holdEnd)
@@ -426,16 +436,8 @@ std::optional<double> ConversionWorker::measureLoudness(StepRun &step)
 {
     if (m_request.measureLoudness) {
         step.started = true;
-        const LoudnessMeasure measure = m_request.measureLoudness(m_request, [this](double share) {
-            const int percent = qBound(0, roundHalfEven(share * OwnMeasureSharePercent), OwnMeasureSharePercent);
-            if (percent > m_cur) {
-                m_min = 0;
-                m_max = 100;
-                m_cur = percent;
-                emit progressChanged(m_min, m_max, m_cur);
-            }
-            return !cancelRequested();
-        });
+        const LoudnessMeasure measure =
+            m_request.measureLoudness(m_request, [this](double share) { return measureProgress(share); });
         step.cancelled = cancelRequested();
         step.exitedCleanly = !step.cancelled;
         return measure.gainDb();

@@ -108,6 +108,11 @@ private:
     // After a clean encode of m_request: the tag frames moved, the output checked.
     ConversionOutcome finishOutput(const QString &note);
     QList<ConversionOutcome> runShared();
+    // Progress of loudness measured in this process (`done`: 0..1 of all
+    // it measures); false when the job is to stop.
+    bool measureProgress(double done);
+    // The progress bar's share of such a measure: a sixth of the encode's time.
+    static constexpr int OwnMeasureSharePercent = 15;
     // One encoder run; its progress covers [progressFrom, progressFrom + progressSpan].
     StepRun runStep(const QStringList &arguments, int progressFrom, int progressSpan);
     void announceEnd();

@@ -17,9 +17,6 @@
 
 namespace {
 
-// The same in-process measure share as a single job's.
-constexpr int SharedMeasureSharePercent = 15;
-
 // Options whose value names an input ("0:a:1", "1:v:0?", "0:g", "0").
 bool namesInput(const QString &option)
 {
@@ -114,15 +111,7 @@ QList<ConversionOutcome> ConversionWorker::runShared()
         if (request.normalizeLoudness && request.measureLoudness) {
             measured = true;
             const LoudnessMeasure measure = request.measureLoudness(request, [this, i, count](double share) {
-                const double done = (double(i) + share) / double(count);
-                const int percent = qBound(0, int(done * SharedMeasureSharePercent), SharedMeasureSharePercent);
-                if (percent > m_cur) {
-                    m_min = 0;
-                    m_max = 100;
-                    m_cur = percent;
-                    emit progressChanged(m_min, m_max, m_cur);
-                }
-                return !cancelRequested();
+                return measureProgress((double(i) + share) / double(count));
             });
             if (cancelRequested())
                 return all(cancelled);
@@ -134,7 +123,7 @@ QList<ConversionOutcome> ConversionWorker::runShared()
 
     const QStringList arguments = sharedEncodeArguments(m_shared, jpegs, gains);
     if (!arguments.isEmpty()) {
-        const int from = measured ? SharedMeasureSharePercent : 0;
+        const int from = measured ? OwnMeasureSharePercent : 0;
         qint64 longestMs = 0;
         for (const ConversionRequest &request : std::as_const(m_shared))
             longestMs = std::max(longestMs, request.durationMs);

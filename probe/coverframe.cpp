@@ -4,6 +4,7 @@
 #include "ffmpeglogsilencer.h"
 #include "ffmpegpointers.h"
 #include "filtergraph.h"
+#include "streamdecoder.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -91,14 +92,12 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
     // looked at: where the header does not say it all, look first too.
     if (index < 0 || (ctx->ctx_flags & AVFMTCTX_NOHEADER) || ctx->streams[index]->codecpar->width <= 0
         || ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_NONE) {
-        AVDictionary *options = nullptr;
         std::vector<AVDictionary *> streamOptions(ctx->nb_streams, nullptr);
         for (AVDictionary *&o : streamOptions)
             av_dict_set(&o, "threads", "1", 0);
         const int found = avformat_find_stream_info(ctx.get(), streamOptions.empty() ? nullptr : streamOptions.data());
         for (AVDictionary *&o : streamOptions)
             av_dict_free(&o);
-        av_dict_free(&options);
         if (found < 0)
             return {};
         index = firstVideo();
@@ -106,19 +105,9 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
     if (index < 0)
         return {};
     AVStream *stream = ctx->streams[index];
-    for (unsigned i = 0; i < ctx->nb_streams; ++i)
-        ctx->streams[i]->discard = int(i) == index ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-
-    const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    CodecContextPtr decoder(avcodec_alloc_context3(codec));
-    if (!codec || !decoder || avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0)
-        return {};
-    decoder->pkt_timebase = stream->time_base;
-    // One picture wanted: key frames only, one thread (threads would decode
-    // frames ahead that are never used).
-    decoder->thread_count = 1;
-    decoder->skip_frame = AVDISCARD_NONKEY;
-    if (avcodec_open2(decoder.get(), codec, nullptr) < 0)
+    // One picture wanted: key frames only.
+    const CodecContextPtr decoder = openOnlyStream(ctx.get(), index, AVDISCARD_NONKEY);
+    if (!decoder)
         return {};
 
     if (atMs >= 0 && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC)) {

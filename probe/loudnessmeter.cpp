@@ -3,6 +3,7 @@
 #include "ffmpeglogsilencer.h"
 #include "ffmpegpointers.h"
 #include "filtergraph.h"
+#include "streamdecoder.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -356,16 +357,8 @@ LoudnessMeasure measureTrackLoudness(const QString &input, int audioTrack, qint6
     if (index < 0)
         return none;
     AVStream *stream = ctx->streams[index];
-    for (unsigned i = 0; i < ctx->nb_streams; ++i)
-        ctx->streams[i]->discard = int(i) == index ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-
-    const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    CodecContextPtr decoder(avcodec_alloc_context3(codec));
-    if (!codec || !decoder || avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0)
-        return none;
-    decoder->pkt_timebase = stream->time_base;
-    decoder->thread_count = 1;
-    if (avcodec_open2(decoder.get(), codec, nullptr) < 0)
+    const CodecContextPtr decoder = openOnlyStream(ctx.get(), index);
+    if (!decoder)
         return none;
 
     // A span counts from the file's start, as the encoder's -ss does.
