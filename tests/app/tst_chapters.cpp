@@ -3,6 +3,7 @@
 // middle, and folders a stopped row made. The conversions run the program.
 
 #include "app/chaptersplit.h"
+#include "engine/loudnessmeasure.h"
 #include "filefacts.h"
 #include "testsupport.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -301,19 +301,10 @@ void TestChapters::eachChapterNormalisedOnItsOwn()
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     const QString folder = m_out + QStringLiteral("/levels/");
     for (const QString &name : {QStringLiteral("01 - Quiet.flac"), QStringLiteral("02 - Loud.flac")}) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.setStandardInputFile(QProcess::nullDevice());
-        p.start(QsTest::ffmpegPath(), {"-nostdin", "-hide_banner", "-nostats", "-i", "file:" + folder + name, "-af",
-                                       "ebur128", "-f", "null", "-"});
-        QVERIFY(p.waitForFinished(60000));
-        const QString text = QString::fromUtf8(p.readAll());
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("Summary:.*\\n\\s+I:\\s+(-?[0-9.]+) LUFS"),
-                               QRegularExpression::DotMatchesEverythingOption)
-                .match(text);
-        QVERIFY2(m.hasMatch(), qPrintable(name + QLatin1Char(' ') + text.right(600)));
-        QVERIFY2(qAbs(m.captured(1).toDouble() + 16.0) <= 0.5, qPrintable(name + QLatin1Char(' ') + m.captured(1)));
+        const LoudnessMeasure m = LoudnessMeasure::fromLines(QsTest::loudnessReport(folder + name));
+        QVERIFY2(m.integratedLufs, qPrintable(name));
+        QVERIFY2(qAbs(*m.integratedLufs + 16.0) <= 0.5,
+                 qPrintable(name + QLatin1Char(' ') + QString::number(*m.integratedLufs)));
     }
 }
 

@@ -83,13 +83,7 @@ QString ebur128Source(const QString &name, double amplitude)
 // Integrated loudness and true peak of a file's first audio track.
 LoudnessMeasure measured(const QString &path)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(QsTest::ffmpegPath(), {"-nostdin", "-hide_banner", "-nostats", "-i", "file:" + path, "-map", "0:a:0",
-                                   "-af", "ebur128=peak=true:framelog=verbose", "-f", "null", "-"});
-    p.waitForFinished(60000);
-    return LoudnessMeasure::fromLines(QString::fromUtf8(p.readAll()).split(QLatin1Char('\n')));
+    return LoudnessMeasure::fromLines(QsTest::loudnessReport(path));
 }
 
 struct Streams

@@ -7,10 +7,9 @@
 #include "probe/coverframe.h"
 #include "probe/loudnessmeter.h"
 #include "probe/outputcheck.h"
+#include "filefacts.h"
 #include "testsupport.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 
 using QsTest::media;
 
@@ -39,33 +38,6 @@ ConversionRequest request(const QString &input, const QString &output, const QSt
         return check.ok ? QString() : check.reason;
     };
     return r;
-}
-
-struct Facts
-{
-    QString title;
-    bool picture = false;
-    double lufs = 0;
-};
-
-Facts factsOf(const QString &path)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(QsTest::ffmpegPath(), {"-nostdin", "-hide_banner", "-nostats", "-i", "file:" + path, "-map", "0:a:0",
-                                   "-af", "ebur128", "-f", "null", "-"});
-    p.waitForFinished(60000);
-    const QString text = QString::fromUtf8(p.readAll());
-    Facts f;
-    f.title = QRegularExpression(QStringLiteral("\\n\\s+title\\s+: ([^\\n]*)")).match(text).captured(1);
-    f.picture = text.contains(QLatin1String("(attached pic)"));
-    f.lufs = QRegularExpression(QStringLiteral("Summary:.*\\n\\s+I:\\s+(-?[0-9.]+) LUFS"),
-                                QRegularExpression::DotMatchesEverythingOption)
-                 .match(text)
-                 .captured(1)
-                 .toDouble();
-    return f;
 }
 
 struct Ended
@@ -188,13 +160,15 @@ void TestSharedEncode::eachOutputItsOwn()
 
     const QStringList titles{"first", "second", "third"};
     for (int i = 0; i < 3; ++i) {
-        const Facts f = factsOf(requests[i].output);
-        QCOMPARE(f.title, titles[i]);
+        const QsTest::FileFacts f = QsTest::readFileFacts(requests[i].output);
+        QVERIFY(f.ok);
+        QCOMPARE(f.tags.value(QStringLiteral("title")), titles[i]);
         // The audio-only file has no frame for a cover.
         QCOMPARE(f.picture, i != 2);
     }
-    const double lufs = factsOf(requests[1].output).lufs;
-    QVERIFY2(qAbs(lufs + 16.0) <= 1.0, qPrintable(QString::number(lufs)));
+    const LoudnessMeasure loudness = LoudnessMeasure::fromLines(QsTest::loudnessReport(requests[1].output));
+    QVERIFY(loudness.integratedLufs);
+    QVERIFY2(qAbs(*loudness.integratedLufs + 16.0) <= 1.0, qPrintable(QString::number(*loudness.integratedLufs)));
 }
 
 void TestSharedEncode::aBadOneFailsAlone()

@@ -5,10 +5,8 @@
 #include "testsupport.h"
 
 #include "engine/conversionrequest.h"
-#include "engine/encoderarguments.h"
 #include "probe/loudnessmeter.h"
 
-#include <QProcess>
 
 #include <cmath>
 
@@ -24,12 +22,13 @@ QStringList lavfi(const QString &source)
 // What the encoder's filter reports for the same request.
 LoudnessMeasure reference(const ConversionRequest &request)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(QsTest::ffmpegPath(), measureArguments(request));
-    p.waitForFinished(120000);
-    return LoudnessMeasure::fromLines(QString::fromUtf8(p.readAll()).split(QLatin1Char('\n')));
+    QStringList span;
+    if (request.spanMs > 0)
+        span << "-ss" << QString::number(request.startMs / 1000.0, 'f', 3) << "-t"
+             << QString::number(request.spanMs / 1000.0, 'f', 3);
+    return LoudnessMeasure::fromLines(QsTest::loudnessReport(request.input, span,
+                                                             QStringLiteral("0:a:%1").arg(request.audioTrack),
+                                                             request.loudnessPrefilter.join(QLatin1Char(','))));
 }
 
 } // namespace

@@ -228,6 +228,24 @@ ProgramRun runProgram(const QString &program, const QStringList &args, const QPr
     return r;
 }
 
+QStringList loudnessReport(const QString &path, const QStringList &inputOptions, const QString &mapped,
+                           const QString &prefilter)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    const QString meter = QStringLiteral("ebur128=peak=true:framelog=verbose");
+    p.start(ffmpegPath(),
+            QStringList{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-nostats")}
+                              + inputOptions
+                              + QStringList{QStringLiteral("-i"), QStringLiteral("file:") + path, QStringLiteral("-map"),
+                                            mapped, QStringLiteral("-af"),
+                                            prefilter.isEmpty() ? meter : prefilter + QLatin1Char(',') + meter,
+                                            QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAll()).split(QLatin1Char('\n'));
+}
+
 bool signalProcess(qint64 pid, int signal)
 {
     return pid > 0 && ::kill(pid_t(pid), signal) == 0;

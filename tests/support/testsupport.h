@@ -72,6 +72,13 @@ QString firstHalf(const QString &path, const QString &name);
 // up (looking every 100 ms, so nothing hangs) and keeps its text in `texts`.
 void closeMessageBoxes(QTimer &watch, QStringList &texts);
 
+// What ffmpeg's EBU R128 filter (with true peak) prints for the first audio
+// track of `path` (or `mapped`, e.g. "0:a:1"), line by line; for
+// LoudnessMeasure::fromLines. `inputOptions` go before the input (a span).
+QStringList loudnessReport(const QString &path, const QStringList &inputOptions = {},
+                           const QString &mapped = QStringLiteral("0:a:0"),
+                           const QString &prefilter = QString());
+
 // Sends `signal` to the process `pid` of a QProcess; false, sending nothing,
 // when it has no process (processId() is 0 once it has ended, and kill(0)
 // would signal the whole test run).
