@@ -1,10 +1,12 @@
 #include "presets/encoderoptionsdialog.h"
 
 #include "presets/presetchooser.h"
+#include "resources/iconcollection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -85,22 +87,13 @@ EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, OutputOptions &option
     coverArtBox->setObjectName(QStringLiteral("coverart"));
     coverArtBox->setGeometry(32, 40, 369, 18);
 
-    // Rounded white buttons with a grey edge that light up on hover.
-    const QString buttonStyle = QStringLiteral(
-        "QPushButton { background: white; color: black; border: 1px solid rgb(160,160,160);"
-        " border-radius: 5px; }"
-        "QPushButton:hover { background: palette(highlight); color: palette(highlighted-text);"
-        " border-color: palette(highlight); }"
-        "QPushButton:pressed { background: palette(dark); }"
-        "QPushButton:focus { border-color: palette(highlight); }");
     cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setGeometry(255, 261, 90, 28);
-    cancelButton->setStyleSheet(buttonStyle);
     okButton = new QPushButton(tr("Ok"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(351, 261, 90, 28);
-    okButton->setStyleSheet(buttonStyle);
+    applyColors();
     okButton->setDefault(true);
 
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -135,8 +128,27 @@ void EncoderOptionsDialog::applyTo(Preset &preset) const
     preset.caption = presetCaption(preset); // imageindex stays as it was
 }
 
+void EncoderOptionsDialog::applyColors()
+{
+    // Rounded white buttons with a grey edge that light up on hover; on a
+    // dark palette the program's dark rounded buttons.
+    const QString buttonStyle =
+        QsIcons::isDarkPalette(QGuiApplication::palette())
+            ? QsIcons::roundedButtonStyleSheet()
+            : QStringLiteral("QPushButton { background: white; color: black; border: 1px solid rgb(160,160,160);"
+                             " border-radius: 5px; }"
+                             "QPushButton:hover { background: palette(highlight); color: palette(highlighted-text);"
+                             " border-color: palette(highlight); }"
+                             "QPushButton:pressed { background: palette(dark); }"
+                             "QPushButton:focus { border-color: palette(highlight); }");
+    cancelButton->setStyleSheet(buttonStyle);
+    okButton->setStyleSheet(buttonStyle);
+}
+
 void EncoderOptionsDialog::showEvent(QShowEvent *event)
 {
+    // The desktop may have turned dark or light since the last opening.
+    applyColors();
     // Every opening starts again from the current preset.
     if (!event->spontaneous())
         loadPreset();

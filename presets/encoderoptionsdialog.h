@@ -66,6 +66,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The buttons' look for the light or dark palette in use.
+    void applyColors();
     void loadPreset();
     void codecChanged();
 

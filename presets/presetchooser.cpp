@@ -1,5 +1,8 @@
 #include "presets/presetchooser.h"
 
+#include "resources/iconcollection.h"
+
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -115,9 +118,14 @@ void PresetItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     const QSize iconSize = view ? view->iconSize() : QSize(32, 32);
 
+    // The light look the popup was drawn with, or a dark one as readable.
+    const bool dark = QsIcons::isDarkPalette(QGuiApplication::palette());
     painter->save();
     painter->setClipRect(r);
-    painter->fillRect(r, hot ? highlightColor() : QColor(Qt::white));
+    if (dark)
+        painter->fillRect(r, hot ? QColor(44, 84, 128) : option.palette.color(QPalette::Base));
+    else
+        painter->fillRect(r, hot ? highlightColor() : QColor(Qt::white));
 
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
     icon.paint(painter, QRect(r.topLeft() + QPoint(11, 4), iconSize));
@@ -127,7 +135,7 @@ void PresetItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     text.setBottom(r.bottom());
 
     painter->setFont(option.font);
-    painter->setPen(QColor(Qt::black));
+    painter->setPen(dark ? QColor(232, 232, 232) : QColor(Qt::black));
     const QString caption = index.data(Qt::DisplayRole).toString();
     painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       option.fontMetrics.elidedText(caption, Qt::ElideRight, text.width()));
@@ -138,7 +146,7 @@ void PresetItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         QFont small = option.font;
         small.setPointSizeF(7);
         painter->setFont(small);
-        painter->setPen(QColor(128, 128, 128));
+        painter->setPen(dark ? QColor(168, 173, 180) : QColor(128, 128, 128));
         const QString description = describePreset(presetTable.at(row.toInt()));
         painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                           QFontMetrics(small).elidedText(description, Qt::ElideRight,
@@ -173,21 +181,13 @@ PresetChooser::PresetChooser(Preset &preset, QWidget *parent)
     // "Original audio (no re-encoding)" takes two lines beside its icon.
     formatTree->setWordWrap(true);
     formatTree->setItemDelegate(new FormatItemDelegate(formatTree));
-    // Light grey list with a flat line on its right edge only.
-    formatTree->setStyleSheet(QStringLiteral(
-        "QTreeView { background: rgb(249,249,249); color: black; border: none;"
-        " border-right: 1px solid rgb(218,218,218); outline: 0; }"
-        "QTreeView::item:hover { background: rgb(229,243,255); }"
-        "QTreeView::item:selected { background: rgb(183,222,255); color: black; }"));
 
     presetTree = new QTreeWidget(this);
     presetTree->setObjectName(QStringLiteral("presetTree"));
     presetTree->setAccessibleName(tr("Presets"));
     presetTree->setAccessibleDescription(tr("Presets of the chosen format; Enter takes one"));
     setupTree(presetTree);
-    QPalette pal = presetTree->palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    presetTree->setPalette(pal);
+    applyColors();
     presetTree->setItemDelegate(new PresetItemDelegate(presetTree));
 
     auto *layout = new QHBoxLayout(this);
@@ -217,8 +217,29 @@ void PresetChooser::createLists()
     }
 }
 
+void PresetChooser::applyColors()
+{
+    const bool dark = QsIcons::isDarkPalette(QGuiApplication::palette());
+    // A light grey list (dark: a shade off the ground) with a flat line on
+    // its right edge only.
+    formatTree->setStyleSheet(
+        dark ? QStringLiteral("QTreeView { background: rgb(40,43,48); color: rgb(232,232,232); border: none;"
+                              " border-right: 1px solid rgb(74,78,84); outline: 0; }"
+                              "QTreeView::item:hover { background: rgb(52,64,80); }"
+                              "QTreeView::item:selected { background: rgb(44,84,128); color: white; }")
+             : QStringLiteral("QTreeView { background: rgb(249,249,249); color: black; border: none;"
+                              " border-right: 1px solid rgb(218,218,218); outline: 0; }"
+                              "QTreeView::item:hover { background: rgb(229,243,255); }"
+                              "QTreeView::item:selected { background: rgb(183,222,255); color: black; }"));
+    QPalette pal = presetTree->palette();
+    pal.setColor(QPalette::Base, dark ? QGuiApplication::palette().color(QPalette::Base) : QColor(Qt::white));
+    presetTree->setPalette(pal);
+}
+
 void PresetChooser::showEvent(QShowEvent *event)
 {
+    // The desktop may have turned dark or light since the last opening.
+    applyColors();
     selectCurrentPreset();
     PopupFrame::showEvent(event);
 }

@@ -64,6 +64,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The lists' colours for the light or dark palette in use.
+    void applyColors();
     void createLists();
     void selectCurrentPreset();
     void showFormatPresets();

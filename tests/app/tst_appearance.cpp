@@ -9,16 +9,21 @@
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <QSettings>
 
 #include "app/colorscheme.h"
+#include "app/bottompanel.h"
 #include "app/mainwindow.h"
 #include "list/conversionlist.h"
 #include "list/conversionlistmodel.h"
 #include "list/rowdelegate.h"
+#include "presets/encoderoptionsdialog.h"
+#include "presets/presetchooser.h"
 #include "resources/iconcollection.h"
 #include "settings/settingsdialog.h"
 
@@ -316,6 +321,53 @@ private slots:
                      qPrintable(QStringLiteral("status %1 on %2").arg(text.text.name(), text.ground.name())));
             QCOMPARE(text.ground.lightness() < text.text.lightness(), dark);
         }
+        w.settingsDialog->appearanceBox->setCurrentIndex(0);
+    }
+
+    // The format and preset lists of the format box's popup, and the
+    // encoder options' buttons, follow the scheme too.
+    void popupsReadable_data() { rowsReadable_data(); }
+
+    void popupsReadable()
+    {
+        QFETCH(bool, dark);
+        MainWindow w(m_clips);
+        w.settingsDialog->appearanceBox->setCurrentIndex(dark ? 2 : 1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto readable = [dark](const QImage &shot, const QRect &area, const char *what) {
+            const Ink ink = inkIn(shot, area);
+            QVERIFY2(ink.textPixels > 0, what);
+            QVERIFY2(contrast(ink.text, ink.ground) >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2 on %3").arg(QLatin1String(what), ink.text.name(),
+                                                                   ink.ground.name())));
+            QCOMPARE(ink.ground.lightness() < ink.text.lightness(), dark);
+        };
+
+        PresetChooser *chooser = w.bottomPanel->presetChooser;
+        chooser->show();
+        const qreal dpr = chooser->devicePixelRatioF();
+        const auto device = [dpr](const QRect &r) {
+            return QRect(QPoint(int(r.left() * dpr), int(r.top() * dpr)),
+                         QSize(int(r.width() * dpr), int(r.height() * dpr)));
+        };
+        for (QTreeWidget *tree : {chooser->formatTree, chooser->presetTree}) {
+            // A row that is neither selected nor under the mouse: its text, right of its icon.
+            QTreeWidgetItem *item = tree->topLevelItem(tree->topLevelItemCount() - 1);
+            QVERIFY(item && !item->isSelected());
+            const QRect r = tree->visualItemRect(item);
+            const QImage shot = tree->viewport()->grab().toImage();
+            readable(shot, device(QRect(r.left() + 56, r.top() + 4, r.width() - 60, 13)), "list text");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        chooser->hide();
+
+        EncoderOptionsDialog *options = w.bottomPanel->encoderOptionsDialog;
+        options->show();
+        const QImage button = options->okButton->grab().toImage();
+        readable(button, QRect(QPoint(3, 3), button.size() - QSize(6, 6)), "button text");
+        options->reject();
         w.settingsDialog->appearanceBox->setCurrentIndex(0);
     }
 };
