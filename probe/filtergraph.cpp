@@ -34,7 +34,7 @@ const FilterLibrary &FilterLibrary::get()
     return library;
 }
 
-bool linkFilterChain(AVFilterGraph *graph, AVFilterContext *source, AVFilterContext *sink, const char *spec)
+bool linkFilterChain(AVFilterGraph *graph, AVFilterContext *source, AVFilterContext *sink, const char *filters)
 {
     const FilterLibrary &f = FilterLibrary::get();
     AVFilterInOut *out = f.avfilter_inout_alloc();
@@ -48,7 +48,7 @@ bool linkFilterChain(AVFilterGraph *graph, AVFilterContext *source, AVFilterCont
     out->filter_ctx = source;
     in->name = av_strdup("out");
     in->filter_ctx = sink;
-    const int parsed = f.avfilter_graph_parse_ptr(graph, spec, &in, &out, nullptr);
+    const int parsed = f.avfilter_graph_parse_ptr(graph, filters, &in, &out, nullptr);
     f.avfilter_inout_free(&in);
     f.avfilter_inout_free(&out);
     return parsed >= 0 && f.avfilter_graph_config(graph, nullptr) >= 0;

@@ -49,7 +49,7 @@ struct FilterGraphFree
 };
 using FilterGraphPtr = std::unique_ptr<AVFilterGraph, FilterGraphFree>;
 
-// Links `source` through the chain `spec` (filters joined by ',') to `sink`
+// Links `source` through the chain `filters` (filters joined by ',') to `sink`
 // and configures the graph; false when the chain does not parse or the
 // formats do not meet.
-bool linkFilterChain(AVFilterGraph *graph, AVFilterContext *source, AVFilterContext *sink, const char *spec);
+bool linkFilterChain(AVFilterGraph *graph, AVFilterContext *source, AVFilterContext *sink, const char *filters);
