@@ -44,10 +44,6 @@ struct BatchDriver::Running
     // may share an encoder run with the ready rows next to it.
     std::optional<ConversionRequest> waiting;
     bool shareable = false;
-    // A row of a shared run that another row's entry owns: that run's job,
-    // and this row's place among its requests. (The owner is 0.)
-    ConversionJob *sharedJob = nullptr;
-    int sharedIndex = 0;
     // Declared last so that it goes first: the encoder stops before its
     // temporary file is removed.
     std::unique_ptr<ConversionJob> job;

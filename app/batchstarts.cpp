@@ -22,8 +22,7 @@ bool BatchDriver::mayShare(const MediaEntry &entry, const ConversionRequest &req
     // Only where the encoder's start-up weighs: a minute of sound takes
     // several times as long to convert.
     constexpr qint64 LongestSharedMs = 60 * 1000;
-    return m_maxJobs > 0 && entry.durationMs > 0 && entry.durationMs <= LongestSharedMs
-           && ConversionJob::canShare(request);
+    return entry.durationMs > 0 && entry.durationMs <= LongestSharedMs && ConversionJob::canShare(request);
 }
 
 int BatchDriver::sharedRunSize() const
@@ -65,10 +64,7 @@ void BatchDriver::startWaiting()
         return;
     }
     QList<ConversionRequest> requests;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        Running *r = rows[i];
-        r->sharedJob = job;
-        r->sharedIndex = int(i);
+    for (Running *r : rows) {
         requests << std::move(*r->waiting);
         r->waiting.reset();
     }

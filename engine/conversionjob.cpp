@@ -138,14 +138,8 @@ void ConversionJob::workerFinished(ConversionWorker *worker, const ConversionOut
             m_outcomes = QList<ConversionOutcome>(m_requests.size(), outcome);
         for (qsizetype i = 0; i < m_outcomes.size(); ++i)
             m_outcomes[i].request = int(i);
-        // The job's own outcome is its first request that went wrong.
-        for (const ConversionOutcome &o : std::as_const(m_outcomes)) {
-            if (o.result != ConversionOk) {
-                m_outcome = o;
-                m_result = o.result;
-                break;
-            }
-        }
+        m_outcome = ConversionOutcome::firstFailure(m_outcomes);
+        m_result = m_outcome.result;
     } else {
         m_outcomes = {m_outcome};
     }

@@ -129,4 +129,14 @@ struct ConversionOutcome
     int request = 0;
     // What the request's prepare said (no lyrics, and why).
     QString note = QString();
+
+    // Of the outcomes of several requests, the first that is not
+    // ConversionOk, else the first; a default one when there are none.
+    static ConversionOutcome firstFailure(const QList<ConversionOutcome> &outcomes)
+    {
+        for (const ConversionOutcome &o : outcomes)
+            if (o.result != ConversionOk)
+                return o;
+        return outcomes.value(0);
+    }
 };

@@ -127,11 +127,7 @@ bool coverRejected(const EncoderLog &log)
 QString writeCoverMetadata(const QByteArray &jpeg, const ScratchFolder &scratch)
 {
     const QByteArray text = jpeg.isEmpty() ? QByteArray() : CoverPicture::vorbisCommentMetadata(jpeg);
-    QFile metadata(scratch.path() + QStringLiteral("/cover.txt"));
-    if (!text.isEmpty() && metadata.open(QIODevice::WriteOnly) && metadata.write(text) == text.size()
-        && metadata.flush())
-        return metadata.fileName();
-    return {};
+    return text.isEmpty() ? QString() : scratch.writeFile(QStringLiteral("cover.txt"), text);
 }
 
 } // namespace
@@ -509,15 +505,12 @@ ConversionOutcome ConversionWorker::runSteps()
             }
         }
     }
-    if (!ownJpeg.isEmpty() && scratch->isValid()) {
+    if (!ownJpeg.isEmpty()) {
         // A scratch file that cannot be written costs the cover, never the sound.
-        if (m_request.cover == ConversionRequest::Cover::VorbisComment) {
+        if (m_request.cover == ConversionRequest::Cover::VorbisComment)
             coverMetadata = writeCoverMetadata(ownJpeg, *scratch);
-        } else {
-            QFile jpeg(scratch->path() + QStringLiteral("/cover.jpg"));
-            if (jpeg.open(QIODevice::WriteOnly) && jpeg.write(ownJpeg) == ownJpeg.size() && jpeg.flush())
-                coverJpeg = jpeg.fileName();
-        }
+        else
+            coverJpeg = scratch->writeFile(QStringLiteral("cover.jpg"), ownJpeg);
     }
 
     std::optional<double> gain;
@@ -601,14 +594,7 @@ void ConversionWorker::run()
     try {
         if (m_shared.size() > 1) {
             const QList<ConversionOutcome> outcomes = runShared();
-            // The job's own outcome: the first request's that went wrong.
-            m_outcome = outcomes.value(0);
-            for (const ConversionOutcome &o : outcomes) {
-                if (o.result != ConversionOk) {
-                    m_outcome = o;
-                    break;
-                }
-            }
+            m_outcome = ConversionOutcome::firstFailure(outcomes);
             emit sharedRunFinished(outcomes);
         } else {
             m_outcome = runSteps();

@@ -94,3 +94,13 @@ int ScratchFolder::removeStale(const QString &parent)
     }
     return removed;
 }
+
+QString ScratchFolder::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    if (!isValid())
+        return {};
+    QFile file(m_path + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return {};
+    return file.fileName();
+}

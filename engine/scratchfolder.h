@@ -6,6 +6,7 @@
 // later run removes what a killed run left and never a folder another
 // running program still uses.
 
+#include <QByteArray>
 #include <QString>
 
 class ScratchFolder
@@ -23,6 +24,9 @@ public:
     const QString &path() const { return m_path; }
     // Why the folder could not be made.
     const QString &errorString() const { return m_error; }
+    // Writes `bytes` as the file `name` in the folder: its path, or an empty
+    // text when the folder or the file could not be made.
+    QString writeFile(const QString &name, const QByteArray &bytes) const;
 
     // Removes this user's scratch folders in `parent` that no running program
     // holds (left by a run that was killed). Returns how many were removed.

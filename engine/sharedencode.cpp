@@ -10,8 +10,6 @@
 #include "enginelog.h"
 #include "scratchfolder.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <memory>
 
@@ -100,10 +98,7 @@ QList<ConversionOutcome> ConversionWorker::runShared()
                 if (!scratch)
                     scratch = std::make_unique<ScratchFolder>();
                 // One that cannot be written costs the cover, never the sound.
-                QFile file(scratch->path() + QStringLiteral("/cover-%1.jpg").arg(i));
-                if (scratch->isValid() && file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size()
-                    && file.flush())
-                    jpegs[i] = file.fileName();
+                jpegs[i] = scratch->writeFile(QStringLiteral("cover-%1.jpg").arg(i), jpeg);
             }
         }
         if (cancelRequested())

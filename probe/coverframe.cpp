@@ -6,7 +6,6 @@
 #include "filtergraph.h"
 #include "streamdecoder.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cmath>
@@ -75,12 +74,9 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
     if (!lavfi.loaded)
         return {};
     FFmpegLogSilencer quiet;
-    // An absolute path never reads as a protocol ("concat:", "http:"...).
-    const QByteArray name = QFileInfo(input).absoluteFilePath().toUtf8();
-    AVFormatContext *opened = nullptr;
-    if (avformat_open_input(&opened, name.constData(), nullptr, nullptr) < 0)
+    const FormatContextPtr ctx = openLocalFile(input);
+    if (!ctx)
         return {};
-    const FormatContextPtr ctx(opened);
     const auto firstVideo = [&ctx] {
         for (unsigned i = 0; i < ctx->nb_streams; ++i)
             if (ctx->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)

@@ -6,7 +6,6 @@
 #include "streamdecoder.h"
 
 #include <QByteArray>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -214,15 +213,6 @@ double LoudnessMeter::truePeakDbtp() const
 
 namespace {
 
-int measuredTrackStream(const AVFormatContext *ctx, int n)
-{
-    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
-        if (ctx->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && n-- == 0)
-            return int(i);
-    }
-    return -1;
-}
-
 bool countsAsSurround(AVChannel channel)
 {
     switch (channel) {
@@ -280,8 +270,8 @@ public:
             if (!filter.isEmpty())
                 chain << filter;
         chain << QStringLiteral("aformat=sample_fmts=fltp");
-        const QByteArray spec = chain.join(QLatin1Char(',')).toUtf8();
-        if (!linkFilterChain(m_graph.get(), m_source, m_sink, spec.constData()))
+        const QByteArray filters = chain.join(QLatin1Char(',')).toUtf8();
+        if (!linkFilterChain(m_graph.get(), m_source, m_sink, filters.constData()))
             return false;
 
         AVChannelLayout sinkLayout{};
@@ -338,13 +328,10 @@ LoudnessMeasure measureTrackLoudness(const QString &input, int audioTrack, qint6
     if (!FilterLibrary::get().loaded)
         return none;
 
-    // An absolute path never reads as a protocol ("concat:", "http:"...).
-    const QByteArray name = QFileInfo(input).absoluteFilePath().toUtf8();
-    AVFormatContext *opened = nullptr;
-    if (avformat_open_input(&opened, name.constData(), nullptr, nullptr) < 0)
+    const FormatContextPtr ctx = openLocalFile(input);
+    if (!ctx)
         return none;
-    const FormatContextPtr ctx(opened);
-    int index = measuredTrackStream(ctx.get(), audioTrack);
+    int index = nthAudioStream(ctx.get(), audioTrack);
     // The track's numbering must be the encoder's: where streams show up only
     // as the file is read, or the header lacks the track's format, the
     // library looks first, as the encoder does.
@@ -352,7 +339,7 @@ LoudnessMeasure measureTrackLoudness(const QString &input, int audioTrack, qint6
         || ctx->streams[index]->codecpar->ch_layout.nb_channels <= 0) {
         if (avformat_find_stream_info(ctx.get(), nullptr) < 0)
             return none;
-        index = measuredTrackStream(ctx.get(), audioTrack);
+        index = nthAudioStream(ctx.get(), audioTrack);
     }
     if (index < 0)
         return none;

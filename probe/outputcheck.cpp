@@ -2,8 +2,8 @@
 
 #include "ffmpeglogsilencer.h"
 #include "ffmpegpointers.h"
+#include "streamdecoder.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +19,13 @@ namespace {
 
 FormatContextPtr openMedia(const QString &path)
 {
-    // An absolute path never reads as a protocol ("concat:", "http:"...).
-    const QByteArray name = QFileInfo(path).absoluteFilePath().toUtf8();
     // Only lengths are read: no codec guessing from the first packets, which
     // costs a WAV reader several milliseconds per file.
     AVDictionary *options = nullptr;
     av_dict_set(&options, "max_probe_packets", "1", 0);
-    AVFormatContext *ctx = nullptr;
-    const int err = avformat_open_input(&ctx, name.constData(), nullptr, &options);
+    FormatContextPtr ctx = openLocalFile(path, &options);
     av_dict_free(&options);
-    if (err < 0)
-        return {};
-    return FormatContextPtr(ctx);
+    return ctx;
 }
 
 bool isAudio(const AVStream *st)
@@ -41,18 +36,6 @@ bool isAudio(const AVStream *st)
 int audioStreamCount(const AVFormatContext *ctx)
 {
     return int(std::count_if(ctx->streams, ctx->streams + ctx->nb_streams, isAudio));
-}
-
-// Container index of the n-th audio stream, -1 when there is none.
-int nthAudioStream(const AVFormatContext *ctx, int n)
-{
-    if (n < 0)
-        return -1;
-    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
-        if (isAudio(ctx->streams[i]) && n-- == 0)
-            return int(i);
-    }
-    return -1;
 }
 
 bool known(int64_t ts)

@@ -1,5 +1,27 @@
 #include "streamdecoder.h"
 
+#include <QFileInfo>
+
+FormatContextPtr openLocalFile(const QString &path, AVDictionary **options)
+{
+    const QByteArray name = QFileInfo(path).absoluteFilePath().toUtf8();
+    AVFormatContext *ctx = nullptr;
+    if (avformat_open_input(&ctx, name.constData(), nullptr, options) < 0)
+        return {};
+    return FormatContextPtr(ctx);
+}
+
+int nthAudioStream(const AVFormatContext *ctx, int n)
+{
+    if (n < 0)
+        return -1;
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        if (ctx->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && n-- == 0)
+            return int(i);
+    }
+    return -1;
+}
+
 CodecContextPtr openOnlyStream(AVFormatContext *ctx, int index, AVDiscard skip)
 {
     if (index < 0 || unsigned(index) >= ctx->nb_streams)
