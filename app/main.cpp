@@ -1,20 +1,20 @@
 #include <QCoreApplication>
 
-#include "app/commandline.h"
-#include "app/fileslist.h"
-#include "app/headlessrun.h"
-#include "app/platformchoice.h"
-#include "app/session.h"
-#include "app/terminationsignals.h"
-#include "app/watchrun.h"
+#include "runs/commandline.h"
+#include "runs/fileslist.h"
+#include "runs/headlessrun.h"
+#include "runs/platformchoice.h"
+#include "runs/session.h"
+#include "runs/terminationsignals.h"
+#include "runs/watchrun.h"
 #include "engine/localpath.h"
 #include "settings/translations.h"
 
 #if QS_WITH_GUI
 #include <QApplication>
 
-#include "app/liststore.h"
-#include "app/mainwindow.h"
+#include "runs/liststore.h"
+#include "window/mainwindow.h"
 #include "resources/iconcollection.h"
 #endif
 

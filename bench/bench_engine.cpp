@@ -5,7 +5,7 @@
 //
 // usage: bench_engine <ffmpeg> <input> <output> <audio options>
 
-#include "app/partfile.h"
+#include "batch/partfile.h"
 #include "engine/conversionjob.h"
 
 #include <QCoreApplication>

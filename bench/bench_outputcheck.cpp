@@ -4,7 +4,7 @@
 //
 // usage: bench_outputcheck <input> <output> <codec>
 
-#include "probe/outputcheck.h"
+#include "media/outputcheck.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

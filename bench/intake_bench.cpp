@@ -16,9 +16,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "list/conversionlist.h"
+#include "listview/conversionlist.h"
 #include "list/intakeworker.h"
-#include "probe/thumbnail.h"
+#include "listview/thumbnail.h"
 
 static int runIntake(const QStringList &files)
 {

@@ -22,10 +22,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "list/conversionlist.h"
+#include "listview/conversionlist.h"
 #include "list/intakeworker.h"
-#include "list/thumbnailcache.h"
-#include "probe/thumbnail.h"
+#include "listview/thumbnailcache.h"
+#include "listview/thumbnail.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // the way the window does at start (file, decode, existence check of every
 // video, one insertion) and prints the median of a few runs in ms.
 
-#include "app/liststate.h"
-#include "app/liststore.h"
+#include "runs/liststate.h"
+#include "runs/liststore.h"
 #include "list/conversionlistmodel.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // settings' preset, which options like --codec or --rate start from; then
 // the arguments (UTF-8), separated by NUL bytes.
 
-#include "app/commandline.h"
+#include "runs/commandline.h"
 #include "engine/videofiles.h"
 #include "fuzzcheck.h"
 #include "samesettings.h"

@@ -19,7 +19,7 @@
 #include "engine/videofiles.h"
 #include "engine/displaytext.h"
 #include "list/trackchoice.h"
-#include "probe/mediaprobe.h"
+#include "media/mediaprobe.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

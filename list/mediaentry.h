@@ -7,7 +7,7 @@
 #include <QtGlobal>
 
 #include "list/rowstate.h"
-#include "probe/mediatags.h"
+#include "media/mediatags.h"
 
 // One video file of the conversion list, and the element type of the intake's
 // result list. Plain value type: copying a record copies its strings, its

@@ -5,7 +5,7 @@
 // audio thread, takes frames from the session's audio queue and keeps the
 // audio clock.
 
-#include "probe/ffmpegpointers.h"
+#include "media/ffmpegpointers.h"
 
 #include <QString>
 

@@ -11,7 +11,7 @@
 
 #include "decodereduction.h"
 #include "framequeue.h"
-#include "probe/ffmpegpointers.h"
+#include "media/ffmpegpointers.h"
 
 #include <QString>
 

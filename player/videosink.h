@@ -5,7 +5,7 @@
 // texture drawn on the widget's own X11 window, or into a QImage that the
 // widget paints (where SDL has no X11 window). Also the idle picture.
 
-#include "probe/ffmpegpointers.h"
+#include "media/ffmpegpointers.h"
 #include "sdllibrary.h"
 
 #include <QImage>

@@ -4,7 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
-mapfile -t sources < <(ls app/*.cpp app/*.h list/*.cpp list/*.h settings/*.cpp settings/*.h \
-  presets/*.cpp presets/*.h player/*.cpp player/*.h probe/*.cpp probe/*.h engine/*.cpp engine/*.h \
-  update/*.cpp update/*.h desktop/*.cpp desktop/*.h)
+mapfile -t sources < <(ls app/main.cpp {engine,media,presets,settings,list,batch,runs,listview,player,update,window,desktop}/*.{cpp,h} 2>/dev/null)
 "$LUPDATE" -no-obsolete -locations none "${sources[@]}" -ts translations/free-quillstone_*.ts "$@"

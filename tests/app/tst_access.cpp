@@ -24,17 +24,17 @@
 
 #include <functional>
 
-#include "app/bottompanel.h"
-#include "app/intakecontroller.h"
-#include "app/mainwindow.h"
-#include "app/playerpanel.h"
-#include "list/conversionlist.h"
+#include "window/bottompanel.h"
+#include "window/intakecontroller.h"
+#include "window/mainwindow.h"
+#include "window/playerpanel.h"
+#include "listview/conversionlist.h"
 #include "list/conversionlistmodel.h"
 #include "player/playercontrol.h"
-#include "presets/encoderoptionsdialog.h"
-#include "presets/presetchooser.h"
-#include "probe/propertieswindow.h"
-#include "settings/settingsdialog.h"
+#include "window/encoderoptionsdialog.h"
+#include "window/presetchooser.h"
+#include "window/propertieswindow.h"
+#include "window/settingsdialog.h"
 
 namespace {
 

@@ -16,16 +16,16 @@
 #include <cmath>
 #include <QSettings>
 
-#include "app/colorscheme.h"
-#include "app/bottompanel.h"
-#include "app/mainwindow.h"
-#include "list/conversionlist.h"
+#include "window/colorscheme.h"
+#include "window/bottompanel.h"
+#include "window/mainwindow.h"
+#include "listview/conversionlist.h"
 #include "list/conversionlistmodel.h"
-#include "list/rowdelegate.h"
-#include "presets/encoderoptionsdialog.h"
-#include "presets/presetchooser.h"
+#include "listview/rowdelegate.h"
+#include "window/encoderoptionsdialog.h"
+#include "window/presetchooser.h"
 #include "resources/iconcollection.h"
-#include "settings/settingsdialog.h"
+#include "window/settingsdialog.h"
 
 namespace {
 

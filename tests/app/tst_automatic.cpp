@@ -3,9 +3,9 @@
 // never leaving a temporary file behind.
 #include "tst_automatic.h"
 
-#include "app/partfile.h"
+#include "batch/partfile.h"
 #include "presets/presettables.h"
-#include "probe/mediaprobe.h"
+#include "media/mediaprobe.h"
 #include "engine/scratchfolder.h"
 
 #include <QDir>

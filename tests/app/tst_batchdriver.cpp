@@ -1,13 +1,13 @@
 // The batch driver on its own: a list model, real jobs with the real ffmpeg,
 // and a scripted stand-in for the user's answers. Several jobs at once.
-#include "app/batchdriver.h"
-#include "app/batchprogress.h"
-#include "app/outputplan.h"
-#include "app/overwriteprompt.h"
+#include "batch/batchdriver.h"
+#include "batch/batchprogress.h"
+#include "batch/outputplan.h"
+#include "batch/overwriteprompt.h"
 #include "engine/conversionjob.h"
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
-#include "probe/outputcheck.h"
+#include "media/outputcheck.h"
 #include "settings/settings.h"
 #include "testsupport.h"
 

@@ -2,7 +2,7 @@
 // the files' names, tags and lengths in every output format, a stop in the
 // middle, and folders a stopped row made. The conversions run the program.
 
-#include "app/chaptersplit.h"
+#include "batch/chaptersplit.h"
 #include "engine/loudnessmeasure.h"
 #include "filefacts.h"
 #include "testsupport.h"

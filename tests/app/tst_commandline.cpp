@@ -1,6 +1,6 @@
 // The command line: options beside the legacy "/AUTOMATE", what they set,
 // and what a wrong one says.
-#include "app/commandline.h"
+#include "runs/commandline.h"
 #include "presets/presettables.h"
 #include "settings/settings.h"
 #include "testsupport.h"

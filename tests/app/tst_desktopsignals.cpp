@@ -2,11 +2,11 @@
 // from a real notification server, dunst, on a private session bus) and the
 // progress on the task-bar entry (heard on the same bus as any dock would).
 
-#include "app/batchdriver.h"
+#include "batch/batchdriver.h"
 #include "desktop/endnotification.h"
 #include "desktop/launcherprogress.h"
-#include "app/mainwindow.h"
-#include "list/conversionlist.h"
+#include "window/mainwindow.h"
+#include "listview/conversionlist.h"
 #include "list/conversionlistmodel.h"
 #include "testsupport.h"
 

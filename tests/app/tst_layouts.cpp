@@ -6,15 +6,15 @@
 // controls side by side cover each other. Started right-to-left, the main
 // window mirrors.
 
-#include "app/bottompanel.h"
-#include "app/listpanel.h"
-#include "app/mainwindow.h"
-#include "app/maintoolbar.h"
-#include "app/playerpanel.h"
-#include "presets/encoderoptionsdialog.h"
-#include "probe/propertieswindow.h"
+#include "window/bottompanel.h"
+#include "window/listpanel.h"
+#include "window/mainwindow.h"
+#include "window/maintoolbar.h"
+#include "window/playerpanel.h"
+#include "window/encoderoptionsdialog.h"
+#include "window/propertieswindow.h"
 #include "settings/settings.h"
-#include "settings/settingsdialog.h"
+#include "window/settingsdialog.h"
 #include "settings/translations.h"
 #include "testsupport.h"
 

@@ -7,11 +7,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "app/commandline.h"
-#include "app/sourceaudio.h"
+#include "runs/commandline.h"
+#include "batch/sourceaudio.h"
 #include "list/rowstate.h"
 #include "presets/presettables.h"
-#include "probe/pcmcompare.h"
+#include "media/pcmcompare.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // lyrics tag read back with the FFmpeg libraries, alone and split by
 // chapters.
 
-#include "probe/subtitlelyrics.h"
+#include "media/subtitlelyrics.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,17 +1,17 @@
 // The main window at its design size on a real X server: every toolbar and
 // footer control shows a picture or text, and nothing overlaps.
 
-#include "app/mainwindow.h"
-#include "app/batchdriver.h"
-#include "app/bottompanel.h"
-#include "app/commandline.h"
-#include "app/companions.h"
-#include "app/intakecontroller.h"
-#include "app/listpanel.h"
-#include "app/overwritedialog.h"
-#include "app/playerpanel.h"
+#include "window/mainwindow.h"
+#include "batch/batchdriver.h"
+#include "window/bottompanel.h"
+#include "runs/commandline.h"
+#include "window/companions.h"
+#include "window/intakecontroller.h"
+#include "window/listpanel.h"
+#include "window/overwritedialog.h"
+#include "window/playerpanel.h"
 #include "resources/iconcollection.h"
-#include "settings/settingsdialog.h"
+#include "window/settingsdialog.h"
 #include "testsupport.h"
 
 #include <QAction>

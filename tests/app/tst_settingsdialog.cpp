@@ -3,17 +3,17 @@
 // main window, the pages and the version line. Also the main window's own
 // use of the stored settings at start and close.
 
-#include "app/mainwindow.h"
-#include "app/batchdriver.h"
-#include "app/bottompanel.h"
-#include "app/commandline.h"
-#include "app/companions.h"
-#include "app/intakecontroller.h"
-#include "app/listpanel.h"
-#include "app/overwritedialog.h"
-#include "app/playerpanel.h"
+#include "window/mainwindow.h"
+#include "batch/batchdriver.h"
+#include "window/bottompanel.h"
+#include "runs/commandline.h"
+#include "window/companions.h"
+#include "window/intakecontroller.h"
+#include "window/listpanel.h"
+#include "window/overwritedialog.h"
+#include "window/playerpanel.h"
 #include "settings/settings.h"
-#include "settings/settingsdialog.h"
+#include "window/settingsdialog.h"
 #include "update/updatecheck.h"
 #include "testsupport.h"
 

@@ -10,10 +10,10 @@
 
 #include <csignal>
 
-#include "app/outputpaths.h"
+#include "batch/outputpaths.h"
 #include "list/intakeworker.h"
 #include "list/trackchoice.h"
-#include "probe/mediaprobe.h"
+#include "media/mediaprobe.h"
 
 using TrackChoice::Track;
 using TrackList = QList<Track>;

@@ -4,8 +4,8 @@
 // renamed, hundreds at once, while it was not running.
 #include "testsupport.h"
 
-#include "app/partfile.h"
-#include "probe/outputcheck.h"
+#include "batch/partfile.h"
+#include "media/outputcheck.h"
 
 #include <QDir>
 #include <QFile>

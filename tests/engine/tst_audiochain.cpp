@@ -3,11 +3,11 @@
 // FLAC sample for sample, loudness measured on the chain that encodes. Real
 // ffmpeg on sources generated with its lavfi filters.
 
-#include "app/batchdriver.h"
+#include "batch/batchdriver.h"
 #include "engine/conversionjob.h"
 #include "engine/encoderarguments.h"
 #include "engine/loudnessmeasure.h"
-#include "probe/mediaprobe.h"
+#include "media/mediaprobe.h"
 #include "presets/presettables.h"
 #include "testsupport.h"
 

@@ -5,7 +5,7 @@
 #include "engine/coverpicture.h"
 #include "engine/encoderlog.h"
 #include "engine/loudnessmeasure.h"
-#include "probe/outputcheck.h"
+#include "media/outputcheck.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -7,8 +7,8 @@
 
 #include "engine/conversionjob.h"
 #include "engine/coverpicture.h"
-#include "probe/coverframe.h"
-#include "probe/outputcheck.h"
+#include "media/coverframe.h"
+#include "media/outputcheck.h"
 #include "testsupport.h"
 
 #include <QSize>

@@ -4,9 +4,9 @@
 
 #include "engine/conversionjob.h"
 #include "engine/encoderarguments.h"
-#include "probe/coverframe.h"
-#include "probe/loudnessmeter.h"
-#include "probe/outputcheck.h"
+#include "media/coverframe.h"
+#include "media/loudnessmeter.h"
+#include "media/outputcheck.h"
 #include "filefacts.h"
 #include "testsupport.h"
 

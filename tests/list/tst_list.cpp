@@ -20,14 +20,14 @@
 
 #include "engine/localpath.h"
 #include "engine/terminaltext.h"
-#include "list/conversionlist.h"
+#include "listview/conversionlist.h"
 #include "list/conversionlistmodel.h"
-#include "list/intakerunner.h"
+#include "window/intakerunner.h"
 #include "list/intakeworker.h"
-#include "list/rowgeometry.h"
-#include "list/rowdelegate.h"
-#include "list/waitdialog.h"
-#include "probe/mediaprobe.h"
+#include "listview/rowgeometry.h"
+#include "listview/rowdelegate.h"
+#include "window/waitdialog.h"
+#include "media/mediaprobe.h"
 
 using namespace ListFixtures;
 

@@ -9,9 +9,9 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "list/conversionlist.h"
+#include "listview/conversionlist.h"
 #include "list/mediaentry.h"
-#include "probe/thumbnail.h"
+#include "listview/thumbnail.h"
 
 // The list module's tests: rows, painting and mouse handling in
 // tst_listrows.cpp, the intake in tst_list.cpp.

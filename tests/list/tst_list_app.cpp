@@ -19,18 +19,18 @@
 #include <functional>
 #include <memory>
 
-#include "app/mainwindow.h"
-#include "app/batchdriver.h"
-#include "app/bottompanel.h"
-#include "app/commandline.h"
-#include "app/companions.h"
-#include "app/intakecontroller.h"
-#include "app/listpanel.h"
-#include "app/overwritedialog.h"
-#include "app/playerpanel.h"
-#include "list/conversionlist.h"
+#include "window/mainwindow.h"
+#include "batch/batchdriver.h"
+#include "window/bottompanel.h"
+#include "runs/commandline.h"
+#include "window/companions.h"
+#include "window/intakecontroller.h"
+#include "window/listpanel.h"
+#include "window/overwritedialog.h"
+#include "window/playerpanel.h"
+#include "listview/conversionlist.h"
 #include "list/conversionlistmodel.h"
-#include "probe/propertieswindow.h"
+#include "window/propertieswindow.h"
 #include "settings/settings.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include "list/conversionlist.h"
+#include "listview/conversionlist.h"
 #include "list/conversionlistmodel.h"
-#include "list/rowdelegate.h"
-#include "list/rowgeometry.h"
-#include "list/thumbnailcache.h"
+#include "listview/rowdelegate.h"
+#include "listview/rowgeometry.h"
+#include "listview/thumbnailcache.h"
 
 using namespace ListFixtures;
 

@@ -5,7 +5,7 @@
 //
 // usage: platformprobe [--no-choice] <file>
 
-#include "app/platformchoice.h"
+#include "runs/platformchoice.h"
 #include "player/playercontrol.h"
 
 #include <QApplication>

@@ -8,13 +8,13 @@
 #include <QFile>
 #include <QLabel>
 
-#include "app/bottompanel.h"
-#include "app/mainwindow.h"
-#include "app/playerpanel.h"
-#include "list/conversionlist.h"
-#include "list/rowicons.h"
+#include "window/bottompanel.h"
+#include "window/mainwindow.h"
+#include "window/playerpanel.h"
+#include "listview/conversionlist.h"
+#include "listview/rowicons.h"
 #include "player/playercontrol.h"
-#include "presets/presetchooser.h"
+#include "window/presetchooser.h"
 #include "presets/presettables.h"
 #include "resources/iconcollection.h"
 

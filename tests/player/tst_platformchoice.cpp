@@ -5,7 +5,7 @@
 
 #include "testsupport.h"
 
-#include "app/platformchoice.h"
+#include "runs/platformchoice.h"
 
 #include <QDir>
 #include <QElapsedTimer>

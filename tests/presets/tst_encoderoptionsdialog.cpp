@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "presets/encoderoptionsdialog.h"
+#include "window/encoderoptionsdialog.h"
 #include "presets/presettables.h"
 #include "presetfixture.h"
 #include "testsupport.h"

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "presets/presetchooser.h"
+#include "window/presetchooser.h"
 #include "presets/presettables.h"
 #include "presetfixture.h"
 #include "testsupport.h"

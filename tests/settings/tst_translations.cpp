@@ -5,12 +5,12 @@
 // dialogs and a German --help, while English stays as it always was.
 // Reasons and notes made in English are shown translated, pieces kept.
 
-#include "app/commandline.h"
-#include "app/mainwindow.h"
+#include "runs/commandline.h"
+#include "window/mainwindow.h"
 #include "engine/shownreason.h"
 #include "list/conversionlistmodel.h"
 #include "settings/settings.h"
-#include "settings/settingsdialog.h"
+#include "window/settingsdialog.h"
 #include "settings/translations.h"
 #include "testsupport.h"
 

@@ -1,0 +1,59 @@
+#include "batch/lyricsstep.h"
+
+#include "engine/conversionrequest.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace LyricsStep {
+
+Source::Source(const QString &input, const QString &language) : m_input(input), m_language(language)
+{
+}
+
+const SubtitleLyrics::Lyrics &Source::lyrics()
+{
+    std::call_once(m_once, [this] { m_lyrics = SubtitleLyrics::read(m_input, m_language); });
+    return m_lyrics;
+}
+
+QString tagKey(const QString &extension)
+{
+    const QString ext = extension.toLower();
+    if (ext == QLatin1String(".mp3") || ext == QLatin1String(".m4a") || ext == QLatin1String(".mka"))
+        return QStringLiteral("lyrics");
+    if (ext == QLatin1String(".flac") || ext == QLatin1String(".ogg") || ext == QLatin1String(".opus"))
+        return QStringLiteral("LYRICS");
+    return {};
+}
+
+QString lrcPathFor(const QString &audioPath)
+{
+    const QFileInfo info(audioPath);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".lrc");
+}
+
+void add(ConversionRequest &request, const std::shared_ptr<Source> &source, const QString &lrcPath, qint64 fromMs,
+         qint64 toMs)
+{
+    const QString key = tagKey(QLatin1Char('.') + QFileInfo(request.output).suffix());
+    request.prepare = [source, lrcPath, fromMs, toMs, key](ConversionRequest &r) -> QString {
+        const SubtitleLyrics::Lyrics &all = source->lyrics();
+        const QList<SubtitleLyrics::Cue> cues = SubtitleLyrics::span(all.cues, fromMs, toMs);
+        if (cues.isEmpty())
+            return all.note;
+        QFile file(lrcPath);
+        const QByteArray text = SubtitleLyrics::lrc(cues);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()
+            || !file.flush()) {
+            // An empty temporary file is dropped, never put in place.
+            file.resize(0);
+            return QStringLiteral("no .lrc written: %1").arg(file.errorString());
+        }
+        if (!key.isEmpty())
+            r.tags.append({key, SubtitleLyrics::plainText(cues)});
+        return {};
+    };
+}
+
+} // namespace LyricsStep

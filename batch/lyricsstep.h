@@ -1,0 +1,49 @@
+#pragma once
+
+// Lyrics from a video's text subtitles for its audio files: a synced .lrc
+// beside each file and the plain text as the format's lyrics tag. The
+// subtitles are read on the job's worker thread, once per video however
+// many files it gives.
+
+#include "media/subtitlelyrics.h"
+
+#include <QString>
+
+#include <memory>
+#include <mutex>
+
+struct ConversionRequest;
+
+namespace LyricsStep {
+
+// The subtitles of one video, read on first use from any thread.
+class Source
+{
+public:
+    // The track in `language` (ISO 639-2), else the default one, else the first.
+    Source(const QString &input, const QString &language);
+    const SubtitleLyrics::Lyrics &lyrics();
+
+private:
+    QString m_input;
+    QString m_language;
+    std::once_flag m_once;
+    SubtitleLyrics::Lyrics m_lyrics;
+};
+
+// The tag that holds lyrics in a file of `extension` (".mp3"): "lyrics"
+// (ID3 USLT, MP4 ©lyr), "LYRICS" (Vorbis comments); empty where the format
+// keeps none (WAV).
+QString tagKey(const QString &extension);
+
+// "/music/clip.mp3" -> "/music/clip.lrc".
+QString lrcPathFor(const QString &audioPath);
+
+// Makes `request` read `source` before it encodes: the cues from `fromMs`
+// to `toMs` (-1: the end), shifted to start at zero, go into `lrcPath` (the
+// .lrc's temporary file, left empty when there are none) and into the
+// output's lyrics tag. Its note says why there are none.
+void add(ConversionRequest &request, const std::shared_ptr<Source> &source, const QString &lrcPath,
+         qint64 fromMs = 0, qint64 toMs = -1);
+
+} // namespace LyricsStep

@@ -1,0 +1,92 @@
+#include "batch/outputclaim.h"
+
+#include "batch/partfile.h"
+#include "engine/localpath.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace OutputClaim {
+
+Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::function<QString()> &nextName,
+               QString *error)
+{
+    if (ifTaken == IfTaken::Replace)
+        return part.commitTo(target, error) ? Outcome::Done : Outcome::Failed;
+    // Another program can take each new name just as it is tried: bounded,
+    // so a folder that fills this fast cannot keep the batch here.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        switch (part.commit(target, PartFile::CommitMode::NoReplace, error)) {
+        case PartFile::Commit::Done:
+            if (error)
+                error->clear(); // what an earlier name said no longer holds
+            return Outcome::Done;
+        case PartFile::Commit::Failed:
+            return Outcome::Failed;
+        case PartFile::Commit::NameTaken:
+            break;
+        }
+        if (ifTaken == IfTaken::Skip) {
+            part.discard();
+            return Outcome::Skipped;
+        }
+        target = nextName();
+        if (target.isEmpty()) {
+            part.discard();
+            return Outcome::Skipped;
+        }
+    }
+    part.discard();
+    return Outcome::Failed;
+}
+
+bool makeFolders(const QString &root, const QString &folder, QStringList *created, QString *error)
+{
+    QStringList made;
+    const auto fail = [&](const QString &why) {
+        removeEmptyFolders(made);
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString top = LocalPath::canonical(root);
+    if (top.isEmpty())
+        return fail(QStringLiteral("the output folder does not exist"));
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    if (folder != root && !folder.startsWith(prefix))
+        return fail(QStringLiteral("the output would go outside the output folder"));
+    const QString outside = QStringLiteral("the folder %1 leads outside the output folder");
+    QString current = root;
+    for (const QString &part : folder.mid(prefix.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            return fail(outside.arg(folder));
+        current = current.endsWith(QLatin1Char('/')) ? current + part : current + QLatin1Char('/') + part;
+        const QByteArray bytes = LocalPath::encode(current);
+        if (::mkdir(bytes.constData(), 0777) == 0)
+            made << current;
+        else if (errno != EEXIST)
+            return fail(QStringLiteral("could not create the folder %1: %2")
+                            .arg(current, QString::fromLocal8Bit(std::strerror(errno))));
+        // Each level is checked before anything goes below it: a link to
+        // elsewhere is never followed.
+        const QString resolved = LocalPath::canonical(current);
+        struct stat st {};
+        if (resolved.isEmpty() || !resolved.startsWith(top.endsWith(QLatin1Char('/')) ? top : top + QLatin1Char('/')))
+            return fail(outside.arg(current));
+        if (::stat(bytes.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return fail(QStringLiteral("%1 is not a folder").arg(current));
+    }
+    if (created)
+        *created << made;
+    return true;
+}
+
+void removeEmptyFolders(const QStringList &created)
+{
+    for (qsizetype i = created.size() - 1; i >= 0; --i)
+        ::rmdir(LocalPath::encode(created.at(i)).constData()); // fails, as it should, when not empty
+}
+
+} // namespace OutputClaim

@@ -1,0 +1,52 @@
+#include "batch/restoredoutputs.h"
+
+#include "engine/localpath.h"
+#include "media/outputcheck.h"
+
+RestoredOutputsCheck::RestoredOutputsCheck(QObject *parent) : QObject(parent)
+{
+    m_pool.setMaxThreadCount(1);
+}
+
+RestoredOutputsCheck::~RestoredOutputsCheck()
+{
+    m_cancelled = true;
+    m_pool.waitForDone();
+}
+
+QString RestoredOutputsCheck::problemWith(const QString &input, int audioIndex, const QString &output)
+{
+    if (output.isEmpty() || !LocalPath::exists(output))
+        return QStringLiteral("the output is gone");
+    const LocalPath::ReadableName source(input), made(output);
+    // The format may have changed since: any codec will do, the length must.
+    const OutputCheck check = checkOutput(made.path(), QString(), audioTrackSeconds(source.path(), audioIndex));
+    return check.ok ? QString() : check.reason;
+}
+
+void RestoredOutputsCheck::start(const MediaEntryList &rows)
+{
+    struct Item
+    {
+        QString input;
+        QString output;
+        int audioIndex;
+    };
+    QList<Item> items;
+    for (const MediaEntry &e : rows)
+        if (e.state == RowState::Done)
+            items.append({e.fileName, e.output, e.audioIndex});
+    if (items.isEmpty())
+        return;
+    m_pool.start([this, items] {
+        for (const Item &item : items) {
+            if (m_cancelled)
+                return;
+            const QString reason = problemWith(item.input, item.audioIndex, item.output);
+            if (!reason.isEmpty())
+                QMetaObject::invokeMethod(this, [this, input = item.input, reason] { emit outputFailed(input, reason); },
+                                          Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
+    });
+}

@@ -1,0 +1,124 @@
+#include "runs/liststate.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QIODevice>
+
+namespace ListState {
+
+namespace {
+
+constexpr quint32 Magic = 0x51534c53; // "QSLS"
+constexpr int StreamVersion = QDataStream::Qt_6_0;
+// Magic, version, payload length, SHA-1 of the payload.
+constexpr int HashSize = 20;
+constexpr int HeaderSize = 4 + 4 + 8 + HashSize;
+
+QByteArray hashOf(const char *data, qsizetype size)
+{
+    return QCryptographicHash::hash(QByteArrayView(data, size), QCryptographicHash::Sha1);
+}
+
+void writeRow(QDataStream &out, const MediaEntry &e)
+{
+    out << e.fileName << e.title << e.titleTag << e.format << e.videoFormat << e.container << e.duration
+        << e.resolution << e.audioTracks << e.audioCodecs << e.subtitles << e.statusDetail << e.output
+        << qint64(e.fileSize) << qint64(e.durationMs) << qint32(e.audioIndex) << qint8(e.state) << e.hasVideo
+        << e.hasAudio;
+    out << quint32(e.audioFacts.size());
+    for (const AudioTrackFacts &f : e.audioFacts)
+        out << f.sampleRate << f.channels << f.sampleFormat << f.bitsPerSample;
+}
+
+bool readRow(QDataStream &in, MediaEntry &e)
+{
+    qint64 fileSize = 0, durationMs = 0;
+    qint32 audioIndex = 0;
+    qint8 state = 0;
+    in >> e.fileName >> e.title >> e.titleTag >> e.format >> e.videoFormat >> e.container >> e.duration
+        >> e.resolution >> e.audioTracks >> e.audioCodecs >> e.subtitles >> e.statusDetail >> e.output
+        >> fileSize >> durationMs >> audioIndex >> state >> e.hasVideo >> e.hasAudio;
+    quint32 facts = 0;
+    in >> facts;
+    if (in.status() != QDataStream::Ok || facts > 4096 || e.fileName.isEmpty())
+        return false;
+    if (state < qint8(RowState::Ready) || state > qint8(RowState::Incomplete))
+        return false;
+    e.audioFacts.reserve(facts);
+    for (quint32 i = 0; i < facts; ++i) {
+        AudioTrackFacts f;
+        in >> f.sampleRate >> f.channels >> f.sampleFormat >> f.bitsPerSample;
+        e.audioFacts.append(f);
+    }
+    e.fileSize = fileSize;
+    e.durationMs = durationMs;
+    e.audioIndex = audioIndex >= 0 && audioIndex < e.audioTracks.size() ? audioIndex : 0;
+    e.state = RowState(state);
+    return in.status() == QDataStream::Ok;
+}
+
+} // namespace
+
+QByteArray encode(const std::vector<MediaEntry> &rows)
+{
+    QByteArray bytes(HeaderSize, '\0');
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
+        out.setVersion(StreamVersion);
+        out << quint32(rows.size());
+        for (const MediaEntry &e : rows)
+            writeRow(out, e);
+    }
+    QDataStream header(&bytes, QIODevice::ReadWrite);
+    header.setVersion(StreamVersion);
+    header << Magic << Version << quint64(bytes.size() - HeaderSize);
+    const QByteArray hash = hashOf(bytes.constData() + HeaderSize, bytes.size() - HeaderSize);
+    header.writeRawData(hash.constData(), HashSize);
+    return bytes;
+}
+
+std::optional<MediaEntryList> decode(const QByteArray &bytes, QString *error)
+{
+    const auto fail = [error](const QString &why) -> std::optional<MediaEntryList> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    if (bytes.size() < HeaderSize)
+        return fail(QStringLiteral("the file is cut short"));
+    QDataStream header(bytes);
+    header.setVersion(StreamVersion);
+    quint32 magic = 0, version = 0;
+    quint64 length = 0;
+    header >> magic >> version >> length;
+    if (magic != Magic)
+        return fail(QStringLiteral("not a list file"));
+    if (version > Version || version == 0)
+        return fail(QStringLiteral("made by a newer version of the program (format %1)").arg(version));
+    if (length != quint64(bytes.size() - HeaderSize))
+        return fail(QStringLiteral("the file is cut short"));
+    if (QByteArrayView(bytes).sliced(4 + 4 + 8, HashSize) != hashOf(bytes.constData() + HeaderSize, qsizetype(length)))
+        return fail(QStringLiteral("the file is damaged"));
+
+    QDataStream in(bytes);
+    in.setVersion(StreamVersion);
+    in.skipRawData(HeaderSize);
+    quint32 count = 0;
+    in >> count;
+    // Each row takes well over 16 bytes: a larger count cannot be true.
+    if (in.status() != QDataStream::Ok || quint64(count) * 16 > length)
+        return fail(QStringLiteral("the file is damaged"));
+    MediaEntryList rows;
+    rows.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        MediaEntry e;
+        if (!readRow(in, e))
+            return fail(QStringLiteral("the file is damaged"));
+        rows.append(std::move(e));
+    }
+    if (!in.atEnd())
+        return fail(QStringLiteral("the file is damaged"));
+    return rows;
+}
+
+} // namespace ListState

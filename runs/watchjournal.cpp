@@ -1,0 +1,258 @@
+#include "runs/watchjournal.h"
+
+#include "runs/liststore.h"
+#include "engine/localpath.h"
+#include "engine/shownreason.h"
+#include "engine/terminaltext.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int FormatVersion = 1;
+const char *const FormatName = "free-quillstone watch journal";
+
+} // namespace
+
+WatchJournal::Key WatchJournal::keyOf(const QString &path)
+{
+    Key key;
+    struct stat st {};
+    if (::stat(LocalPath::encode(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return key;
+    key.size = st.st_size;
+    key.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    key.identity = QStringLiteral("%1:%2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));
+    return key;
+}
+
+QString WatchJournal::pathFor(const QString &stateFolder, const QStringList &folders)
+{
+    QStringList sorted = folders;
+    sorted.sort();
+    sorted.removeDuplicates();
+    const QByteArray hash =
+        QCryptographicHash::hash(LocalPath::encode(sorted.join(u'\n')), QCryptographicHash::Sha1).toHex().left(16);
+    return QDir(stateFolder).filePath(QStringLiteral("watch-%1.journal").arg(QString::fromLatin1(hash)));
+}
+
+WatchJournal::WatchJournal(const QString &path, QObject *parent) : QObject(parent), m_path(path)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &WatchJournal::write);
+}
+
+WatchJournal::~WatchJournal()
+{
+    flush();
+}
+
+bool WatchJournal::open(QString *error, QString *notice)
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
+    // Only a dead owner makes the lock stale: a watcher runs for months.
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        *error = m_lock->error() == QLockFile::LockFailedError
+                     ? tr("another watcher already watches these folders (%1 is locked)").arg(m_path)
+                     : tr("cannot lock %1").arg(m_path);
+        m_lock.reset();
+        return false;
+    }
+    QFile file(m_path);
+    if (!file.exists())
+        return true;
+    QString why;
+    const bool ok = file.open(QIODevice::ReadOnly) ? decode(file.readAll(), &why) : (why = file.errorString(), false);
+    file.close();
+    if (ok)
+        return true;
+    m_entries.clear();
+    m_byIdentity.clear();
+    m_gone.clear();
+    m_outputs.clear();
+    // Kept for a look; the next write starts a fresh journal.
+    const QString aside = m_path + QStringLiteral(".bad");
+    QFile::remove(aside);
+    if (QFile::rename(m_path, aside))
+        *notice = tr("free-quillstone: the watch journal could not be read (%1); it was moved to %2")
+                      .arg(ShownReason::translated(why), aside);
+    else
+        *notice = tr("free-quillstone: the watch journal %1 could not be read (%2)")
+                      .arg(m_path, ShownReason::translated(why));
+    return true;
+}
+
+WatchJournal::Verdict WatchJournal::verdict(const QString &path, const Key &key)
+{
+    const auto asRecorded = [](const Entry &e) { return e.failed ? Verdict::Failed : Verdict::Done; };
+    const auto it = m_entries.constFind(path);
+    if (it != m_entries.constEnd() && it->key == key)
+        return asRecorded(*it);
+    if (key.identity.isEmpty())
+        return Verdict::New;
+    // The same file under another name: renamed (or linked) since.
+    const QString other = m_byIdentity.value(key.identity);
+    if (!other.isEmpty() && other != path) {
+        const Entry e = m_entries.value(other);
+        if (e.key == key) {
+            if (keyOf(other).identity != key.identity)
+                m_entries.remove(other);
+            record(path, e);
+            return asRecorded(e);
+        }
+    }
+    const auto gone = m_gone.constFind(key.identity);
+    if (gone != m_gone.constEnd() && gone->key == key) {
+        const Entry e = *gone;
+        m_gone.erase(gone);
+        record(path, e);
+        return asRecorded(e);
+    }
+    return Verdict::New;
+}
+
+void WatchJournal::recordDone(const QString &path, const Key &key, const QStringList &outputs)
+{
+    Entry e;
+    e.key = key;
+    e.outputs = outputs;
+    record(path, e);
+}
+
+void WatchJournal::recordFailed(const QString &path, const Key &key, const QString &reason)
+{
+    Entry e;
+    e.key = key;
+    e.failed = true;
+    e.reason = reason;
+    record(path, e);
+}
+
+void WatchJournal::record(const QString &path, Entry entry)
+{
+    const Key key = entry.key;
+    for (const QString &o : std::as_const(entry.outputs))
+        m_outputs.insert(o);
+    m_entries.insert(path, std::move(entry));
+    if (!key.identity.isEmpty())
+        m_byIdentity.insert(key.identity, path);
+    changed();
+}
+
+void WatchJournal::changed()
+{
+    m_dirty = true;
+    if (!m_timer.isActive())
+        m_timer.start(m_failing ? RetryDelayMs : WriteDelayMs);
+}
+
+void WatchJournal::flush()
+{
+    m_timer.stop();
+    write();
+}
+
+void WatchJournal::write()
+{
+    if (!m_dirty || !m_lock)
+        return;
+    QString error;
+    if (ListStore::writeFile(m_path, encode(), &error)) {
+        m_dirty = false;
+        if (m_failing)
+            printErrorLine(tr("free-quillstone: the watch journal %1 is written again").arg(m_path));
+        m_failing = false;
+        return;
+    }
+    // The journal on disk is still the previous whole one; the run goes on
+    // and this one is written once there is room again.
+    if (!m_failing)
+        printErrorLine(tr("free-quillstone: cannot write the watch journal %1: %2; trying again later")
+                         .arg(m_path, ShownReason::translated(error)));
+    m_failing = true;
+    m_timer.start(RetryDelayMs);
+}
+
+QByteArray WatchJournal::encode() const
+{
+    QJsonArray files;
+    const auto add = [&files](const QString &path, const Entry &e) {
+        QJsonObject o;
+        o.insert(QStringLiteral("path"), path);
+        o.insert(QStringLiteral("size"), QString::number(e.key.size));
+        o.insert(QStringLiteral("mtime"), QString::number(e.key.mtimeNs));
+        o.insert(QStringLiteral("id"), e.key.identity);
+        o.insert(QStringLiteral("status"), e.failed ? QStringLiteral("failed") : QStringLiteral("done"));
+        if (e.failed)
+            o.insert(QStringLiteral("reason"), e.reason);
+        if (!e.outputs.isEmpty())
+            o.insert(QStringLiteral("outputs"), QJsonArray::fromStringList(e.outputs));
+        files.append(o);
+    };
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        add(it.key(), it.value());
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), QLatin1String(FormatName));
+    root.insert(QStringLiteral("version"), FormatVersion);
+    root.insert(QStringLiteral("files"), files);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool WatchJournal::decode(const QByteArray &bytes, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
+    if (doc.isNull()) {
+        *error = parseError.errorString();
+        return false;
+    }
+    const QJsonObject root = doc.object();
+    if (root.value(QStringLiteral("format")).toString() != QLatin1String(FormatName)
+        || root.value(QStringLiteral("version")).toInt() != FormatVersion || !root.value(QStringLiteral("files")).isArray()) {
+        *error = QStringLiteral("not a journal of this version");
+        return false;
+    }
+    const QJsonArray files = root.value(QStringLiteral("files")).toArray();
+    for (const QJsonValue &v : files) {
+        const QJsonObject o = v.toObject();
+        const QString path = o.value(QStringLiteral("path")).toString();
+        Entry e;
+        bool sizeOk = false, timeOk = false;
+        e.key.size = o.value(QStringLiteral("size")).toString().toLongLong(&sizeOk);
+        e.key.mtimeNs = o.value(QStringLiteral("mtime")).toString().toLongLong(&timeOk);
+        e.key.identity = o.value(QStringLiteral("id")).toString();
+        const QString status = o.value(QStringLiteral("status")).toString();
+        if (path.isEmpty() || !sizeOk || !timeOk || (status != QLatin1String("done") && status != QLatin1String("failed"))) {
+            *error = QStringLiteral("a damaged entry");
+            return false;
+        }
+        e.failed = status == QLatin1String("failed");
+        e.reason = o.value(QStringLiteral("reason")).toString();
+        for (const QJsonValue &out : o.value(QStringLiteral("outputs")).toArray())
+            e.outputs << out.toString();
+        for (const QString &out : std::as_const(e.outputs))
+            m_outputs.insert(out);
+        // A file gone since the last run is known only by its identity
+        // (renamed meanwhile) and is left out of the next write.
+        if (LocalPath::exists(path)) {
+            if (!e.key.identity.isEmpty())
+                m_byIdentity.insert(e.key.identity, path);
+            m_entries.insert(path, std::move(e));
+        } else if (!e.key.identity.isEmpty()) {
+            m_gone.insert(e.key.identity, std::move(e));
+        }
+    }
+    return true;
+}
