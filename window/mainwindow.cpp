@@ -89,13 +89,13 @@ MainWindow::MainWindow(const QStringList &arguments, TerminationSignals *termina
 
 MainWindow::MainWindow(std::unique_ptr<Session> session, TerminationSignals *terminationSignals, QWidget *parent)
     : QMainWindow(parent)
-    , arguments(session->commandLine().arguments)
+    , m_arguments(session->commandLine().arguments)
     , m_session(std::move(session))
 {
     m_session->watch(terminationSignals);
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(programIcon());
-    helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brantik.html"));
+    m_helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brantik.html"));
     createActions();
     buildLayout();
     buildMenus();
@@ -110,8 +110,8 @@ MainWindow::~MainWindow()
     m_listStore.reset();
     // Jobs stop (and their temporary files go) before the list they report to.
     m_session.reset();
-    batch = nullptr;
-    automaticRun = nullptr;
+    m_batch = nullptr;
+    m_automaticRun = nullptr;
 }
 
 Settings &MainWindow::settings()
@@ -135,54 +135,54 @@ void MainWindow::createActions()
         int icon;
         QKeySequence keys;
     } actionRows[] = {
-        {&MainWindow::addFileAction, "addFileAction", file, tr("Add Video"), tiAddVideo, QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {&MainWindow::addFolderAction, "addFolderAction", file, tr("Add Folder"), tiAddFolder, QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {&MainWindow::removeAction, "removeAction", file, tr("Remove"), tiRemove, QKeySequence(Qt::Key_Delete)},
-        {&MainWindow::clearAction, "clearAction", file, tr("Clear All"), tiClear, {}},
-        {&MainWindow::propertiesAction, "propertiesAction", file, tr("File Properties"), tiProperties, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {&MainWindow::fileExitAction, "exitAction", file, tr("E&xit"), -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
-        {&MainWindow::convertAction, "convertAction", act, tr("Convert"), tiConvert, QKeySequence(Qt::Key_F5)},
-        {&MainWindow::stopConvertAction, "stopConvertAction", act, tr("Stop", "stop converting"), tiStop, QKeySequence(Qt::Key_F8)},
-        {&MainWindow::settingsAction, "settingsAction", act, tr("Settings"), tiSettings, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {&MainWindow::helpAction, "helpAction", help, tr("Help"), tiHelp, QKeySequence(Qt::Key_F1)},
-        {&MainWindow::updatesAction, "updatesAction", help, tr("Check Updates"), -1, {}},
-        {&MainWindow::previousAction, "previousAction", transport, QString(), tiPrevious, {}},
-        {&MainWindow::playAction, "playAction", transport, QString(), tiPlay, {}},
-        {&MainWindow::pauseAction, "pauseAction", transport, QString(), tiPause, {}},
-        {&MainWindow::playerStopAction, "playerStopAction", transport, QString(), tiPlayerStop, {}},
-        {&MainWindow::nextAction, "nextAction", transport, QString(), tiNext, {}},
-        {&MainWindow::encoderOptionsAction, "encoderOptionsAction", footer, tr("Encoder Options"), -1, {}},
-        {&MainWindow::openFolderAction, "openFolderAction", footer, tr("Open Folder"), -1, {}},
+        {&MainWindow::m_addFileAction, "addFileAction", file, tr("Add Video"), tiAddVideo, QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {&MainWindow::m_addFolderAction, "addFolderAction", file, tr("Add Folder"), tiAddFolder, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {&MainWindow::m_removeAction, "removeAction", file, tr("Remove"), tiRemove, QKeySequence(Qt::Key_Delete)},
+        {&MainWindow::m_clearAction, "clearAction", file, tr("Clear All"), tiClear, {}},
+        {&MainWindow::m_propertiesAction, "propertiesAction", file, tr("File Properties"), tiProperties, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {&MainWindow::m_fileExitAction, "exitAction", file, tr("E&xit"), -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {&MainWindow::m_convertAction, "convertAction", act, tr("Convert"), tiConvert, QKeySequence(Qt::Key_F5)},
+        {&MainWindow::m_stopConvertAction, "stopConvertAction", act, tr("Stop", "stop converting"), tiStop, QKeySequence(Qt::Key_F8)},
+        {&MainWindow::m_settingsAction, "settingsAction", act, tr("Settings"), tiSettings, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {&MainWindow::m_helpAction, "helpAction", help, tr("Help"), tiHelp, QKeySequence(Qt::Key_F1)},
+        {&MainWindow::m_updatesAction, "updatesAction", help, tr("Check Updates"), -1, {}},
+        {&MainWindow::m_previousAction, "previousAction", transport, QString(), tiPrevious, {}},
+        {&MainWindow::m_playAction, "playAction", transport, QString(), tiPlay, {}},
+        {&MainWindow::m_pauseAction, "pauseAction", transport, QString(), tiPause, {}},
+        {&MainWindow::m_playerStopAction, "playerStopAction", transport, QString(), tiPlayerStop, {}},
+        {&MainWindow::m_nextAction, "nextAction", transport, QString(), tiNext, {}},
+        {&MainWindow::m_encoderOptionsAction, "encoderOptionsAction", footer, tr("Encoder Options"), -1, {}},
+        {&MainWindow::m_openFolderAction, "openFolderAction", footer, tr("Open Folder"), -1, {}},
     };
     for (const auto &row : actionRows)
         this->*row.member = makeAction(this, row.name, row.category, row.caption, row.icon, row.keys);
-    fileExitAction->setToolTip(tr("Exit"));
-    fileExitAction->setStatusTip(tr("Quits the application"));
-    fileExitAction->setMenuRole(QAction::QuitRole);
-    settingsAction->setMenuRole(QAction::PreferencesRole);
+    m_fileExitAction->setToolTip(tr("Exit"));
+    m_fileExitAction->setStatusTip(tr("Quits the application"));
+    m_fileExitAction->setMenuRole(QAction::QuitRole);
+    m_settingsAction->setMenuRole(QAction::PreferencesRole);
     for (int i = 0; i < companionPrograms().size(); ++i) {
         const QByteArray name = "companionAction" + QByteArray::number(i + 1);
         QAction *a = makeAction(this, name.constData(), tools, companionPrograms().at(i).caption, -1);
         connect(a, &QAction::triggered, this, [this, i] { launchCompanionAt(i); });
-        companionActions.push_back(a);
+        m_companionActions.push_back(a);
     }
 
     // Tool tips for the caption-less transport buttons.
-    previousAction->setToolTip(tr("Previous"));
-    playAction->setToolTip(tr("Play"));
-    pauseAction->setToolTip(tr("Pause"));
-    playerStopAction->setToolTip(tr("Stop", "stop the preview"));
-    nextAction->setToolTip(tr("Next"));
+    m_previousAction->setToolTip(tr("Previous"));
+    m_playAction->setToolTip(tr("Play"));
+    m_pauseAction->setToolTip(tr("Pause"));
+    m_playerStopAction->setToolTip(tr("Stop", "stop the preview"));
+    m_nextAction->setToolTip(tr("Next"));
 
-    connect(fileExitAction, &QAction::triggered, this, [this] { close(); });
-    connect(convertAction, &QAction::triggered, this, [this] { convert(); });
-    connect(stopConvertAction, &QAction::triggered, this, [this] { stopConversion(); });
-    connect(settingsAction, &QAction::triggered, this, [this] { showSettings(); });
-    connect(helpAction, &QAction::triggered, this, [this] { showHelp(); });
-    connect(updatesAction, &QAction::triggered, this, [this] { checkForUpdates(); });
+    connect(m_fileExitAction, &QAction::triggered, this, [this] { close(); });
+    connect(m_convertAction, &QAction::triggered, this, [this] { convert(); });
+    connect(m_stopConvertAction, &QAction::triggered, this, [this] { stopConversion(); });
+    connect(m_settingsAction, &QAction::triggered, this, [this] { showSettings(); });
+    connect(m_helpAction, &QAction::triggered, this, [this] { showHelp(); });
+    connect(m_updatesAction, &QAction::triggered, this, [this] { checkForUpdates(); });
 
     // Stop only makes sense while a batch runs.
-    stopConvertAction->setEnabled(false);
+    m_stopConvertAction->setEnabled(false);
 
     // Shortcuts work wherever the focus is in the window.
     addActions(allActions());
@@ -190,12 +190,12 @@ void MainWindow::createActions()
 
 QList<QAction *> MainWindow::allActions() const
 {
-    QList<QAction *> list{addFileAction, addFolderAction, removeAction, clearAction,
-                          propertiesAction, fileExitAction, convertAction, stopConvertAction,
-                          settingsAction};
-    list += companionActions;
-    list += {helpAction, updatesAction, previousAction, playAction, pauseAction, playerStopAction,
-             nextAction, encoderOptionsAction, openFolderAction};
+    QList<QAction *> list{m_addFileAction, m_addFolderAction, m_removeAction, m_clearAction,
+                          m_propertiesAction, m_fileExitAction, m_convertAction, m_stopConvertAction,
+                          m_settingsAction};
+    list += m_companionActions;
+    list += {m_helpAction, m_updatesAction, m_previousAction, m_playAction, m_pauseAction, m_playerStopAction,
+             m_nextAction, m_encoderOptionsAction, m_openFolderAction};
     return list;
 }
 
@@ -205,10 +205,10 @@ void MainWindow::buildLayout()
     applyColors();
     setAutoFillBackground(true);
 
-    mainToolBar = new MainToolBar({addFileAction, addFolderAction, removeAction, clearAction, nullptr,
-                                   convertAction, stopConvertAction, nullptr, settingsAction, helpAction},
+    m_mainToolBar = new MainToolBar({m_addFileAction, m_addFolderAction, m_removeAction, m_clearAction, nullptr,
+                                   m_convertAction, m_stopConvertAction, nullptr, m_settingsAction, m_helpAction},
                                   this);
-    addToolBar(Qt::TopToolBarArea, mainToolBar);
+    addToolBar(Qt::TopToolBarArea, m_mainToolBar);
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
@@ -220,53 +220,53 @@ void MainWindow::buildLayout()
     middle->setSpacing(0);
     outer->addLayout(middle, 1);
 
-    listPanel = new ListPanel(central);
-    noVideoImage = listPanel->noVideoImage();
-    conversionList = new ConversionList(listPanel);
-    conversionList->setContextMenuPolicy(Qt::CustomContextMenu);
-    setListView(conversionList);
-    middle->addWidget(listPanel, 1);
+    m_listPanel = new ListPanel(central);
+    m_noVideoImage = m_listPanel->noVideoImage();
+    m_conversionList = new ConversionList(m_listPanel);
+    m_conversionList->setContextMenuPolicy(Qt::CustomContextMenu);
+    setListView(m_conversionList);
+    middle->addWidget(m_listPanel, 1);
 
     // Side panel: player on top, time label, slider and transport buttons.
     // The automatic mode needs no preview (nor the sound and video devices).
     const bool withPlayer = !m_session->isAutomatic() && QGuiApplication::platformName() != QLatin1String("minimal");
-    playerPanel = new PlayerPanel(conversionList, {previousAction, playAction, pauseAction, playerStopAction, nextAction},
+    m_playerPanel = new PlayerPanel(m_conversionList, {m_previousAction, m_playAction, m_pauseAction, m_playerStopAction, m_nextAction},
                                   withPlayer, central);
-    middle->addWidget(playerPanel);
+    middle->addWidget(m_playerPanel);
 
     // Bottom panel with the progress bar and the output rows.
-    bottomPanel = new BottomPanel(settings(), encoderOptionsAction, openFolderAction, this);
-    outer->addWidget(bottomPanel);
-    connect(encoderOptionsAction, &QAction::triggered, bottomPanel, &BottomPanel::showEncoderOptions);
-    connect(openFolderAction, &QAction::triggered, bottomPanel, &BottomPanel::openOutputFolder);
+    m_bottomPanel = new BottomPanel(settings(), m_encoderOptionsAction, m_openFolderAction, this);
+    outer->addWidget(m_bottomPanel);
+    connect(m_encoderOptionsAction, &QAction::triggered, m_bottomPanel, &BottomPanel::showEncoderOptions);
+    connect(m_openFolderAction, &QAction::triggered, m_bottomPanel, &BottomPanel::openOutputFolder);
 
     setCentralWidget(central);
 
     // Context menus.
-    listContextMenu = new QMenu(this);
-    listContextMenu->setObjectName(QStringLiteral("listContextMenu"));
-    listContextMenu->addAction(addFileAction);
-    listContextMenu->addAction(removeAction);
-    listContextMenu->addAction(clearAction);
-    listContextMenu->addAction(propertiesAction);
-    listContextMenu->addSeparator();
-    listContextMenu->addAction(convertAction);
-    listContextMenu->addAction(helpAction);
-    audioMenu = new QMenu(this);
-    audioMenu->setObjectName(QStringLiteral("audioMenu"));
-    conversionList->setAudioPopupMenu(audioMenu);
-    connect(conversionList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        listContextMenu->popup(conversionList->viewport()->mapToGlobal(pos));
+    m_listContextMenu = new QMenu(this);
+    m_listContextMenu->setObjectName(QStringLiteral("listContextMenu"));
+    m_listContextMenu->addAction(m_addFileAction);
+    m_listContextMenu->addAction(m_removeAction);
+    m_listContextMenu->addAction(m_clearAction);
+    m_listContextMenu->addAction(m_propertiesAction);
+    m_listContextMenu->addSeparator();
+    m_listContextMenu->addAction(m_convertAction);
+    m_listContextMenu->addAction(m_helpAction);
+    m_audioMenu = new QMenu(this);
+    m_audioMenu->setObjectName(QStringLiteral("audioMenu"));
+    m_conversionList->setAudioPopupMenu(m_audioMenu);
+    connect(m_conversionList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        m_listContextMenu->popup(m_conversionList->viewport()->mapToGlobal(pos));
     });
-    connect(conversionList, &ConversionList::playRequested, playerPanel, &PlayerPanel::play);
+    connect(m_conversionList, &ConversionList::playRequested, m_playerPanel, &PlayerPanel::play);
 
     // Tab runs through the window as the eye reads it: toolbar, list, the
     // preview's slider and buttons, then the bottom panel.
-    QList<QWidget *> order = MainToolBar::makeKeyboardReachable(mainToolBar);
-    order << conversionList << playerPanel->positionSlider();
-    order += MainToolBar::makeKeyboardReachable(playerPanel->transportToolBar());
-    order << bottomPanel->formatBox << bottomPanel->encoderOptionsButton << bottomPanel->outputFolderEdit
-          << bottomPanel->openFolderButton << bottomPanel->facebookButton << bottomPanel->twitterButton;
+    QList<QWidget *> order = MainToolBar::makeKeyboardReachable(m_mainToolBar);
+    order << m_conversionList << m_playerPanel->positionSlider();
+    order += MainToolBar::makeKeyboardReachable(m_playerPanel->transportToolBar());
+    order << m_bottomPanel->formatBox << m_bottomPanel->encoderOptionsButton << m_bottomPanel->outputFolderEdit
+          << m_bottomPanel->openFolderButton << m_bottomPanel->facebookButton << m_bottomPanel->twitterButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -300,10 +300,10 @@ void MainWindow::buildMenus()
         QList<QAction *> actions;
     } menus[] = {
         {"fileMenu", tr("File", "menu"),
-         {addFileAction, addFolderAction, removeAction, clearAction, nullptr, propertiesAction, nullptr, fileExitAction}},
-        {"actionMenu", tr("Action", "menu"), {convertAction, stopConvertAction, nullptr, settingsAction}},
-        {"toolsMenu", tr("Tools", "menu"), companionActions},
-        {"helpMenu", tr("Help", "menu"), {helpAction, nullptr, updatesAction}},
+         {m_addFileAction, m_addFolderAction, m_removeAction, m_clearAction, nullptr, m_propertiesAction, nullptr, m_fileExitAction}},
+        {"actionMenu", tr("Action", "menu"), {m_convertAction, m_stopConvertAction, nullptr, m_settingsAction}},
+        {"toolsMenu", tr("Tools", "menu"), m_companionActions},
+        {"helpMenu", tr("Help", "menu"), {m_helpAction, nullptr, m_updatesAction}},
     };
     for (const auto &m : menus) {
         QMenu *menu = bar->addMenu(m.title);
@@ -322,10 +322,10 @@ void MainWindow::setListView(QWidget *view)
 {
     if (!view || view == m_listView)
         return;
-    listPanel->setView(view);
+    m_listPanel->setView(view);
     m_listView = view;
     // Same state as the other editing controls (enableControls).
-    m_listView->setEnabled(addFileAction->isEnabled());
+    m_listView->setEnabled(m_addFileAction->isEnabled());
     m_listView->setFocus();
     setFocusProxy(m_listView);
 }
@@ -336,83 +336,83 @@ void MainWindow::setListView(QWidget *view)
 void MainWindow::startUp()
 {
     buildTables();
-    automatic = false;
-    busy = false;
+    m_automatic = false;
+    m_busy = false;
     setAcceptDrops(true);
 
     setupUpdateCheck();
-    versionNumber = updateCheck->fileVersion();
-    setWindowTitle(updateCheck->productName() + QLatin1Char(' ') + versionNumber);
+    m_versionNumber = m_updateCheck->fileVersion();
+    setWindowTitle(m_updateCheck->productName() + QLatin1Char(' ') + m_versionNumber);
 
     if (settings().width != -1)
         resize(settings().width, height());
     if (settings().height != -1)
         resize(width(), settings().height);
-    bottomPanel->outputFolderEdit->setText(settings().outputFolder);
+    m_bottomPanel->outputFolderEdit->setText(settings().outputFolder);
 
-    settingsDialog = new SettingsDialog(versionNumber, settings(), bottomPanel->openFolderButton,
-                                        bottomPanel->outputFolderEdit, this);
+    m_settingsDialog = new SettingsDialog(m_versionNumber, settings(), m_bottomPanel->openFolderButton,
+                                        m_bottomPanel->outputFolderEdit, this);
     // Light or dark as the desktop (or the user) wants; nobody looks at an
     // automatic run, so it asks no desktop service.
     if (!m_session->isAutomatic()) {
-        appearance = new AppearanceSwitcher(new DesktopColorScheme(this), this);
-        appearance->setAppearance(ColorScheme::appearanceFromText(settings().appearance));
-        connect(settingsDialog, &SettingsDialog::appearanceChanged, appearance, [this] {
-            appearance->setAppearance(ColorScheme::appearanceFromText(settings().appearance));
+        m_appearance = new AppearanceSwitcher(new DesktopColorScheme(this), this);
+        m_appearance->setAppearance(ColorScheme::appearanceFromText(settings().appearance));
+        connect(m_settingsDialog, &SettingsDialog::appearanceChanged, m_appearance, [this] {
+            m_appearance->setAppearance(ColorScheme::appearanceFromText(settings().appearance));
         });
     }
 
-    intake = new IntakeController(this, conversionList, settings(), this);
-    connect(intake, &IntakeController::busyChanged, this, &MainWindow::updateBusy);
-    connect(addFileAction, &QAction::triggered, intake, &IntakeController::addFiles);
-    connect(addFolderAction, &QAction::triggered, intake, &IntakeController::addFolder);
-    connect(removeAction, &QAction::triggered, intake, &IntakeController::removeSelected);
-    connect(clearAction, &QAction::triggered, intake, &IntakeController::clearList);
-    connect(propertiesAction, &QAction::triggered, intake, &IntakeController::showProperties);
-    connect(conversionList, &ConversionList::propertiesRequested, intake, &IntakeController::showProperties);
+    m_intake = new IntakeController(this, m_conversionList, settings(), this);
+    connect(m_intake, &IntakeController::busyChanged, this, &MainWindow::updateBusy);
+    connect(m_addFileAction, &QAction::triggered, m_intake, &IntakeController::addFiles);
+    connect(m_addFolderAction, &QAction::triggered, m_intake, &IntakeController::addFolder);
+    connect(m_removeAction, &QAction::triggered, m_intake, &IntakeController::removeSelected);
+    connect(m_clearAction, &QAction::triggered, m_intake, &IntakeController::clearList);
+    connect(m_propertiesAction, &QAction::triggered, m_intake, &IntakeController::showProperties);
+    connect(m_conversionList, &ConversionList::propertiesRequested, m_intake, &IntakeController::showProperties);
 
-    automatic = m_session->isAutomatic();
-    overwriteDialog = std::make_unique<OverwriteDialog>(this);
-    m_session->attach(conversionList->fileModel(), overwriteDialog.get());
-    batch = m_session->batch();
-    automaticRun = m_session->automaticRun();
-    connect(batch, &BatchDriver::started, this, &MainWindow::updateBusy);
-    connect(batch, &BatchDriver::progressChanged, bottomPanel->progressBar, &QProgressBar::setValue);
+    m_automatic = m_session->isAutomatic();
+    m_overwriteDialog = std::make_unique<OverwriteDialog>(this);
+    m_session->attach(m_conversionList->fileModel(), m_overwriteDialog.get());
+    m_batch = m_session->batch();
+    m_automaticRun = m_session->automaticRun();
+    connect(m_batch, &BatchDriver::started, this, &MainWindow::updateBusy);
+    connect(m_batch, &BatchDriver::progressChanged, m_bottomPanel->progressBar, &QProgressBar::setValue);
     // The desktop hears of the batch only from the window.
-    if (!automatic) {
-        endNotification = new EndNotification(this);
-        launcherProgress = new LauncherProgress(this);
-        connect(batch, &BatchDriver::started, this, [this] {
-            m_rowsLeft = conversionList->fileModel()->count();
-            launcherProgress->show(0, m_rowsLeft);
+    if (!m_automatic) {
+        m_endNotification = new EndNotification(this);
+        m_launcherProgress = new LauncherProgress(this);
+        connect(m_batch, &BatchDriver::started, this, [this] {
+            m_rowsLeft = m_conversionList->fileModel()->count();
+            m_launcherProgress->show(0, m_rowsLeft);
         });
-        connect(batch, &BatchDriver::rowFinished, this, [this] { m_rowsLeft = qMax(0, m_rowsLeft - 1); });
-        connect(batch, &BatchDriver::progressChanged, this, [this](int percent) {
-            if (batch->isRunning())
-                launcherProgress->show(percent, m_rowsLeft);
+        connect(m_batch, &BatchDriver::rowFinished, this, [this] { m_rowsLeft = qMax(0, m_rowsLeft - 1); });
+        connect(m_batch, &BatchDriver::progressChanged, this, [this](int percent) {
+            if (m_batch->isRunning())
+                m_launcherProgress->show(percent, m_rowsLeft);
         });
     }
-    connect(batch, &BatchDriver::statusTextChanged, bottomPanel->statusLine, &QLabel::setText);
-    connect(batch, &BatchDriver::rowFinished, this, [this](int row) {
-        conversionList->setCurrentIndex(conversionList->fileModel()->index(row, 0));
+    connect(m_batch, &BatchDriver::statusTextChanged, m_bottomPanel->statusLine, &QLabel::setText);
+    connect(m_batch, &BatchDriver::rowFinished, this, [this](int row) {
+        m_conversionList->setCurrentIndex(m_conversionList->fileModel()->index(row, 0));
     });
-    connect(batch, &BatchDriver::finished, this, &MainWindow::batchFinished);
-    bottomPanel->updateFormatBox();
+    connect(m_batch, &BatchDriver::finished, this, &MainWindow::batchFinished);
+    m_bottomPanel->updateFormatBox();
 
-    intake->pendingFiles = m_session->commandLine().files;
-    intake->pendingFolders = m_session->commandLine().folders;
-    intake->setUnattended(automatic);
-    if (automaticRun)
-        intake->setFailureSink([run = automaticRun](const QString &path, const QString &reason, const QString &message) {
+    m_intake->pendingFiles = m_session->commandLine().files;
+    m_intake->pendingFolders = m_session->commandLine().folders;
+    m_intake->setUnattended(m_automatic);
+    if (m_automaticRun)
+        m_intake->setFailureSink([run = m_automaticRun](const QString &path, const QString &reason, const QString &message) {
             run->intakeFailed(path, reason, message);
         });
     // An automatic run without a screen shows its rows to nobody.
-    intake->setThumbnails(!(automatic && QGuiApplication::platformName() == QLatin1String("offscreen")));
-    if (automaticRun) {
-        connect(intake, &IntakeController::finished, automaticRun,
-                [this] { automaticRun->intakeFinished(intake->failures()); });
-        connect(automaticRun, &AutomaticRun::convertRequested, this, &MainWindow::convert);
-        connect(automaticRun, &AutomaticRun::exitRequested, this, [this](int code) {
+    m_intake->setThumbnails(!(m_automatic && QGuiApplication::platformName() == QLatin1String("offscreen")));
+    if (m_automaticRun) {
+        connect(m_intake, &IntakeController::finished, m_automaticRun,
+                [this] { m_automaticRun->intakeFinished(m_intake->failures()); });
+        connect(m_automaticRun, &AutomaticRun::convertRequested, this, &MainWindow::convert);
+        connect(m_automaticRun, &AutomaticRun::exitRequested, this, [this](int code) {
             // The run may end before the window has seen the batch end (the
             // session's run hears it first): the work is over either way.
             updateBusy();
@@ -423,22 +423,22 @@ void MainWindow::startUp()
         });
     }
     connect(m_session.get(), &Session::interrupted, this, &MainWindow::terminate);
-    connect(intake, &IntakeController::finished, this, [this] {
+    connect(m_intake, &IntakeController::finished, this, [this] {
         // An intake a termination signal cancelled: now the window can go.
-        if (m_terminating && !automaticRun) {
+        if (m_terminating && !m_automaticRun) {
             close();
             QCoreApplication::quit();
         }
     });
-    intake->start();
+    m_intake->start();
 }
 
 void MainWindow::keepList(const QString &folder)
 {
-    if (automatic || m_listStore)
+    if (m_automatic || m_listStore)
         return;
     m_listStore = std::make_unique<ListStore>(folder);
-    ConversionListModel *model = conversionList->fileModel();
+    ConversionListModel *model = m_conversionList->fileModel();
     ListStore::Loaded loaded = m_listStore->load();
     if (!loaded.rows.isEmpty()) {
         model->appendRows(loaded.rows, ConversionListModel::Origin::Saved);
@@ -462,9 +462,9 @@ void MainWindow::keepList(const QString &folder)
         m_thumbnailRefill->start(withVideo);
     }
     if (!loaded.notice.isEmpty())
-        bottomPanel->statusLine->setText(loaded.notice);
+        m_bottomPanel->statusLine->setText(loaded.notice);
     m_listStore->watch(model);
-    batch->setKeepDone(true);
+    m_batch->setKeepDone(true);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -478,7 +478,7 @@ void MainWindow::showEvent(QShowEvent *event)
         m_listView->setFocus();
     // The check at start runs only when wanted and never when the program
     // was given a command line.
-    if (settings().checkUpdates && arguments.isEmpty())
+    if (settings().checkUpdates && m_arguments.isEmpty())
         startupUpdateCheck();
 }
 
@@ -487,29 +487,29 @@ void MainWindow::startupUpdateCheck()
     // Only when the user allows it and the program was started without a
     // command line; this check speaks only when a newer version exists, and
     // the "latest version" box stays off for the rest of the run.
-    if (!updateCheck || !settings().checkUpdates || !arguments.isEmpty())
+    if (!m_updateCheck || !settings().checkUpdates || !m_arguments.isEmpty())
         return;
-    updateCheck->setNoUpdatesDialog(false);
-    updateCheck->execute();
+    m_updateCheck->setNoUpdatesDialog(false);
+    m_updateCheck->execute();
 }
 
 void MainWindow::setupUpdateCheck()
 {
-    updateCheck = new UpdateCheck(this);
-    UpdateSite::load().applyTo(*updateCheck);
-    updateCheck->setFailureDialog(false);
-    updateCheck->setDownloadDialog(true);
+    m_updateCheck = new UpdateCheck(this);
+    UpdateSite::load().applyTo(*m_updateCheck);
+    m_updateCheck->setFailureDialog(false);
+    m_updateCheck->setDownloadDialog(true);
 }
 
 void MainWindow::checkForUpdates()
 {
-    if (updateCheck)
-        updateCheck->execute();
+    if (m_updateCheck)
+        m_updateCheck->execute();
 }
 
 bool MainWindow::canClose()
 {
-    if (!busy)
+    if (!m_busy)
         return true;
     QMessageBox::warning(this, tr("Operation in progress"),
                          tr("Operation in progress. Please wait..."));
@@ -534,11 +534,11 @@ void MainWindow::saveAndClose()
     m_session->saveSettings();
     if (m_listStore)
         m_listStore->saveNow();
-    if (settingsDialog)
-        settingsDialog->hide();
+    if (m_settingsDialog)
+        m_settingsDialog->hide();
     // Waits for a running check; its result is dropped with the window.
-    delete updateCheck;
-    updateCheck = nullptr;
+    delete m_updateCheck;
+    m_updateCheck = nullptr;
 }
 
 void MainWindow::endApplication(int exitCode)
@@ -550,7 +550,7 @@ void MainWindow::endApplication(int exitCode)
 
 void MainWindow::updateBusy()
 {
-    busy = (intake && intake->isBusy()) || (batch && batch->isRunning());
+    m_busy = (m_intake && m_intake->isBusy()) || (m_batch && m_batch->isRunning());
 }
 
 void MainWindow::enableControls(bool on)
@@ -562,15 +562,15 @@ void MainWindow::enableControls(bool on)
         m_focusBeforeWork = QApplication::focusWidget();
     if (m_listView)
         m_listView->setEnabled(on);
-    addFileAction->setEnabled(on);
-    addFolderAction->setEnabled(on);
-    removeAction->setEnabled(on);
-    clearAction->setEnabled(on);
-    convertAction->setEnabled(on);
-    settingsAction->setEnabled(on);
-    encoderOptionsAction->setEnabled(on);
-    bottomPanel->setEditable(on);
-    stopConvertAction->setEnabled(!on);
+    m_addFileAction->setEnabled(on);
+    m_addFolderAction->setEnabled(on);
+    m_removeAction->setEnabled(on);
+    m_clearAction->setEnabled(on);
+    m_convertAction->setEnabled(on);
+    m_settingsAction->setEnabled(on);
+    m_encoderOptionsAction->setEnabled(on);
+    m_bottomPanel->setEditable(on);
+    m_stopConvertAction->setEnabled(!on);
     if (on && m_focusBeforeWork) {
         if (m_focusBeforeWork->isEnabled() && m_focusBeforeWork->window() == this)
             m_focusBeforeWork->setFocus(Qt::OtherFocusReason);
@@ -583,24 +583,24 @@ void MainWindow::enableControls(bool on)
 
 void MainWindow::convert()
 {
-    const BatchDriver::StartCheck check = batch->check(busy);
+    const BatchDriver::StartCheck check = m_batch->check(m_busy);
     if (check != BatchDriver::StartCheck::Ready) {
         // The automatic run reports it itself.
-        if (automaticRun)
-            m_session->startBatch(busy);
+        if (m_automaticRun)
+            m_session->startBatch(m_busy);
         else
             BatchNotices::showRefusal(check, this);
         return;
     }
-    playerPanel->stopPlayback();
+    m_playerPanel->stopPlayback();
     enableControls(false);
-    m_session->startBatch(busy);
+    m_session->startBatch(m_busy);
 }
 
 void MainWindow::stopConversion()
 {
-    batch->stop();
-    intake->cancel();
+    m_batch->stop();
+    m_intake->cancel();
 }
 
 void MainWindow::terminate(bool batchStopping)
@@ -610,10 +610,10 @@ void MainWindow::terminate(bool batchStopping)
     m_terminating = true;
     // Running work ends first; its end (batchFinished, or the intake's end in
     // the automatic mode) closes the window.
-    intake->cancel();
-    if (batchStopping || intake->isBusy())
+    m_intake->cancel();
+    if (batchStopping || m_intake->isBusy())
         return;
-    if (automaticRun) {
+    if (m_automaticRun) {
         m_session->finishInterrupted();
         return;
     }
@@ -625,17 +625,17 @@ void MainWindow::terminate(bool batchStopping)
 void MainWindow::batchFinished(bool interrupted)
 {
     updateBusy();
-    const QString folder = settings().sameFolder ? batch->lastOutputFolder() : settings().outputFolder;
+    const QString folder = settings().sameFolder ? m_batch->lastOutputFolder() : settings().outputFolder;
     if (!interrupted && settings().openFolder && !folder.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-    if (launcherProgress)
-        launcherProgress->hide();
+    if (m_launcherProgress)
+        m_launcherProgress->hide();
     // Somebody working in another window hears of the end on the desktop.
-    if (endNotification && !m_terminating && !isActiveWindow())
-        endNotification->show(BatchNotices::endText(interrupted), batch->summary().shownText(), folder);
+    if (m_endNotification && !m_terminating && !isActiveWindow())
+        m_endNotification->show(BatchNotices::endText(interrupted), m_batch->summary().shownText(), folder);
 
     // Nobody watches an automatic run: no closing box (it ends the program).
-    if (automaticRun) {
+    if (m_automaticRun) {
         enableControls(true);
         return;
     }
@@ -646,7 +646,7 @@ void MainWindow::batchFinished(bool interrupted)
         QCoreApplication::quit();
         return;
     }
-    BatchNotices::showEnd(interrupted, batch->summary());
+    BatchNotices::showEnd(interrupted, m_batch->summary());
     enableControls(true);
 }
 
@@ -655,12 +655,12 @@ void MainWindow::batchFinished(bool interrupted)
 
 void MainWindow::showHelp()
 {
-    openHelp(helpFile);
+    openHelp(m_helpFile);
 }
 
-bool MainWindow::openHelp(const QString &helpFile, const QString &topic)
+bool MainWindow::openHelp(const QString &file, const QString &topic)
 {
-    const QFileInfo info(helpFile);
+    const QFileInfo info(file);
     if (info.isFile()) {
         QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
         if (!topic.isEmpty())
@@ -675,11 +675,11 @@ bool MainWindow::openHelp(const QString &helpFile, const QString &topic)
 
 void MainWindow::showSettings()
 {
-    if (!settingsDialog)
+    if (!m_settingsDialog)
         return;
-    settingsDialog->show();
-    settingsDialog->raise();
-    settingsDialog->activateWindow();
+    m_settingsDialog->show();
+    m_settingsDialog->raise();
+    m_settingsDialog->activateWindow();
 }
 
 void MainWindow::launchCompanionAt(int index)
@@ -696,7 +696,7 @@ void MainWindow::launchCompanionAt(int index)
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     // Files and folders are welcome unless a batch runs (its commands are off).
-    if (addFileAction->isEnabled() && !IntakeController::droppedPaths(event->mimeData()).isEmpty())
+    if (m_addFileAction->isEnabled() && !IntakeController::droppedPaths(event->mimeData()).isEmpty())
         event->acceptProposedAction();
     else
         QMainWindow::dragEnterEvent(event);
@@ -705,12 +705,12 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 void MainWindow::dropEvent(QDropEvent *event)
 {
     const QStringList paths = IntakeController::droppedPaths(event->mimeData());
-    if (!addFileAction->isEnabled() || paths.isEmpty()) {
+    if (!m_addFileAction->isEnabled() || paths.isEmpty()) {
         QMainWindow::dropEvent(event);
         return;
     }
     event->acceptProposedAction();
     // The intake runs behind a modal dialog: start it after the drop has
     // been answered, so the file manager is not kept waiting.
-    QTimer::singleShot(0, this, [this, paths] { intake->takePaths(paths); });
+    QTimer::singleShot(0, this, [this, paths] { m_intake->takePaths(paths); });
 }

@@ -60,11 +60,15 @@ public:
     // The settings this run uses (the session's).
     Settings &settings();
 
-    QStringList arguments;  // the command line as given
-    bool busy = false;      // an intake or a batch runs; blocks closing
-    bool automatic = false; // automatic mode ("/AUTOMATE" first)
-    QString versionNumber;  // the program's file version
-    QString helpFile;       // the HTML manual; beside the executable by default
+    // An intake or a batch runs: closing waits.
+    bool isBusy() const { return m_busy; }
+    // The automatic mode ("/AUTOMATE" first).
+    bool isAutomatic() const { return m_automatic; }
+    // The program's file version.
+    QString versionNumber() const { return m_versionNumber; }
+    // The HTML manual; beside the executable by default.
+    QString helpFile() const { return m_helpFile; }
+    void setHelpFile(const QString &file) { m_helpFile = file; }
 
     // Keeps the conversion list in `folder` from now on (see ListStore):
     // the saved rows come back first, rows converted before are not
@@ -107,48 +111,6 @@ public:
     // "Unable to open help file <path>" when it is missing or cannot open.
     bool openHelp(const QString &helpFile, const QString &topic = QString());
 
-    // Widgets.
-    QToolBar *mainToolBar = nullptr;
-    ListPanel *listPanel = nullptr;
-    QLabel *noVideoImage = nullptr; // hidden 100x62 picture for rows without one
-    ConversionList *conversionList = nullptr;
-    PlayerPanel *playerPanel = nullptr;
-    BottomPanel *bottomPanel = nullptr;
-    QMenu *listContextMenu = nullptr;
-    QMenu *audioMenu = nullptr;
-    SettingsDialog *settingsDialog = nullptr;
-
-    // Collaborators.
-    IntakeController *intake = nullptr;
-    BatchDriver *batch = nullptr;
-    std::unique_ptr<OverwriteDialog> overwriteDialog;
-    UpdateCheck *updateCheck = nullptr;
-    AutomaticRun *automaticRun = nullptr; // only in the automatic mode
-    AppearanceSwitcher *appearance = nullptr; // light or dark (not in the automatic mode)
-    EndNotification *endNotification = nullptr; // a batch's end while the window is behind others
-    LauncherProgress *launcherProgress = nullptr; // the batch on the task-bar entry
-
-    // Actions.
-    QAction *addFileAction = nullptr;
-    QAction *addFolderAction = nullptr;
-    QAction *removeAction = nullptr;
-    QAction *clearAction = nullptr;
-    QAction *propertiesAction = nullptr;
-    QAction *fileExitAction = nullptr;
-    QAction *convertAction = nullptr;
-    QAction *stopConvertAction = nullptr;
-    QAction *settingsAction = nullptr;
-    QList<QAction *> companionActions; // one per companion program
-    QAction *helpAction = nullptr;
-    QAction *updatesAction = nullptr;
-    QAction *previousAction = nullptr;
-    QAction *playAction = nullptr;
-    QAction *pauseAction = nullptr;
-    QAction *playerStopAction = nullptr;
-    QAction *nextAction = nullptr;
-    QAction *encoderOptionsAction = nullptr;
-    QAction *openFolderAction = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -157,6 +119,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The tests' one way in to the window's parts (tests/support/windowparts.h).
+    friend class WindowParts;
+
     void createActions();
     void buildLayout();
     void buildMenus();
@@ -168,6 +133,54 @@ private:
     void updateBusy();
     void batchFinished(bool interrupted);
     void applyColors();
+
+    QStringList m_arguments;  // the command line as given
+    bool m_busy = false;      // an intake or a batch runs; blocks closing
+    bool m_automatic = false; // automatic mode ("/AUTOMATE" first)
+    QString m_versionNumber;  // the program's file version
+    QString m_helpFile;       // the HTML manual; beside the executable by default
+
+    // Widgets.
+    QToolBar *m_mainToolBar = nullptr;
+    ListPanel *m_listPanel = nullptr;
+    QLabel *m_noVideoImage = nullptr; // hidden 100x62 picture for rows without one
+    ConversionList *m_conversionList = nullptr;
+    PlayerPanel *m_playerPanel = nullptr;
+    BottomPanel *m_bottomPanel = nullptr;
+    QMenu *m_listContextMenu = nullptr;
+    QMenu *m_audioMenu = nullptr;
+    SettingsDialog *m_settingsDialog = nullptr;
+
+    // Collaborators.
+    IntakeController *m_intake = nullptr;
+    BatchDriver *m_batch = nullptr;
+    std::unique_ptr<OverwriteDialog> m_overwriteDialog;
+    UpdateCheck *m_updateCheck = nullptr;
+    AutomaticRun *m_automaticRun = nullptr; // only in the automatic mode
+    AppearanceSwitcher *m_appearance = nullptr; // light or dark (not in the automatic mode)
+    EndNotification *m_endNotification = nullptr; // a batch's end while the window is behind others
+    LauncherProgress *m_launcherProgress = nullptr; // the batch on the task-bar entry
+
+    // Actions.
+    QAction *m_addFileAction = nullptr;
+    QAction *m_addFolderAction = nullptr;
+    QAction *m_removeAction = nullptr;
+    QAction *m_clearAction = nullptr;
+    QAction *m_propertiesAction = nullptr;
+    QAction *m_fileExitAction = nullptr;
+    QAction *m_convertAction = nullptr;
+    QAction *m_stopConvertAction = nullptr;
+    QAction *m_settingsAction = nullptr;
+    QList<QAction *> m_companionActions; // one per companion program
+    QAction *m_helpAction = nullptr;
+    QAction *m_updatesAction = nullptr;
+    QAction *m_previousAction = nullptr;
+    QAction *m_playAction = nullptr;
+    QAction *m_pauseAction = nullptr;
+    QAction *m_playerStopAction = nullptr;
+    QAction *m_nextAction = nullptr;
+    QAction *m_encoderOptionsAction = nullptr;
+    QAction *m_openFolderAction = nullptr;
 
     QWidget *m_listView = nullptr;
     // Where the keyboard was when the controls went off; it goes back there.

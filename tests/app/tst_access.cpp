@@ -27,6 +27,7 @@
 #include "window/bottompanel.h"
 #include "window/intakecontroller.h"
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "window/playerpanel.h"
 #include "listview/conversionlist.h"
 #include "list/conversionlistmodel.h"
@@ -140,10 +141,10 @@ private slots:
     {
         MainWindow w(m_clips);
         w.show();
-        ConversionListModel *model = w.conversionList->fileModel();
+        ConversionListModel *model = parts(w).conversionList()->fileModel();
         QCOMPARE(model->count(), 3);
 
-        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(w.conversionList);
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(parts(w).conversionList());
         QVERIFY(list);
         QAccessibleTableInterface *table = list->tableInterface();
         QVERIFY(table);
@@ -192,8 +193,8 @@ private slots:
     {
         MainWindow w(m_clips);
         w.show();
-        ConversionListModel *model = w.conversionList->fileModel();
-        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(w.conversionList);
+        ConversionListModel *model = parts(w).conversionList()->fileModel();
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(parts(w).conversionList());
         QAccessibleTableInterface *table = list->tableInterface();
         const int statusChild = list->indexOfChild(table->cellAt(1, ConversionListModel::ColProgress));
         const int rowChild = list->indexOfChild(table->cellAt(1, ConversionListModel::ColVideo));
@@ -205,7 +206,7 @@ private slots:
             QSKIP("needs the accessibility bus (a11ysession.sh starts one with at-spi2-core)");
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 15000);
         g_announcements.clear();
-        g_watched = w.conversionList;
+        g_watched = parts(w).conversionList();
         QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAnnouncement);
         auto announced = [](QAccessible::Event type, int child) {
             return std::count_if(g_announcements.cbegin(), g_announcements.cend(),
@@ -250,14 +251,14 @@ private slots:
         w.show();
         QWidget *top = &w;
         if (window == QLatin1String("settings"))
-            top = w.settingsDialog;
+            top = parts(w).settingsDialog();
         else if (window == QLatin1String("encoder options"))
-            top = w.bottomPanel->encoderOptionsDialog;
+            top = parts(w).bottomPanel()->encoderOptionsDialog;
         else if (window == QLatin1String("preset chooser"))
-            top = w.bottomPanel->presetChooser;
+            top = parts(w).bottomPanel()->presetChooser;
         if (window == QLatin1String("file properties")) {
-            w.conversionList->setCurrentIndex(w.conversionList->fileModel()->index(0, 0));
-            w.propertiesAction->trigger();
+            parts(w).conversionList()->setCurrentIndex(parts(w).conversionList()->fileModel()->index(0, 0));
+            parts(w).propertiesAction()->trigger();
             top = w.findChild<FileProperties::PropertiesWindow *>();
             QVERIFY(top);
         }
@@ -270,10 +271,10 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         if (window == QLatin1String("main window")) {
             // The picture-only buttons are named after what they do.
-            for (QAction *a : {w.playAction, w.pauseAction, w.previousAction, w.nextAction, w.playerStopAction})
-                QCOMPARE(nameOf(w.playerPanel->transportToolBar()->widgetForAction(a)), a->toolTip());
-            QCOMPARE(nameOf(w.playerPanel->positionSlider()), QStringLiteral("Position"));
-            QCOMPARE(nameOf(w.bottomPanel->outputFolderEdit), QStringLiteral("Output Folder"));
+            for (QAction *a : {parts(w).playAction(), parts(w).pauseAction(), parts(w).previousAction(), parts(w).nextAction(), parts(w).playerStopAction()})
+                QCOMPARE(nameOf(parts(w).playerPanel()->transportToolBar()->widgetForAction(a)), a->toolTip());
+            QCOMPARE(nameOf(parts(w).playerPanel()->positionSlider()), QStringLiteral("Position"));
+            QCOMPARE(nameOf(parts(w).bottomPanel()->outputFolderEdit), QStringLiteral("Output Folder"));
         }
     }
 
@@ -305,23 +306,23 @@ private slots:
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        ConversionList *list = w.conversionList;
+        ConversionList *list = parts(w).conversionList();
         ConversionListModel *model = list->fileModel();
         QCOMPARE(model->count(), 2);
         QTRY_VERIFY(list->hasFocus());
 
         // Tab and Shift+Tab: toolbar, list, slider, transport, bottom panel.
         QList<QWidget *> order;
-        for (QAction *a : w.mainToolBar->actions())
+        for (QAction *a : parts(w).mainToolBar()->actions())
             if (!a->isSeparator() && a->isEnabled())
-                order << w.mainToolBar->widgetForAction(a);
+                order << parts(w).mainToolBar()->widgetForAction(a);
         const qsizetype listAt = order.size();
-        order << list << w.playerPanel->positionSlider();
-        for (QAction *a : w.playerPanel->transportToolBar()->actions())
-            order << w.playerPanel->transportToolBar()->widgetForAction(a);
-        order << w.bottomPanel->formatBox << w.bottomPanel->encoderOptionsButton
-              << w.bottomPanel->outputFolderEdit << w.bottomPanel->openFolderButton
-              << w.bottomPanel->facebookButton << w.bottomPanel->twitterButton;
+        order << list << parts(w).playerPanel()->positionSlider();
+        for (QAction *a : parts(w).playerPanel()->transportToolBar()->actions())
+            order << parts(w).playerPanel()->transportToolBar()->widgetForAction(a);
+        order << parts(w).bottomPanel()->formatBox << parts(w).bottomPanel()->encoderOptionsButton
+              << parts(w).bottomPanel()->outputFolderEdit << parts(w).bottomPanel()->openFolderButton
+              << parts(w).bottomPanel()->facebookButton << parts(w).bottomPanel()->twitterButton;
         for (qsizetype i = listAt + 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), order.at(i));
@@ -394,11 +395,11 @@ private slots:
         QTRY_VERIFY(list->hasFocus());
 
         // Space plays the row; the transport's Stop, reached by Tab, stops it.
-        PlayerControl *player = w.playerPanel->player();
+        PlayerControl *player = parts(w).playerPanel()->player();
         QVERIFY(player);
         QTest::keyClick(list, Qt::Key_Space);
         QTRY_VERIFY(player->isPlaying());
-        QWidget *stop = w.playerPanel->transportToolBar()->widgetForAction(w.playerStopAction);
+        QWidget *stop = parts(w).playerPanel()->transportToolBar()->widgetForAction(parts(w).playerStopAction());
         while (QApplication::focusWidget() != stop && QApplication::focusWidget() != order.constLast())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), stop);
@@ -422,14 +423,14 @@ private slots:
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        ConversionList *list = w.conversionList;
+        ConversionList *list = parts(w).conversionList();
         list->setCurrentIndex(list->fileModel()->index(1, 0));
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
         const QRect row = list->visualRect(list->fileModel()->index(1, ConversionListModel::ColVideo))
                               .united(list->visualRect(list->fileModel()->index(1, ConversionListModel::ColActions)));
         const QImage focused = list->viewport()->grab(row).toImage();
-        w.bottomPanel->outputFolderEdit->setFocus();
+        parts(w).bottomPanel()->outputFolderEdit->setFocus();
         QTRY_VERIFY(!list->hasFocus());
         const QImage unfocused = list->viewport()->grab(row).toImage();
         QCOMPARE(focused.size(), unfocused.size());

@@ -19,6 +19,7 @@
 #include "window/colorscheme.h"
 #include "window/bottompanel.h"
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "listview/conversionlist.h"
 #include "list/conversionlistmodel.h"
 #include "listview/rowdelegate.h"
@@ -185,7 +186,7 @@ private slots:
 
         MainWindow w({m_clips.at(0)});
         w.show();
-        const QColor lightBase = w.conversionList->palette().color(QPalette::Base);
+        const QColor lightBase = parts(w).conversionList()->palette().color(QPalette::Base);
         QVERIFY(!QsIcons::isDarkPalette(QGuiApplication::palette()));
 
         QDBusConnection program = QDBusConnection::connectToBus(m_address, QStringLiteral("program"));
@@ -194,7 +195,7 @@ private slots:
         switcher.setAppearance(ColorScheme::Appearance::System);
         QTRY_COMPARE(scheme.preference(), DesktopColorScheme::Preference::Dark);
         QVERIFY(switcher.isDark());
-        QVERIFY(w.conversionList->palette().color(QPalette::Base).lightness() < 80);
+        QVERIFY(parts(w).conversionList()->palette().color(QPalette::Base).lightness() < 80);
 
         // The user's own choice wins over the desktop's.
         switcher.setAppearance(ColorScheme::Appearance::Light);
@@ -217,7 +218,7 @@ private slots:
         }
         QCOMPARE(scheme.preference(), DesktopColorScheme::Preference::Light);
         QVERIFY(!switcher.isDark());
-        QCOMPARE(w.conversionList->palette().color(QPalette::Base), lightBase);
+        QCOMPARE(parts(w).conversionList()->palette().color(QPalette::Base), lightBase);
 
         // Other settings of the portal change nothing.
         emit current.SettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"),
@@ -250,7 +251,7 @@ private slots:
     {
         MainWindow w({m_clips.at(0)});
         w.show();
-        QComboBox *box = w.settingsDialog->appearanceBox;
+        QComboBox *box = parts(w).settingsDialog()->appearanceBox;
         QCOMPARE(box->count(), 3);
         QCOMPARE(box->itemText(0), QStringLiteral("System"));
         box->setCurrentIndex(2);
@@ -269,7 +270,7 @@ private slots:
         backToLight();
         MainWindow again({});
         QVERIFY(QsIcons::isDarkPalette(QGuiApplication::palette()));
-        again.settingsDialog->appearanceBox->setCurrentIndex(0);
+        parts(again).settingsDialog()->appearanceBox->setCurrentIndex(0);
         again.close();
     }
 
@@ -286,10 +287,10 @@ private slots:
     {
         QFETCH(bool, dark);
         MainWindow w(m_clips);
-        w.settingsDialog->appearanceBox->setCurrentIndex(dark ? 2 : 1);
+        parts(w).settingsDialog()->appearanceBox->setCurrentIndex(dark ? 2 : 1);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        ConversionList *list = w.conversionList;
+        ConversionList *list = parts(w).conversionList();
         ConversionListModel *model = list->fileModel();
         list->setFocus();
         list->selectionModel()->select(model->index(1, 0),
@@ -321,7 +322,7 @@ private slots:
                      qPrintable(QStringLiteral("status %1 on %2").arg(text.text.name(), text.ground.name())));
             QCOMPARE(text.ground.lightness() < text.text.lightness(), dark);
         }
-        w.settingsDialog->appearanceBox->setCurrentIndex(0);
+        parts(w).settingsDialog()->appearanceBox->setCurrentIndex(0);
     }
 
     // The format and preset lists of the format box's popup, and the
@@ -332,7 +333,7 @@ private slots:
     {
         QFETCH(bool, dark);
         MainWindow w(m_clips);
-        w.settingsDialog->appearanceBox->setCurrentIndex(dark ? 2 : 1);
+        parts(w).settingsDialog()->appearanceBox->setCurrentIndex(dark ? 2 : 1);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto readable = [dark](const QImage &shot, const QRect &area, const char *what) {
@@ -344,7 +345,7 @@ private slots:
             QCOMPARE(ink.ground.lightness() < ink.text.lightness(), dark);
         };
 
-        PresetChooser *chooser = w.bottomPanel->presetChooser;
+        PresetChooser *chooser = parts(w).bottomPanel()->presetChooser;
         chooser->show();
         const qreal dpr = chooser->devicePixelRatioF();
         const auto device = [dpr](const QRect &r) {
@@ -363,12 +364,12 @@ private slots:
         }
         chooser->hide();
 
-        EncoderOptionsDialog *options = w.bottomPanel->encoderOptionsDialog;
+        EncoderOptionsDialog *options = parts(w).bottomPanel()->encoderOptionsDialog;
         options->show();
         const QImage button = options->okButton->grab().toImage();
         readable(button, QRect(QPoint(3, 3), button.size() - QSize(6, 6)), "button text");
         options->reject();
-        w.settingsDialog->appearanceBox->setCurrentIndex(0);
+        parts(w).settingsDialog()->appearanceBox->setCurrentIndex(0);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "window/playerpanel.h"
 #include "window/intakecontroller.h"
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "engine/conversionjob.h"
 #include "listview/conversionlist.h"
 #include "window/encoderoptionsdialog.h"
@@ -427,7 +428,7 @@ std::unique_ptr<MainWindow> TestBatch::makeWindow(const QStringList &inputs)
     // One row after the other, as the described batch runs; several at once
     // are tested with the driver on its own.
     w->settings().jobs = 1;
-    w->bottomPanel->outputFolderEdit->setText(m_out);
+    parts(w).bottomPanel()->outputFolderEdit->setText(m_out);
     ConversionListModel *m = model(*w);
     for (const QString &path : inputs) {
         MediaEntry info;
@@ -443,7 +444,7 @@ std::unique_ptr<MainWindow> TestBatch::makeWindow(const QStringList &inputs)
 
 ConversionListModel *TestBatch::model(MainWindow &w) const
 {
-    return w.conversionList->fileModel();
+    return parts(w).conversionList()->fileModel();
 }
 
 QStringList TestBatch::statuses(MainWindow &w) const
@@ -461,7 +462,7 @@ bool TestBatch::runBatch(MainWindow &w, DialogDriver &driver, int timeoutMs)
     QElapsedTimer t;
     t.start();
     while (!(driver.sawBox(QStringLiteral("Finished")) || driver.sawBox(QStringLiteral("Canceled")))
-           || w.busy || w.stopConvertAction->isEnabled()) {
+           || w.isBusy() || parts(w).stopConvertAction()->isEnabled()) {
         if (t.elapsed() > timeoutMs)
             return false;
         QTest::qWait(20);
@@ -771,7 +772,7 @@ void TestBatch::convert()
     // Progress figures, each with the row that was being converted.
     QList<QPair<int, int>> figures;
     ConversionListModel *m = model(*w);
-    connect(w->bottomPanel->progressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
+    connect(parts(w).bottomPanel()->progressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
         int row = -1;
         for (int r = 0; r < m->count(); ++r)
             if (m->status(r) == QLatin1String("Processing..."))
@@ -797,10 +798,10 @@ void TestBatch::convert()
     QCOMPARE(driver.boxes[0].text, QStringLiteral("Conversion process completed"));
     QCOMPARE(driver.boxes[0].icon, QMessageBox::Information);
     QCOMPARE(driver.boxes[0].parent, nullptr);
-    QVERIFY(!w->busy);
-    QCOMPARE(w->bottomPanel->progressBar->value(), 0);
-    QVERIFY(w->convertAction->isEnabled());
-    QVERIFY(!w->stopConvertAction->isEnabled());
+    QVERIFY(!w->isBusy());
+    QCOMPARE(parts(w).bottomPanel()->progressBar->value(), 0);
+    QVERIFY(parts(w).convertAction()->isEnabled());
+    QVERIFY(!parts(w).stopConvertAction()->isEnabled());
     QVERIFY(w->listView()->isEnabled());
 
     QStringList expected;
@@ -861,7 +862,7 @@ void TestBatch::refusedStarts()
                  QStringLiteral("Conversion list is empty. Please add files before start conversion."));
         QCOMPARE(driver.boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(driver.boxes[0].parent, nullptr);
-        QVERIFY(!w->busy);
+        QVERIFY(!w->isBusy());
     }
     driver.reset();
     {
@@ -874,9 +875,9 @@ void TestBatch::refusedStarts()
                  QStringLiteral("Output folder does not exists! Please select another folder."));
         QCOMPARE(driver.boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(driver.boxes[0].parent, nullptr);
-        QVERIFY(!w->busy);
+        QVERIFY(!w->isBusy());
         QCOMPARE(statuses(*w), QStringList{QStringLiteral("Ready!")});
-        QVERIFY(w->convertAction->isEnabled());
+        QVERIFY(parts(w).convertAction()->isEnabled());
     }
 }
 
@@ -949,13 +950,13 @@ void TestBatch::overwrite()
     w->convert();
     if (endsAtOnce) {
         // Nothing to convert: the batch is over before the command returns.
-        QVERIFY(!w->busy);
+        QVERIFY(!w->isBusy());
         QVERIFY(driver.sawBox(QStringLiteral("Finished")));
-        QVERIFY(w->convertAction->isEnabled());
-        QVERIFY(!w->stopConvertAction->isEnabled());
+        QVERIFY(parts(w).convertAction()->isEnabled());
+        QVERIFY(!parts(w).stopConvertAction()->isEnabled());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(driver.sawBox(QStringLiteral("Finished")) && !w->busy
-                                 && !w->stopConvertAction->isEnabled(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(driver.sawBox(QStringLiteral("Finished")) && !w->isBusy()
+                                 && !parts(w).stopConvertAction()->isEnabled(), 120000);
 
     QCOMPARE(statuses(*w), expected);
     QCOMPARE(driver.questions, questions);
@@ -981,7 +982,7 @@ void TestBatch::overwrite()
     QCOMPARE(driver.saveSuffixes, QStringList(saveDialogs, QStringLiteral("mp3")));
     QVERIFY(partFilesIn(m_out).isEmpty());
     // The tick never outlives its batch.
-    QVERIFY(!w->overwriteDialog->applyToAllBox()->isChecked());
+    QVERIFY(!parts(w).overwriteDialog()->applyToAllBox()->isChecked());
 }
 
 void TestBatch::overwriteQuestionLooks()
@@ -989,7 +990,7 @@ void TestBatch::overwriteQuestionLooks()
     const QString in = copyInput(m_av, QStringLiteral("look.mkv"));
     writeFile(m_out + QStringLiteral("/look.mp3"), "old");
     auto w = makeWindow({in});
-    QMessageBox *q = w->overwriteDialog->question();
+    QMessageBox *q = parts(w).overwriteDialog()->question();
     QVERIFY(q);
     QCOMPARE(q->windowTitle(), QStringLiteral("Output file already exists"));
     QCOMPARE(q->text(), QStringLiteral("Output file already exists. Would you like to overwrite it?"));
@@ -1048,13 +1049,13 @@ void TestBatch::stopMidRow()
     bool stopped = false;
     QStringList seenDuringRow;
     QString commandLine;
-    connect(w->bottomPanel->progressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
+    connect(parts(w).bottomPanel()->progressBar, &QProgressBar::valueChanged, w.get(), [&](int v) {
         if (v <= 0 || stopped)
             return;
         stopped = true;
         QTimer::singleShot(0, w.get(), [&] {
             seenDuringRow = partFilesIn(m_out);
-            if (ConversionWorker *job = w->batch->runningJobs().value(0)->worker())
+            if (ConversionWorker *job = parts(w).batch()->runningJobs().value(0)->worker())
                 commandLine = job->commandLineText();
             // A second Convert while one runs is refused.
             w->convert();
@@ -1086,9 +1087,9 @@ void TestBatch::stopMidRow()
     QCOMPARE(driver.boxes[1].text, QStringLiteral("Conversion process interrupted by user"));
     QCOMPARE(driver.boxes[1].icon, QMessageBox::Warning);
     QCOMPARE(driver.boxes[1].parent, nullptr);
-    QCOMPARE(w->bottomPanel->progressBar->value(), 0);
-    QVERIFY(w->convertAction->isEnabled());
-    QVERIFY(!w->stopConvertAction->isEnabled());
+    QCOMPARE(parts(w).bottomPanel()->progressBar->value(), 0);
+    QVERIFY(parts(w).convertAction()->isEnabled());
+    QVERIFY(!parts(w).stopConvertAction()->isEnabled());
 
     // A new batch starts afresh after a stop.
     driver.reset();
@@ -1104,7 +1105,7 @@ void TestBatch::windowGoneMidRowLeavesNothing()
     auto w = makeWindow({a});
     DialogDriver driver;
     w->convert();
-    QTRY_VERIFY_WITH_TIMEOUT(w->bottomPanel->progressBar->value() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(parts(w).bottomPanel()->progressBar->value() > 0, 60000);
     QCOMPARE(partFilesIn(m_out).size(), 1);
     w.reset();
     QVERIFY(filesIn(m_out).isEmpty());
@@ -1127,7 +1128,7 @@ void TestBatch::badRowsFailAndKeepOtherFiles()
     DialogDriver driver;
     QVERIFY(runBatch(*w, driver));
     QCOMPARE(statuses(*w), (QStringList{"Failed", "Failed", "Failed", "Done!"}));
-    QCOMPARE(w->batch->failures(), 3);
+    QCOMPARE(parts(w).batch()->failures(), 3);
     QCOMPARE(driver.boxes.constLast().text, QStringLiteral("Conversion process completed"));
     QCOMPARE(readAll(m_out + QStringLiteral("/garbage.mp3")), QByteArray("precious 1"));
     QCOMPARE(readAll(m_out + QStringLiteral("/silent.mp3")), QByteArray("precious 2"));
@@ -1230,8 +1231,8 @@ void TestBatch::openFolderWhenFinished()
     QCOMPARE(recorder.urls[0].toLocalFile(), m_out);
 
     // Open Folder opens what the box says.
-    w->bottomPanel->outputFolderEdit->setText(m_in);
-    w->bottomPanel->openOutputFolder();
+    parts(w).bottomPanel()->outputFolderEdit->setText(m_in);
+    parts(w).bottomPanel()->openOutputFolder();
     QCOMPARE(recorder.urls.size(), 2);
     QCOMPARE(recorder.urls[1].toLocalFile(), m_in);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -1242,19 +1243,19 @@ void TestBatch::outputFolderChooser()
     auto w = makeWindow({});
     DialogDriver driver;
     driver.folderPick = m_in;
-    w->bottomPanel->chooseOutputFolder();
+    parts(w).bottomPanel()->chooseOutputFolder();
     QCOMPARE(w->settings().outputFolder, m_in);
-    QCOMPARE(w->bottomPanel->outputFolderEdit->text(), m_in);
+    QCOMPARE(parts(w).bottomPanel()->outputFolderEdit->text(), m_in);
     QCOMPARE(driver.folderTitles, QStringList{QStringLiteral("Select Directory")});
     QCOMPARE(driver.folderStarts, QStringList{m_out}); // starts at the output folder
 
     // Cancelled: nothing changes.
     driver.folderPick.clear();
-    w->bottomPanel->chooseOutputFolder();
+    parts(w).bottomPanel()->chooseOutputFolder();
     QCOMPARE(w->settings().outputFolder, m_in);
 
     // Typing changes the box only.
-    w->bottomPanel->outputFolderEdit->setText(m_out);
+    parts(w).bottomPanel()->outputFolderEdit->setText(m_out);
     QCOMPARE(w->settings().outputFolder, m_in);
 }
 
@@ -1262,19 +1263,19 @@ void TestBatch::presetChooserRewritesFormatBox()
 {
     auto w = makeWindow({});
     w->settings().preset = presetNamed(QStringLiteral("CD quality"));
-    w->bottomPanel->updateFormatBox();
+    parts(w).bottomPanel()->updateFormatBox();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 
     // A press on the panel opens the chooser just above it, as wide as it.
-    const QPoint at = w->bottomPanel->formatBox->mapTo(w.get(), QPoint(5, 5));
+    const QPoint at = parts(w).bottomPanel()->formatBox->mapTo(w.get(), QPoint(5, 5));
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    PresetChooser *chooser = w->bottomPanel->presetChooser;
+    PresetChooser *chooser = parts(w).bottomPanel()->presetChooser;
     QTRY_VERIFY(chooser->isDroppedDown());
-    const QPoint panelTopLeft = w->bottomPanel->formatBox->mapToGlobal(QPoint(0, 0));
+    const QPoint panelTopLeft = parts(w).bottomPanel()->formatBox->mapToGlobal(QPoint(0, 0));
     QCOMPARE(chooser->frameGeometry().left(), panelTopLeft.x());
     QCOMPARE(chooser->frameGeometry().bottom() + 1, panelTopLeft.y());
-    QCOMPARE(chooser->frameGeometry().width(), w->bottomPanel->formatBox->width());
+    QCOMPARE(chooser->frameGeometry().width(), parts(w).bottomPanel()->formatBox->width());
 
     auto clickItem = [](QTreeWidget *tree, const QString &text) {
         const QList<QTreeWidgetItem *> found = tree->findItems(text, Qt::MatchExactly);
@@ -1286,11 +1287,11 @@ void TestBatch::presetChooserRewritesFormatBox()
     clickItem(chooser->formatTree, QStringLiteral("WAV"));
     clickItem(chooser->presetTree, QStringLiteral("Audio CD"));
     QCOMPARE(w->settings().preset.caption, QStringLiteral("Audio CD"));
-    QCOMPARE(w->bottomPanel->formatBox->text(), QStringLiteral(" WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)"));
+    QCOMPARE(parts(w).bottomPanel()->formatBox->text(), QStringLiteral(" WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)"));
     QTRY_VERIFY(!chooser->isDroppedDown());
 
     // Its arrow picture opens it too.
-    const QPoint arrow = w->bottomPanel->formatBoxArrow->mapTo(w.get(), QPoint(8, 8));
+    const QPoint arrow = parts(w).bottomPanel()->formatBoxArrow->mapTo(w.get(), QPoint(8, 8));
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, arrow);
     QTRY_VERIFY(chooser->isDroppedDown());
     QTest::keyClick(chooser, Qt::Key_Escape);
@@ -1309,20 +1310,20 @@ void TestBatch::encoderOptionsRewriteFormatBox()
 {
     auto w = makeWindow({});
     w->settings().preset = presetNamed(QStringLiteral("CD quality"));
-    w->bottomPanel->updateFormatBox();
-    const QString before = w->bottomPanel->formatBox->text();
+    parts(w).bottomPanel()->updateFormatBox();
+    const QString before = parts(w).bottomPanel()->formatBox->text();
     DialogDriver driver;
 
     // Cancel changes nothing.
-    w->bottomPanel->showEncoderOptions();
-    QCOMPARE(w->bottomPanel->formatBox->text(), before);
+    parts(w).bottomPanel()->showEncoderOptions();
+    QCOMPARE(parts(w).bottomPanel()->formatBox->text(), before);
     QCOMPARE(w->settings().preset.caption, QStringLiteral("CD quality"));
 
     // The button runs the same command; "Ok" with another bitrate renames it.
     driver.bitratePick = QStringLiteral("256");
-    w->bottomPanel->encoderOptionsButton->click();
+    parts(w).bottomPanel()->encoderOptionsButton->click();
     QCOMPARE(w->settings().preset.bitrate, QStringLiteral("256"));
-    QCOMPARE(w->bottomPanel->formatBox->text(), QStringLiteral(" MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)"));
+    QCOMPARE(parts(w).bottomPanel()->formatBox->text(), QStringLiteral(" MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)"));
 }
 
 // ---------------------------------------------------------------------------

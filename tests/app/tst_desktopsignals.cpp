@@ -6,6 +6,7 @@
 #include "desktop/endnotification.h"
 #include "desktop/launcherprogress.h"
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "listview/conversionlist.h"
 #include "list/conversionlistmodel.h"
 #include "testsupport.h"
@@ -146,7 +147,7 @@ std::unique_ptr<MainWindow> TestDesktopSignals::windowWith(int count)
         e.title = QFileInfo(e.fileName).completeBaseName();
         e.audioTracks << QStringLiteral("Track 1");
         e.hasVideo = true;
-        w->conversionList->fileModel()->appendRow(e);
+        parts(w).conversionList()->fileModel()->appendRow(e);
     }
     return w;
 }
@@ -156,7 +157,7 @@ bool TestDesktopSignals::runBatch(MainWindow &w)
     QTimer boxes;
     QStringList texts;
     QsTest::closeMessageBoxes(boxes, texts);
-    QSignalSpy finished(w.batch, &BatchDriver::finished);
+    QSignalSpy finished(parts(w).batch(), &BatchDriver::finished);
     w.convert();
     return finished.wait(120000) && QTest::qWaitFor([&] { return !texts.isEmpty(); }, 20000);
 }
@@ -165,8 +166,8 @@ void TestDesktopSignals::notificationAtTheEnd()
 {
     auto w = windowWith(1);
     QVERIFY(!w->isActiveWindow());
-    QSignalSpy shown(w->endNotification, &EndNotification::shown);
-    QSignalSpy folder(w->endNotification, &EndNotification::folderRequested);
+    QSignalSpy shown(parts(w).endNotification(), &EndNotification::shown);
+    QSignalSpy folder(parts(w).endNotification(), &EndNotification::folderRequested);
     QVERIFY(runBatch(*w));
     QVERIFY(!shown.isEmpty() || shown.wait(20000));
 
@@ -195,7 +196,7 @@ void TestDesktopSignals::notificationAtTheEnd()
              shown.at(0).at(0).toUInt());
 
     // The user clicks the next one: the output folder opens.
-    w->endNotification->show(QStringLiteral("Conversion process completed"), QStringLiteral("1 converted, 0 skipped, 0 failed"),
+    parts(w).endNotification()->show(QStringLiteral("Conversion process completed"), QStringLiteral("1 converted, 0 skipped, 0 failed"),
                              m_out);
     QVERIFY(shown.wait(20000));
     QTRY_COMPARE_WITH_TIMEOUT(dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}).out.trimmed(),
@@ -257,7 +258,7 @@ void TestDesktopSignals::silentWhileInFront()
     dunstctl({QStringLiteral("close-all")});
     QTRY_COMPARE_WITH_TIMEOUT(dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}), QStringLiteral("0"), 10000);
     const QString before = dunstctl({QStringLiteral("count"), QStringLiteral("history")});
-    QSignalSpy shown(w->endNotification, &EndNotification::shown);
+    QSignalSpy shown(parts(w).endNotification(), &EndNotification::shown);
     QVERIFY(runBatch(*w));
     QTest::qWait(500);
     QVERIFY(shown.isEmpty());
@@ -296,12 +297,12 @@ int batchWithoutBus(int argc, char *argv[])
     e.title = QStringLiteral("clip0");
     e.audioTracks << QStringLiteral("Track 1");
     e.hasVideo = true;
-    w.conversionList->fileModel()->appendRow(e);
-    QSignalSpy shown(w.endNotification, &EndNotification::shown);
+    parts(w).conversionList()->fileModel()->appendRow(e);
+    QSignalSpy shown(parts(w).endNotification(), &EndNotification::shown);
     QTimer boxes;
     QStringList texts;
     QsTest::closeMessageBoxes(boxes, texts);
-    QSignalSpy finished(w.batch, &BatchDriver::finished);
+    QSignalSpy finished(parts(w).batch(), &BatchDriver::finished);
     w.convert();
     if (!finished.wait(120000) || !QTest::qWaitFor([&] { return !texts.isEmpty(); }, 20000))
         return 4;

@@ -9,6 +9,7 @@
 #include "window/bottompanel.h"
 #include "window/listpanel.h"
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "window/maintoolbar.h"
 #include "window/playerpanel.h"
 #include "window/encoderoptionsdialog.h"
@@ -202,7 +203,7 @@ void TestLayouts::windows()
     problems << problemsIn(&w);
     keepShot(&w, language, QStringLiteral("main"));
 
-    SettingsDialog *settings = w.settingsDialog;
+    SettingsDialog *settings = parts(w).settingsDialog();
     settings->show();
     QVERIFY(QTest::qWaitForWindowExposed(settings));
     for (int i = 0; i < settings->pageTree->topLevelItemCount(); ++i) {
@@ -213,7 +214,7 @@ void TestLayouts::windows()
     }
     settings->hide();
 
-    EncoderOptionsDialog *options = w.bottomPanel->encoderOptionsDialog;
+    EncoderOptionsDialog *options = parts(w).bottomPanel()->encoderOptionsDialog;
     options->show();
     QVERIFY(QTest::qWaitForWindowExposed(options));
     problems << problemsIn(options);
@@ -242,18 +243,18 @@ void TestLayouts::rightToLeft()
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The toolbar runs from the right.
         QList<QWidget *> buttons;
-        for (QAction *a : w.mainToolBar->actions())
-            if (QWidget *b = w.mainToolBar->widgetForAction(a); b && b->isVisible())
+        for (QAction *a : parts(w).mainToolBar()->actions())
+            if (QWidget *b = parts(w).mainToolBar()->widgetForAction(a); b && b->isVisible())
                 buttons << b;
         QVERIFY(buttons.size() > 2);
         QVERIFY(buttons.first()->x() > buttons.last()->x());
         // The list and the preview change sides.
-        const int list = w.listPanel->mapTo(&w, QPoint(0, 0)).x();
-        const int player = w.playerPanel->mapTo(&w, QPoint(0, 0)).x();
+        const int list = parts(w).listPanel()->mapTo(&w, QPoint(0, 0)).x();
+        const int player = parts(w).playerPanel()->mapTo(&w, QPoint(0, 0)).x();
         QVERIFY2(list > player, qPrintable(QStringLiteral("list at %1, preview at %2").arg(list).arg(player)));
         // The bottom panel's controls mirror too: the output folder's label
         // sits right of its field.
-        BottomPanel *bottom = w.bottomPanel;
+        BottomPanel *bottom = parts(w).bottomPanel();
         QVERIFY(bottom->outputFolderLabel->x() > bottom->outputFolderEdit->x());
         const QStringList problems = problemsIn(&w);
         keepShot(&w, QStringLiteral("rtl"), QStringLiteral("main"));

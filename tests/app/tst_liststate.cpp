@@ -7,6 +7,7 @@
 #include "runs/liststate.h"
 #include "runs/liststore.h"
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "batch/partfile.h"
 #include "batch/restoredoutputs.h"
 #include "runs/session.h"
@@ -89,10 +90,10 @@ int runKilledWindow(const QStringList &args)
                  + args.mid(2));
     w.settings().askOverwrite = false;
     w.keepList(folder);
-    ConversionListModel *model = w.conversionList->fileModel();
+    ConversionListModel *model = parts(w).conversionList()->fileModel();
     QElapsedTimer clock;
     clock.start();
-    while ((model->count() < args.size() - 2 || w.busy) && clock.elapsed() < 60000)
+    while ((model->count() < args.size() - 2 || w.isBusy()) && clock.elapsed() < 60000)
         QTest::qWait(20);
     w.convert();
     QTest::qWait(600000);
@@ -377,12 +378,12 @@ void TestListState::windowRestoresList()
     {
         MainWindow w(QStringList{});
         w.keepList(m_folder);
-        const ConversionListModel *m = w.conversionList->fileModel();
+        const ConversionListModel *m = parts(w).conversionList()->fileModel();
         QCOMPARE(m->count(), 2);
         QCOMPARE(m->state(1), RowState::Failed);
         QCOMPARE(m->statusDetail(1), QStringLiteral("disk full"));
         QCOMPARE(m->audioIndex(0), 1);
-        QCOMPARE(w.bottomPanel->statusLine->text(), QStringLiteral("1 video of the saved list is gone; it was left out"));
+        QCOMPARE(parts(w).bottomPanel()->statusLine->text(), QStringLiteral("1 video of the saved list is gone; it was left out"));
         // The output of the Done row never existed: it needs converting again.
         QTRY_COMPARE_WITH_TIMEOUT(m->state(0), RowState::Ready, 20000);
         QCOMPARE(m->statusDetail(0), QStringLiteral("the output is gone"));
@@ -496,7 +497,7 @@ void TestListState::killedInMidBatchResumes()
     MainWindow w(QStringList{QStringLiteral("-f"), QStringLiteral("mp3"), QStringLiteral("-o"), out,
                              QStringLiteral("-j"), QStringLiteral("1")});
     w.keepList(m_folder);
-    ConversionListModel *m = w.conversionList->fileModel();
+    ConversionListModel *m = parts(w).conversionList()->fileModel();
     QCOMPARE(rowsOf(m), (QStringList{QStringLiteral("a.mkv=Done!"), QStringLiteral("b.mkv=Done!"),
                                      QStringLiteral("long.mkv=Ready!")}));
     QTRY_VERIFY_WITH_TIMEOUT(!w.restoredOutputsCheck()->isRunning(), 60000);
@@ -506,13 +507,13 @@ void TestListState::killedInMidBatchResumes()
     QTimer boxes;
     QStringList texts;
     QsTest::closeMessageBoxes(boxes, texts);
-    QSignalSpy finished(w.batch, &BatchDriver::finished);
+    QSignalSpy finished(parts(w).batch(), &BatchDriver::finished);
     w.convert();
     QVERIFY(finished.wait(300000));
     QTRY_VERIFY(!texts.isEmpty());
-    QCOMPARE(w.batch->summary().converted, 1);
-    QCOMPARE(w.batch->summary().skipped, 2);
-    QCOMPARE(w.batch->summary().failed, 0);
+    QCOMPARE(parts(w).batch()->summary().converted, 1);
+    QCOMPARE(parts(w).batch()->summary().skipped, 2);
+    QCOMPARE(parts(w).batch()->summary().failed, 0);
     QCOMPARE(rowsOf(m), (QStringList{QStringLiteral("a.mkv=Done!"), QStringLiteral("b.mkv=Done!"),
                                      QStringLiteral("long.mkv=Done!")}));
     // Nothing done twice, every output whole, no temporary file left.

@@ -2,6 +2,7 @@
 // menus, enabling during work, help and the companion launcher.
 
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "player/playercontrol.h"
 #include "batch/batchdriver.h"
 #include "window/bottompanel.h"
@@ -208,10 +209,10 @@ void TestMainform::pendingListsAtStart()
 {
     // The window reads the command line it is given, not the process's.
     MainWindow w({});
-    QVERIFY(w.arguments.isEmpty());
-    QVERIFY(!w.automatic);
-    QVERIFY(!w.busy);
-    QVERIFY(!w.batch->isRunning());
+    QVERIFY(parts(w).arguments().isEmpty());
+    QVERIFY(!w.isAutomatic());
+    QVERIFY(!w.isBusy());
+    QVERIFY(!parts(w).batch()->isRunning());
     QVERIFY(!w.isTerminated());
 }
 
@@ -220,10 +221,10 @@ void TestMainform::caption()
     MainWindow w({});
     const QString version = QString::fromUtf8(VersionInfo::FileVersion);
     QCOMPARE(w.windowTitle(), QString::fromUtf8(VersionInfo::ProductName) + QLatin1Char(' ') + version);
-    QCOMPARE(w.versionNumber, version);
-    QVERIFY(w.updateCheck);
-    QCOMPARE(w.versionNumber, w.updateCheck->fileVersion());
-    QCOMPARE(w.updateCheck->productName(), QString::fromUtf8(VersionInfo::ProductName));
+    QCOMPARE(w.versionNumber(), version);
+    QVERIFY(parts(w).updateCheck());
+    QCOMPARE(w.versionNumber(), parts(w).updateCheck()->fileVersion());
+    QCOMPARE(parts(w).updateCheck()->productName(), QString::fromUtf8(VersionInfo::ProductName));
     QCOMPARE(version.count(QLatin1Char('.')), 3);
 }
 
@@ -233,20 +234,20 @@ void TestMainform::designSize()
     // The area below the menu bar has the design size.
     QCOMPARE(w.width(), 914);
     QCOMPARE(w.height() - w.menuBar()->sizeHint().height(), 530);
-    QCOMPARE(w.playerPanel->width(), 319);
-    QCOMPARE(w.bottomPanel->height(), 115);
-    QCOMPARE(w.mainToolBar->height(), 52);
+    QCOMPARE(parts(w).playerPanel()->width(), 319);
+    QCOMPARE(parts(w).bottomPanel()->height(), 115);
+    QCOMPARE(parts(w).mainToolBar()->height(), 52);
     QCOMPARE(w.palette().color(QPalette::Window), QColor(249, 249, 249));
-    QCOMPARE(w.mainToolBar->iconSize(), QSize(32, 32));
-    QCOMPARE(w.mainToolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    QCOMPARE(w.bottomPanel->outputFolderButton->toolTip(), QStringLiteral("Select Output Folder"));
-    QCOMPARE(w.bottomPanel->facebookButton->toolTip(), QStringLiteral("Follow us on Facebook"));
-    QCOMPARE(w.bottomPanel->twitterButton->toolTip(), QStringLiteral("Follow us on Twitter"));
-    QCOMPARE(w.playerPanel->timeLabel()->text(), QStringLiteral("00:00:00 / 00:00:00"));
-    QCOMPARE(w.playerPanel->playTimer()->interval(), 50);
-    QVERIFY(!w.playerPanel->playTimer()->isActive());
-    QVERIFY(!w.noVideoImage->isVisibleTo(&w));
-    QCOMPARE(w.noVideoImage->pixmap().deviceIndependentSize(), QSizeF(100, 62));
+    QCOMPARE(parts(w).mainToolBar()->iconSize(), QSize(32, 32));
+    QCOMPARE(parts(w).mainToolBar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(parts(w).bottomPanel()->outputFolderButton->toolTip(), QStringLiteral("Select Output Folder"));
+    QCOMPARE(parts(w).bottomPanel()->facebookButton->toolTip(), QStringLiteral("Follow us on Facebook"));
+    QCOMPARE(parts(w).bottomPanel()->twitterButton->toolTip(), QStringLiteral("Follow us on Twitter"));
+    QCOMPARE(parts(w).playerPanel()->timeLabel()->text(), QStringLiteral("00:00:00 / 00:00:00"));
+    QCOMPARE(parts(w).playerPanel()->playTimer()->interval(), 50);
+    QVERIFY(!parts(w).playerPanel()->playTimer()->isActive());
+    QVERIFY(!parts(w).noVideoImage()->isVisibleTo(&w));
+    QCOMPARE(parts(w).noVideoImage()->pixmap().deviceIndependentSize(), QSizeF(100, 62));
 
     // Widening stretches the stretching controls and keeps the right ones
     // at their distance from the right edge.
@@ -254,22 +255,22 @@ void TestMainform::designSize()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // Toolbar, side panel and bottom panel share the 530 pixels below the
     // menu bar: 52 + 363 + 115.
-    QCOMPARE(w.mainToolBar->height(), 52);
-    QCOMPARE(w.playerPanel->height(), 363);
-    QCOMPARE(w.listPanel->height(), 363);
-    const int progress = w.bottomPanel->progressBar->width(), path = w.bottomPanel->outputFolderEdit->width();
-    const int fromRight = w.bottomPanel->width() - w.bottomPanel->openFolderButton->x();
-    const int formatX = w.bottomPanel->formatBox->x(), labelX = w.bottomPanel->outputFolderLabel->x();
+    QCOMPARE(parts(w).mainToolBar()->height(), 52);
+    QCOMPARE(parts(w).playerPanel()->height(), 363);
+    QCOMPARE(parts(w).listPanel()->height(), 363);
+    const int progress = parts(w).bottomPanel()->progressBar->width(), path = parts(w).bottomPanel()->outputFolderEdit->width();
+    const int fromRight = parts(w).bottomPanel()->width() - parts(w).bottomPanel()->openFolderButton->x();
+    const int formatX = parts(w).bottomPanel()->formatBox->x(), labelX = parts(w).bottomPanel()->outputFolderLabel->x();
     w.resize(w.width() + 200, w.height() + 50);
-    QTRY_COMPARE(w.bottomPanel->progressBar->width(), progress + 200);
-    QCOMPARE(w.bottomPanel->outputFolderEdit->width(), path + 200);
-    QCOMPARE(w.bottomPanel->width() - w.bottomPanel->openFolderButton->x(), fromRight);
-    QCOMPARE(w.bottomPanel->formatBox->x(), formatX);
-    QCOMPARE(w.bottomPanel->outputFolderLabel->x(), labelX);
-    QCOMPARE(w.playerPanel->width(), 319);
-    QCOMPARE(w.bottomPanel->height(), 115);
+    QTRY_COMPARE(parts(w).bottomPanel()->progressBar->width(), progress + 200);
+    QCOMPARE(parts(w).bottomPanel()->outputFolderEdit->width(), path + 200);
+    QCOMPARE(parts(w).bottomPanel()->width() - parts(w).bottomPanel()->openFolderButton->x(), fromRight);
+    QCOMPARE(parts(w).bottomPanel()->formatBox->x(), formatX);
+    QCOMPARE(parts(w).bottomPanel()->outputFolderLabel->x(), labelX);
+    QCOMPARE(parts(w).playerPanel()->width(), 319);
+    QCOMPARE(parts(w).bottomPanel()->height(), 115);
     // The down arrow stays at the format panel's right end.
-    QCOMPARE(w.bottomPanel->formatBoxArrow->geometry().right() + 3, w.bottomPanel->formatBox->width() - 1);
+    QCOMPARE(parts(w).bottomPanel()->formatBoxArrow->geometry().right() + 3, parts(w).bottomPanel()->formatBox->width() - 1);
 }
 
 void TestMainform::actions_data()
@@ -361,30 +362,30 @@ void TestMainform::menus()
              (QStringList{"Add Video", "Add Folder", "Remove", "Clear All", "-", "File Properties",
                           "-", "E&xit"}));
     QCOMPARE(menuTexts(top[1]->menu()), (QStringList{"Convert", "Stop", "-", "Settings"}));
-    QCOMPARE(top[2]->menu()->actions(), w.companionActions);
-    QCOMPARE(w.companionActions.size(), 8);
+    QCOMPARE(top[2]->menu()->actions(), parts(w).companionActions());
+    QCOMPARE(parts(w).companionActions().size(), 8);
     QCOMPARE(menuTexts(top[3]->menu()), (QStringList{"Help", "-", "Check Updates"}));
-    QCOMPARE(menuTexts(w.listContextMenu),
+    QCOMPARE(menuTexts(parts(w).listContextMenu()),
              (QStringList{"Add Video", "Remove", "Clear All", "File Properties", "-", "Convert",
                           "Help"}));
     // Menus, toolbar and context menu share the very same actions.
-    QCOMPARE(top[0]->menu()->actions().first(), w.addFileAction);
-    QCOMPARE(w.listContextMenu->actions().first(), w.addFileAction);
-    const QList<QAction *> tb = w.mainToolBar->actions();
+    QCOMPARE(top[0]->menu()->actions().first(), parts(w).addFileAction());
+    QCOMPARE(parts(w).listContextMenu()->actions().first(), parts(w).addFileAction());
+    const QList<QAction *> tb = parts(w).mainToolBar()->actions();
     QCOMPARE(tb.size(), 10);
-    QCOMPARE(tb[0], w.addFileAction);
-    QCOMPARE(tb[1], w.addFolderAction);
-    QCOMPARE(tb[2], w.removeAction);
-    QCOMPARE(tb[3], w.clearAction);
+    QCOMPARE(tb[0], parts(w).addFileAction());
+    QCOMPARE(tb[1], parts(w).addFolderAction());
+    QCOMPARE(tb[2], parts(w).removeAction());
+    QCOMPARE(tb[3], parts(w).clearAction());
     QVERIFY(tb[4]->isSeparator());
-    QCOMPARE(tb[5], w.convertAction);
-    QCOMPARE(tb[6], w.stopConvertAction);
+    QCOMPARE(tb[5], parts(w).convertAction());
+    QCOMPARE(tb[6], parts(w).stopConvertAction());
     QVERIFY(tb[7]->isSeparator());
-    QCOMPARE(tb[8], w.settingsAction);
-    QCOMPARE(tb[9], w.helpAction);
-    QCOMPARE(w.playerPanel->transportToolBar()->actions(), (QList<QAction *>{w.previousAction, w.playAction,
-                                                      w.pauseAction, w.playerStopAction,
-                                                      w.nextAction}));
+    QCOMPARE(tb[8], parts(w).settingsAction());
+    QCOMPARE(tb[9], parts(w).helpAction());
+    QCOMPARE(parts(w).playerPanel()->transportToolBar()->actions(), (QList<QAction *>{parts(w).previousAction(), parts(w).playAction(),
+                                                      parts(w).pauseAction(), parts(w).playerStopAction(),
+                                                      parts(w).nextAction()}));
 }
 
 void TestMainform::keyboard_data()
@@ -421,24 +422,24 @@ void TestMainform::keyboard()
     MainWindow w({});
     QWidget *view = w.listView(); // the conversion list made at start-up
     QVERIFY(view);
-    w.bottomPanel->outputFolderEdit->setEnabled(true);
-    w.bottomPanel->outputFolderEdit->setText(QStringLiteral("/music/out"));
+    parts(w).bottomPanel()->outputFolderEdit->setEnabled(true);
+    parts(w).bottomPanel()->outputFolderEdit->setText(QStringLiteral("/music/out"));
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     // Count the runs instead of running the handlers.
     QMap<QString, int> runs;
     for (QAction *a : w.allActions()) {
-        for (QObject *receiver : {static_cast<QObject *>(&w), static_cast<QObject *>(w.intake),
-                                  static_cast<QObject *>(w.playerPanel), static_cast<QObject *>(w.bottomPanel)})
+        for (QObject *receiver : {static_cast<QObject *>(&w), static_cast<QObject *>(parts(w).intake()),
+                                  static_cast<QObject *>(parts(w).playerPanel()), static_cast<QObject *>(parts(w).bottomPanel())})
             QObject::disconnect(a, &QAction::triggered, receiver, nullptr);
         QObject::connect(a, &QAction::triggered, &w, [&runs, a] { ++runs[a->objectName()]; });
     }
-    QWidget *target = inPathBox ? static_cast<QWidget *>(w.bottomPanel->outputFolderEdit) : view;
+    QWidget *target = inPathBox ? static_cast<QWidget *>(parts(w).bottomPanel()->outputFolderEdit) : view;
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
     if (inPathBox)
-        w.bottomPanel->outputFolderEdit->setCursorPosition(0);
+        parts(w).bottomPanel()->outputFolderEdit->setCursorPosition(0);
 
     QTest::keySequence(target, keys);
     if (action.isEmpty())
@@ -446,12 +447,12 @@ void TestMainform::keyboard()
     else
         QCOMPARE(runs, (QMap<QString, int>{{action, 1}}));
     if (inPathBox && keys == QKeySequence(QKeySequence::Delete)) {
-        QCOMPARE(w.bottomPanel->outputFolderEdit->text(), QStringLiteral("music/out"));
+        QCOMPARE(parts(w).bottomPanel()->outputFolderEdit->text(), QStringLiteral("music/out"));
         // The typed folder is the output folder at once, focus still in the box.
         QCOMPARE(w.settings().outputFolder, QStringLiteral("music/out"));
     }
     if (inPathBox && keys == QKeySequence(QStringLiteral("Ctrl+A")))
-        QCOMPARE(w.bottomPanel->outputFolderEdit->selectedText(), QStringLiteral("/music/out"));
+        QCOMPARE(parts(w).bottomPanel()->outputFolderEdit->selectedText(), QStringLiteral("/music/out"));
 }
 
 void TestMainform::enableControls()
@@ -460,24 +461,24 @@ void TestMainform::enableControls()
     auto *view = new QWidget;
     w.setListView(view);
     QCOMPARE(w.listView(), view);
-    QCOMPARE(view->parentWidget(), w.listPanel);
+    QCOMPARE(view->parentWidget(), parts(w).listPanel());
 
     w.enableControls(false);
     QVERIFY(!view->isEnabled());
-    QVERIFY(!w.bottomPanel->formatBox->isEnabled());
-    QVERIFY(!w.bottomPanel->formatBoxArrow->isEnabled());
-    QVERIFY(!w.bottomPanel->outputFolderEdit->isEnabled());
-    QVERIFY(!w.bottomPanel->encoderOptionsButton->isEnabled()); // follows its action
-    QVERIFY(w.stopConvertAction->isEnabled());
-    QVERIFY(w.bottomPanel->openFolderButton->isEnabled()); // not an editing control
+    QVERIFY(!parts(w).bottomPanel()->formatBox->isEnabled());
+    QVERIFY(!parts(w).bottomPanel()->formatBoxArrow->isEnabled());
+    QVERIFY(!parts(w).bottomPanel()->outputFolderEdit->isEnabled());
+    QVERIFY(!parts(w).bottomPanel()->encoderOptionsButton->isEnabled()); // follows its action
+    QVERIFY(parts(w).stopConvertAction()->isEnabled());
+    QVERIFY(parts(w).bottomPanel()->openFolderButton->isEnabled()); // not an editing control
 
     w.enableControls(true);
     QVERIFY(view->isEnabled());
-    QVERIFY(w.bottomPanel->formatBox->isEnabled());
-    QVERIFY(w.bottomPanel->formatBoxArrow->isEnabled());
-    QVERIFY(w.bottomPanel->outputFolderEdit->isEnabled());
-    QVERIFY(w.bottomPanel->encoderOptionsButton->isEnabled());
-    QVERIFY(!w.stopConvertAction->isEnabled());
+    QVERIFY(parts(w).bottomPanel()->formatBox->isEnabled());
+    QVERIFY(parts(w).bottomPanel()->formatBoxArrow->isEnabled());
+    QVERIFY(parts(w).bottomPanel()->outputFolderEdit->isEnabled());
+    QVERIFY(parts(w).bottomPanel()->encoderOptionsButton->isEnabled());
+    QVERIFY(!parts(w).stopConvertAction()->isEnabled());
 }
 
 void TestMainform::placeholders()
@@ -486,12 +487,12 @@ void TestMainform::placeholders()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // The preview player made at start-up has taken the placeholder's place.
-    QWidget *player = w.playerPanel->player();
+    QWidget *player = parts(w).playerPanel()->player();
     QVERIFY(player);
-    QCOMPARE(player->parentWidget(), w.playerPanel);
+    QCOMPARE(player->parentWidget(), parts(w).playerPanel());
     QCOMPARE(player->geometry(), QRect(0, 0, 319, 200));
     QVERIFY(player->isVisible());
-    QVERIFY(!w.playerPanel->placeholder()->isVisible());
+    QVERIFY(!parts(w).playerPanel()->placeholder()->isVisible());
 
     // A list view put in later fills the panel, is switched with the other
     // editing controls and takes the focus.
@@ -502,15 +503,15 @@ void TestMainform::placeholders()
     QVERIFY(!view->isEnabled());
     w.enableControls(true);
     QVERIFY(view->isEnabled());
-    QTRY_COMPARE(view->geometry(), w.listPanel->rect());
+    QTRY_COMPARE(view->geometry(), parts(w).listPanel()->rect());
 
     // Slider positions are 0..100.00.
-    w.playerPanel->setSliderPosition(25.0);
-    QCOMPARE(w.playerPanel->sliderPosition(), 25.0);
-    w.playerPanel->setSliderPosition(33.33);
-    QCOMPARE(w.playerPanel->sliderPosition(), 33.33);
-    w.playerPanel->setSliderPosition(150);
-    QCOMPARE(w.playerPanel->sliderPosition(), 100.0);
+    parts(w).playerPanel()->setSliderPosition(25.0);
+    QCOMPARE(parts(w).playerPanel()->sliderPosition(), 25.0);
+    parts(w).playerPanel()->setSliderPosition(33.33);
+    QCOMPARE(parts(w).playerPanel()->sliderPosition(), 33.33);
+    parts(w).playerPanel()->setSliderPosition(150);
+    QCOMPARE(parts(w).playerPanel()->sliderPosition(), 100.0);
 }
 
 void TestMainform::closeRefusedWhileBusy()
@@ -518,7 +519,7 @@ void TestMainform::closeRefusedWhileBusy()
     MainWindow w({});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.busy = true;
+    parts(w).setBusy(true);
     SeenBox box;
     answerNextBox(&box);
     QVERIFY(!w.close());
@@ -528,7 +529,7 @@ void TestMainform::closeRefusedWhileBusy()
     QCOMPARE(box.icon, QMessageBox::Warning);
     QVERIFY(w.isVisible());
 
-    w.busy = false;
+    parts(w).setBusy(false);
     QVERIFY(w.close());
 }
 
@@ -550,14 +551,14 @@ void TestMainform::exitActionCloses()
     MainWindow w({});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.busy = true;
+    parts(w).setBusy(true);
     SeenBox box;
     answerNextBox(&box);
-    w.fileExitAction->trigger();
+    parts(w).fileExitAction()->trigger();
     QTRY_VERIFY(box.seen);
     QVERIFY(w.isVisible());
-    w.busy = false;
-    w.fileExitAction->trigger();
+    parts(w).setBusy(false);
+    parts(w).fileExitAction()->trigger();
     QVERIFY(!w.isVisible());
 }
 
@@ -565,14 +566,14 @@ void TestMainform::helpMissing()
 {
     MainWindow w({});
     // By default the manual is looked for beside the program.
-    QCOMPARE(w.helpFile, QDir(QCoreApplication::applicationDirPath()).filePath("brantik.html"));
-    w.helpFile = QDir(m_dir).filePath(QStringLiteral("nowhere/brantik.html"));
+    QCOMPARE(w.helpFile(), QDir(QCoreApplication::applicationDirPath()).filePath("brantik.html"));
+    w.setHelpFile(QDir(m_dir).filePath(QStringLiteral("nowhere/brantik.html")));
     m_urls.urls.clear();
     SeenBox box;
     answerNextBox(&box);
-    w.helpAction->trigger();
+    parts(w).helpAction()->trigger();
     QVERIFY(box.seen);
-    QCOMPARE(box.text, QStringLiteral("Unable to open help file ") + w.helpFile);
+    QCOMPARE(box.text, QStringLiteral("Unable to open help file ") + w.helpFile());
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY(m_urls.urls.isEmpty());
 }
@@ -583,11 +584,11 @@ void TestMainform::helpPresent()
     const QString manual = QDir(qEnvironmentVariable("QS_BUILD_DIR")).filePath("brantik.html");
     QVERIFY2(QFile::exists(manual), qPrintable(manual));
     MainWindow w({});
-    w.helpFile = manual;
+    w.setHelpFile(manual);
     m_urls.urls.clear();
     SeenBox box;
     answerNextBox(&box, 5);
-    w.helpAction->trigger();
+    parts(w).helpAction()->trigger();
     QTest::qWait(100);
     QVERIFY(!box.seen);
     QCOMPARE(m_urls.urls, (QList<QUrl>{QUrl::fromLocalFile(manual)}));
@@ -606,7 +607,7 @@ void TestMainform::companionAbsent()
     m_urls.urls.clear();
     SeenBox box;
     answerNextBox(&box);
-    w.companionActions.at(2)->trigger();
+    parts(w).companionActions().at(2)->trigger();
     QVERIFY(box.seen);
     QCOMPARE(box.text, componentNotInstalledText());
     QCOMPARE(box.text, QStringLiteral("Component not installed.\nPlease download and install it from our site."));
@@ -636,7 +637,7 @@ void TestMainform::companionPresent()
     m_urls.urls.clear();
     SeenBox box;
     answerNextBox(&box, 5);
-    w.companionActions.at(0)->trigger();
+    parts(w).companionActions().at(0)->trigger();
     // Started with one empty argument; no message, no web page.
     auto readMarker = [&marker] {
         QFile f(marker);
@@ -673,8 +674,8 @@ void TestMainform::socialButtons()
 {
     MainWindow w({});
     m_urls.urls.clear();
-    w.bottomPanel->facebookButton->click();
-    w.bottomPanel->twitterButton->click();
+    parts(w).bottomPanel()->facebookButton->click();
+    parts(w).bottomPanel()->twitterButton->click();
     QCOMPARE(m_urls.urls.size(), 2);
     QVERIFY(m_urls.urls[0].host().contains(QStringLiteral("facebook")));
     QVERIFY(m_urls.urls[1].host().contains(QStringLiteral("twitter")));
@@ -685,16 +686,16 @@ void TestMainform::settingsWindowNonModal()
     MainWindow w({});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.settingsDialog);
-    QVERIFY(!w.settingsDialog->isVisible());
-    w.settingsAction->trigger();
-    QVERIFY(w.settingsDialog->isVisible());
-    QVERIFY(!w.settingsDialog->isModal());
+    QVERIFY(parts(w).settingsDialog());
+    QVERIFY(!parts(w).settingsDialog()->isVisible());
+    parts(w).settingsAction()->trigger();
+    QVERIFY(parts(w).settingsDialog()->isVisible());
+    QVERIFY(!parts(w).settingsDialog()->isModal());
     QVERIFY(!QApplication::activeModalWidget());
     // A second time only brings the same window forward.
-    w.settingsAction->trigger();
+    parts(w).settingsAction()->trigger();
     QCOMPARE(w.findChildren<SettingsDialog *>().size(), 1);
-    QVERIFY(w.settingsDialog->isVisible());
+    QVERIFY(parts(w).settingsDialog()->isVisible());
 }
 
 void TestMainform::iconCollections()

@@ -2,6 +2,7 @@
 // footer control shows a picture or text, and nothing overlaps.
 
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "batch/batchdriver.h"
 #include "window/bottompanel.h"
 #include "runs/commandline.h"
@@ -74,7 +75,7 @@ void TestMainWindowShot::designSizeShot()
     qInfo("screenshot: %s", qPrintable(out));
 
     // Every toolbar button shows an icon: its centre region is not all one colour.
-    const auto buttons = w.mainToolBar->findChildren<QToolButton *>();
+    const auto buttons = parts(w).mainToolBar()->findChildren<QToolButton *>();
     int checked = 0;
     for (QToolButton *b : buttons) {
         if (!b->isVisible() || !b->defaultAction() || b->defaultAction()->isSeparator())
@@ -108,16 +109,16 @@ void TestMainWindowShot::designSizeShot()
                     return x;
         return -1;
     };
-    const int formatText = textLeft(w.bottomPanel->formatBox), folderText = textLeft(w.bottomPanel->outputFolderEdit);
+    const int formatText = textLeft(parts(w).bottomPanel()->formatBox), folderText = textLeft(parts(w).bottomPanel()->outputFolderEdit);
     QVERIFY(formatText > 0 && folderText > 0);
-    const int blank = w.bottomPanel->formatBox->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int blank = parts(w).bottomPanel()->formatBox->fontMetrics().horizontalAdvance(QLatin1Char(' '));
     QVERIFY2(qAbs(formatText - folderText) <= blank + 1,
              qPrintable(QStringLiteral("%1 / %2").arg(formatText).arg(folderText)));
 
     // Footer controls do not overlap one another.
-    const QList<QWidget *> footer{w.bottomPanel->progressBar, w.bottomPanel->outputFormatLabel, w.bottomPanel->formatBox, w.bottomPanel->encoderOptionsButton,
-                                  w.bottomPanel->outputFolderLabel, w.bottomPanel->outputFolderEdit, w.bottomPanel->openFolderButton, w.bottomPanel->followUsLabel,
-                                  w.bottomPanel->facebookButton, w.bottomPanel->twitterButton};
+    const QList<QWidget *> footer{parts(w).bottomPanel()->progressBar, parts(w).bottomPanel()->outputFormatLabel, parts(w).bottomPanel()->formatBox, parts(w).bottomPanel()->encoderOptionsButton,
+                                  parts(w).bottomPanel()->outputFolderLabel, parts(w).bottomPanel()->outputFolderEdit, parts(w).bottomPanel()->openFolderButton, parts(w).bottomPanel()->followUsLabel,
+                                  parts(w).bottomPanel()->facebookButton, parts(w).bottomPanel()->twitterButton};
     for (int i = 0; i < footer.size(); ++i)
         for (int j = i + 1; j < footer.size(); ++j)
             QVERIFY2(!footer[i]->geometry().intersects(footer[j]->geometry()),
@@ -129,8 +130,8 @@ void TestMainWindowShot::settingsShot()
     MainWindow w({});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.settingsAction->trigger();
-    SettingsDialog *f = w.settingsDialog;
+    parts(w).settingsAction()->trigger();
+    SettingsDialog *f = parts(w).settingsDialog();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     const QDir dir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()));
     QVERIFY(f->grab().save(dir.filePath(QStringLiteral("settings-general.png"))));

@@ -4,6 +4,7 @@
 // use of the stored settings at start and close.
 
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "batch/batchdriver.h"
 #include "window/bottompanel.h"
 #include "runs/commandline.h"
@@ -123,7 +124,7 @@ void TestSettingsform::creation()
     store(QStringLiteral("samefolder"), storedSame ? 1 : 0);
     store(QStringLiteral("openfolder"), storedOpen ? 1 : 0);
     MainWindow w({});
-    SettingsDialog *f = w.settingsDialog;
+    SettingsDialog *f = parts(w).settingsDialog();
     QVERIFY(f);
     QCOMPARE(f->sameFolderBox->isChecked(), sameTicked);
     QCOMPARE(f->openFolderBox->isChecked(), openTicked);
@@ -131,8 +132,8 @@ void TestSettingsform::creation()
     QCOMPARE(w.settings().sameFolder, storedSame);
     QCOMPARE(w.settings().openFolder, openSetting);
     // The main window's output controls are locked while "same folder" is on.
-    QCOMPARE(w.bottomPanel->outputFolderEdit->isEnabled(), !storedSame);
-    QCOMPARE(w.bottomPanel->openFolderButton->isEnabled(), !storedSame);
+    QCOMPARE(parts(w).bottomPanel()->outputFolderEdit->isEnabled(), !storedSame);
+    QCOMPARE(parts(w).bottomPanel()->openFolderButton->isEnabled(), !storedSame);
 }
 
 void TestSettingsform::sameFolderLocksAtRunTime()
@@ -141,8 +142,8 @@ void TestSettingsform::sameFolderLocksAtRunTime()
     MainWindow w({});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.settingsAction->trigger();
-    SettingsDialog *f = w.settingsDialog;
+    parts(w).settingsAction()->trigger();
+    SettingsDialog *f = parts(w).settingsDialog();
     QVERIFY(f->isVisible());
     QVERIFY(f->openFolderBox->isChecked());
 
@@ -152,8 +153,8 @@ void TestSettingsform::sameFolderLocksAtRunTime()
     QVERIFY(!f->openFolderBox->isChecked());
     QVERIFY(!f->openFolderBox->isEnabled());
     QVERIFY(!w.settings().openFolder);
-    QVERIFY(!w.bottomPanel->outputFolderEdit->isEnabled());
-    QVERIFY(!w.bottomPanel->openFolderButton->isEnabled());
+    QVERIFY(!parts(w).bottomPanel()->outputFolderEdit->isEnabled());
+    QVERIFY(!parts(w).bottomPanel()->openFolderButton->isEnabled());
     QVERIFY(f->isVisible());
 
     f->sameFolderBox->click();
@@ -161,8 +162,8 @@ void TestSettingsform::sameFolderLocksAtRunTime()
     QVERIFY(f->openFolderBox->isEnabled());
     QVERIFY(!f->openFolderBox->isChecked()); // unlocked, not ticked again
     QVERIFY(!w.settings().openFolder);
-    QVERIFY(w.bottomPanel->outputFolderEdit->isEnabled());
-    QVERIFY(w.bottomPanel->openFolderButton->isEnabled());
+    QVERIFY(parts(w).bottomPanel()->outputFolderEdit->isEnabled());
+    QVERIFY(parts(w).bottomPanel()->openFolderButton->isEnabled());
 }
 
 void TestSettingsform::switchesWriteSettings_data()
@@ -183,7 +184,7 @@ void TestSettingsform::switchesWriteSettings()
 {
     QFETCH(QString, box);
     MainWindow w({});
-    SettingsDialog *f = w.settingsDialog;
+    SettingsDialog *f = parts(w).settingsDialog();
     auto *check = f->findChild<QCheckBox *>(box);
     QVERIFY(check);
     auto setting = [&box, &w]() -> bool {
@@ -223,14 +224,14 @@ void TestSettingsform::batchEndKeepsOpenFolderLocked()
 {
     store(QStringLiteral("samefolder"), 1);
     MainWindow w({});
-    QVERIFY(!w.bottomPanel->outputFolderEdit->isEnabled());
-    QVERIFY(!w.bottomPanel->openFolderButton->isEnabled());
+    QVERIFY(!parts(w).bottomPanel()->outputFolderEdit->isEnabled());
+    QVERIFY(!parts(w).bottomPanel()->openFolderButton->isEnabled());
     w.enableControls(false);
     w.enableControls(true);
     // The end of a batch enables the output-folder box again; the Open
     // Folder button stays locked.
-    QVERIFY(w.bottomPanel->outputFolderEdit->isEnabled());
-    QVERIFY(!w.bottomPanel->openFolderButton->isEnabled());
+    QVERIFY(parts(w).bottomPanel()->outputFolderEdit->isEnabled());
+    QVERIFY(!parts(w).bottomPanel()->openFolderButton->isEnabled());
 }
 
 void TestSettingsform::pages()
@@ -272,8 +273,8 @@ void TestSettingsform::versionLine()
 
     // In the main window the line carries the program's own version.
     MainWindow w({});
-    QCOMPARE(w.settingsDialog->versionLabel->text(),
-             QStringLiteral("Version ") + w.versionNumber + QStringLiteral(" (") + arch + QLatin1Char(')'));
+    QCOMPARE(parts(w).settingsDialog()->versionLabel->text(),
+             QStringLiteral("Version ") + w.versionNumber() + QStringLiteral(" (") + arch + QLatin1Char(')'));
 }
 
 void TestSettingsform::layout()
@@ -385,7 +386,7 @@ void TestSettingsform::generalPageFits()
         w = std::make_unique<MainWindow>(QStringList{});
     else
         alone = std::make_unique<SettingsDialog>(QStringLiteral("1.0.0.0"), m_settings, nullptr, nullptr);
-    SettingsDialog &f = inMainWindow ? *w->settingsDialog : *alone;
+    SettingsDialog &f = inMainWindow ? *parts(w).settingsDialog() : *alone;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QWidget *page = f.pages->widget(0);
@@ -483,7 +484,7 @@ void TestSettingsform::jobsSetting()
         store(QStringLiteral("jobs"), storedJobs);
     store(QStringLiteral("allformats"), 0);
     MainWindow w({});
-    SettingsDialog *f = w.settingsDialog;
+    SettingsDialog *f = parts(w).settingsDialog();
     QCOMPARE(f->jobsBox->value(), shown);
     QCOMPARE(f->jobsBox->text(), text);
     QCOMPARE(w.settings().jobs, shown);
@@ -509,15 +510,15 @@ void TestSettingsform::okHides()
     MainWindow w({});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.settingsAction->trigger();
-    SettingsDialog *f = w.settingsDialog;
+    parts(w).settingsAction()->trigger();
+    SettingsDialog *f = parts(w).settingsDialog();
     f->askOverwriteBox->click();
     const bool changed = w.settings().askOverwrite;
     f->closeButton->click();
     QVERIFY(!f->isVisible());
     QCOMPARE(w.settings().askOverwrite, changed); // no undo
     // Shown again, it shows the current state.
-    w.settingsAction->trigger();
+    parts(w).settingsAction()->trigger();
     QVERIFY(f->isVisible());
     QCOMPARE(f->askOverwriteBox->isChecked(), changed);
 }
@@ -563,9 +564,9 @@ void TestSettingsform::windowSizeFromSettings()
     MainWindow w({});
     QCOMPARE(w.width(), width == -1 ? designSize.width() : width);
     QCOMPARE(w.height(), height == -1 ? designSize.height() : height);
-    QCOMPARE(w.bottomPanel->outputFolderEdit->text(), out);
-    QCOMPARE(w.bottomPanel->formatBox->text(), formatBoxCaption(w.settings().preset));
-    QVERIFY(!w.bottomPanel->formatBox->text().trimmed().isEmpty());
+    QCOMPARE(parts(w).bottomPanel()->outputFolderEdit->text(), out);
+    QCOMPARE(parts(w).bottomPanel()->formatBox->text(), formatBoxCaption(w.settings().preset));
+    QVERIFY(!parts(w).bottomPanel()->formatBox->text().trimmed().isEmpty());
 }
 
 void TestSettingsform::storedSizeFitsScreen()
@@ -593,9 +594,9 @@ void TestSettingsform::closeWritesSettings()
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.resize(1020, 610);
         QTRY_COMPARE(w.size(), QSize(1020, 610));
-        w.settingsDialog->recurseBox->click();
-        w.settingsDialog->allFormatsBox->click();
-        w.settingsDialog->jobsBox->setValue(3);
+        parts(w).settingsDialog()->recurseBox->click();
+        parts(w).settingsDialog()->allFormatsBox->click();
+        parts(w).settingsDialog()->jobsBox->setValue(3);
         // Nothing is written before the close.
         QVERIFY(!stored(QStringLiteral("width")).isValid());
         QVERIFY(w.close());
@@ -611,22 +612,22 @@ void TestSettingsform::closeWritesSettings()
     // The next start takes the size back.
     MainWindow again({});
     QCOMPARE(again.size(), QSize(1020, 610));
-    QVERIFY(again.settingsDialog->recurseBox->isChecked());
-    QVERIFY(!again.settingsDialog->allFormatsBox->isChecked());
-    QCOMPARE(again.settingsDialog->jobsBox->value(), 3);
+    QVERIFY(parts(again).settingsDialog()->recurseBox->isChecked());
+    QVERIFY(!parts(again).settingsDialog()->allFormatsBox->isChecked());
+    QCOMPARE(parts(again).settingsDialog()->jobsBox->value(), 3);
 
     // A refused close writes nothing.
     init();
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
-    again.busy = true;
+    parts(again).setBusy(true);
     QTimer::singleShot(50, [] {
         if (QWidget *box = QApplication::activeModalWidget())
             box->close();
     });
     QVERIFY(!again.close());
     QVERIFY(!stored(QStringLiteral("width")).isValid());
-    again.busy = false;
+    parts(again).setBusy(false);
 }
 
 void TestSettingsform::endApplicationSavesNothing()
@@ -662,13 +663,13 @@ void TestSettingsform::startupCheck()
     qputenv("QS_UPDATE_SITE", "http://127.0.0.1:9");
     store(QStringLiteral("checkupdates"), checkupdates ? 1 : 0);
     MainWindow w(args);
-    QVERIFY(w.updateCheck);
-    QVERIFY(w.updateCheck->noUpdatesDialog());
+    QVERIFY(parts(w).updateCheck());
+    QVERIFY(parts(w).updateCheck()->noUpdatesDialog());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // The check at start is the quiet one: it turns the "latest version"
     // box off for the rest of the run.
-    QCOMPARE(!w.updateCheck->noUpdatesDialog(), checked);
+    QCOMPARE(!parts(w).updateCheck()->noUpdatesDialog(), checked);
     qunsetenv("QS_UPDATE_SITE");
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "batch/batchdriver.h"
 #include "window/bottompanel.h"
 #include "runs/commandline.h"
@@ -46,8 +47,8 @@ QString place(const QString &source, const QString &dir, const QString &relative
 QStringList listed(MainWindow &w)
 {
     QStringList names;
-    for (int r = 0; r < w.conversionList->fileModel()->count(); ++r)
-        names << w.conversionList->fileModel()->fileName(r);
+    for (int r = 0; r < parts(w).conversionList()->fileModel()->count(); ++r)
+        names << parts(w).conversionList()->fileModel()->fileName(r);
     return names;
 }
 
@@ -135,12 +136,12 @@ private slots:
         const QString mp4 = place(video(), dir.path(), QStringLiteral("folder/phone.mp4"));
         const QString webm = place(video(), dir.path(), QStringLiteral("clip.webm"));
         MainWindow w({b, QStringLiteral("/nowhere/x.txt"), dir.path() + QStringLiteral("/folder"), webm, a});
-        QVERIFY(!w.busy);
+        QVERIFY(!w.isBusy());
         if (allFormats)
             QCOMPARE(listed(w), (QStringList{in, mp4, b, webm, a}));
         else
             QCOMPARE(listed(w), (QStringList{in, b, a}));
-        QCOMPARE(w.conversionList->fileModel()->status(0), QStringLiteral("Ready!"));
+        QCOMPARE(parts(w).conversionList()->fileModel()->status(0), QStringLiteral("Ready!"));
         QSettings(QStringLiteral("Velmora"), QStringLiteral("brantik")).remove(QStringLiteral("Settings/allformats"));
     }
 
@@ -161,15 +162,15 @@ private slots:
         MainWindow w({});
         w.show();
         drop(w, {f2, dir.path() + QStringLiteral("/folder"), f1, far});
-        QTRY_COMPARE(w.conversionList->fileModel()->count(), 3);
-        QTRY_VERIFY(!w.busy);
+        QTRY_COMPARE(parts(w).conversionList()->fileModel()->count(), 3);
+        QTRY_VERIFY(!w.isBusy());
         // Without recursion the sub-folder's file stays out.
         QCOMPARE(listed(w), (QStringList{f2, f1, far}));
 
         w.settings().recurse = true;
         drop(w, {f1, dir.path() + QStringLiteral("/folder")});
-        QTRY_COMPARE(w.conversionList->fileModel()->count(), 4);
-        QTRY_VERIFY(!w.busy);
+        QTRY_COMPARE(parts(w).conversionList()->fileModel()->count(), 4);
+        QTRY_VERIFY(!w.isBusy());
         QCOMPARE(listed(w), (QStringList{f2, f1, far, in}));
     }
 
@@ -180,18 +181,18 @@ private slots:
         for (const char *n : {"r0.mkv", "r1.mkv", "r2.mkv", "r3.mkv", "r4.mkv"})
             files << place(video(), dir.path(), QString::fromLatin1(n));
         MainWindow w(files);
-        QCOMPARE(w.conversionList->fileModel()->count(), 5);
-        auto *sel = w.conversionList->selectionModel();
+        QCOMPARE(parts(w).conversionList()->fileModel()->count(), 5);
+        auto *sel = parts(w).conversionList()->selectionModel();
         sel->clearSelection();
         for (int r : {0, 2, 3})
-            sel->select(w.conversionList->fileModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        w.removeAction->trigger();
+            sel->select(parts(w).conversionList()->fileModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        parts(w).removeAction()->trigger();
         QCOMPARE(listed(w), (QStringList{files[1], files[4]}));
-        w.clearAction->trigger();
-        QCOMPARE(w.conversionList->fileModel()->count(), 0);
+        parts(w).clearAction()->trigger();
+        QCOMPARE(parts(w).conversionList()->fileModel()->count(), 0);
         // Cleared paths may come back.
         drop(w, {files[0]});
-        QTRY_COMPARE(w.conversionList->fileModel()->count(), 1);
+        QTRY_COMPARE(parts(w).conversionList()->fileModel()->count(), 1);
     }
 
     // "File Properties" shows the selected row's file; a double-click beside
@@ -202,17 +203,17 @@ private slots:
         MainWindow w({file});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.conversionList->clearSelection();
-        w.propertiesAction->trigger();
-        QVERIFY(!w.intake->propertiesWindow() || !w.intake->propertiesWindow()->isVisible());
+        parts(w).conversionList()->clearSelection();
+        parts(w).propertiesAction()->trigger();
+        QVERIFY(!parts(w).intake()->propertiesWindow() || !parts(w).intake()->propertiesWindow()->isVisible());
 
-        const QModelIndex row = w.conversionList->fileModel()->index(0, 0);
-        QTest::mouseDClick(w.conversionList->viewport(), Qt::LeftButton, {},
-                           w.conversionList->areaRect(row, AreaCaption, false).center());
-        QVERIFY(w.intake->propertiesWindow());
-        QTRY_VERIFY(w.intake->propertiesWindow()->isVisible());
-        QVERIFY(w.intake->propertiesWindow()->list()->topLevelItemCount() >= 2); // video and audio groups
-        QVERIFY(!w.intake->propertiesWindow()->isModal());
+        const QModelIndex row = parts(w).conversionList()->fileModel()->index(0, 0);
+        QTest::mouseDClick(parts(w).conversionList()->viewport(), Qt::LeftButton, {},
+                           parts(w).conversionList()->areaRect(row, AreaCaption, false).center());
+        QVERIFY(parts(w).intake()->propertiesWindow());
+        QTRY_VERIFY(parts(w).intake()->propertiesWindow()->isVisible());
+        QVERIFY(parts(w).intake()->propertiesWindow()->list()->topLevelItemCount() >= 2); // video and audio groups
+        QVERIFY(!parts(w).intake()->propertiesWindow()->isModal());
     }
 
     // Add Video: several files from the dialog, which starts in and then
@@ -232,9 +233,9 @@ private slots:
             name->setText(QStringLiteral("\"%1\" \"%2\"").arg(a, b));
             QMetaObject::invokeMethod(dlg, "accept");
         });
-        w.addFileAction->trigger();
+        parts(w).addFileAction()->trigger();
         QCOMPARE(startedIn, QDir(dir.path()).absolutePath());
-        QTRY_COMPARE(w.conversionList->fileModel()->count(), 2);
+        QTRY_COMPARE(parts(w).conversionList()->fileModel()->count(), 2);
         const QStringList got = listed(w);
         QCOMPARE(QSet<QString>(got.begin(), got.end()), (QSet<QString>{a, b}));
         QCOMPARE(w.settings().recentFolder, QFileInfo(a).absolutePath() + QLatin1Char('/'));
@@ -255,7 +256,7 @@ private slots:
             name->setText(dir.path() + QStringLiteral("/sub"));
             QMetaObject::invokeMethod(dlg, "accept");
         });
-        w.addFolderAction->trigger();
+        parts(w).addFolderAction()->trigger();
         QCOMPARE(title, QStringLiteral("Select Directory"));
         QTRY_COMPARE(listed(w), QStringList{in});
         QCOMPARE(QDir(w.settings().recentFolder).absolutePath(), QDir(dir.path() + QStringLiteral("/sub")).absolutePath());
@@ -282,7 +283,7 @@ private slots:
             args << QStringLiteral("/nowhere/clip.txt");
         MainWindow w(args);
         QCOMPARE(w.isTerminated(), terminated);
-        QCOMPARE(w.conversionList->fileModel()->count(), withFile ? 1 : 0);
+        QCOMPARE(parts(w).conversionList()->fileModel()->count(), withFile ? 1 : 0);
         if (terminated) {
             QCOMPARE(w.exitCode(), 1);
             // The ending asked the (not yet running) event loop to quit; run

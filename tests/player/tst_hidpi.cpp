@@ -10,6 +10,7 @@
 
 #include "window/bottompanel.h"
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "window/playerpanel.h"
 #include "listview/conversionlist.h"
 #include "listview/rowicons.h"
@@ -129,10 +130,10 @@ private slots:
         MainWindow w({});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QPixmap arrow = w.bottomPanel->formatBoxArrow->pixmap();
+        const QPixmap arrow = parts(w).bottomPanel()->formatBoxArrow->pixmap();
         QCOMPARE(arrow.devicePixelRatio(), m_ratio);
         QCOMPARE(arrow.size(), scaled(QSize(16, 16), m_ratio));
-        const QPixmap noVideo = w.noVideoImage->pixmap();
+        const QPixmap noVideo = parts(w).noVideoImage()->pixmap();
         QCOMPARE(noVideo.devicePixelRatio(), m_ratio);
         QCOMPARE(noVideo.size(), scaled(QSize(100, 62), m_ratio));
     }

@@ -7,6 +7,7 @@
 
 #include "runs/commandline.h"
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "engine/shownreason.h"
 #include "list/conversionlistmodel.h"
 #include "settings/settings.h"
@@ -323,12 +324,12 @@ void TestTranslations::germanWindow()
         menus << a->text();
     QCOMPARE(menus, (QStringList{"Datei", "Aktion", "Werkzeuge", "Hilfe"}));
     QStringList toolbar;
-    for (QAction *a : w.mainToolBar->actions())
+    for (QAction *a : parts(w).mainToolBar()->actions())
         if (!a->isSeparator())
             toolbar << a->text();
     QVERIFY2(toolbar.contains(QStringLiteral("Video hinzufügen")), qPrintable(toolbar.join('|')));
     QVERIFY2(toolbar.contains(QStringLiteral("Umwandeln")), qPrintable(toolbar.join('|')));
-    QCOMPARE(w.settingsDialog->windowTitle(), QStringLiteral("Einstellungen"));
+    QCOMPARE(parts(w).settingsDialog()->windowTitle(), QStringLiteral("Einstellungen"));
 }
 
 void TestTranslations::germanSettingsDialog()

@@ -6,6 +6,7 @@
 #include "loopbackserver.h"
 
 #include "window/mainwindow.h"
+#include "windowparts.h"
 #include "batch/batchdriver.h"
 #include "window/bottompanel.h"
 #include "runs/commandline.h"
@@ -102,18 +103,18 @@ void TestUpdateMain::checkerAndCaption()
 {
     SiteServer server;
     MainWindow w({});
-    QVERIFY(w.updateCheck);
-    QCOMPARE(w.updateCheck->parent(), &w);
-    QCOMPARE(w.windowTitle(), w.updateCheck->productName() + QLatin1Char(' ') + w.updateCheck->fileVersion());
-    QCOMPARE(w.versionNumber, w.updateCheck->fileVersion());
-    QCOMPARE(w.updateCheck->versionFileUrl(), QStringLiteral("http://127.0.0.1:%1/brantik/brantik.xml")
+    QVERIFY(parts(w).updateCheck());
+    QCOMPARE(parts(w).updateCheck()->parent(), &w);
+    QCOMPARE(w.windowTitle(), parts(w).updateCheck()->productName() + QLatin1Char(' ') + parts(w).updateCheck()->fileVersion());
+    QCOMPARE(w.versionNumber(), parts(w).updateCheck()->fileVersion());
+    QCOMPARE(parts(w).updateCheck()->versionFileUrl(), QStringLiteral("http://127.0.0.1:%1/brantik/brantik.xml")
                                           .arg(server.serverPort()));
-    QCOMPARE(w.updateCheck->downloadUrl(), QStringLiteral("http://127.0.0.1:%1/brantik/download.html")
+    QCOMPARE(parts(w).updateCheck()->downloadUrl(), QStringLiteral("http://127.0.0.1:%1/brantik/download.html")
                                        .arg(server.serverPort()));
-    QCOMPARE(w.updateCheck->siteName(), QStringLiteral("127.0.0.1"));
-    QCOMPARE(w.updateCheck->failureDialog(), false);
-    QCOMPARE(w.updateCheck->downloadDialog(), true);
-    QCOMPARE(w.updateCheck->noUpdatesDialog(), true);
+    QCOMPARE(parts(w).updateCheck()->siteName(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(parts(w).updateCheck()->failureDialog(), false);
+    QCOMPARE(parts(w).updateCheck()->downloadDialog(), true);
+    QCOMPARE(parts(w).updateCheck()->noUpdatesDialog(), true);
     QVERIFY(server.targets.isEmpty()); // nothing asked before the window shows
 }
 
@@ -140,14 +141,14 @@ void TestUpdateMain::startupRule()
     DialogWatcher watcher;
     MainWindow w(arguments);
     w.settings().checkUpdates = checkupdates;
-    QSignalSpy done(w.updateCheck, &UpdateCheck::checkFinished);
+    QSignalSpy done(parts(w).updateCheck(), &UpdateCheck::checkFinished);
     w.show();
     if (checks) {
         QVERIFY(done.wait(WaitMs));
         QCOMPARE(server.targets.size(), 1);
         QCOMPARE(watcher.texts.size(), 1);
         QVERIFY(watcher.texts[0].startsWith(QStringLiteral("There is a new version 999.0.0.0 of")));
-        QCOMPARE(w.updateCheck->noUpdatesDialog(), false);
+        QCOMPARE(parts(w).updateCheck()->noUpdatesDialog(), false);
         // A second show is no first show.
         w.hide();
         w.show();
@@ -157,7 +158,7 @@ void TestUpdateMain::startupRule()
         QTest::qWait(500);
         QVERIFY(server.targets.isEmpty());
         QVERIFY(watcher.texts.isEmpty());
-        QCOMPARE(w.updateCheck->noUpdatesDialog(), true);
+        QCOMPARE(parts(w).updateCheck()->noUpdatesDialog(), true);
     }
 }
 
@@ -166,14 +167,14 @@ void TestUpdateMain::manualCheckWithoutStartupCheck()
     SiteServer server;
     DialogWatcher watcher;
     MainWindow w({});
-    server.body = w.updateCheck->fileVersion().toUtf8() + "\r\n";
+    server.body = parts(w).updateCheck()->fileVersion().toUtf8() + "\r\n";
     w.settings().checkUpdates = false;
     w.show();
-    QSignalSpy done(w.updateCheck, &UpdateCheck::checkFinished);
-    w.updatesAction->trigger();
+    QSignalSpy done(parts(w).updateCheck(), &UpdateCheck::checkFinished);
+    parts(w).updatesAction()->trigger();
     QVERIFY(done.wait(WaitMs));
     QCOMPARE(watcher.texts, QStringList{QStringLiteral("You already have the latest version ")
-                                        + w.versionNumber + QStringLiteral(" of this program")});
+                                        + w.versionNumber() + QStringLiteral(" of this program")});
 }
 
 void TestUpdateMain::manualCheckAfterStartupCheckIsSilent()
@@ -181,11 +182,11 @@ void TestUpdateMain::manualCheckAfterStartupCheckIsSilent()
     SiteServer server;
     DialogWatcher watcher;
     MainWindow w({});
-    server.body = w.updateCheck->fileVersion().toUtf8();
-    QSignalSpy done(w.updateCheck, &UpdateCheck::checkFinished);
+    server.body = parts(w).updateCheck()->fileVersion().toUtf8();
+    QSignalSpy done(parts(w).updateCheck(), &UpdateCheck::checkFinished);
     w.show();
     QVERIFY(done.wait(WaitMs)); // the start-up check: current, so silent
-    w.updatesAction->trigger();
+    parts(w).updatesAction()->trigger();
     QVERIFY(done.wait(WaitMs));
     QCOMPARE(server.targets.size(), 2);
     QVERIFY(watcher.texts.isEmpty());
@@ -202,9 +203,9 @@ void TestUpdateMain::twoQuickClicks()
     MainWindow w({});
     w.settings().checkUpdates = false;
     w.show();
-    QSignalSpy done(w.updateCheck, &UpdateCheck::checkFinished);
-    w.updatesAction->trigger();
-    w.updatesAction->trigger(); // waits for the first check's report
+    QSignalSpy done(parts(w).updateCheck(), &UpdateCheck::checkFinished);
+    parts(w).updatesAction()->trigger();
+    parts(w).updatesAction()->trigger(); // waits for the first check's report
     QVERIFY(done.size() == 1 || done.wait(WaitMs));
     QVERIFY(done.size() == 2 || done.wait(WaitMs));
     QCOMPARE(log, (QStringList{"request", "dialog", "request", "dialog"}));
@@ -219,12 +220,12 @@ void TestUpdateMain::closeWhileCheckRuns()
     QPointer<MainWindow> guard(w);
     w->show();
     QTRY_COMPARE_WITH_TIMEOUT(server.targets.size(), 1, WaitMs);
-    QVERIFY(w->updateCheck->isRunning());
+    QVERIFY(parts(w).updateCheck()->isRunning());
 
     QElapsedTimer t;
     t.start();
     QVERIFY(w->close());
-    QVERIFY(!w->updateCheck);
+    QVERIFY(!parts(w).updateCheck());
     delete w;
     // Closing neither waits out the request's time-out nor hangs.
     QVERIFY(t.elapsed() < UpdateCheck::DefaultTimeoutMs / 2);
@@ -233,7 +234,7 @@ void TestUpdateMain::closeWhileCheckRuns()
 
     // Destroying the window without a close while a check runs is safe too.
     auto *w2 = new MainWindow({});
-    w2->updatesAction->trigger();
+    parts(w2).updatesAction()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(server.targets.size(), 2, WaitMs);
     t.restart();
     delete w2;
