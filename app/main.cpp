@@ -21,47 +21,52 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
+
+// A run without a window: the session over the command line, termination
+// signals that stop its work in order, and `run` doing the rest in the
+// event loop. `translated`: its texts follow the desktop's language.
+int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine, bool translated,
+                     const std::function<int(Session *)> &run)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Free Quillstone"));
+    if (translated)
+        Translations::installChosen(!commandLine.noConfig);
+    Session session(commandLine);
+    if (!session.usageError().isEmpty()) {
+        std::fputs(session.usageError().toLocal8Bit().constData(), stderr);
+        return CommandLine::UsageExitCode;
+    }
+    TerminationSignals terminationSignals;
+    session.watch(&terminationSignals);
+    return run(&session);
+}
 
 // Without a screen (or without the window in this build) the automatic mode
 // converts with no widget at all.
 int runHeadless(int argc, char *argv[], const CommandLine &commandLine)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Free Quillstone"));
-    Translations::installChosen(!commandLine.noConfig);
-    Session session(commandLine);
-    if (!session.usageError().isEmpty()) {
-        std::fputs(session.usageError().toLocal8Bit().constData(), stderr);
-        return CommandLine::UsageExitCode;
-    }
-    TerminationSignals terminationSignals;
-    session.watch(&terminationSignals);
-    HeadlessRun run(&session);
-    run.start();
-    app.exec();
-    return run.exitCode();
+    return runWithoutWindow(argc, argv, commandLine, true, [](Session *session) {
+        HeadlessRun run(session);
+        run.start();
+        QCoreApplication::exec();
+        return run.exitCode();
+    });
 }
 
 // A folder watcher runs as a service: never a window, display or not.
 int runWatch(int argc, char *argv[], const CommandLine &commandLine)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Free Quillstone"));
-    Session session(commandLine);
-    if (!session.usageError().isEmpty()) {
-        std::fputs(session.usageError().toLocal8Bit().constData(), stderr);
-        return CommandLine::UsageExitCode;
-    }
-    TerminationSignals terminationSignals;
-    session.watch(&terminationSignals);
-    WatchRun run(&session);
-    if (!run.start())
+    return runWithoutWindow(argc, argv, commandLine, false, [](Session *session) {
+        WatchRun run(session);
+        if (run.start())
+            QCoreApplication::exec();
         return run.exitCode();
-    app.exec();
-    return run.exitCode();
+    });
 }
 
 // Says why no window can be shown, in the user's language: the program's

@@ -15,9 +15,7 @@ HeadlessRun::HeadlessRun(Session *session, QObject *parent)
 {
     Q_ASSERT(session->isAutomatic());
     m_session->attach(m_model);
-    AutomaticRun *run = m_session->automaticRun();
-    connect(run, &AutomaticRun::convertRequested, this, &HeadlessRun::convert);
-    connect(run, &AutomaticRun::exitRequested, this, &HeadlessRun::end);
+    m_session->followAutomaticRun(this, [this] { convert(); }, [this](int exitCode) { end(exitCode); });
     connect(m_session, &Session::interrupted, this, &HeadlessRun::interrupted);
 }
 
@@ -31,18 +29,12 @@ HeadlessRun::~HeadlessRun()
 
 void HeadlessRun::start()
 {
-    // Nobody sees the rows: no thumbnails; errors go to stderr.
     const CommandLine &commandLine = m_session->commandLine();
     const Settings &settings = m_session->settings();
     m_intake = new IntakeWorker(commandLine.folders, commandLine.files, settings.recurse, settings.allFormats,
                                 m_intakeCancelled, this);
-    m_intake->setUnattended(true);
-    m_intake->setFailureSink([run = m_session->automaticRun()](const QString &path, const QString &reason,
-                                                               const QString &message) {
-        run->intakeFailed(path, reason, message);
-    });
-    m_intake->setThumbnails(false);
-    m_intake->setPreferredLanguages(preferredLanguages(settings));
+    // Nobody sees the rows.
+    m_session->intakeOptions(false).applyTo(m_intake);
     connect(m_intake, &QThread::finished, this, &HeadlessRun::intakeEnded, Qt::QueuedConnection);
     m_intake->start();
 }

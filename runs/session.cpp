@@ -78,6 +78,28 @@ void Session::attach(ConversionListModel *model, OverwritePrompt *prompt)
     }
 }
 
+IntakeOptions Session::intakeOptions(bool rowsShown) const
+{
+    IntakeOptions options;
+    options.unattended = m_run != nullptr;
+    if (m_run)
+        options.failureSink = [run = m_run](const QString &path, const QString &reason, const QString &message) {
+            run->intakeFailed(path, reason, message);
+        };
+    options.thumbnails = rowsShown;
+    options.preferredLanguages = preferredLanguages(m_settings);
+    return options;
+}
+
+void Session::followAutomaticRun(QObject *context, std::function<void()> convert, std::function<void(int)> end)
+{
+    if (!m_run)
+        return;
+    if (convert)
+        connect(m_run, &AutomaticRun::convertRequested, context, std::move(convert));
+    connect(m_run, &AutomaticRun::exitRequested, context, std::move(end));
+}
+
 void Session::watch(TerminationSignals *terminationSignals)
 {
     if (terminationSignals)

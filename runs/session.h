@@ -11,9 +11,11 @@
 #include <QString>
 
 #include "batch/batchdriver.h"
+#include "list/intakeoptions.h"
 #include "runs/commandline.h"
 #include "settings/settings.h"
 
+#include <functional>
 #include <memory>
 
 class AutomaticRun;
@@ -53,6 +55,17 @@ public:
     BatchDriver *batch() const { return m_batch; }
     // Null outside the automatic mode.
     AutomaticRun *automaticRun() const { return m_run; }
+
+    // How this run's intakes take files in, the same for the window, the
+    // headless run and the watcher: in the automatic mode unattended, each
+    // video that gave no row reported by the automatic run; the settings'
+    // preferred track languages. `rowsShown`: somebody will see the rows
+    // (they get thumbnails). Call after attach().
+    IntakeOptions intakeOptions(bool rowsShown) const;
+    // Wires the automatic run's requests to the run's owner: `convert`
+    // starts the batch (none when the owner feeds the batch itself), `end`
+    // ends the run with its exit code. Nothing outside the automatic mode.
+    void followAutomaticRun(QObject *context, std::function<void()> convert, std::function<void(int)> end);
 
     // Termination signals call interrupt().
     void watch(TerminationSignals *terminationSignals);

@@ -58,9 +58,9 @@ WatchRun::WatchRun(Session *session, QObject *parent)
 {
     Q_ASSERT(session->commandLine().watch);
     m_session->attach(m_model);
-    AutomaticRun *run = m_session->automaticRun();
-    run->setWatching(true);
-    connect(run, &AutomaticRun::exitRequested, this, &WatchRun::end);
+    m_session->automaticRun()->setWatching(true);
+    // The watcher feeds the batch itself.
+    m_session->followAutomaticRun(this, nullptr, [this](int exitCode) { end(exitCode); });
     BatchDriver *batch = m_session->batch();
     batch->setWorkInProcess(false);
     connect(batch, &BatchDriver::rowOutcome, this, &WatchRun::rowEnded);
@@ -277,18 +277,17 @@ void WatchRun::startProbe()
 {
     if (m_intake || m_toProbe.isEmpty() || m_stopping)
         return;
-    const Settings &settings = m_session->settings();
     m_probing = m_toProbe;
     m_toProbe.clear();
     m_intake = new IntakeWorker({}, m_probing, false, m_allFormats, m_intakeCancelled, this);
-    m_intake->setUnattended(true);
-    m_intake->setFailureSink([this, run = m_session->automaticRun()](const QString &path, const QString &reason,
-                                                                     const QString &message) {
-        run->intakeFailed(path, reason, message);
+    // Nobody sees the rows; the journal hears of each file that gave none.
+    IntakeOptions options = m_session->intakeOptions(false);
+    options.failureSink = [this, report = std::move(options.failureSink)](const QString &path, const QString &reason,
+                                                                        const QString &message) {
+        report(path, reason, message);
         QMetaObject::invokeMethod(this, [this, path, reason] { probeFailed(path, reason); }, Qt::QueuedConnection);
-    });
-    m_intake->setThumbnails(false);
-    m_intake->setPreferredLanguages(preferredLanguages(settings));
+    };
+    options.applyTo(m_intake);
     connect(m_intake, &QThread::finished, this, &WatchRun::probeEnded, Qt::QueuedConnection);
     m_intake->start();
 }

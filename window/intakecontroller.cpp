@@ -29,11 +29,6 @@ QString IntakeController::openDialogFilter() const
     return videoFileDialogFilter(m_settings.allFormats);
 }
 
-void IntakeController::setThumbnails(bool on)
-{
-    m_runner->setThumbnails(on);
-}
-
 void IntakeController::setBusy(bool busy)
 {
     if (m_busy == busy)
@@ -52,9 +47,8 @@ void IntakeController::start()
     // Shows the wait dialog until the run ends or Cancel is pressed. A run
     // still finishing after a Cancel is waited for first; the worker owns
     // copies of the pending lists, so new entries never meet a running walk.
-    m_runner->setUnattended(m_unattended);
-    m_runner->setFailureSink(m_failureSink);
-    m_runner->setPreferredLanguages(preferredLanguages(m_settings));
+    m_options.preferredLanguages = preferredLanguages(m_settings);
+    m_runner->setOptions(m_options);
     if (!m_runner->start(pendingFolders, pendingFiles, m_settings.recurse, m_settings.allFormats))
         setBusy(m_runner->isRunning());
 }

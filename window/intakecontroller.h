@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include "list/intakeoptions.h"
 #include "list/intakeworker.h"
 #include "list/mediaentry.h"
 
@@ -36,14 +37,12 @@ public:
     // "File Properties", made on first use.
     FileProperties::PropertiesWindow *propertiesWindow() const { return m_properties; }
 
-    // Errors go to stderr instead of message boxes (the automatic mode).
-    void setUnattended(bool on) { m_unattended = on; }
-    // Unattended: where the videos that gave no row are reported.
-    void setFailureSink(IntakeWorker::FailureSink sink) { m_failureSink = std::move(sink); }
+    // How the intake runs take files in (see IntakeOptions); the preferred
+    // languages are read from the settings again at each start, as the
+    // settings dialog may have changed them.
+    void setOptions(IntakeOptions options) { m_options = std::move(options); }
     // Unattended: the videos of the last run that gave no row.
     int failures() const { return m_failures; }
-    // Rows nobody will see need no thumbnails.
-    void setThumbnails(bool on);
     // The Add Video dialog's filter (Qt filter syntax).
     QString openDialogFilter() const;
 
@@ -79,7 +78,6 @@ private:
     IntakeRunner *m_runner;
     FileProperties::PropertiesWindow *m_properties = nullptr;
     bool m_busy = false;
-    bool m_unattended = false;
-    IntakeWorker::FailureSink m_failureSink;
+    IntakeOptions m_options;
     int m_failures = 0;
 };

@@ -54,10 +54,7 @@ bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles,
     m_cancelled = false;
     m_thread = new IntakeWorker(std::move(pendingFolders), std::move(pendingFiles), recurse,
                                 allFormats, m_cancelled, this);
-    m_thread->setUnattended(m_unattended);
-    m_thread->setFailureSink(m_failureSink);
-    m_thread->setThumbnails(m_thumbnails);
-    m_thread->setPreferredLanguages(m_preferredLanguages);
+    m_options.applyTo(m_thread);
     m_thread->setThumbnailMaker(&makeCompressedThumbnail);
     pendingFolders.clear();
     pendingFiles.clear();

@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "list/intakeoptions.h"
 #include "list/intakeworker.h"
 #include "list/mediaentry.h"
 
@@ -40,14 +41,8 @@ public:
     bool isCancelled() const { return m_cancelled.load(); }
     void cancel();
 
-    // Unattended runs (the automatic mode) report errors on stderr instead
-    // of message boxes nobody would answer.
-    void setUnattended(bool on) { m_unattended = on; }
-    void setFailureSink(IntakeWorker::FailureSink sink) { m_failureSink = std::move(sink); }
-    // Rows nobody will see (no screen) need no thumbnails.
-    void setThumbnails(bool on) { m_thumbnails = on; }
-    // The languages that pick each new row's track (IntakeWorker::setPreferredLanguages).
-    void setPreferredLanguages(const QStringList &codes) { m_preferredLanguages = codes; }
+    // How the next workers take files in (see IntakeOptions).
+    void setOptions(IntakeOptions options) { m_options = std::move(options); }
 
     // The wait dialog, made on first use (a child of the owner window).
     WaitDialog *waitForm();
@@ -73,8 +68,5 @@ private:
     QPointer<WaitDialog> m_wait;
     IntakeWorker *m_thread = nullptr;
     std::atomic_bool m_cancelled{false};
-    bool m_unattended = false;
-    IntakeWorker::FailureSink m_failureSink;
-    bool m_thumbnails = true;
-    QStringList m_preferredLanguages;
+    IntakeOptions m_options;
 };

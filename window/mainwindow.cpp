@@ -401,27 +401,21 @@ void MainWindow::startUp()
 
     m_intake->pendingFiles = m_session->commandLine().files;
     m_intake->pendingFolders = m_session->commandLine().folders;
-    m_intake->setUnattended(m_automatic);
-    if (m_automaticRun)
-        m_intake->setFailureSink([run = m_automaticRun](const QString &path, const QString &reason, const QString &message) {
-            run->intakeFailed(path, reason, message);
-        });
     // An automatic run without a screen shows its rows to nobody.
-    m_intake->setThumbnails(!(m_automatic && QGuiApplication::platformName() == QLatin1String("offscreen")));
-    if (m_automaticRun) {
+    m_intake->setOptions(
+        m_session->intakeOptions(!(m_automatic && QGuiApplication::platformName() == QLatin1String("offscreen"))));
+    if (m_automaticRun)
         connect(m_intake, &IntakeController::finished, m_automaticRun,
                 [this] { m_automaticRun->intakeFinished(m_intake->failures()); });
-        connect(m_automaticRun, &AutomaticRun::convertRequested, this, &MainWindow::convert);
-        connect(m_automaticRun, &AutomaticRun::exitRequested, this, [this](int code) {
-            // The run may end before the window has seen the batch end (the
-            // session's run hears it first): the work is over either way.
-            updateBusy();
-            // Ending before anything was converted leaves the settings as they were.
-            if (code != AutomaticRun::NothingToConvert)
-                close();
-            endApplication(code);
-        });
-    }
+    m_session->followAutomaticRun(this, [this] { convert(); }, [this](int code) {
+        // The run may end before the window has seen the batch end (the
+        // session's run hears it first): the work is over either way.
+        updateBusy();
+        // Ending before anything was converted leaves the settings as they were.
+        if (code != AutomaticRun::NothingToConvert)
+            close();
+        endApplication(code);
+    });
     connect(m_session.get(), &Session::interrupted, this, &MainWindow::terminate);
     connect(m_intake, &IntakeController::finished, this, [this] {
         // An intake a termination signal cancelled: now the window can go.
