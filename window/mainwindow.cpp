@@ -18,6 +18,7 @@
 #include "window/maintoolbar.h"
 #include "window/overwritedialog.h"
 #include "window/playerpanel.h"
+#include "window/windowactions.h"
 #include "window/windowplacement.h"
 #include "runs/terminationsignals.h"
 #include "engine/videofiles.h"
@@ -64,22 +65,6 @@ constexpr int kDesignWidth = 914;
 constexpr int kDesignHeight = 530;
 const QColor kWindowColor(249, 249, 249);
 
-QAction *makeAction(QObject *owner, const char *objectName, const QString &category,
-                    const QString &caption, int iconPosition, const QKeySequence &shortcut = {})
-{
-    auto *a = new QAction(caption, owner);
-    a->setObjectName(QLatin1String(objectName));
-    a->setProperty("category", category);
-    a->setProperty("iconPosition", iconPosition);
-    if (iconPosition >= 0)
-        a->setIcon(appIcon(iconPosition));
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    return a;
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QStringList &arguments, TerminationSignals *terminationSignals, QWidget *parent)
@@ -121,82 +106,22 @@ Settings &MainWindow::settings()
 
 void MainWindow::createActions()
 {
-    const QString file = QStringLiteral("File"), act = QStringLiteral("Action"),
-                  tools = QStringLiteral("Tools"), help = QStringLiteral("Help"),
-                  transport = QStringLiteral("Transport"), footer = QStringLiteral("Footer");
-
-    // Member, object name, menu, caption, picture, shortcut; in the order of
-    // the action table.
-    const struct {
-        QAction *MainWindow::*member;
-        const char *name;
-        const QString &category;
-        QString caption;
-        int icon;
-        QKeySequence keys;
-    } actionRows[] = {
-        {&MainWindow::m_addFileAction, "addFileAction", file, tr("Add Video"), tiAddVideo, QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {&MainWindow::m_addFolderAction, "addFolderAction", file, tr("Add Folder"), tiAddFolder, QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {&MainWindow::m_removeAction, "removeAction", file, tr("Remove"), tiRemove, QKeySequence(Qt::Key_Delete)},
-        {&MainWindow::m_clearAction, "clearAction", file, tr("Clear All"), tiClear, {}},
-        {&MainWindow::m_propertiesAction, "propertiesAction", file, tr("File Properties"), tiProperties, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {&MainWindow::m_fileExitAction, "exitAction", file, tr("E&xit"), -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
-        {&MainWindow::m_convertAction, "convertAction", act, tr("Convert"), tiConvert, QKeySequence(Qt::Key_F5)},
-        {&MainWindow::m_stopConvertAction, "stopConvertAction", act, tr("Stop", "stop converting"), tiStop, QKeySequence(Qt::Key_F8)},
-        {&MainWindow::m_settingsAction, "settingsAction", act, tr("Settings"), tiSettings, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {&MainWindow::m_helpAction, "helpAction", help, tr("Help"), tiHelp, QKeySequence(Qt::Key_F1)},
-        {&MainWindow::m_updatesAction, "updatesAction", help, tr("Check Updates"), -1, {}},
-        {&MainWindow::m_previousAction, "previousAction", transport, QString(), tiPrevious, {}},
-        {&MainWindow::m_playAction, "playAction", transport, QString(), tiPlay, {}},
-        {&MainWindow::m_pauseAction, "pauseAction", transport, QString(), tiPause, {}},
-        {&MainWindow::m_playerStopAction, "playerStopAction", transport, QString(), tiPlayerStop, {}},
-        {&MainWindow::m_nextAction, "nextAction", transport, QString(), tiNext, {}},
-        {&MainWindow::m_encoderOptionsAction, "encoderOptionsAction", footer, tr("Encoder Options"), -1, {}},
-        {&MainWindow::m_openFolderAction, "openFolderAction", footer, tr("Open Folder"), -1, {}},
-    };
-    for (const auto &row : actionRows)
-        this->*row.member = makeAction(this, row.name, row.category, row.caption, row.icon, row.keys);
-    m_fileExitAction->setToolTip(tr("Exit"));
-    m_fileExitAction->setStatusTip(tr("Quits the application"));
-    m_fileExitAction->setMenuRole(QAction::QuitRole);
-    m_settingsAction->setMenuRole(QAction::PreferencesRole);
-    for (int i = 0; i < companionPrograms().size(); ++i) {
-        const QByteArray name = "companionAction" + QByteArray::number(i + 1);
-        QAction *a = makeAction(this, name.constData(), tools, companionPrograms().at(i).caption, -1);
-        connect(a, &QAction::triggered, this, [this, i] { launchCompanionAt(i); });
-        m_companionActions.push_back(a);
-    }
-
-    // Tool tips for the caption-less transport buttons.
-    m_previousAction->setToolTip(tr("Previous"));
-    m_playAction->setToolTip(tr("Play"));
-    m_pauseAction->setToolTip(tr("Pause"));
-    m_playerStopAction->setToolTip(tr("Stop", "stop the preview"));
-    m_nextAction->setToolTip(tr("Next"));
-
-    connect(m_fileExitAction, &QAction::triggered, this, [this] { close(); });
-    connect(m_convertAction, &QAction::triggered, this, [this] { convert(); });
-    connect(m_stopConvertAction, &QAction::triggered, this, [this] { stopConversion(); });
-    connect(m_settingsAction, &QAction::triggered, this, [this] { showSettings(); });
-    connect(m_helpAction, &QAction::triggered, this, [this] { showHelp(); });
-    connect(m_updatesAction, &QAction::triggered, this, [this] { checkForUpdates(); });
-
-    // Stop only makes sense while a batch runs.
-    m_stopConvertAction->setEnabled(false);
-
+    m_actions = std::make_unique<WindowActions>(this);
+    for (int i = 0; i < m_actions->companionActions.size(); ++i)
+        connect(m_actions->companionActions.at(i), &QAction::triggered, this, [this, i] { launchCompanionAt(i); });
+    connect(m_actions->fileExitAction, &QAction::triggered, this, [this] { close(); });
+    connect(m_actions->convertAction, &QAction::triggered, this, [this] { convert(); });
+    connect(m_actions->stopConvertAction, &QAction::triggered, this, [this] { stopConversion(); });
+    connect(m_actions->settingsAction, &QAction::triggered, this, [this] { showSettings(); });
+    connect(m_actions->helpAction, &QAction::triggered, this, [this] { showHelp(); });
+    connect(m_actions->updatesAction, &QAction::triggered, this, [this] { checkForUpdates(); });
     // Shortcuts work wherever the focus is in the window.
     addActions(allActions());
 }
 
 QList<QAction *> MainWindow::allActions() const
 {
-    QList<QAction *> list{m_addFileAction, m_addFolderAction, m_removeAction, m_clearAction,
-                          m_propertiesAction, m_fileExitAction, m_convertAction, m_stopConvertAction,
-                          m_settingsAction};
-    list += m_companionActions;
-    list += {m_helpAction, m_updatesAction, m_previousAction, m_playAction, m_pauseAction, m_playerStopAction,
-             m_nextAction, m_encoderOptionsAction, m_openFolderAction};
-    return list;
+    return m_actions->all();
 }
 
 void MainWindow::buildLayout()
@@ -205,8 +130,8 @@ void MainWindow::buildLayout()
     applyColors();
     setAutoFillBackground(true);
 
-    m_mainToolBar = new MainToolBar({m_addFileAction, m_addFolderAction, m_removeAction, m_clearAction, nullptr,
-                                   m_convertAction, m_stopConvertAction, nullptr, m_settingsAction, m_helpAction},
+    m_mainToolBar = new MainToolBar({m_actions->addFileAction, m_actions->addFolderAction, m_actions->removeAction, m_actions->clearAction, nullptr,
+                                   m_actions->convertAction, m_actions->stopConvertAction, nullptr, m_actions->settingsAction, m_actions->helpAction},
                                   this);
     addToolBar(Qt::TopToolBarArea, m_mainToolBar);
 
@@ -230,28 +155,28 @@ void MainWindow::buildLayout()
     // Side panel: player on top, time label, slider and transport buttons.
     // The automatic mode needs no preview (nor the sound and video devices).
     const bool withPlayer = !m_session->isAutomatic() && QGuiApplication::platformName() != QLatin1String("minimal");
-    m_playerPanel = new PlayerPanel(m_conversionList, {m_previousAction, m_playAction, m_pauseAction, m_playerStopAction, m_nextAction},
+    m_playerPanel = new PlayerPanel(m_conversionList, {m_actions->previousAction, m_actions->playAction, m_actions->pauseAction, m_actions->playerStopAction, m_actions->nextAction},
                                   withPlayer, central);
     middle->addWidget(m_playerPanel);
 
     // Bottom panel with the progress bar and the output rows.
-    m_bottomPanel = new BottomPanel(settings(), m_encoderOptionsAction, m_openFolderAction, this);
+    m_bottomPanel = new BottomPanel(settings(), m_actions->encoderOptionsAction, m_actions->openFolderAction, this);
     outer->addWidget(m_bottomPanel);
-    connect(m_encoderOptionsAction, &QAction::triggered, m_bottomPanel, &BottomPanel::showEncoderOptions);
-    connect(m_openFolderAction, &QAction::triggered, m_bottomPanel, &BottomPanel::openOutputFolder);
+    connect(m_actions->encoderOptionsAction, &QAction::triggered, m_bottomPanel, &BottomPanel::showEncoderOptions);
+    connect(m_actions->openFolderAction, &QAction::triggered, m_bottomPanel, &BottomPanel::openOutputFolder);
 
     setCentralWidget(central);
 
     // Context menus.
     m_listContextMenu = new QMenu(this);
     m_listContextMenu->setObjectName(QStringLiteral("listContextMenu"));
-    m_listContextMenu->addAction(m_addFileAction);
-    m_listContextMenu->addAction(m_removeAction);
-    m_listContextMenu->addAction(m_clearAction);
-    m_listContextMenu->addAction(m_propertiesAction);
+    m_listContextMenu->addAction(m_actions->addFileAction);
+    m_listContextMenu->addAction(m_actions->removeAction);
+    m_listContextMenu->addAction(m_actions->clearAction);
+    m_listContextMenu->addAction(m_actions->propertiesAction);
     m_listContextMenu->addSeparator();
-    m_listContextMenu->addAction(m_convertAction);
-    m_listContextMenu->addAction(m_helpAction);
+    m_listContextMenu->addAction(m_actions->convertAction);
+    m_listContextMenu->addAction(m_actions->helpAction);
     m_audioMenu = new QMenu(this);
     m_audioMenu->setObjectName(QStringLiteral("audioMenu"));
     m_conversionList->setAudioPopupMenu(m_audioMenu);
@@ -291,30 +216,10 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::buildMenus()
 {
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("mainMenu"));
-    // Null entries stand for separators.
-    const struct {
-        const char *name;
-        QString title;
-        QList<QAction *> actions;
-    } menus[] = {
-        {"fileMenu", tr("File", "menu"),
-         {m_addFileAction, m_addFolderAction, m_removeAction, m_clearAction, nullptr, m_propertiesAction, nullptr, m_fileExitAction}},
-        {"actionMenu", tr("Action", "menu"), {m_convertAction, m_stopConvertAction, nullptr, m_settingsAction}},
-        {"toolsMenu", tr("Tools", "menu"), m_companionActions},
-        {"helpMenu", tr("Help", "menu"), {m_helpAction, nullptr, m_updatesAction}},
-    };
-    for (const auto &m : menus) {
-        QMenu *menu = bar->addMenu(m.title);
-        menu->setObjectName(QLatin1String(m.name));
-        for (QAction *a : m.actions)
-            a ? menu->addAction(a) : (void)menu->addSeparator();
-    }
-
+    m_actions->fillMenuBar(menuBar());
     // The menu bar is part of the window; the design size is that of the
     // area below it.
-    resize(kDesignWidth, kDesignHeight + bar->sizeHint().height());
+    resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
     setMinimumSize(kDesignWidth, kDesignHeight);
 }
 
@@ -325,7 +230,7 @@ void MainWindow::setListView(QWidget *view)
     m_listPanel->setView(view);
     m_listView = view;
     // Same state as the other editing controls (enableControls).
-    m_listView->setEnabled(m_addFileAction->isEnabled());
+    m_listView->setEnabled(m_actions->addFileAction->isEnabled());
     m_listView->setFocus();
     setFocusProxy(m_listView);
 }
@@ -364,11 +269,11 @@ void MainWindow::startUp()
 
     m_intake = new IntakeController(this, m_conversionList, settings(), this);
     connect(m_intake, &IntakeController::busyChanged, this, &MainWindow::updateBusy);
-    connect(m_addFileAction, &QAction::triggered, m_intake, &IntakeController::addFiles);
-    connect(m_addFolderAction, &QAction::triggered, m_intake, &IntakeController::addFolder);
-    connect(m_removeAction, &QAction::triggered, m_intake, &IntakeController::removeSelected);
-    connect(m_clearAction, &QAction::triggered, m_intake, &IntakeController::clearList);
-    connect(m_propertiesAction, &QAction::triggered, m_intake, &IntakeController::showProperties);
+    connect(m_actions->addFileAction, &QAction::triggered, m_intake, &IntakeController::addFiles);
+    connect(m_actions->addFolderAction, &QAction::triggered, m_intake, &IntakeController::addFolder);
+    connect(m_actions->removeAction, &QAction::triggered, m_intake, &IntakeController::removeSelected);
+    connect(m_actions->clearAction, &QAction::triggered, m_intake, &IntakeController::clearList);
+    connect(m_actions->propertiesAction, &QAction::triggered, m_intake, &IntakeController::showProperties);
     connect(m_conversionList, &ConversionList::propertiesRequested, m_intake, &IntakeController::showProperties);
 
     m_automatic = m_session->isAutomatic();
@@ -556,15 +461,15 @@ void MainWindow::enableControls(bool on)
         m_focusBeforeWork = QApplication::focusWidget();
     if (m_listView)
         m_listView->setEnabled(on);
-    m_addFileAction->setEnabled(on);
-    m_addFolderAction->setEnabled(on);
-    m_removeAction->setEnabled(on);
-    m_clearAction->setEnabled(on);
-    m_convertAction->setEnabled(on);
-    m_settingsAction->setEnabled(on);
-    m_encoderOptionsAction->setEnabled(on);
+    m_actions->addFileAction->setEnabled(on);
+    m_actions->addFolderAction->setEnabled(on);
+    m_actions->removeAction->setEnabled(on);
+    m_actions->clearAction->setEnabled(on);
+    m_actions->convertAction->setEnabled(on);
+    m_actions->settingsAction->setEnabled(on);
+    m_actions->encoderOptionsAction->setEnabled(on);
     m_bottomPanel->setEditable(on);
-    m_stopConvertAction->setEnabled(!on);
+    m_actions->stopConvertAction->setEnabled(!on);
     if (on && m_focusBeforeWork) {
         if (m_focusBeforeWork->isEnabled() && m_focusBeforeWork->window() == this)
             m_focusBeforeWork->setFocus(Qt::OtherFocusReason);
@@ -690,7 +595,7 @@ void MainWindow::launchCompanionAt(int index)
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     // Files and folders are welcome unless a batch runs (its commands are off).
-    if (m_addFileAction->isEnabled() && !IntakeController::droppedPaths(event->mimeData()).isEmpty())
+    if (m_actions->addFileAction->isEnabled() && !IntakeController::droppedPaths(event->mimeData()).isEmpty())
         event->acceptProposedAction();
     else
         QMainWindow::dragEnterEvent(event);
@@ -699,7 +604,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 void MainWindow::dropEvent(QDropEvent *event)
 {
     const QStringList paths = IntakeController::droppedPaths(event->mimeData());
-    if (!m_addFileAction->isEnabled() || paths.isEmpty()) {
+    if (!m_actions->addFileAction->isEnabled() || paths.isEmpty()) {
         QMainWindow::dropEvent(event);
         return;
     }

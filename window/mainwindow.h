@@ -38,6 +38,7 @@ class QToolBar;
 class SettingsDialog;
 class TerminationSignals;
 class UpdateCheck;
+class WindowActions;
 
 class MainWindow : public QMainWindow
 {
@@ -161,26 +162,7 @@ private:
     EndNotification *m_endNotification = nullptr; // a batch's end while the window is behind others
     LauncherProgress *m_launcherProgress = nullptr; // the batch on the task-bar entry
 
-    // Actions.
-    QAction *m_addFileAction = nullptr;
-    QAction *m_addFolderAction = nullptr;
-    QAction *m_removeAction = nullptr;
-    QAction *m_clearAction = nullptr;
-    QAction *m_propertiesAction = nullptr;
-    QAction *m_fileExitAction = nullptr;
-    QAction *m_convertAction = nullptr;
-    QAction *m_stopConvertAction = nullptr;
-    QAction *m_settingsAction = nullptr;
-    QList<QAction *> m_companionActions; // one per companion program
-    QAction *m_helpAction = nullptr;
-    QAction *m_updatesAction = nullptr;
-    QAction *m_previousAction = nullptr;
-    QAction *m_playAction = nullptr;
-    QAction *m_pauseAction = nullptr;
-    QAction *m_playerStopAction = nullptr;
-    QAction *m_nextAction = nullptr;
-    QAction *m_encoderOptionsAction = nullptr;
-    QAction *m_openFolderAction = nullptr;
+    std::unique_ptr<WindowActions> m_actions;
 
     QWidget *m_listView = nullptr;
     // Where the keyboard was when the controls went off; it goes back there.

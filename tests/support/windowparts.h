@@ -4,6 +4,7 @@
 // collaborators, which the window keeps to itself. `parts(w).bottomPanel()`.
 
 #include "window/mainwindow.h"
+#include "window/windowactions.h"
 
 #include <memory>
 
@@ -36,25 +37,25 @@ public:
     EndNotification *endNotification() const { return w.m_endNotification; }
     LauncherProgress *launcherProgress() const { return w.m_launcherProgress; }
 
-    QAction *addFileAction() const { return w.m_addFileAction; }
-    QAction *addFolderAction() const { return w.m_addFolderAction; }
-    QAction *removeAction() const { return w.m_removeAction; }
-    QAction *clearAction() const { return w.m_clearAction; }
-    QAction *propertiesAction() const { return w.m_propertiesAction; }
-    QAction *fileExitAction() const { return w.m_fileExitAction; }
-    QAction *convertAction() const { return w.m_convertAction; }
-    QAction *stopConvertAction() const { return w.m_stopConvertAction; }
-    QAction *settingsAction() const { return w.m_settingsAction; }
-    const QList<QAction *> &companionActions() const { return w.m_companionActions; }
-    QAction *helpAction() const { return w.m_helpAction; }
-    QAction *updatesAction() const { return w.m_updatesAction; }
-    QAction *previousAction() const { return w.m_previousAction; }
-    QAction *playAction() const { return w.m_playAction; }
-    QAction *pauseAction() const { return w.m_pauseAction; }
-    QAction *playerStopAction() const { return w.m_playerStopAction; }
-    QAction *nextAction() const { return w.m_nextAction; }
-    QAction *encoderOptionsAction() const { return w.m_encoderOptionsAction; }
-    QAction *openFolderAction() const { return w.m_openFolderAction; }
+    QAction *addFileAction() const { return w.m_actions->addFileAction; }
+    QAction *addFolderAction() const { return w.m_actions->addFolderAction; }
+    QAction *removeAction() const { return w.m_actions->removeAction; }
+    QAction *clearAction() const { return w.m_actions->clearAction; }
+    QAction *propertiesAction() const { return w.m_actions->propertiesAction; }
+    QAction *fileExitAction() const { return w.m_actions->fileExitAction; }
+    QAction *convertAction() const { return w.m_actions->convertAction; }
+    QAction *stopConvertAction() const { return w.m_actions->stopConvertAction; }
+    QAction *settingsAction() const { return w.m_actions->settingsAction; }
+    const QList<QAction *> &companionActions() const { return w.m_actions->companionActions; }
+    QAction *helpAction() const { return w.m_actions->helpAction; }
+    QAction *updatesAction() const { return w.m_actions->updatesAction; }
+    QAction *previousAction() const { return w.m_actions->previousAction; }
+    QAction *playAction() const { return w.m_actions->playAction; }
+    QAction *pauseAction() const { return w.m_actions->pauseAction; }
+    QAction *playerStopAction() const { return w.m_actions->playerStopAction; }
+    QAction *nextAction() const { return w.m_actions->nextAction; }
+    QAction *encoderOptionsAction() const { return w.m_actions->encoderOptionsAction; }
+    QAction *openFolderAction() const { return w.m_actions->openFolderAction; }
 
 private:
     MainWindow &w;
