@@ -10,7 +10,13 @@
 #                        fuzz targets (FUZZ_SECONDS each, 30 unless set).
 #                        CI runs this one.
 #
-# Other arguments go to the ctest runs (e.g. -R engine).
+# Other arguments go to the ctest runs (e.g. -R engine). Every test has one
+# or more labels (tests/CMakeLists.txt): unit, program (runs the program as a
+# child), window and package; `-L <label>` picks them, `-LE <label>` leaves
+# them out:
+#
+#   ./test.sh -L unit    the quick loop while changing code
+#   ./test.sh -LE window everything that needs no window
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 full=

@@ -79,8 +79,7 @@ pid_t childNamed(pid_t parent, const QByteArray &name)
 
 void TestAutomatic::initTestCase()
 {
-    m_program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
-    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    QVERIFY2(QFileInfo(m_program.executable()).isExecutable(), qPrintable(m_program.executable()));
     m_av = QsTest::videoWithAudio(2.0);
     QVERIFY(!m_av.isEmpty());
     m_long = QsTest::longTone();
@@ -89,51 +88,23 @@ void TestAutomatic::initTestCase()
 
 void TestAutomatic::init()
 {
-    static int n = 0;
-    ++n;
-    m_in = m_tmp.filePath(QStringLiteral("in%1").arg(n));
-    m_out = m_tmp.filePath(QStringLiteral("out%1").arg(n));
-    m_config = m_tmp.filePath(QStringLiteral("config%1").arg(n));
-    QVERIFY(QDir().mkpath(m_in));
-    QVERIFY(QDir().mkpath(m_out));
-    QVERIFY(QDir().mkpath(m_config + QStringLiteral("/Velmora")));
-    // The first-start settings but the output folder and the update check.
-    writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
-              QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\n").arg(m_out).toUtf8());
-}
-
-QProcessEnvironment TestAutomatic::environment(bool withConfig) const
-{
-    // No display of any kind: the way cron or ssh run it.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
-        env.remove(QLatin1String(name));
-    if (withConfig)
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    return env;
-}
-
-void TestAutomatic::withDesktopLanguage(QProcessEnvironment &env, const QString &language)
-{
-    env.remove(QStringLiteral("LC_ALL"));
-    env.remove(QStringLiteral("LC_MESSAGES"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("LANGUAGE"), language);
+    m_program.newCase();
+    m_in = m_program.folder(QStringLiteral("in"));
+    m_out = m_program.folder(QStringLiteral("out"));
+    m_program.writeSettings(m_out);
 }
 
 QProcess *TestAutomatic::startProgram(const QStringList &args)
 {
     auto *p = new QProcess(this);
-    p->setProcessEnvironment(environment());
-    p->setStandardInputFile(QProcess::nullDevice());
-    p->start(m_program, args);
+    m_program.start(*p, args);
     return p;
 }
 
 Run TestAutomatic::run(const QStringList &args, int timeoutMs, const QProcessEnvironment *env)
 {
-    return QsTest::runProgram(m_program, args, env ? *env : environment(), timeoutMs);
+    // No display of any kind: the way cron or ssh run it.
+    return m_program.run(args, env ? *env : m_program.environment(), timeoutMs);
 }
 
 QString TestAutomatic::copyInput(const QString &fixture, const QString &name)
@@ -157,7 +128,7 @@ void TestAutomatic::convertsWithoutDisplay_data()
 void TestAutomatic::convertsWithoutDisplay()
 {
     QFETCH(QString, platform);
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = m_program.environment();
     if (!platform.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
@@ -175,13 +146,13 @@ void TestAutomatic::optionsAreNotSaved()
     // The run saves the settings at its end, but what the command line
     // chose was for this run only.
     const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
-    const QString other = m_tmp.filePath(QStringLiteral("other-output"));
+    const QString other = m_program.path(QStringLiteral("other-output"));
     QVERIFY(QDir().mkpath(other));
     const Run r = run({QStringLiteral("-a"), QStringLiteral("-o"), other, QStringLiteral("-f"), QStringLiteral("wav"),
                        QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-r"), clip});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(filesIn(other), QStringList{QStringLiteral("clip.wav")});
-    QSettings saved(m_config + QStringLiteral("/Velmora/brantik.conf"), QSettings::IniFormat);
+    QSettings saved(m_program.settingsFile(), QSettings::IniFormat);
     saved.beginGroup(QStringLiteral("Settings"));
     QCOMPARE(saved.value(QStringLiteral("output")).toString(), m_out);
     QCOMPARE(saved.value(QStringLiteral("jobs"), 0).toInt(), 0);
@@ -214,7 +185,7 @@ void TestAutomatic::valuesChangeTheStoredPreset()
         if (p.caption == QLatin1String("Opus 128 kbps"))
             opus = p;
     QVERIFY(!opus.caption.isEmpty());
-    writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
+    writeFile(m_program.settingsFile(),
               QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\npresetname=%2\nformat=%3\ncodec=%4\n"
                              "samplingrate=%5\nbitrate=%6\nchannels=%7\nimageindex=%8\n")
                   .arg(m_out, opus.caption)
@@ -224,7 +195,7 @@ void TestAutomatic::valuesChangeTheStoredPreset()
                   .arg(opus.imageIndex)
                   .toUtf8());
     const QString clip = copyInput(m_av, QStringLiteral("clip.mp4"));
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = m_program.environment();
     // The engine tells its encoder command line on its debug channel.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quillstone.engine.debug=true"));
     const Run r = run(QStringList{QStringLiteral("-a")} + options + QStringList{clip}, 120000, &env);
@@ -265,9 +236,9 @@ void TestAutomatic::needsNoDisplayToTalk()
     QFETCH(QString, out);
     QFETCH(QString, err);
     QFETCH(QString, language);
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = m_program.environment();
     if (!language.isEmpty())
-        withDesktopLanguage(env, language);
+        QsTest::ProgramFixture::setDesktopLanguage(env, language);
     const Run r = run(args, 60000, &env);
     QVERIFY(r.finished);
     QCOMPARE(r.exitCode, exitCode);
@@ -331,7 +302,7 @@ void TestAutomatic::staleTemporaryFilesGo()
     std::unique_ptr<PartFile> live = PartFile::create(m_out + QStringLiteral("/other.mp3"));
     QVERIFY(live);
     // The same for the jobs' scratch folders; a look-alike is not ours.
-    const QString tmp = m_config + QStringLiteral("/tmp");
+    const QString tmp = m_program.configHome() + QStringLiteral("/tmp");
     QVERIFY(QDir().mkpath(tmp + QStringLiteral("/free-quillstone-Ab3x9Q")));
     writeFile(tmp + QStringLiteral("/free-quillstone-Ab3x9Q/tags.txt"), "old");
     QVERIFY(QDir().mkpath(tmp + QStringLiteral("/free-quillstone-notes")));
@@ -343,7 +314,7 @@ void TestAutomatic::staleTemporaryFilesGo()
     QVERIFY(QDir().mkpath(tmp + QStringLiteral("/free-quillstone-Ab3x9Q")));
     writeFile(tmp + QStringLiteral("/free-quillstone-Ab3x9Q/tags.txt"), "old");
 
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = m_program.environment();
     env.insert(QStringLiteral("TMPDIR"), tmp);
     QCOMPARE(run({QStringLiteral("-a"), clip}, 120000, &env).exitCode, 0);
     QCOMPARE(filesIn(m_out), (QStringList{QFileInfo(live->path()).fileName(), QStringLiteral("clip.mp3")}));
@@ -453,15 +424,12 @@ void TestAutomatic::encoderDiesWithTheProgram()
               QStringLiteral("#!/bin/sh\ntrap '' PIPE\nexec '%1' -re \"$@\"\n").arg(QsTest::ffmpegPath()).toUtf8());
     QVERIFY(QFile::setPermissions(bin.filePath(QStringLiteral("ffmpeg")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = m_program.environment();
     env.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
 
     const QString clip = copyInput(m_long, QStringLiteral("long.mkv"));
     QProcess p;
-    p.setProcessEnvironment(env);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(m_program, {QStringLiteral("-a"), clip});
-    QVERIFY(p.waitForStarted());
+    QVERIFY(m_program.start(p, {QStringLiteral("-a"), clip}, env));
     const pid_t program = pid_t(p.processId());
     pid_t encoder = 0;
     QTRY_VERIFY_WITH_TIMEOUT((encoder = childNamed(program, "ffmpeg")) > 0, 60000);
@@ -489,12 +457,12 @@ void TestAutomatic::readerGoneStops()
                      copyInput(m_av, QStringLiteral("a.mkv")), copyInput(m_long, QStringLiteral("long.mkv"))};
     for (const char *name : {"b", "c", "d", "e", "f"})
         args << copyInput(m_av, QLatin1String(name) + QStringLiteral(".mkv"));
-    QString command = QStringLiteral("'%1'").arg(m_program);
+    QString command = QStringLiteral("'%1'").arg(m_program.executable());
     for (const QString &a : std::as_const(args))
         command += QStringLiteral(" '%1'").arg(a);
     command += QStringLiteral(" | head -1; exit \"${PIPESTATUS[0]}\"");
     QProcess p;
-    p.setProcessEnvironment(environment());
+    p.setProcessEnvironment(m_program.environment());
     p.setStandardInputFile(QProcess::nullDevice());
     p.start(QStringLiteral("bash"), {QStringLiteral("-c"), command});
     QVERIFY(p.waitForFinished(180000));
@@ -537,9 +505,9 @@ void TestAutomatic::failuresSayWhy()
     QFETCH(int, exitCode);
     QFETCH(QString, language);
     const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = m_program.environment();
     if (!language.isEmpty())
-        withDesktopLanguage(env, language);
+        QsTest::ProgramFixture::setDesktopLanguage(env, language);
     QTemporaryDir emptyBin;
     if (noEncoder)
         env.insert(QStringLiteral("PATH"), emptyBin.path());
@@ -563,7 +531,7 @@ void TestAutomatic::shortVideosShareEncoderRuns()
               QStringLiteral("#!/bin/sh\necho >>'%1'\nexec '%2' \"$@\"\n").arg(starts, QsTest::ffmpegPath()).toUtf8());
     QVERIFY(QFile::setPermissions(bin.filePath(QStringLiteral("ffmpeg")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = m_program.environment();
     env.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
 
     QStringList args{QStringLiteral("-a"), QStringLiteral("-j2")};
@@ -609,7 +577,7 @@ void TestAutomatic::unreadableVideosFail()
 {
     // Videos that never become rows must not let the run end as a success.
     QFETCH(bool, window);
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = m_program.environment();
     if (window) {
         const QString display = qEnvironmentVariable("DISPLAY");
         if (display.isEmpty())
@@ -746,7 +714,7 @@ void TestAutomatic::diskFullKeepsTheOldFile()
          "sine=frequency=440:sample_rate=44100:duration=8", "-c:v", "libx264", "-preset", "ultrafast",
          "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-shortest"});
     QVERIFY(!clip.isEmpty());
-    const QString small = m_tmp.filePath(QStringLiteral("small"));
+    const QString small = m_program.path(QStringLiteral("small"));
     QVERIFY(QDir().mkpath(small));
     QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                                                         QStringLiteral("size=100k"), QStringLiteral("tmpfs"), small}), 0);
@@ -769,8 +737,8 @@ void TestAutomatic::failedSyncKeepsTheOldFile()
         QSKIP("a disk that fails on sync needs a loop device, and root");
     // An ext4 folder whose disk image lives on a full tmpfs: writes land in
     // the page cache and succeed, the sync before the commit fails.
-    const QString small = m_tmp.filePath(QStringLiteral("backing"));
-    const QString folder = m_tmp.filePath(QStringLiteral("disk"));
+    const QString small = m_program.path(QStringLiteral("backing"));
+    const QString folder = m_program.path(QStringLiteral("disk"));
     QVERIFY(QDir().mkpath(small) && QDir().mkpath(folder));
     if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=3m", "tmpfs", small}) != 0)
         QSKIP("cannot mount a tmpfs here");

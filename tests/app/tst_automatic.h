@@ -4,13 +4,13 @@
 // display. Output names and file names in tst_automatic_names.cpp, the rest
 // in tst_automatic.cpp.
 
+#include "programfixture.h"
 #include "testsupport.h"
 
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 class QProcess;
 
@@ -61,18 +61,13 @@ private slots:
     void failedSyncKeepsTheOldFile();
 
 private:
-    QProcessEnvironment environment(bool withConfig = true) const;
-    // The desktop's language for the program, as a login would set it.
-    static void withDesktopLanguage(QProcessEnvironment &env, const QString &language);
     Run run(const QStringList &args, int timeoutMs = 120000, const QProcessEnvironment *env = nullptr);
     QProcess *startProgram(const QStringList &args);
     QString copyInput(const QString &fixture, const QString &name);
 
-    QString m_program;
+    QsTest::ProgramFixture m_program;
     QString m_av;   // video with sound
     QString m_long; // long sound, for stopping mid-row
-    QTemporaryDir m_tmp;
     QString m_in;
     QString m_out;
-    QString m_config;
 };

@@ -203,13 +203,13 @@ void TestAutomatic::namesAreBytes()
 
     // Named on the command line (through a shell: a QString argument could
     // not carry the byte), such a file is found and converted as well.
-    const QString named = m_tmp.filePath(QStringLiteral("named-out"));
+    const QString named = m_program.path(QStringLiteral("named-out"));
     QProcess sh;
-    sh.setProcessEnvironment(environment());
+    sh.setProcessEnvironment(m_program.environment());
     sh.setStandardInputFile(QProcess::nullDevice());
     sh.start(QStringLiteral("/bin/sh"),
              {QStringLiteral("-c"), QStringLiteral("exec \"$0\" -a -q -o \"$1\" \"$2/$(printf 'b\\377d.mkv')\""),
-              m_program, named, m_in});
+              m_program.executable(), named, m_in});
     QVERIFY(sh.waitForFinished(60000));
     QVERIFY2(sh.exitCode() == 0, sh.readAllStandardError().constData());
     QCOMPARE(rawNamesIn(named), QList<QByteArray>{"b\xFF" "d.mp3"});

@@ -1,3 +1,4 @@
+#include "programfixture.h"
 #include "testsupport.h"
 
 #include "batch/outputpaths.h"
@@ -30,7 +31,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QComboBox>
@@ -1352,8 +1352,8 @@ void TestBatch::automaticMode()
     QFETCH(QStringList, outputs);
     QFETCH(bool, outputFolderExists);
 
-    const QString program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
-    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+    QsTest::ProgramFixture program;
+    QVERIFY2(QFileInfo(program.executable()).isExecutable(), qPrintable(program.executable()));
 
     const QString folder = m_in + QStringLiteral("/videos");
     QVERIFY(QDir().mkpath(folder));
@@ -1374,30 +1374,14 @@ void TestBatch::automaticMode()
             real << m_in + QLatin1Char('/') + a;
     }
 
-    const QString config = m_in + QStringLiteral("/config");
-    QVERIFY(QDir().mkpath(config + QStringLiteral("/Velmora")));
-    writeFile(config + QStringLiteral("/Velmora/brantik.conf"),
-              QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\n")
-                  .arg(outputFolderExists ? m_out : m_out + QStringLiteral("/missing"))
-                  .toUtf8());
+    program.writeSettings(outputFolderExists ? m_out : m_out + QStringLiteral("/missing"));
 
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    QProcessEnvironment env = program.environment(QsTest::ProgramFixture::Display::Kept);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, real);
-    QVERIFY(p.waitForStarted());
-    if (!p.waitForFinished(180000)) {
-        p.kill();
-        p.waitForFinished();
-        QFAIL("the automatic mode did not end by itself");
-    }
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(p.exitCode() == exitCode,
-             qPrintable(QStringLiteral("exit code %1; output:\n%2").arg(p.exitCode()).arg(QString::fromLocal8Bit(p.readAll()))));
+    const QsTest::ProgramRun r = program.run(real, env, 180000);
+    QVERIFY2(r.finished, "the automatic mode did not end by itself");
+    QVERIFY2(r.exitCode == exitCode,
+             qPrintable(QStringLiteral("exit code %1; output:\n%2").arg(r.exitCode).arg(r.out + r.err)));
     QCOMPARE(filesIn(m_out), outputs);
     for (const QString &o : outputs)
         QCOMPARE(audioFacts(m_out + QLatin1Char('/') + o).codec, QStringLiteral("mp3"));

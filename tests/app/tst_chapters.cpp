@@ -5,13 +5,13 @@
 #include "batch/chaptersplit.h"
 #include "engine/loudnessmeasure.h"
 #include "filefacts.h"
+#include "programfixture.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -110,20 +110,16 @@ private slots:
     void failedRowLeavesNoEmptyFolders();
 
 private:
-    QProcessEnvironment environment() const;
     QsTest::ProgramRun run(const QStringList &args);
 
-    QString m_program;
+    QsTest::ProgramFixture m_program;
     QString m_video; // 4 s: "Первая глава" 0-1.5 s, an empty chapter, "第二章" 1.5-4 s
-    QTemporaryDir m_tmp;
     QString m_out;
-    QString m_config;
 };
 
 void TestChapters::initTestCase()
 {
-    m_program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
-    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    QVERIFY2(QFileInfo(m_program.executable()).isExecutable(), qPrintable(m_program.executable()));
     // MP4 keeps a chapter of no length (Matroska's writer drops one that
     // starts with the next).
     m_video = chapteredVideo(QStringLiteral("chapters.mp4"), 4,
@@ -133,28 +129,14 @@ void TestChapters::initTestCase()
 
 void TestChapters::init()
 {
-    static int n = 0;
-    ++n;
-    m_out = m_tmp.filePath(QStringLiteral("out%1").arg(n));
-    m_config = m_tmp.filePath(QStringLiteral("config%1").arg(n));
-    QVERIFY(QDir().mkpath(m_out));
-    QVERIFY(QDir().mkpath(m_config + QStringLiteral("/Velmora")));
-    QsTest::writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
-                      QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\n").arg(m_out).toUtf8());
-}
-
-QProcessEnvironment TestChapters::environment() const
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
-    return env;
+    m_program.newCase();
+    m_out = m_program.folder(QStringLiteral("out"));
+    m_program.writeSettings(m_out);
 }
 
 QsTest::ProgramRun TestChapters::run(const QStringList &args)
 {
-    return QsTest::runProgram(m_program, args, environment(), 300000);
+    return m_program.run(args, 300000);
 }
 
 void TestChapters::plan_data()
@@ -294,7 +276,7 @@ void TestChapters::eachChapterNormalisedOnItsOwn()
         {"-f", "lavfi", "-i", "aevalsrc='if(lt(t,3),0.03,0.6)*sin(2*PI*440*t)':s=48000:d=6", "-i", meta,
          "-map_metadata", "1", "-map_chapters", "1", "-c:a", "flac"});
     QVERIFY(!video.isEmpty());
-    QsTest::writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
+    QsTest::writeFile(m_program.settingsFile(),
                       QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\nnormalize=1\n").arg(m_out).toUtf8());
     const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("-f"),
                                       QStringLiteral("flac"), video});
@@ -313,11 +295,8 @@ void TestChapters::stopLeavesNoneOfTheSet()
     const QString video = longVideo();
     QVERIFY(!video.isEmpty());
     QProcess p;
-    p.setProcessEnvironment(environment());
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(m_program, {QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("--lyrics"),
-                        QStringLiteral("-f"), QStringLiteral("mp3"), video});
-    QVERIFY(p.waitForStarted());
+    QVERIFY(m_program.start(p, {QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("--lyrics"),
+                                QStringLiteral("-f"), QStringLiteral("mp3"), video}));
     // Stop while the second chapter is being written: the first is finished
     // by then, waiting for the rest of its set, and so is its .lrc.
     const QString folder = m_out + QLatin1Char('/') + QFileInfo(video).completeBaseName();
@@ -342,17 +321,14 @@ void TestChapters::stoppedRowLeavesNoEmptyFolders()
     // when the row is stopped.
     const QString long600 = longVideo();
     QVERIFY(!long600.isEmpty());
-    const QString in = m_tmp.filePath(QStringLiteral("tree-in"));
+    const QString in = m_program.path(QStringLiteral("tree-in"));
     QVERIFY(QDir().mkpath(in + QStringLiteral("/a/b")));
     const QString video = in + QStringLiteral("/a/b/clip.mkv");
     QFile::remove(video);
     QVERIFY(QFile::copy(long600, video));
     QProcess p;
-    p.setProcessEnvironment(environment());
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(m_program, {QStringLiteral("-a"), QStringLiteral("-r"), QStringLiteral("--keep-tree"), QStringLiteral("-f"),
-                        QStringLiteral("flac"), in});
-    QVERIFY(p.waitForStarted());
+    QVERIFY(m_program.start(p, {QStringLiteral("-a"), QStringLiteral("-r"), QStringLiteral("--keep-tree"),
+                                QStringLiteral("-f"), QStringLiteral("flac"), in}));
     const auto started = [this] {
         for (const QString &name : QsTest::filesIn(m_out + QStringLiteral("/a/b")))
             if (name.contains(QStringLiteral(".part-")))
@@ -370,7 +346,7 @@ void TestChapters::failedRowLeavesNoEmptyFolders()
 {
     // The output's name, one byte longer than the video's 255, is more than
     // a file system takes: the row fails once its folders are made.
-    const QString in = m_tmp.filePath(QStringLiteral("tree-fail"));
+    const QString in = m_program.path(QStringLiteral("tree-fail"));
     QVERIFY(QDir().mkpath(in + QStringLiteral("/a/b")));
     const QString video = in + QStringLiteral("/a/b/") + QString(251, QLatin1Char('v')) + QStringLiteral(".mkv");
     QFile::remove(video);

@@ -4,12 +4,12 @@
 
 #include "settings/namepattern.h"
 #include "filefacts.h"
+#include "programfixture.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using QsTest::filesIn;
@@ -40,19 +40,16 @@ private:
     QsTest::ProgramRun run(const QStringList &args);
     QString copyInput(const QString &fixture, const QString &name);
 
-    QString m_program;
+    QsTest::ProgramFixture m_program;
     QString m_tagged;   // tags in Cyrillic, technical tags, chapters, a Russian audio track
     QString m_plain;    // no tags at all
-    QTemporaryDir m_tmp;
     QString m_in;
     QString m_out;
-    QString m_config;
 };
 
 void TestLibrary::initTestCase()
 {
-    m_program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
-    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    QVERIFY2(QFileInfo(m_program.executable()).isExecutable(), qPrintable(m_program.executable()));
     const QString meta = QsTest::scratchDir() + QStringLiteral("/library-tags.txt");
     writeFile(meta, QStringLiteral(";FFMETADATA1\ntitle=Песня № 1\nartist=Группа\nalbum=Альбом\n"
                                    "album_artist=Various\ndate=2021\ngenre=Rock\ntrack=3/12\ndisc=1\n"
@@ -73,25 +70,15 @@ void TestLibrary::initTestCase()
 
 void TestLibrary::init()
 {
-    static int n = 0;
-    ++n;
-    m_in = m_tmp.filePath(QStringLiteral("in%1").arg(n));
-    m_out = m_tmp.filePath(QStringLiteral("out%1").arg(n));
-    m_config = m_tmp.filePath(QStringLiteral("config%1").arg(n));
-    QVERIFY(QDir().mkpath(m_in));
-    QVERIFY(QDir().mkpath(m_out));
-    QVERIFY(QDir().mkpath(m_config + QStringLiteral("/Velmora")));
-    writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
-              QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\n").arg(m_out).toUtf8());
+    m_program.newCase();
+    m_in = m_program.folder(QStringLiteral("in"));
+    m_out = m_program.folder(QStringLiteral("out"));
+    m_program.writeSettings(m_out);
 }
 
 QsTest::ProgramRun TestLibrary::run(const QStringList &args)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
-    return QsTest::runProgram(m_program, args, env, 180000);
+    return m_program.run(args, 180000);
 }
 
 QString TestLibrary::copyInput(const QString &fixture, const QString &name)
@@ -209,7 +196,7 @@ void TestLibrary::keepsTheFolderStructure()
     QCOMPARE(filesIn(m_out + "/c"), QStringList{"y.mp3"});
 
     // Without the option the same tree gives the classic flat outputs.
-    const QString flat = m_tmp.filePath(QStringLiteral("flat"));
+    const QString flat = m_program.path(QStringLiteral("flat"));
     QVERIFY(QDir().mkpath(flat));
     const auto classic = run({"-a", "-r", "-o", flat, m_in + QStringLiteral("/tree")});
     QCOMPARE(classic.exitCode, 0);
@@ -219,7 +206,7 @@ void TestLibrary::keepsTheFolderStructure()
 void TestLibrary::neverWritesOutsideTheOutputFolder()
 {
     // A sub-folder of the output folder that links elsewhere is refused.
-    const QString elsewhere = m_tmp.filePath(QStringLiteral("elsewhere"));
+    const QString elsewhere = m_program.path(QStringLiteral("elsewhere"));
     QVERIFY(QDir().mkpath(elsewhere));
     QVERIFY(QFile::link(elsewhere, m_out + QStringLiteral("/a")));
     QVERIFY(!copyInput(m_plain, QStringLiteral("a/x.mp4")).isEmpty());

@@ -14,6 +14,7 @@
 #include "listview/conversionlist.h"
 #include "list/conversionlistmodel.h"
 #include "settings/settings.h"
+#include "programfixture.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -532,13 +533,12 @@ void TestListState::programKeepsItsList()
     // The program itself: a window started with a video saves its list, one
     // started again takes it back (and writes it anew), and the automatic
     // mode leaves it alone.
-    const QString program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
-    QVERIFY(QFileInfo(program).isExecutable());
-    const QString state = m_tmp.filePath(QStringLiteral("program-state"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    QsTest::ProgramFixture program;
+    QVERIFY(QFileInfo(program.executable()).isExecutable());
+    program.writeSettings();
+    QProcessEnvironment env = program.environment(QsTest::ProgramFixture::Display::Kept);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString folder = state + QStringLiteral("/free-quillstone");
+    const QString folder = program.stateHome() + QStringLiteral("/free-quillstone");
     const QString video = m_tmp.filePath(QStringLiteral("kept.mkv"));
     QVERIFY(QFile::copy(m_video, video));
     const auto inode = [&] {
@@ -547,10 +547,7 @@ void TestListState::programKeepsItsList()
     };
     const auto runUntil = [&](const QStringList &args, const std::function<bool()> &done) {
         QProcess window;
-        window.setProcessEnvironment(env);
-        window.setStandardInputFile(QProcess::nullDevice());
-        window.start(program, args);
-        if (!window.waitForStarted())
+        if (!program.start(window, args, env))
             return false;
         const bool reached = QTest::qWaitFor([&] { return done() || window.state() == QProcess::NotRunning; }, 60000)
                              && done();
@@ -568,9 +565,9 @@ void TestListState::programKeepsItsList()
 
     // The automatic mode converts without reading or writing the list.
     const ino_t second = inode();
-    const QsTest::ProgramRun run = QsTest::runProgram(
-        program, {QStringLiteral("-a"), QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("wav"), QStringLiteral("-o"),
-                  m_tmp.filePath(QStringLiteral("auto-out")), m_long},
+    const QsTest::ProgramRun run = program.run(
+        {QStringLiteral("-a"), QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("wav"), QStringLiteral("-o"),
+         m_tmp.filePath(QStringLiteral("auto-out")), m_long},
         env, 120000);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(inode(), second);

@@ -4,12 +4,12 @@
 // chapters.
 
 #include "media/subtitlelyrics.h"
+#include "programfixture.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 extern "C" {
@@ -194,37 +194,25 @@ private slots:
 private:
     QsTest::ProgramRun run(const QStringList &args);
 
-    QString m_program;
-    QTemporaryDir m_tmp;
+    QsTest::ProgramFixture m_program;
     QString m_out;
-    QString m_config;
 };
 
 void TestLyrics::initTestCase()
 {
-    m_program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
-    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    QVERIFY2(QFileInfo(m_program.executable()).isExecutable(), qPrintable(m_program.executable()));
 }
 
 void TestLyrics::init()
 {
-    static int n = 0;
-    ++n;
-    m_out = m_tmp.filePath(QStringLiteral("out%1").arg(n));
-    m_config = m_tmp.filePath(QStringLiteral("config%1").arg(n));
-    QVERIFY(QDir().mkpath(m_out));
-    QVERIFY(QDir().mkpath(m_config + QStringLiteral("/Velmora")));
-    QsTest::writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
-                      QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\n").arg(m_out).toUtf8());
+    m_program.newCase();
+    m_out = m_program.folder(QStringLiteral("out"));
+    m_program.writeSettings(m_out);
 }
 
 QsTest::ProgramRun TestLyrics::run(const QStringList &args)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
-    return QsTest::runProgram(m_program, args, env, 300000);
+    return m_program.run(args, 300000);
 }
 
 void TestLyrics::plainText_data()

@@ -1,12 +1,12 @@
 // Which audio tracks a row takes: the preferred languages that pick a new
 // row's track, and every track to its own file.
 
+#include "programfixture.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -127,40 +127,28 @@ private slots:
 private:
     QsTest::ProgramRun run(const QStringList &args, int timeoutMs = 180000);
 
-    QString m_program;
+    QsTest::ProgramFixture m_program;
     QString m_video;
-    QTemporaryDir m_tmp;
     QString m_out;
-    QString m_config;
 };
 
 void TestTracks::initTestCase()
 {
-    m_program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
-    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    QVERIFY2(QFileInfo(m_program.executable()).isExecutable(), qPrintable(m_program.executable()));
     m_video = threeTracks();
     QVERIFY(!m_video.isEmpty());
 }
 
 void TestTracks::init()
 {
-    static int n = 0;
-    ++n;
-    m_out = m_tmp.filePath(QStringLiteral("out%1").arg(n));
-    m_config = m_tmp.filePath(QStringLiteral("config%1").arg(n));
-    QVERIFY(QDir().mkpath(m_out));
-    QVERIFY(QDir().mkpath(m_config + QStringLiteral("/Velmora")));
-    QsTest::writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
-                      QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\n").arg(m_out).toUtf8());
+    m_program.newCase();
+    m_out = m_program.folder(QStringLiteral("out"));
+    m_program.writeSettings(m_out);
 }
 
 QsTest::ProgramRun TestTracks::run(const QStringList &args, int timeoutMs)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
-    return QsTest::runProgram(m_program, args, env, timeoutMs);
+    return m_program.run(args, timeoutMs);
 }
 
 void TestTracks::languageCodes_data()
@@ -396,16 +384,9 @@ void TestTracks::stopLeavesNoneOfTheSet()
 {
     const QString video = namedTracks(600);
     QVERIFY(!video.isEmpty());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
     QProcess p;
-    p.setProcessEnvironment(env);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(m_program, {QStringLiteral("-a"), QStringLiteral("--all-tracks"), QStringLiteral("-f"),
-                        QStringLiteral("mp3"), video});
-    QVERIFY(p.waitForStarted());
+    QVERIFY(m_program.start(p, {QStringLiteral("-a"), QStringLiteral("--all-tracks"), QStringLiteral("-f"),
+                                QStringLiteral("mp3"), video}));
     // Stop while the second track is being written: the first is finished
     // by then, waiting for the rest of its set.
     const auto secondStarted = [this] {

@@ -2,6 +2,7 @@
 // real inotify, with its own state, config and home folders, fed with tiny
 // clips the way people and programs drop files: written slowly, moved in,
 // renamed, hundreds at once, while it was not running.
+#include "programfixture.h"
 #include "testsupport.h"
 
 #include "batch/partfile.h"
@@ -12,7 +13,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 
 #include <csignal>
 #include <functional>
@@ -35,10 +35,10 @@ constexpr int Patience = 180000;
 class Watcher
 {
 public:
-    Watcher(const QString &program, const QStringList &args, const QProcessEnvironment &env)
+    Watcher(const QsTest::ProgramFixture &program, const QStringList &args)
     {
-        m_process.setProcessEnvironment(env);
-        m_process.start(program, args);
+        // A service has no display.
+        program.start(m_process, args);
     }
     ~Watcher()
     {
@@ -135,22 +135,19 @@ private slots:
     void fullDiskKeepsTheJournal();
 
 private:
-    QProcessEnvironment environment() const;
     std::unique_ptr<Watcher> watch(const QStringList &extra = {}, const QStringList &folders = {});
     // A copy of the tiny clip at `path`, written in one go.
     void drop(const QString &path);
     QString journalFile() const;
 
-    QString m_program;
+    QsTest::ProgramFixture m_program;
     QString m_clip;
-    QTemporaryDir m_tmp;
-    QString m_in, m_out, m_state, m_home, m_config, m_staging;
+    QString m_in, m_out, m_state, m_staging;
 };
 
 void TestWatch::initTestCase()
 {
-    m_program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
-    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    QVERIFY2(QFileInfo(m_program.executable()).isExecutable(), qPrintable(m_program.executable()));
     m_clip = QsTest::media(QStringLiteral("watch-tiny.mkv"),
                            {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=10:duration=1", "-f", "lavfi", "-i",
                             "sine=frequency=440:sample_rate=22050:duration=1", "-c:v", "mpeg4", "-c:a", "mp2",
@@ -160,32 +157,12 @@ void TestWatch::initTestCase()
 
 void TestWatch::init()
 {
-    static int n = 0;
-    ++n;
-    const QString base = m_tmp.filePath(QString::number(n));
-    m_in = base + QStringLiteral("/in");
-    m_out = base + QStringLiteral("/out");
-    m_state = base + QStringLiteral("/state");
-    m_home = base + QStringLiteral("/home");
-    m_config = base + QStringLiteral("/config");
-    m_staging = base + QStringLiteral("/staging");
-    for (const QString &d : {m_in, m_out, m_state, m_home, m_staging})
-        QVERIFY(QDir().mkpath(d));
-    QVERIFY(QDir().mkpath(m_config + QStringLiteral("/Velmora")));
-    writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
-              QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\n").arg(m_out).toUtf8());
-}
-
-QProcessEnvironment TestWatch::environment() const
-{
-    // A service has no display.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
-    env.insert(QStringLiteral("XDG_STATE_HOME"), m_state);
-    env.insert(QStringLiteral("HOME"), m_home);
-    return env;
+    m_program.newCase();
+    m_in = m_program.folder(QStringLiteral("in"));
+    m_out = m_program.folder(QStringLiteral("out"));
+    m_state = m_program.stateHome();
+    m_staging = m_program.folder(QStringLiteral("staging"));
+    m_program.writeSettings(m_out);
 }
 
 std::unique_ptr<Watcher> TestWatch::watch(const QStringList &extra, const QStringList &folders)
@@ -193,7 +170,7 @@ std::unique_ptr<Watcher> TestWatch::watch(const QStringList &extra, const QStrin
     QStringList args{QStringLiteral("--watch"), QStringLiteral("--settle"), QStringLiteral("1"), QStringLiteral("-f"),
                      QStringLiteral("wav")};
     args << extra << (folders.isEmpty() ? QStringList{m_in} : folders);
-    return std::make_unique<Watcher>(m_program, args, environment());
+    return std::make_unique<Watcher>(m_program, args);
 }
 
 void TestWatch::drop(const QString &path)

@@ -3,6 +3,7 @@
 // and the cluster recipe for a shared disk (docs/cluster.md) run with GNU
 // parallel. The real program throughout.
 #include "engine/terminaltext.h"
+#include "programfixture.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -61,56 +62,35 @@ private slots:
     void parallelWorkersShareAFolderAndAReport();
 
 private:
-    QProcessEnvironment environment() const;
     Run run(const QStringList &args, int timeoutMs = 120000, const QProcessEnvironment *env = nullptr,
             const QByteArray &input = QByteArray());
     QString copyInput(const QString &fixture, const QString &name);
 
-    QString m_program;
+    QsTest::ProgramFixture m_program;
     QString m_av; // video with sound
-    QTemporaryDir m_tmp;
     QString m_in;
     QString m_out;
-    QString m_config;
 };
 
 void TestWorker::initTestCase()
 {
-    m_program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
-    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    QVERIFY2(QFileInfo(m_program.executable()).isExecutable(), qPrintable(m_program.executable()));
     m_av = QsTest::videoWithAudio(2.0);
     QVERIFY(!m_av.isEmpty());
 }
 
 void TestWorker::init()
 {
-    static int n = 0;
-    ++n;
-    m_in = m_tmp.filePath(QStringLiteral("in%1").arg(n));
-    m_out = m_tmp.filePath(QStringLiteral("out%1").arg(n));
-    m_config = m_tmp.filePath(QStringLiteral("config%1").arg(n));
-    QVERIFY(QDir().mkpath(m_in));
-    QVERIFY(QDir().mkpath(m_out));
-    QVERIFY(QDir().mkpath(m_config + QStringLiteral("/Velmora")));
-    // The first-start settings but the output folder and the update check.
-    writeFile(m_config + QStringLiteral("/Velmora/brantik.conf"),
-              QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\n").arg(m_out).toUtf8());
-}
-
-QProcessEnvironment TestWorker::environment() const
-{
-    // No display of any kind, as on a compute node.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    return env;
+    m_program.newCase();
+    m_in = m_program.folder(QStringLiteral("in"));
+    m_out = m_program.folder(QStringLiteral("out"));
+    m_program.writeSettings(m_out);
 }
 
 Run TestWorker::run(const QStringList &args, int timeoutMs, const QProcessEnvironment *env, const QByteArray &input)
 {
-    return QsTest::runProgram(m_program, args, env ? *env : environment(), timeoutMs, input);
+    // No display of any kind, as on a compute node.
+    return m_program.run(args, env ? *env : m_program.environment(), timeoutMs, input);
 }
 
 QString TestWorker::copyInput(const QString &fixture, const QString &name)
@@ -165,7 +145,7 @@ void TestWorker::jsonReportStaysValid()
     const QByteArray invalid = QFile::encodeName(m_in) + "/\xff\xfe.mkv";
     const QString listPath = m_in + QStringLiteral("/list");
     writeFile(listPath, invalid + '\n' + QFile::encodeName(garbage) + '\n');
-    const QString report = m_tmp.filePath(QStringLiteral("report.jsonl"));
+    const QString report = m_program.path(QStringLiteral("report.jsonl"));
     writeFile(report, QByteArray());
 
     const Run r = run({QStringLiteral("-a"), QStringLiteral("--json"), QStringLiteral("--report"), report,
@@ -226,10 +206,10 @@ void TestWorker::encoderFailuresAreClassified()
     writeFile(bin.filePath(QStringLiteral("ffmpeg")), "#!/bin/sh\n" + script);
     QVERIFY(QFile::setPermissions(bin.filePath(QStringLiteral("ffmpeg")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = m_program.environment();
     env.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
     const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
-    const QString logs = m_tmp.filePath(QStringLiteral("logs/%1").arg(exitCode));
+    const QString logs = m_program.path(QStringLiteral("logs/%1").arg(exitCode));
 
     const Run r = run({QStringLiteral("-a"), QStringLiteral("--json"), QStringLiteral("--log-dir"), logs, clip},
                       60000, &env);
@@ -250,27 +230,24 @@ void TestWorker::noConfigNeedsNoHome()
     // Stored settings would send the output to m_out: without them it goes
     // to the current folder, or into a folder -o makes, and nothing is saved.
     const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
-    const QString conf = m_config + QStringLiteral("/Velmora/brantik.conf");
+    const QString conf = m_program.settingsFile();
     const QByteArray stored = readAll(conf);
-    const QString here = m_tmp.filePath(QStringLiteral("here"));
-    QVERIFY(QDir().mkpath(here));
+    const QString here = m_program.folder(QStringLiteral("here"));
     QProcess p;
-    p.setProcessEnvironment(environment());
-    p.setStandardInputFile(QProcess::nullDevice());
     p.setWorkingDirectory(here);
-    p.start(m_program, {QStringLiteral("-a"), QStringLiteral("--no-config"), clip});
+    QVERIFY(m_program.start(p, {QStringLiteral("-a"), QStringLiteral("--no-config"), clip}));
     QVERIFY(p.waitForFinished(120000));
     QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
     QCOMPARE(filesIn(here), QStringList{QStringLiteral("clip.mp3")});
     QCOMPARE(filesIn(m_out), QStringList());
 
-    const QString deep = m_tmp.filePath(QStringLiteral("new/deeper"));
+    const QString deep = m_program.path(QStringLiteral("new/deeper"));
     const Run r = run({QStringLiteral("-a"), QStringLiteral("--no-config"), QStringLiteral("-f"), QStringLiteral("wav"),
                        QStringLiteral("-o"), deep, clip});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(filesIn(deep), QStringList{QStringLiteral("clip.wav")});
     QCOMPARE(readAll(conf), stored);
-    QCOMPARE(QDir(m_config + QStringLiteral("/Velmora")).entryList(QDir::Files), QStringList{QStringLiteral("brantik.conf")});
+    QCOMPARE(QFileInfo(conf).dir().entryList(QDir::Files), QStringList{QStringLiteral("brantik.conf")});
 }
 
 void TestWorker::dryRunWritesNothing()
@@ -280,7 +257,7 @@ void TestWorker::dryRunWritesNothing()
     const QString first = copyInput(m_av, QStringLiteral("x/clip.mkv"));
     const QString second = copyInput(m_av, QStringLiteral("y/clip.mkv"));
     writeFile(m_out + QStringLiteral("/clip.mp3"), "old");
-    const QString conf = m_config + QStringLiteral("/Velmora/brantik.conf");
+    const QString conf = m_program.settingsFile();
     const QByteArray stored = readAll(conf);
 
     Run r = run({QStringLiteral("-a"), QStringLiteral("--dry-run"), QStringLiteral("--on-exists"),
@@ -312,7 +289,7 @@ void TestWorker::dryRunWritesNothing()
                                    "0 converted, 1 skipped, 0 failed\n").arg(first, second, m_out));
 
     // A missing output folder is not made.
-    const QString missing = m_tmp.filePath(QStringLiteral("not-yet"));
+    const QString missing = m_program.path(QStringLiteral("not-yet"));
     r = run({QStringLiteral("-a"), QStringLiteral("--dry-run"), QStringLiteral("-o"), missing, first});
     QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
     QCOMPARE(r.out.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Planned: %1 -> %2/clip.mp3").arg(first, missing));
@@ -330,11 +307,8 @@ void TestWorker::interruptedRunReportsWhatIsLeft()
     const QString longClip = copyInput(QsTest::longTone(), QStringLiteral("long.mkv"));
     const QString next = copyInput(m_av, QStringLiteral("next.mkv"));
     QProcess p;
-    p.setProcessEnvironment(environment());
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(m_program, {QStringLiteral("-a"), QStringLiteral("--json"), QStringLiteral("-j"), QStringLiteral("1"),
-                        longClip, next});
-    QVERIFY(p.waitForStarted());
+    QVERIFY(m_program.start(p, {QStringLiteral("-a"), QStringLiteral("--json"), QStringLiteral("-j"),
+                                QStringLiteral("1"), longClip, next}));
     // Wait until the encoder writes its temporary file.
     QTRY_VERIFY_WITH_TIMEOUT(!filesIn(m_out).isEmpty(), 60000);
     QVERIFY(QsTest::signalProcess(p.processId(), SIGTERM));
@@ -358,7 +332,7 @@ void TestWorker::parallelWorkersShareAFolderAndAReport()
     const QString parallel = QStandardPaths::findExecutable(QStringLiteral("parallel"));
     if (parallel.isEmpty())
         QSKIP("GNU parallel is not installed (apt-get install parallel)");
-    const QString &program = m_program;
+    const QString program = m_program.executable();
     const QString clip = QsTest::videoWithAudio(1.0);
     QVERIFY(!clip.isEmpty());
 
@@ -377,9 +351,7 @@ void TestWorker::parallelWorkersShareAFolderAndAReport()
     // As in the manual: two workers at once, three videos each, one output
     // folder that the first worker makes, one report.
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
-        env.remove(QLatin1String(name));
+    QProcessEnvironment env = m_program.environment();
     env.insert(QStringLiteral("PARALLEL_HOME"), tmp.filePath(QStringLiteral("parallel")));
     p.setProcessEnvironment(env);
     p.start(parallel, QStringList{QStringLiteral("--will-cite"), QStringLiteral("-j2"), QStringLiteral("-N3"),

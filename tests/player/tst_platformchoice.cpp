@@ -3,6 +3,7 @@
 // XWayland (the test's Xvfb), where the program starts on xcb and the
 // preview plays.
 
+#include "programfixture.h"
 #include "testsupport.h"
 
 #include "runs/platformchoice.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -162,34 +162,28 @@ void TestPlatformChoice::automaticRunUnderFreshXvfb()
     const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfbRun.isEmpty())
         QSKIP("needs xvfb-run");
-    const QString program = qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
-    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+    QsTest::ProgramFixture program;
+    QVERIFY2(QFileInfo(program.executable()).isExecutable(), qPrintable(program.executable()));
     const QString clip = QsTest::videoWithAudio(0.5);
     QVERIFY(!clip.isEmpty());
-    QTemporaryDir tmp;
-    QVERIFY(tmp.isValid());
-    const QStringList inputs{tmp.filePath(QStringLiteral("a.mkv")), tmp.filePath(QStringLiteral("b.mkv"))};
+    const QStringList inputs{program.path(QStringLiteral("a.mkv")), program.path(QStringLiteral("b.mkv"))};
     for (const QString &input : inputs)
         QVERIFY(QFile::copy(clip, input));
-    QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("config/Velmora"))));
-    QsTest::writeFile(tmp.filePath(QStringLiteral("config/Velmora/brantik.conf")), "[Settings]\ncheckupdates=0\n");
+    program.writeSettings();
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "XDG_SESSION_TYPE"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    // xvfb-run gives it the display; nothing of the test's session is left.
+    QProcessEnvironment env = program.environment();
+    env.remove(QStringLiteral("XDG_SESSION_TYPE"));
 
     QElapsedTimer clock;
     clock.start();
     constexpr int Runs = 20;
     for (int i = 0; i < Runs; ++i) {
-        const QString out = tmp.filePath(QStringLiteral("out%1").arg(i));
-        QVERIFY(QDir().mkpath(out));
+        const QString out = program.folder(QStringLiteral("out%1").arg(i));
         QProcess p;
         p.setProcessEnvironment(env);
         p.setStandardInputFile(QProcess::nullDevice());
-        p.start(xvfbRun, QStringList{QStringLiteral("-a"), program, QStringLiteral("--automate"),
+        p.start(xvfbRun, QStringList{QStringLiteral("-a"), program.executable(), QStringLiteral("--automate"),
                                      QStringLiteral("--jobs"), QStringLiteral("2"), QStringLiteral("-o"), out}
                              + inputs);
         QVERIFY2(p.waitForFinished(60000), "the run did not finish");

@@ -13,6 +13,7 @@
 #include "settings/settings.h"
 #include "window/settingsdialog.h"
 #include "settings/translations.h"
+#include "programfixture.h"
 #include "testsupport.h"
 
 #include <QComboBox>
@@ -120,19 +121,19 @@ QString tsPath(const QString &language)
     return qEnvironmentVariable("QS_SOURCE_DIR") + QStringLiteral("/translations/free-quillstone_%1.ts").arg(language);
 }
 
-QString program()
+// The program, reading the test's own settings (which the test writes).
+const QsTest::ProgramFixture &program()
 {
-    return qEnvironmentVariable("QS_BUILD_DIR") + QStringLiteral("/free-quillstone");
+    static QsTest::ProgramFixture fixture;
+    fixture.setConfigHome(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    return fixture;
 }
 
 // The program's environment with the desktop's language set to `language`.
 QProcessEnvironment withLanguage(const QString &language)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("LC_ALL"));
-    env.remove(QStringLiteral("LC_MESSAGES"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("LANGUAGE"), language);
+    QProcessEnvironment env = program().environment(QsTest::ProgramFixture::Display::Kept);
+    QsTest::ProgramFixture::setDesktopLanguage(env, language);
     return env;
 }
 
@@ -422,7 +423,7 @@ void TestTranslations::reasonsInTheList()
 void TestTranslations::helpInGerman()
 {
     const QsTest::ProgramRun run =
-        QsTest::runProgram(program(), {QStringLiteral("--help")}, withLanguage(QStringLiteral("de")), 60000);
+        program().run({QStringLiteral("--help")}, withLanguage(QStringLiteral("de")), 60000);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.startsWith(QStringLiteral("Aufruf: free-quillstone [Optionen]")), qPrintable(run.out));
@@ -438,7 +439,7 @@ void TestTranslations::helpInGerman()
         QVERIFY2(line.size() <= widest, qPrintable(line));
     // Usage errors too.
     const QsTest::ProgramRun wrong =
-        QsTest::runProgram(program(), {QStringLiteral("--jobs"), QStringLiteral("x")}, withLanguage(QStringLiteral("de")), 60000);
+        program().run({QStringLiteral("--jobs"), QStringLiteral("x")}, withLanguage(QStringLiteral("de")), 60000);
     QCOMPARE(wrong.exitCode, int(CommandLine::UsageExitCode));
     QVERIFY2(wrong.err.contains(QStringLiteral("ungültiges jobs „x“")), qPrintable(wrong.err));
 }
@@ -457,14 +458,14 @@ void TestTranslations::englishUnchanged()
     QFETCH(QString, language);
     // The program's English is the source text itself, with nothing in between.
     const QsTest::ProgramRun run =
-        QsTest::runProgram(program(), {QStringLiteral("--help")}, withLanguage(language), 60000);
+        program().run({QStringLiteral("--help")}, withLanguage(language), 60000);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, CommandLine::helpText());
     QVERIFY(run.out.startsWith(QStringLiteral("Usage: free-quillstone [options] [files and folders...]\n")));
     QVERIFY(run.out.contains(QStringLiteral("\n  --                       End of options; every following argument is a file\n"
                                             "                           or folder.\n")));
     const QsTest::ProgramRun wrong =
-        QsTest::runProgram(program(), {QStringLiteral("--jobs"), QStringLiteral("x")}, withLanguage(language), 60000);
+        program().run({QStringLiteral("--jobs"), QStringLiteral("x")}, withLanguage(language), 60000);
     QCOMPARE(wrong.err, QStringLiteral("free-quillstone: invalid jobs 'x': allowed are 0 (one per core) to 256\n"
                                        "Try 'free-quillstone --help' for more information.\n"));
 }
@@ -491,7 +492,7 @@ void TestTranslations::settingOverridesDesktop()
     s.language = stored;
     saveSettings(s);
     const QsTest::ProgramRun run =
-        QsTest::runProgram(program(), extra + QStringList{QStringLiteral("--help")}, withLanguage(desktop), 60000);
+        program().run(extra + QStringList{QStringLiteral("--help")}, withLanguage(desktop), 60000);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.startsWith(firstWord), qPrintable(run.out.left(80)));
     s.language = QStringLiteral("system");
