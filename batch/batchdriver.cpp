@@ -462,11 +462,8 @@ bool BatchDriver::startRow(int row)
 void BatchDriver::connectJob(Running *r)
 {
     const int row = r->row;
-    connect(r->job.get(), &ConversionJob::statusChanged, this,
-            [this, row](JobStatus status, int, int, int current) {
-                if (status == JobProgress)
-                    jobProgress(row, current);
-            });
+    connect(r->job.get(), &ConversionJob::progressChanged, this,
+            [this, row](int current) { jobProgress(row, current); });
     // The next row need not wait for this one's output check.
     connect(r->job.get(), &ConversionJob::encoderDone, this, [this, r] {
         r->encoding = false;
@@ -516,12 +513,12 @@ void BatchDriver::endRowAtOnce(int row, RowState state, const QString &reason, F
     rowEnded(std::move(o));
 }
 
-void BatchDriver::jobFinished(Running *running, int result)
+void BatchDriver::jobFinished(Running *running, ConversionResult result)
 {
     rowJobEnded(running, result, running->job->outcome());
 }
 
-void BatchDriver::rowJobEnded(Running *running, int result, const ConversionOutcome &outcome)
+void BatchDriver::rowJobEnded(Running *running, ConversionResult result, const ConversionOutcome &outcome)
 {
     const auto it = std::find_if(m_running.begin(), m_running.end(),
                                  [running](const auto &r) { return r.get() == running; });
@@ -545,11 +542,11 @@ void BatchDriver::rowJobEnded(Running *running, int result, const ConversionOutc
     QString reason;
     QString output;
     FailureKind kind = outcome.kind == FailureKind::None ? FailureKind::Permanent : outcome.kind;
-    if (m_stopRequested || result == ConversionCancelled) {
+    if (m_stopRequested || result == ConversionResult::Cancelled) {
         r->part->discard();
         status = RowState::Stopped;
         kind = FailureKind::Transient;
-    } else if (result == ConversionOk && r->part->size() > 0) {
+    } else if (result == ConversionResult::Ok && r->part->size() > 0) {
         output = r->target;
         OutputClaim::IfTaken taken = ifTaken(r->targetExisted);
         std::function<QString()> nextName = [this, r = r.get()] { return numberedFreeName(r->wanted); };
@@ -604,7 +601,7 @@ void BatchDriver::rowJobEnded(Running *running, int result, const ConversionOutc
         r->part->discard();
         status = RowState::Failed;
         if (reason.isEmpty())
-            reason = result == ConversionOk ? QStringLiteral("the encoder wrote nothing")
+            reason = result == ConversionResult::Ok ? QStringLiteral("the encoder wrote nothing")
                                             : QStringLiteral("conversion failed");
     }
     // Lyrics not put in place go first, or their folder would not be empty.

@@ -214,10 +214,10 @@ private:
                       FailureKind kind = FailureKind::Permanent);
     // Follows a started row's job: its progress, its encoder's end, its end.
     void connectJob(Running *running);
-    void jobFinished(Running *running, int result);
+    void jobFinished(Running *running, ConversionResult result);
     // The end of a started row's job (for a row of a shared encoder run,
     // its own request's outcome).
-    void rowJobEnded(Running *running, int result, const ConversionOutcome &outcome);
+    void rowJobEnded(Running *running, ConversionResult result, const ConversionOutcome &outcome);
     // Short videos share one encoder run (see ConversionJob::startShared):
     // whether this row's request may, how many rows a run takes now, and
     // the start of the rows gathered for one.
@@ -228,7 +228,7 @@ private:
     // Starts the first ready row (and those that share its run); with a stop
     // asked for, ends every ready row as stopped.
     void startWaiting();
-    void setFinished(std::unique_ptr<Running> running, int result, const ConversionOutcome &outcome);
+    void setFinished(std::unique_ptr<Running> running, ConversionResult result, const ConversionOutcome &outcome);
     void rowEnded(RowOutcome outcome);
     void jobProgress(int row, int percent);
     void publishProgress(bool force);

@@ -38,9 +38,9 @@ void BatchDriver::startWaiting()
 {
     if (m_stopRequested) {
         const std::vector<Running *> rows = std::exchange(m_waiting, {});
-        const ConversionOutcome stopped{ConversionCancelled, QString(), false, FailureKind::Transient, {}};
+        const ConversionOutcome stopped{ConversionResult::Cancelled, QString(), false, FailureKind::Transient, {}};
         for (Running *r : rows)
-            rowJobEnded(r, ConversionCancelled, stopped);
+            rowJobEnded(r, ConversionResult::Cancelled, stopped);
         return;
     }
     // The first ready row, with the ready rows after it that share its run.
@@ -68,10 +68,9 @@ void BatchDriver::startWaiting()
         requests << std::move(*r->waiting);
         r->waiting.reset();
     }
-    connect(job, &ConversionJob::statusChanged, this, [this, rows](JobStatus status, int, int, int current) {
-        if (status == JobProgress)
-            for (Running *r : rows)
-                jobProgress(r->row, current);
+    connect(job, &ConversionJob::progressChanged, this, [this, rows](int current) {
+        for (Running *r : rows)
+            jobProgress(r->row, current);
     });
     connect(job, &ConversionJob::encoderDone, this, [this, rows] {
         for (Running *r : rows)

@@ -292,7 +292,7 @@ bool BatchDriver::startSet(int row, const std::vector<SetItem> &items, const QSt
     return true;
 }
 
-void BatchDriver::setFinished(std::unique_ptr<Running> r, int result, const ConversionOutcome &outcome)
+void BatchDriver::setFinished(std::unique_ptr<Running> r, ConversionResult result, const ConversionOutcome &outcome)
 {
     OutputSet &set = *r->set;
     RowOutcome o;
@@ -300,11 +300,11 @@ void BatchDriver::setFinished(std::unique_ptr<Running> r, int result, const Conv
     o.input = r->input;
     o.state = RowState::Failed;
     FailureKind kind = outcome.kind == FailureKind::None ? FailureKind::Permanent : outcome.kind;
-    if (m_stopRequested || result == ConversionCancelled) {
+    if (m_stopRequested || result == ConversionResult::Cancelled) {
         set.discardAll();
         o.state = RowState::Stopped;
         kind = FailureKind::Transient;
-    } else if (result == ConversionOk) {
+    } else if (result == ConversionResult::Ok) {
         const auto policy = [this](bool existed) { return ifTaken(existed); };
         const auto next = [this](const QString &wanted) { return numberedFreeName(wanted); };
         switch (set.commitAll(policy, next, &o.reason)) {

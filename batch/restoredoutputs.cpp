@@ -5,13 +5,12 @@
 
 RestoredOutputsCheck::RestoredOutputsCheck(QObject *parent) : QObject(parent)
 {
-    m_pool.setMaxThreadCount(1);
 }
 
 RestoredOutputsCheck::~RestoredOutputsCheck()
 {
     m_cancelled = true;
-    m_pool.waitForDone();
+    m_tasks.waitForDone();
 }
 
 QString RestoredOutputsCheck::problemWith(const QString &input, int audioIndex, const QString &output)
@@ -38,7 +37,7 @@ void RestoredOutputsCheck::start(const MediaEntryList &rows)
             items.append({e.fileName, e.output, e.audioIndex});
     if (items.isEmpty())
         return;
-    m_pool.start([this, items] {
+    m_tasks.start([this, items] {
         for (const Item &item : items) {
             if (m_cancelled)
                 return;

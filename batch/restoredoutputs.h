@@ -7,10 +7,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
 #include <atomic>
 
+#include "engine/taskqueue.h"
 #include "list/mediaentry.h"
 
 class RestoredOutputsCheck : public QObject
@@ -21,9 +21,9 @@ public:
     // Stops the check between two files and waits for it.
     ~RestoredOutputsCheck() override;
 
-    // Checks the output of every Done row of `rows` on a thread of its own.
+    // Checks the output of every Done row of `rows` on the shared pool.
     void start(const MediaEntryList &rows);
-    bool isRunning() const { return m_pool.activeThreadCount() > 0; }
+    bool isRunning() const { return m_tasks.isBusy(); }
 
     // Why `output` no longer stands for the whole track `audioIndex` of
     // `input`; empty when it still does.
@@ -35,6 +35,6 @@ signals:
     void finished();
 
 private:
-    QThreadPool m_pool;
+    TaskQueue m_tasks;
     std::atomic_bool m_cancelled{false}; // written by the GUI thread, read by the check
 };

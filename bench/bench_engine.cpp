@@ -34,10 +34,10 @@ int main(int argc, char *argv[])
     }
 
     ConversionJob conv;
-    ConversionResult result = ConversionError;
+    ConversionResult result = ConversionResult::Error;
     int progress = -1;
     int updates = 0;
-    QObject::connect(&conv, &ConversionJob::statusChanged, [&](JobStatus, int, int, int cur) {
+    QObject::connect(&conv, &ConversionJob::progressChanged, [&](int cur) {
         progress = cur;
         ++updates;
     });
@@ -63,15 +63,15 @@ int main(int argc, char *argv[])
     request.title = QFileInfo(a[2]).completeBaseName();
     conv.start(request);
     app.exec();
-    if (result == ConversionOk && !part->commitTo(a[3], &error)) {
+    if (result == ConversionResult::Ok && !part->commitTo(a[3], &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
-        result = ConversionError;
+        result = ConversionResult::Error;
     }
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const double selfCpu = cpuSeconds(RUSAGE_SELF) - selfBefore;
     const double childCpu = cpuSeconds(RUSAGE_CHILDREN);
 
     std::printf("result=%s progress=%d updates=%d wall=%.3f job_cpu=%.4f encoder_cpu=%.3f\n",
-                result == ConversionOk ? "ok" : "error", progress, updates, seconds, selfCpu, childCpu);
-    return result == ConversionOk ? 0 : 1;
+                result == ConversionResult::Ok ? "ok" : "error", progress, updates, seconds, selfCpu, childCpu);
+    return result == ConversionResult::Ok ? 0 : 1;
 }

@@ -4,14 +4,10 @@
 
 #include "enginelog.h"
 
-#include <QFile>
-#include <QProcess>
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -20,7 +16,6 @@
 #include <sys/mman.h>
 
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,9 +116,8 @@ void writeAll(int fd, const void *data, size_t size)
 struct ChildSetup
 {
     pid_t parent = 0;
-    bool noConsole = false, newGroup = false, suspended = false, idle = false, usePipes = false;
+    bool newSession = false, usePipes = false;
     int report = -1, childIn = -1, childOut = -1, childErr = -1;
-    const char *workDir = nullptr;
     const char *program = nullptr;
     char *const *argv = nullptr;
     char *const *envp = nullptr;
@@ -156,12 +150,8 @@ struct ChildSetup
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
 
-    if (c.noConsole)
+    if (c.newSession)
         ::setsid();
-    else if (c.newGroup)
-        ::setpgid(0, 0);
-    if (c.idle)
-        ::setpriority(PRIO_PROCESS, 0, 19);
 
     if (c.usePipes) {
         // Move the ends above 2 first so no dup2 overwrites another one.
@@ -174,10 +164,6 @@ struct ChildSetup
     // Anything another thread opened without close-on-exec stays here.
     ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
 
-    if (c.workDir && ::chdir(c.workDir) != 0)
-        childFail(c.report, errno);
-    if (c.suspended)
-        ::raise(SIGSTOP);
     ::execve(c.program, c.argv, c.envp);
     childFail(c.report, errno);
 }
@@ -187,10 +173,9 @@ int childEntry(void *arg)
     childMain(*static_cast<const ChildSetup *>(arg));
 }
 
-// Starts the child. Without a suspended start, the child runs on the
-// parent's memory until exec (the calling thread waits meanwhile), which
-// spares copying the page tables of a large program for every job; other
-// threads go on. A suspended start stops before exec and needs a real copy.
+// Starts the child. It runs on the parent's memory until exec (the calling
+// thread waits meanwhile), which spares copying the page tables of a large
+// program for every job; other threads go on.
 pid_t spawnChild(const ChildSetup &setup)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -201,7 +186,7 @@ pid_t spawnChild(const ChildSetup &setup)
 #else
     constexpr bool onSharedMemory = true;
 #endif
-    if (setup.suspended || !onSharedMemory) {
+    if (!onSharedMemory) {
         const pid_t pid = ::fork();
         if (pid == 0)
             childMain(setup);
@@ -232,99 +217,24 @@ pid_t spawnChild(const ChildSetup &setup)
 
 } // namespace
 
-ChildProcess::ChildProcess(QObject *owner)
-    : QObject(owner)
-{
-}
-
 ChildProcess::~ChildProcess()
 {
-    closeStreams();
-    closeProcessHandles();
+    m_errorOutput.reset();
+    m_output.reset();
+    endChild();
 }
 
-void ChildProcess::closeStreams()
+void ChildProcess::endChild()
 {
-    closeStderr();
-    closeOutput();
-    closeInput();
-}
-
-void ChildProcess::closeProcessHandles()
-{
-    // A child that still runs keeps running; someone must still collect its
-    // exit status, or it would linger as a zombie once it ends.
+    // Nobody waits for this child any more: end it and collect its status
+    // here, or it would linger as a zombie.
     if (!m_reaped && m_processId > 0) {
-        const pid_t pid = m_processId;
-        std::thread([pid] {
-            int status;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
-        m_reaped = true;
+        ::kill(pid_t(m_processId), SIGKILL);
+        while (::waitpid(pid_t(m_processId), nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
-}
-
-PipeReader *ChildProcess::errorOutput() const
-{
-    return m_stderrStream.get();
-}
-
-void ChildProcess::closeInput()
-{
-    if (!m_inputStream)
-        return;
-    ::close(m_inputStream->handle());
-    m_inputStream.reset();
-}
-
-void ChildProcess::closeOutput()
-{
-    if (!m_outputStream)
-        return;
-    ::close(m_outputStream->handle());
-    m_outputStream.reset();
-}
-
-void ChildProcess::closeStderr()
-{
-    if (!m_stderrStream)
-        return;
-    ::close(m_stderrStream->handle());
-    m_stderrStream.reset();
-}
-
-void ChildProcess::createStreams(int inputWrite, int outputRead, int stderrRead)
-{
-    closeStreams();
-    m_inputStream = std::make_unique<PipeWriter>(inputWrite);
-    m_outputStream = std::make_unique<PipeReader>(outputRead);
-    if (!(m_options & ProcessStderrToOutput))
-        m_stderrStream = std::make_unique<PipeReader>(stderrRead);
-}
-
-void ChildProcess::setOptions(ProcessOptions value)
-{
-    m_options = value;
-    if (m_options & ProcessRunSuspended)
-        m_options &= ~ProcessOptions(ProcessWaitOnExit);
-}
-
-QStringList ChildProcess::argumentVector() const
-{
-    QStringList args;
-    if (!m_applicationName.isEmpty()) {
-        if (!m_parameters.isEmpty() || m_commandLine.isEmpty())
-            args << m_applicationName << m_parameters;
-        else
-            args = QProcess::splitCommand(m_commandLine);
-        if (args.isEmpty())
-            args << m_applicationName;
-    } else if (!m_commandLine.isEmpty()) {
-        args = QProcess::splitCommand(m_commandLine);
-        args << m_parameters;
-    }
-    return args;
+    m_reaped = true;
+    m_running = false;
 }
 
 QString ChildProcess::quoteArguments(const QStringList &args)
@@ -343,149 +253,98 @@ QString ChildProcess::quoteArguments(const QStringList &args)
     return quoted.join(QLatin1Char(' '));
 }
 
-void ChildProcess::execute()
+void ChildProcess::start()
 {
-    const QStringList args = argumentVector();
-    if (m_applicationName.isEmpty() && m_commandLine.isEmpty()) {
+    if (m_program.isEmpty()) {
         qCWarning(lcEngine) << "cannot start a process without a program";
         throw ProcessError("Cannot execute empty command-line");
     }
-    const QString shown = m_commandLine.isEmpty() ? quoteArguments(args) : m_commandLine;
+    const QStringList args = QStringList{m_program} << m_arguments;
+    const QString shown = quoteArguments(args);
     auto failure = [&shown](int code) {
         qCWarning(lcEngine).noquote() << "cannot start" << shown << "-" << ::strerror(code);
         return ProcessError(QString::asprintf("Failed to execute %s : %d", shown.toLocal8Bit().constData(), code)
                             .toStdString());
     };
 
-    // Everything the child needs is prepared before fork: between fork and
-    // exec only async-signal-safe calls are allowed in a threaded program.
+    // Everything the child needs is prepared before it is made: between its
+    // creation and exec only async-signal-safe calls are allowed.
     std::vector<std::string> argStore;
+    argStore.reserve(size_t(args.size()));
     for (const QString &a : args)
         argStore.push_back(LocalPath::encode(a).toStdString());
-    if (argStore.empty() || argStore.front().empty()) {
-        qCWarning(lcEngine) << "cannot start a process without a program";
-        throw ProcessError("Cannot execute empty command-line");
-    }
     std::vector<char *> argv;
+    argv.reserve(argStore.size() + 1);
     for (auto &s : argStore)
         argv.push_back(s.data());
     argv.push_back(nullptr);
 
-    const std::string programName = m_applicationName.isEmpty()
-        ? argStore.front() : LocalPath::encode(m_applicationName).toStdString();
     int resolveError = 0;
-    const std::string program = resolveProgram(programName, resolveError);
+    const std::string program = resolveProgram(argStore.front(), resolveError);
+    if (program.empty())
+        throw failure(resolveError);
 
-    std::vector<std::string> envStore;
-    std::vector<char *> envp;
-    for (const QString &line : m_environment)
-        envStore.push_back(line.toUtf8().toStdString());
-    for (auto &s : envStore)
-        envp.push_back(s.data());
-    envp.push_back(nullptr);
-    char *const *childEnv = m_environment.isEmpty() ? environ : envp.data();
-
-    const std::string workDir = LocalPath::encode(m_currentDirectory).toStdString();
-    const bool usePipes = bool(m_options & ProcessUsePipes);
-    const bool merge = bool(m_options & ProcessStderrToOutput);
-
-    Fd inRead, inWrite, outRead, outWrite, errRead, errWrite;
+    const bool usePipes = bool(m_options & ProcessOption::Pipes);
+    const bool merge = bool(m_options & ProcessOption::MergeStderr);
+    Fd nullInput, outRead, outWrite, errRead, errWrite;
     if (usePipes) {
-        if (!makePipe(inRead, inWrite) || !makePipe(outRead, outWrite)
-            || (!merge && !makePipe(errRead, errWrite)))
+        nullInput.fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (nullInput.fd < 0 || !makePipe(outRead, outWrite) || (!merge && !makePipe(errRead, errWrite)))
             throw failure(errno);
     }
+    Fd reportRead, reportWrite;
+    if (!makePipe(reportRead, reportWrite))
+        throw failure(errno);
 
-    int error = 0;
-    pid_t pid = -1;
-    if (program.empty()) {
-        error = resolveError;
-    } else {
-        Fd reportRead, reportWrite;
-        if (!makePipe(reportRead, reportWrite))
-            throw failure(errno);
+    // A child of an earlier start is not left behind.
+    endChild();
+    m_output.reset();
+    m_errorOutput.reset();
 
-        ChildSetup setup;
-        setup.parent = ::getpid();
-        setup.noConsole = bool(m_options & ProcessNoConsole);
-        setup.newGroup = bool(m_options & ProcessNewGroup);
-        setup.suspended = bool(m_options & ProcessRunSuspended);
-        setup.idle = bool(m_options & ProcessIdlePriority);
-        setup.usePipes = usePipes;
-        setup.report = reportWrite.fd;
-        setup.childIn = inRead.fd;
-        setup.childOut = outWrite.fd;
-        setup.childErr = merge ? outWrite.fd : errWrite.fd;
-        setup.workDir = workDir.empty() ? nullptr : workDir.c_str();
-        setup.program = program.c_str();
-        setup.argv = argv.data();
-        setup.envp = childEnv;
+    ChildSetup setup;
+    setup.parent = ::getpid();
+    setup.newSession = bool(m_options & ProcessOption::NewSession);
+    setup.usePipes = usePipes;
+    setup.report = reportWrite.fd;
+    setup.childIn = nullInput.fd;
+    setup.childOut = outWrite.fd;
+    setup.childErr = merge ? outWrite.fd : errWrite.fd;
+    setup.program = program.c_str();
+    setup.argv = argv.data();
+    setup.envp = environ;
 
-        pid = spawnChild(setup);
-        if (pid < 0) {
-            error = errno;
-        } else {
-            reportWrite.close();
-            if (m_options & ProcessRunSuspended) {
-                // Wait until the child has stopped itself (or failed early).
-                int status = 0;
-                pid_t r;
-                do {
-                    r = ::waitpid(pid, &status, WUNTRACED);
-                } while (r < 0 && errno == EINTR);
-                if (r == pid && !WIFSTOPPED(status)) {
-                    int code = 0;
-                    error = ::read(reportRead.fd, &code, sizeof code) == ssize_t(sizeof code) ? code : ECHILD;
-                    pid = -1;
-                }
-            } else {
-                // The report pipe closes on a successful exec; an error code
-                // arrives when setting up or exec failed.
-                int code = 0;
-                ssize_t n;
-                do {
-                    n = ::read(reportRead.fd, &code, sizeof code);
-                } while (n < 0 && errno == EINTR);
-                if (n == ssize_t(sizeof code)) {
-                    error = code;
-                    int status;
-                    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-                    }
-                    pid = -1;
-                }
-            }
+    pid_t pid = spawnChild(setup);
+    if (pid < 0)
+        throw failure(errno);
+    reportWrite.close();
+    // The report pipe closes on a successful exec; an error code arrives
+    // when setting up or exec failed.
+    int code = 0;
+    ssize_t n;
+    do {
+        n = ::read(reportRead.fd, &code, sizeof code);
+    } while (n < 0 && errno == EINTR);
+    if (n == ssize_t(sizeof code)) {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
         }
+        throw failure(code);
     }
 
     if (usePipes) {
-        inRead.close();
-        outWrite.close();
-        errWrite.close();
-        createStreams(inWrite.release(), outRead.release(), merge ? -1 : errRead.release());
+        m_output = std::make_unique<PipeReader>(outRead.release());
+        if (!merge)
+            m_errorOutput = std::make_unique<PipeReader>(errRead.release());
     }
-    if (pid <= 0)
-        throw failure(error);
-
-    // A child of an earlier Execute that nobody waited for is handed to a
-    // reaper before its id is forgotten, or it would stay a zombie.
-    closeProcessHandles();
     m_processId = pid;
     m_reaped = false;
-    m_terminated = false;
-    m_exitCode = StillActive;
+    m_exitCode.reset();
     m_running = true;
-    m_suspendCount = (m_options & ProcessRunSuspended) ? 1 : 0;
-
-    if ((m_options & ProcessWaitOnExit) && !(m_options & ProcessRunSuspended))
-        waitForExit();
 }
 
 void ChildProcess::noteWaitStatus(int status)
 {
     m_reaped = true;
-    if (m_terminated)
-        m_exitCode = m_terminateCode;
-    else if (WIFEXITED(status))
+    if (WIFEXITED(status))
         m_exitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
         m_exitCode = 128 + WTERMSIG(status);
@@ -500,16 +359,16 @@ bool ChildProcess::reapNoHang()
     int status = 0;
     pid_t r;
     do {
-        r = ::waitpid(m_processId, &status, WNOHANG);
+        r = ::waitpid(pid_t(m_processId), &status, WNOHANG);
     } while (r < 0 && errno == EINTR);
-    if (r == m_processId) {
+    if (r == pid_t(m_processId)) {
         noteWaitStatus(status);
         return true;
     }
     if (r < 0) {
         // Someone else collected it (ECHILD): it has ended, code unknown.
         m_reaped = true;
-        m_exitCode = m_terminated ? m_terminateCode : 1;
+        m_exitCode = 1;
         return true;
     }
     return false;
@@ -522,82 +381,23 @@ bool ChildProcess::isRunning()
     return m_running;
 }
 
-void ChildProcess::setActive(bool value)
-{
-    if (value == isRunning())
-        return;
-    if (value)
-        execute();
-    else
-        terminate(0);
-}
-
-qint32 ChildProcess::exitStatus()
+std::optional<int> ChildProcess::exitCode()
 {
     isRunning();
     return m_exitCode;
 }
 
-bool ChildProcess::terminate(qint32 exitCode, int graceMs)
+bool ChildProcess::terminate(int graceMs)
 {
-    if (exitStatus() != StillActive || m_processId <= 0)
+    if (!isRunning())
         return false;
-    if (m_suspendCount > 0)
-        ::kill(m_processId, SIGCONT);
-    if (graceMs > 0 && ::kill(m_processId, SIGTERM) == 0) {
-        m_terminated = true;
-        m_terminateCode = exitCode;
+    if (graceMs > 0 && ::kill(pid_t(m_processId), SIGTERM) == 0) {
         for (int waited = 0; waited < graceMs; waited += 10) {
-            if (reapNoHang()) {
-                m_running = false;
+            if (!isRunning())
                 return true;
-            }
             ::usleep(10000);
         }
     }
-    if (::kill(m_processId, SIGKILL) != 0)
-        return m_terminated;
-    m_terminated = true;
-    m_terminateCode = exitCode;
+    ::kill(pid_t(m_processId), SIGKILL);
     return true;
-}
-
-bool ChildProcess::waitForExit()
-{
-    bool ok = false;
-    if (!m_reaped && m_processId > 0) {
-        int status = 0;
-        pid_t r;
-        do {
-            r = ::waitpid(m_processId, &status, 0);
-        } while (r < 0 && errno == EINTR);
-        if (r == m_processId) {
-            noteWaitStatus(status);
-            ok = true;
-        }
-    } else if (m_processId > 0) {
-        ok = true;
-    }
-    m_running = false;
-    return ok;
-}
-
-int ChildProcess::resume()
-{
-    const int previous = m_suspendCount;
-    if (m_suspendCount > 0 && m_running) {
-        if (--m_suspendCount == 0)
-            ::kill(m_processId, SIGCONT);
-    }
-    return previous;
-}
-
-int ChildProcess::suspend()
-{
-    const int previous = m_suspendCount;
-    if (m_running && !m_reaped) {
-        if (m_suspendCount++ == 0)
-            ::kill(m_processId, SIGSTOP);
-    }
-    return previous;
 }

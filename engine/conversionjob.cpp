@@ -89,7 +89,7 @@ void ConversionJob::startWorker(ConversionWorker *worker)
             const double done = double(before) + double(own) * double(current - minimum) / double(maximum - minimum);
             current = minimum + int(done * double(maximum - minimum) / double(total));
         }
-        emit statusChanged(JobProgress, minimum, maximum, current);
+        emit progressChanged(current);
     }, Qt::QueuedConnection);
     connect(worker, &ConversionWorker::startFailed, this,
             [this](const QString &message) { m_errorMessage = message; }, Qt::QueuedConnection);
@@ -121,7 +121,7 @@ void ConversionJob::cancel()
 void ConversionJob::workerFinished(ConversionWorker *worker, const ConversionOutcome &outcome)
 {
     // The next request of the job follows a clean one.
-    if (worker == m_worker && outcome.result == ConversionOk && !m_cancelRequested && !m_shared
+    if (worker == m_worker && outcome.result == ConversionResult::Ok && !m_cancelRequested && !m_shared
         && m_current + 1 < m_requests.size()) {
         ++m_current;
         startWorker(new ConversionWorker(m_requests.at(m_current)));
@@ -143,9 +143,9 @@ void ConversionJob::workerFinished(ConversionWorker *worker, const ConversionOut
     } else {
         m_outcomes = {m_outcome};
     }
-    if (m_cancelRequested && m_result == ConversionOk && !m_shared && m_current + 1 < m_requests.size()) {
+    if (m_cancelRequested && m_result == ConversionResult::Ok && !m_shared && m_current + 1 < m_requests.size()) {
         // Stopped between two requests: the rest never ran.
-        m_result = m_outcome.result = ConversionCancelled;
+        m_result = m_outcome.result = ConversionResult::Cancelled;
     }
     // A receiver may start the next job or even delete this object (with
     // deleteLater): nothing of it is touched after the signal.

@@ -6,7 +6,7 @@
 // Typical use from the batch driver (GUI thread):
 //
 //     auto *job = new ConversionJob(this);
-//     connect(job, &ConversionJob::statusChanged, this, [](JobStatus, int, int, int percent) { ... });
+//     connect(job, &ConversionJob::progressChanged, this, [](int percent) { ... });
 //     connect(job, &ConversionJob::finished, this, [job](ConversionResult) {
 //         const ConversionOutcome o = job->outcome();   // result, reason, incomplete
 //         ... next row ...
@@ -35,7 +35,7 @@
 // Notifications run on the thread that owns the ConversionJob (the GUI
 // thread): the worker's reports reach it queued, in order, and the worker
 // never waits for them. finished may call start again at once. Cancel asks
-// the worker to end the encoder; the job then reports ConversionCancelled.
+// the worker to end the encoder; the job then reports ConversionResult::Cancelled.
 // Destroying a ConversionJob cancels a running job and waits for it; reports
 // still on their way are dropped with it, so no notification is delivered
 // after destruction has begun. To drop the converter from inside one of its
@@ -65,7 +65,7 @@ public:
     // Starts a job and returns at once. `outFile` is the output path, passed
     // to the encoder as the last argument; `profile` holds the options between
     // the input and the output (see convertProfile). An empty or missing
-    // `ffmpegPath` ends the job with ConversionError.
+    // `ffmpegPath` ends the job with ConversionResult::Error.
     void start(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
                const QStringList &profile);
     // Starts the steps of `request` (see ConversionWorker) and returns at once.
@@ -73,7 +73,7 @@ public:
     // Runs `requests` one after another as one job (several outputs of one
     // input, each with its own streams, span and tags): the progress covers
     // all of them, encoderDone comes with the last encode, and the first
-    // request that does not end with ConversionOk ends the job with its
+    // request that does not end with ConversionResult::Ok ends the job with its
     // outcome (ConversionOutcome::request says which). At least one request.
     void start(const QList<ConversionRequest> &requests);
     // Runs `requests` of different inputs (at least two, each one canShare
@@ -99,13 +99,12 @@ public:
     QList<ConversionOutcome> outcomes() const { return m_outcomes; }
     // Why the last job failed; empty on success (and after a cancel).
     QString failureReason() const { return m_outcome.reason; }
-    // What the status reports are about: always the progress.
-    JobStatus status() const { return JobProgress; }
     ConversionWorker *worker() const { return m_worker.data(); }
 
 signals:
-    // Progress of the running job: (JobProgress, 0, 100, percent).
-    void statusChanged(JobStatus status, int minimum, int maximum, int current);
+    // Progress of the running job, 0..100 (a little more when the encoder
+    // runs past the length it was told).
+    void progressChanged(int percent);
     // The job has ended. A receiver may start the next job or delete this
     // object with deleteLater().
     void finished(ConversionResult result);
@@ -127,7 +126,7 @@ private:
     bool m_cancelRequested = false;
 
     bool m_workerFinished = true;
-    ConversionResult m_result = ConversionOk;
+    ConversionResult m_result = ConversionResult::Ok;
     ConversionOutcome m_outcome;
     QString m_errorMessage;
     QPointer<ConversionWorker> m_worker;

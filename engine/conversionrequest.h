@@ -13,12 +13,9 @@
 
 #include <functional>
 
-// What a job's status report is about: its progress is the only thing it reports.
-enum JobStatus { JobProgress };
-
-// ConversionCancelled: the job was asked to stop and did; its output is
-// whatever the encoder had written by then.
-enum ConversionResult { ConversionOk, ConversionError, ConversionSkipped, ConversionCancelled };
+// How a job ended. Cancelled: the job was asked to stop and did; its output
+// is whatever the encoder had written by then.
+enum class ConversionResult : quint8 { Ok, Error, Cancelled };
 
 // One job in one encoder run, the encode, which also takes the cover frame
 // for an attached picture; before it, where asked, the loudness measure and
@@ -113,7 +110,7 @@ enum class FailureKind { None, Permanent, Transient };
 
 struct ConversionOutcome
 {
-    ConversionResult result = ConversionError;
+    ConversionResult result = ConversionResult::Error;
     // Why the job failed: the encoder's last error line, "disk full", the
     // verify text, or why the encoder could not start. Empty on success and
     // after a cancel.
@@ -131,11 +128,11 @@ struct ConversionOutcome
     QString note = QString();
 
     // Of the outcomes of several requests, the first that is not
-    // ConversionOk, else the first; a default one when there are none.
+    // ConversionResult::Ok, else the first; a default one when there are none.
     static ConversionOutcome firstFailure(const QList<ConversionOutcome> &outcomes)
     {
         for (const ConversionOutcome &o : outcomes)
-            if (o.result != ConversionOk)
+            if (o.result != ConversionResult::Ok)
                 return o;
         return outcomes.value(0);
     }

@@ -286,13 +286,15 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     m_stepBase = progressFrom;
     m_stepSpan = progressSpan;
 
+    // The encoder reads its standard input from /dev/null: it must never
+    // wait for keyboard input.
     ChildProcess process;
-    process.setApplicationName(m_request.encoder);
-    process.setParameters(arguments);
-    process.setOptions(ProcessUsePipes | ProcessStderrToOutput | ProcessNoConsole);
-    qCDebug(lcEngine).noquote() << "starting" << ChildProcess::quoteArguments(process.argumentVector());
+    process.setProgram(m_request.encoder);
+    process.setArguments(arguments);
+    process.setOptions(ProcessOption::Pipes | ProcessOption::MergeStderr | ProcessOption::NewSession);
+    qCDebug(lcEngine).noquote() << "starting" << ChildProcess::quoteArguments(QStringList{m_request.encoder} << arguments);
     try {
-        process.execute();
+        process.start();
     } catch (const std::exception &e) {
         // ChildProcess has logged why.
         step.startError = QString::fromLocal8Bit(e.what());
@@ -300,8 +302,6 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     }
     step.started = true;
 
-    // The encoder must never wait for keyboard input.
-    process.closeInput();
     PipeReader *out = process.output();
     char buffer[2048];
     QByteArray lastPiece;
@@ -324,7 +324,7 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     };
 
     int idleMs = 1;
-    const ExitDescriptor exitFd(process.processId());
+    const ExitDescriptor exitFd(pid_t(process.processId()));
     while (process.isRunning()) {
         if (!endOfData && out->waitForData(PollMs)) {
             const qint64 n = out->read(buffer, sizeof buffer);
@@ -352,7 +352,7 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
         }
         if (cancelRequested() && !terminated) {
             qCInfo(lcEngine) << "cancel: ending encoder" << process.processId();
-            process.terminate(0, CancelGraceMs);
+            process.terminate(CancelGraceMs);
             terminated = true;
         }
     }
@@ -372,7 +372,7 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     m_log.finish();
 
     step.cancelled = terminated;
-    step.exitCode = process.exitStatus();
+    step.exitCode = process.exitCode().value_or(-1);
     step.exitedCleanly = step.exitCode == 0 || lastPiece.contains("output buffer too small");
     if (terminated)
         qCDebug(lcEngine) << "encoder" << process.processId() << "ended after a cancel, exit code" << step.exitCode;
@@ -446,10 +446,10 @@ std::optional<double> ConversionWorker::measureLoudness(StepRun &step)
 
 ConversionOutcome ConversionWorker::runSteps()
 {
-    const ConversionOutcome cancelled{ConversionCancelled, QString(), false, FailureKind::Transient, {}};
+    const ConversionOutcome cancelled{ConversionResult::Cancelled, QString(), false, FailureKind::Transient, {}};
     const auto notStarted = [this](const QString &why) {
         emit startFailed(why);
-        return ConversionOutcome{ConversionError, why, false, FailureKind::Transient, {}};
+        return ConversionOutcome{ConversionResult::Error, why, false, FailureKind::Transient, {}};
     };
 
     QString note;
@@ -553,7 +553,7 @@ ConversionOutcome ConversionWorker::runSteps()
         // A signal (exit code 128 + n) or a failed write is the machine's
         // doing, not the video's.
         const bool transient = m_log.hasWriteError() || step.exitCode >= 128;
-        return {ConversionError, why, false, transient ? FailureKind::Transient : FailureKind::Permanent,
+        return {ConversionResult::Error, why, false, transient ? FailureKind::Transient : FailureKind::Permanent,
                 m_log.lines()};
     }
 
@@ -581,34 +581,35 @@ ConversionOutcome ConversionWorker::finishOutput(const QString &note)
         const QString why = m_request.verify(m_request.output);
         if (!why.isEmpty()) {
             qCWarning(lcEngine).noquote() << "output" << m_request.output << "refused:" << why;
-            return {ConversionError, why, true, FailureKind::Permanent, m_log.lines()};
+            return {ConversionResult::Error, why, true, FailureKind::Permanent, m_log.lines()};
         }
     }
-    ConversionOutcome done{ConversionOk, QString(), false, FailureKind::None, {}};
+    ConversionOutcome done{ConversionResult::Ok, QString(), false, FailureKind::None, {}};
     done.note = note;
     return done;
 }
 
 void ConversionWorker::run()
 {
+    ConversionOutcome outcome;
     try {
         if (m_shared.size() > 1) {
             const QList<ConversionOutcome> outcomes = runShared();
-            m_outcome = ConversionOutcome::firstFailure(outcomes);
+            outcome = ConversionOutcome::firstFailure(outcomes);
             emit sharedRunFinished(outcomes);
         } else {
-            m_outcome = runSteps();
+            outcome = runSteps();
         }
     } catch (const std::exception &e) {
         const QString why = QString::fromLocal8Bit(e.what());
         qCWarning(lcEngine).noquote() << "job failed:" << why;
-        m_outcome = {ConversionError, why, false, FailureKind::Transient, {}};
+        outcome = {ConversionResult::Error, why, false, FailureKind::Transient, {}};
         emit startFailed(why);
     } catch (...) {
         qCWarning(lcEngine) << "job failed with an unknown exception";
-        m_outcome = {ConversionError, QStringLiteral("unexpected failure"), false, FailureKind::Transient, {}};
+        outcome = {ConversionResult::Error, QStringLiteral("unexpected failure"), false, FailureKind::Transient, {}};
     }
-    if (m_outcome.result == ConversionCancelled)
+    if (outcome.result == ConversionResult::Cancelled)
         qCInfo(lcEngine).noquote() << "job cancelled:" << m_request.input;
-    emit jobFinished(m_outcome);
+    emit jobFinished(outcome);
 }

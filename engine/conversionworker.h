@@ -12,7 +12,7 @@
 //   verify   the request's own check of the finished output
 // The temporary folder goes with the run, whatever way it ends. A cancel ends
 // the running encoder (SIGTERM, then SIGKILL), skips the rest and ends the
-// run with ConversionCancelled.
+// run with ConversionResult::Cancelled.
 
 #include "conversionrequest.h"
 #include "encoderlog.h"
@@ -58,19 +58,12 @@ public:
     // Bound of the carried text.
     static constexpr qsizetype MaxBuf = 64 * 1024;
 
-    bool freeOnTerminate() const { return m_freeOnTerminate; }
+    // A worker made by hand to feed handleChunk is freed by its maker.
     void setFreeOnTerminate(bool value) { m_freeOnTerminate = value; }
 
-    QString inFile() const { return m_request.input; }
-    QString outFile() const { return m_request.output; }
-    QString ffmpegPath() const { return m_request.encoder; }
-    QStringList profile() const { return m_request.options; }
     // The encode step's command for display and messages (quoted); never
     // executed as text.
     QString commandLineText() const;
-
-    // How the run ended; valid once jobFinished has been emitted.
-    ConversionOutcome outcome() const { return m_outcome; }
 
 signals:
     // Emitted on the worker's thread (on the calling thread for a worker
@@ -127,7 +120,6 @@ private:
     // No encoderDone yet: more encodes of the job follow.
     bool m_holdEnd = false;
     EncoderLog m_log;
-    ConversionOutcome m_outcome;
     QByteArray m_carried;
     int m_min = 0;
     int m_max = 100;

@@ -83,7 +83,7 @@ QList<ConversionOutcome> ConversionWorker::runShared()
 {
     const qsizetype count = m_shared.size();
     const auto all = [count](const ConversionOutcome &outcome) { return QList<ConversionOutcome>(count, outcome); };
-    const ConversionOutcome cancelled{ConversionCancelled, QString(), false, FailureKind::Transient, {}};
+    const ConversionOutcome cancelled{ConversionResult::Cancelled, QString(), false, FailureKind::Transient, {}};
 
     // Each request's picture and gain, made in this process.
     std::unique_ptr<ScratchFolder> scratch;
@@ -128,7 +128,7 @@ QList<ConversionOutcome> ConversionWorker::runShared()
         m_knownDuration = 0;
         if (!step.started) {
             emit startFailed(step.startError);
-            return all({ConversionError, step.startError, false, FailureKind::Transient, {}});
+            return all({ConversionResult::Error, step.startError, false, FailureKind::Transient, {}});
         }
         if (step.cancelled || cancelRequested())
             return all(cancelled);

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRunnable>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <dirent.h>
@@ -11,12 +13,12 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <QHash>
 
 #include "engine/localpath.h"
 #include "engine/terminaltext.h"
 #include "engine/videofiles.h"
+#include "engine/workerpool.h"
 #include "engine/displaytext.h"
 #include "list/trackchoice.h"
 #include "media/mediaprobe.h"
@@ -333,44 +335,47 @@ qsizetype IntakeWorker::processCandidates(std::vector<Candidate> &candidates)
             }
             changed.notify_all();
         }
-        {
-            std::lock_guard lock(mutex);
-            --running;
-        }
+        // Under the lock: once the taker sees no task running, this frame
+        // may go, and no task may touch it any more.
+        std::lock_guard lock(mutex);
+        --running;
         changed.notify_all();
     };
 
-    struct Pool
+    // The probes run as tasks on the shared pool. Tasks that have not
+    // started when this run ends are taken back; the others are waited for,
+    // whatever happened, since they use this frame.
+    struct Tasks
     {
-        std::vector<std::thread> threads;
+        std::vector<std::unique_ptr<QRunnable>> runnables;
         std::atomic_bool &stop;
-        ~Pool()
+        std::mutex &mutex;
+        std::condition_variable &changed;
+        int &running;
+        ~Tasks()
         {
-            // Never leave with a worker still running, whatever happened.
             if (std::uncaught_exceptions() > 0)
                 stop = true;
-            for (std::thread &t : threads)
-                t.join();
+            int takenBack = 0;
+            for (const auto &t : runnables)
+                if (WorkerPool::shared()->tryTake(t.get()))
+                    ++takenBack;
+            std::unique_lock lock(mutex);
+            running -= takenBack;
+            changed.wait(lock, [this] { return running == 0; });
         }
-    } pool{{}, stop};
-    pool.threads.reserve(size_t(poolSize));
+    } tasks{{}, stop, mutex, changed, running};
+    tasks.runnables.reserve(size_t(poolSize));
     for (int t = 0; t < poolSize; ++t) {
         {
             std::lock_guard lock(mutex);
             ++running;
         }
-        try {
-            pool.threads.emplace_back(work);
-        } catch (...) {
-            std::lock_guard lock(mutex);
-            --running;
-            break;
-        }
-    }
-    if (pool.threads.empty()) {
-        // No thread to be had: do the work here.
-        ++running;
-        work();
+        QRunnable *task = QRunnable::create(work);
+        // Owned here, so that one not yet started can be taken back.
+        task->setAutoDelete(false);
+        tasks.runnables.emplace_back(task);
+        WorkerPool::shared()->start(task);
     }
 
     // Take the rows in order as they are ready.

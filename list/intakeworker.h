@@ -88,7 +88,7 @@ private:
     static void reportUnattended(const QString &message);
     // `root` is the added folder the walk started from.
     void scanFolder(const QString &folder, bool recurse, const QString &root);
-    // Probes the candidates on a small pool of threads and takes their rows
+    // Probes the candidates on the shared pool, a few at once, and takes their rows
     // in the candidates' order. Returns how many were reached.
     qsizetype processCandidates(std::vector<Candidate> &candidates);
     void probeCandidate(Candidate &c);

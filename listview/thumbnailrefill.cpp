@@ -5,20 +5,19 @@
 
 ThumbnailRefill::ThumbnailRefill(ConversionListModel *model, QObject *parent) : QObject(parent), m_model(model)
 {
-    m_pool.setMaxThreadCount(1);
 }
 
 ThumbnailRefill::~ThumbnailRefill()
 {
     m_cancelled = true;
-    m_pool.waitForDone();
+    m_tasks.waitForDone();
 }
 
 void ThumbnailRefill::start(const QStringList &files)
 {
     if (files.isEmpty())
         return;
-    m_pool.start([this, files] {
+    m_tasks.start([this, files] {
         for (const QString &file : files) {
             if (m_cancelled)
                 return;

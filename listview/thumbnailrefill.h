@@ -1,13 +1,14 @@
 #pragma once
 
 // Pictures for rows that came without one (a list read back at start keeps
-// no thumbnails): made on a thread of their own, one video after the other,
+// no thumbnails): made on the shared pool, one video after the other,
 // and handed to the model's row of the same file as they come.
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QThreadPool>
+
+#include "engine/taskqueue.h"
 
 #include <atomic>
 
@@ -23,13 +24,13 @@ public:
 
     // Makes the pictures of `files` (rows of the model).
     void start(const QStringList &files);
-    bool isRunning() const { return m_pool.activeThreadCount() > 0; }
+    bool isRunning() const { return m_tasks.isBusy(); }
 
 signals:
     void finished();
 
 private:
     QPointer<ConversionListModel> m_model;
-    QThreadPool m_pool;
+    TaskQueue m_tasks;
     std::atomic_bool m_cancelled{false}; // written by the GUI thread, read by the worker
 };

@@ -20,16 +20,19 @@ void StoppableThread::start(std::function<void()> body, std::function<void()> re
 {
     stop();
     m_requestStop = std::move(requestStop);
-    m_thread = std::thread(std::move(body));
+    m_thread.reset(QThread::create(std::move(body)));
+    m_thread->setObjectName(QStringLiteral("playerReader"));
+    m_thread->start();
 }
 
 void StoppableThread::stop()
 {
-    if (!m_thread.joinable())
+    if (!m_thread)
         return;
     if (m_requestStop)
         m_requestStop();
-    m_thread.join();
+    m_thread->wait();
+    m_thread.reset();
 }
 
 PlaybackSession::PlaybackSession(ErrorReport report)

@@ -14,13 +14,14 @@
 #include "media/ffmpegpointers.h"
 
 #include <QString>
+#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <thread>
 
 // A thread that is asked to stop and joined when it goes; declared after
 // everything its body uses, so it is gone before any of that is freed.
@@ -33,13 +34,13 @@ public:
     StoppableThread &operator=(const StoppableThread &) = delete;
 
     void start(std::function<void()> body, std::function<void()> requestStop);
-    bool running() const { return m_thread.joinable(); }
+    bool running() const { return m_thread != nullptr; }
     // Asks the body to end (the request wakes whatever it waits on) and joins.
     void stop();
 
 private:
     std::function<void()> m_requestStop;
-    std::thread m_thread;
+    std::unique_ptr<QThread> m_thread;
 };
 
 class PlaybackSession

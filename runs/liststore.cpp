@@ -45,7 +45,6 @@ ListStore::ListStore(const QString &folder, QObject *parent)
     m_writer = m_lock.tryLock(0);
     if (!m_writer)
         qCInfo(lcApp) << "another window keeps the list in" << folder << "- this one does not save it";
-    m_pool.setMaxThreadCount(1);
     m_timer.setSingleShot(true);
     m_timer.setInterval(SaveIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ListStore::startWrite);
@@ -53,7 +52,7 @@ ListStore::ListStore(const QString &folder, QObject *parent)
 
 ListStore::~ListStore()
 {
-    m_pool.waitForDone();
+    m_writes.waitForDone();
     if (m_writer && m_dirty && m_model)
         saveNow();
 }
@@ -148,11 +147,11 @@ void ListStore::startWrite()
     }
     m_dirty = false;
     m_writing = true;
-    // The copy shares every row's strings: cheap here, and the pool's thread
+    // The copy shares every row's strings: cheap here, and a pool thread
     // encodes and writes it while the window goes on.
     std::vector<MediaEntry> snapshot = m_model->rows();
     const QString path = m_file;
-    m_pool.start([this, snapshot = std::move(snapshot), path] {
+    m_writes.start([this, snapshot = std::move(snapshot), path] {
         QString error;
         const bool ok = writeFile(path, ListState::encode(snapshot), &error);
         QMetaObject::invokeMethod(this, [this, ok, error] { writeEnded(ok, error); }, Qt::QueuedConnection);
@@ -174,7 +173,7 @@ void ListStore::writeEnded(bool ok, const QString &error)
 
 void ListStore::saveNow()
 {
-    m_pool.waitForDone();
+    m_writes.waitForDone();
     m_timer.stop();
     if (!m_model || !m_writer)
         return;

@@ -12,12 +12,12 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
 #include <memory>
 
+#include "engine/taskqueue.h"
 #include "list/mediaentry.h"
 
 class ConversionListModel;
@@ -82,5 +82,5 @@ private:
     QTimer m_timer;
     bool m_dirty = false;
     bool m_writing = false; // a write runs on the pool (GUI thread reads and writes this)
-    QThreadPool m_pool;     // one thread: writes never overlap
+    TaskQueue m_writes;     // one after the other: writes never overlap
 };

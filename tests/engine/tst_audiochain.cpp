@@ -413,14 +413,14 @@ void TestAudioChain::loudnessOfTheMix()
     QCOMPARE(r.loudnessPrefilter, audioFilters(p, facts, true));
     ConversionJob job;
     int finished = 0;
-    ConversionResult result = ConversionError;
+    ConversionResult result = ConversionResult::Error;
     QObject::connect(&job, &ConversionJob::finished, [&](ConversionResult res) {
         result = res;
         ++finished;
     });
     job.start(r);
     QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 120000);
-    QCOMPARE(result, ConversionOk);
+    QCOMPARE(result, ConversionResult::Ok);
 
     const QString text = run({"-nostdin", "-hide_banner", "-nostats", "-i", "file:" + r.output, "-map", "0:a:0",
                               "-af", "ebur128=peak=true:framelog=verbose", "-f", "null", "-"});

@@ -65,10 +65,9 @@ struct Recorder
 
     void attach(ConversionJob &c)
     {
-        QObject::connect(&c, &ConversionJob::statusChanged, [this](JobStatus s, int mn, int mx, int cur) {
+        QObject::connect(&c, &ConversionJob::progressChanged, [this](int cur) {
             wrongThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
-            if (s == JobProgress && mn == 0 && mx == 100)
-                progress << cur;
+            progress << cur;
         });
         QObject::connect(&c, &ConversionJob::finished, [this](ConversionResult r) {
             wrongThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
@@ -347,9 +346,9 @@ void TestConversionJob::convertsForReal()
                                          << QProcess::splitCommand(audioArgs)));
     QVERIFY(conv.isRunning());
     QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 60000);
-    QCOMPARE(rec.finished, QList<ConversionResult>{ConversionOk});
+    QCOMPARE(rec.finished, QList<ConversionResult>{ConversionResult::Ok});
     QVERIFY(!conv.isRunning());
-    QCOMPARE(conv.result(), ConversionOk);
+    QCOMPARE(conv.result(), ConversionResult::Ok);
     QVERIFY(!rec.wrongThread);
     QVERIFY(conv.errorMessage().isEmpty());
 
@@ -361,7 +360,6 @@ void TestConversionJob::convertsForReal()
     for (int p : std::as_const(rec.progress))
         seen += QString::number(p) + QLatin1Char(' ');
     QVERIFY2(rec.progress.last() >= 90 && rec.progress.last() <= 110, qPrintable(seen));
-    QCOMPARE(conv.status(), JobProgress);
 
     const AudioFacts f = probeAudio(out);
     QVERIFY(f.ok);
@@ -414,7 +412,7 @@ void TestConversionJob::hostileNames()
     QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 60000);
     QDir::setCurrent(savedCwd);
 
-    QCOMPARE(rec.finished, QList<ConversionResult>{ConversionOk});
+    QCOMPARE(rec.finished, QList<ConversionResult>{ConversionResult::Ok});
     // Exactly the input and the one output: nothing else was created.
     QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     files.sort();
@@ -446,9 +444,9 @@ void TestConversionJob::missingEncoder()
     conv.start(m_input, QsTest::scratchDir() + QStringLiteral("/never.mp3"), encoder,
                    convertProfile(0, mp3Args()));
     QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 10000);
-    QCOMPARE(rec.finished, QList<ConversionResult>{ConversionError});
+    QCOMPARE(rec.finished, QList<ConversionResult>{ConversionResult::Error});
     QVERIFY(rec.progress.isEmpty());
-    QCOMPARE(conv.result(), ConversionError);
+    QCOMPARE(conv.result(), ConversionResult::Error);
     QVERIFY(!conv.isRunning());
     QVERIFY(!conv.errorMessage().isEmpty());
     // Cancel once the worker has gone does nothing harmful.
@@ -462,13 +460,13 @@ void TestConversionJob::exitCodes_data()
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<ConversionResult>("expected");
 
-    QTest::newRow("exit 0") << QByteArray("echo done; exit 0") << ConversionOk;
-    QTest::newRow("exit 1") << QByteArray("echo 'Conversion failed!'; exit 1") << ConversionError;
-    QTest::newRow("output buffer too small") << QByteArray("echo 'Error: output buffer too small'; exit 1") << ConversionOk;
+    QTest::newRow("exit 0") << QByteArray("echo done; exit 0") << ConversionResult::Ok;
+    QTest::newRow("exit 1") << QByteArray("echo 'Conversion failed!'; exit 1") << ConversionResult::Error;
+    QTest::newRow("output buffer too small") << QByteArray("echo 'Error: output buffer too small'; exit 1") << ConversionResult::Ok;
     QTest::newRow("too small, but not last") << QByteArray("echo 'output buffer too small'; sleep 0.3; echo other; exit 1")
-                                             << ConversionError;
-    QTest::newRow("killed by a signal") << QByteArray("kill -9 $$") << ConversionError;
-    QTest::newRow("silent exit 0") << QByteArray("exit 0") << ConversionOk;
+                                             << ConversionResult::Error;
+    QTest::newRow("killed by a signal") << QByteArray("kill -9 $$") << ConversionResult::Error;
+    QTest::newRow("silent exit 0") << QByteArray("exit 0") << ConversionResult::Ok;
 }
 
 void TestConversionJob::exitCodes()
@@ -504,9 +502,9 @@ void TestConversionJob::encoderDoneComesFirst_data()
     QTest::newRow("final report, encoder still running")
         << QByteArray("echo 'video:0kB audio:196kB subtitle:0kB other streams:0kB global headers:0kB "
                       "muxing overhead: 0.28%'\nwhile [ ! -e \"$0.go\" ]; do sleep 0.05; done; exit 0")
-        << 1 << ConversionOk;
-    QTest::newRow("no report, clean exit") << QByteArray("echo done; exit 0") << 1 << ConversionOk;
-    QTest::newRow("no report, failure") << QByteArray("echo 'Conversion failed!'; exit 1") << 0 << ConversionError;
+        << 1 << ConversionResult::Ok;
+    QTest::newRow("no report, clean exit") << QByteArray("echo done; exit 0") << 1 << ConversionResult::Ok;
+    QTest::newRow("no report, failure") << QByteArray("echo 'Conversion failed!'; exit 1") << 0 << ConversionResult::Error;
 }
 
 void TestConversionJob::encoderDoneComesFirst()
@@ -563,8 +561,8 @@ void TestConversionJob::cancelEndsChild()
     qInfo("cancel: encoder gone after %lld ms, result after %lld ms", childGone, took);
     QVERIFY2(childGone <= 1000, qPrintable(QString::number(childGone)));
     // A cancel is its own outcome, neither a success nor a failure.
-    QCOMPARE(rec.finished, QList<ConversionResult>{ConversionCancelled});
-    QCOMPARE(conv.result(), ConversionCancelled);
+    QCOMPARE(rec.finished, QList<ConversionResult>{ConversionResult::Cancelled});
+    QCOMPARE(conv.result(), ConversionResult::Cancelled);
     QVERIFY(conv.failureReason().isEmpty());
     // The encoder was asked to stop, not killed: the partial file is usable.
     const AudioFacts f = probeAudio(out);
@@ -592,7 +590,7 @@ void TestConversionJob::nextJobFromOnFinished()
     });
     conv.start(m_input, out1, m_ffmpeg, convertProfile(0, mp3Args()));
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 60000);
-    QCOMPARE(results, (QList<ConversionResult>{ConversionOk, ConversionOk}));
+    QCOMPARE(results, (QList<ConversionResult>{ConversionResult::Ok, ConversionResult::Ok}));
     QVERIFY(!conv.isRunning());
     QCOMPARE(int(probeAudio(out1).codec), int(AV_CODEC_ID_MP3));
     QCOMPARE(int(probeAudio(out2).codec), int(AV_CODEC_ID_PCM_S16LE));

@@ -59,8 +59,7 @@ JobRun runJob(const ConversionRequest &request)
 {
     ConversionJob job;
     JobRun run;
-    QObject::connect(&job, &ConversionJob::statusChanged,
-                     [&run](JobStatus, int, int, int percent) { run.progress << percent; });
+    QObject::connect(&job, &ConversionJob::progressChanged, [&run](int percent) { run.progress << percent; });
     QObject::connect(&job, &ConversionJob::finished, [&](ConversionResult result) {
         run.outcome = job.outcome();
         run.outcome.result = result;
@@ -401,7 +400,7 @@ void TestConversionSteps::longTitle()
     r.title = title;
     const JobRun run = runJob(r);
     QCOMPARE(run.finishedCount, 1);
-    QVERIFY2(run.outcome.result == ConversionOk, qPrintable(run.outcome.reason + run.errorMessage));
+    QVERIFY2(run.outcome.result == ConversionResult::Ok, qPrintable(run.outcome.reason + run.errorMessage));
     const Streams s = streamsOf(r.output);
     QVERIFY(s.opened);
     QCOMPARE(s.title.size(), title.size());
@@ -431,7 +430,7 @@ void TestConversionSteps::failureReasons()
 
     const JobRun run = runJob(makeRequest(input, QsTest::scratchDir() + "/failed.mp3", options));
     QCOMPARE(run.finishedCount, 1);
-    QCOMPARE(run.outcome.result, ConversionError);
+    QCOMPARE(run.outcome.result, ConversionResult::Error);
     QCOMPARE(run.outcome.reason, reason.contains(QLatin1String("%1")) ? reason.arg(input) : reason);
     QVERIFY(!run.outcome.incomplete);
     QVERIFY(run.errorMessage.isEmpty());
@@ -465,7 +464,7 @@ void TestConversionSteps::diskFull()
 
     const JobRun run = runJob(makeRequest(QsTest::videoWithAudio(8.0), dir + "/.clip.part-Ab3x9Q." + ext, options));
     QCOMPARE(run.finishedCount, 1);
-    QCOMPARE(run.outcome.result, ConversionError);
+    QCOMPARE(run.outcome.result, ConversionResult::Error);
     QCOMPARE(run.outcome.reason, QStringLiteral("disk full"));
 }
 
@@ -493,7 +492,7 @@ void TestConversionSteps::loudness()
     r.normalizeLoudness = true;
     r.loudnessPrefilter = {"aresample=44100", "aformat=channel_layouts=stereo"};
     const JobRun run = runJob(r);
-    QCOMPARE(run.outcome.result, ConversionOk);
+    QCOMPARE(run.outcome.result, ConversionResult::Ok);
     QVERIFY(run.outcome.reason.isEmpty());
     for (qsizetype i = 1; i < run.progress.size(); ++i)
         QVERIFY(run.progress[i] >= run.progress[i - 1]);
@@ -550,7 +549,7 @@ void TestConversionSteps::cover()
     r.coverAtMs = 300;
     r.title = QStringLiteral("T\u00e9st: a/b \"q\" = \u00fc \u65e5\u672c");
     const JobRun run = runJob(r);
-    QCOMPARE(run.outcome.result, ConversionOk);
+    QCOMPARE(run.outcome.result, ConversionResult::Ok);
 
     const Streams s = streamsOf(r.output);
     QVERIFY(s.opened);
@@ -570,13 +569,13 @@ void TestConversionSteps::verify_data()
     QTest::addColumn<QString>("reason");    // a pattern
 
     const QString whole = QsTest::videoWithAudio(8.0);
-    QTest::newRow("accepted") << whole << "" << ConversionOk << "^$";
-    QTest::newRow("refused") << whole << "not good enough" << ConversionError << "^not good enough$";
+    QTest::newRow("accepted") << whole << "" << ConversionResult::Ok << "^$";
+    QTest::newRow("refused") << whole << "not good enough" << ConversionResult::Error << "^not good enough$";
     // ffmpeg reads a source cut in half to its end and exits 0; the check
     // finds half the track.
     QTest::newRow("source cut in half, checked") << QsTest::firstHalf(whole, "cut-source.mkv") << "check"
-                                                  << ConversionError << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
-    QTest::newRow("whole source, checked") << whole << "check" << ConversionOk << "^$";
+                                                  << ConversionResult::Error << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
+    QTest::newRow("whole source, checked") << whole << "check" << ConversionResult::Ok << "^$";
 }
 
 void TestConversionSteps::verify()
@@ -604,7 +603,7 @@ void TestConversionSteps::verify()
     QVERIFY(*onWorker);
     QCOMPARE(run.outcome.result, result);
     QVERIFY2(QRegularExpression(reason).match(run.outcome.reason).hasMatch(), qPrintable(run.outcome.reason));
-    QCOMPARE(run.outcome.incomplete, result == ConversionError);
+    QCOMPARE(run.outcome.incomplete, result == ConversionResult::Error);
 }
 
 void TestConversionSteps::cancelEachStep_data()
@@ -660,7 +659,7 @@ void TestConversionSteps::cancelEachStep()
     ConversionJob job;
     QList<int> progress;
     int finished = 0;
-    QObject::connect(&job, &ConversionJob::statusChanged, [&](JobStatus, int, int, int p) { progress << p; });
+    QObject::connect(&job, &ConversionJob::progressChanged, [&](int p) { progress << p; });
     QObject::connect(&job, &ConversionJob::finished, [&](ConversionResult) { ++finished; });
     job.start(r);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(seen), 60000);
@@ -686,7 +685,7 @@ void TestConversionSteps::cancelEachStep()
     job.cancel();
     QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 10000);
     qInfo("%s: ended %lld ms after the cancel", QTest::currentDataTag(), t.elapsed());
-    QCOMPARE(job.outcome().result, ConversionCancelled);
+    QCOMPARE(job.outcome().result, ConversionResult::Cancelled);
     QVERIFY(job.failureReason().isEmpty());
     QCOMPARE(jobScratch(), QStringList());
     QCOMPARE(QFile::exists(r.output), encoded);

@@ -190,7 +190,7 @@ void TestCoverFrame::awkwardVideos()
     QObject::connect(&job, &ConversionJob::finished, [&](ConversionResult) { ++finished; });
     job.start(r);
     QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 120000);
-    QCOMPARE(job.outcome().result, ConversionOk);
+    QCOMPARE(job.outcome().result, ConversionResult::Ok);
 
     const OutputCheck check = checkOutput(r.output, codec, seconds);
     QVERIFY2(check.ok, qPrintable(check.reason));

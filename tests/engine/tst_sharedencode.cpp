@@ -43,7 +43,7 @@ ConversionRequest request(const QString &input, const QString &output, const QSt
 struct Ended
 {
     int finished = 0;
-    ConversionResult result = ConversionError;
+    ConversionResult result = ConversionResult::Error;
     QList<ConversionOutcome> outcomes;
     QList<int> progress;
     int encoderDone = 0;
@@ -53,7 +53,7 @@ Ended runShared(ConversionJob &job, const QList<ConversionRequest> &requests,
                 const std::function<void()> &onProgress = {})
 {
     Ended e;
-    QObject::connect(&job, &ConversionJob::statusChanged, [&](JobStatus, int, int, int percent) {
+    QObject::connect(&job, &ConversionJob::progressChanged, [&](int percent) {
         e.progress << percent;
         if (onProgress)
             onProgress();
@@ -150,11 +150,11 @@ void TestSharedEncode::eachOutputItsOwn()
     ConversionJob job;
     const Ended e = runShared(job, requests);
     QCOMPARE(e.finished, 1);
-    QCOMPARE(e.result, ConversionOk);
+    QCOMPARE(e.result, ConversionResult::Ok);
     QCOMPARE(e.encoderDone, 1);
     QCOMPARE(e.outcomes.size(), 3);
     for (const ConversionOutcome &o : e.outcomes)
-        QVERIFY2(o.result == ConversionOk, qPrintable(o.reason));
+        QVERIFY2(o.result == ConversionResult::Ok, qPrintable(o.reason));
     for (qsizetype i = 1; i < e.progress.size(); ++i)
         QVERIFY(e.progress[i] >= e.progress[i - 1]);
 
@@ -184,14 +184,14 @@ void TestSharedEncode::aBadOneFailsAlone()
     ConversionJob job;
     const Ended e = runShared(job, requests);
     QCOMPARE(e.finished, 1);
-    QCOMPARE(e.result, ConversionError);
+    QCOMPARE(e.result, ConversionResult::Error);
     QCOMPARE(e.encoderDone, 1);
     QCOMPARE(e.outcomes.size(), 3);
-    QCOMPARE(e.outcomes[0].result, ConversionOk);
-    QCOMPARE(e.outcomes[1].result, ConversionError);
+    QCOMPARE(e.outcomes[0].result, ConversionResult::Ok);
+    QCOMPARE(e.outcomes[1].result, ConversionResult::Error);
     QVERIFY2(e.outcomes[1].reason.contains(QLatin1String("No such file or directory")),
              qPrintable(e.outcomes[1].reason));
-    QCOMPARE(e.outcomes[2].result, ConversionOk);
+    QCOMPARE(e.outcomes[2].result, ConversionResult::Ok);
     QCOMPARE(job.outcome().request, 1);
     QVERIFY(checkOutput(requests[0].output, QStringLiteral("mp3"), 2.0).ok);
     QVERIFY(checkOutput(requests[2].output, QStringLiteral("mp3"), 2.0).ok);
@@ -213,10 +213,10 @@ void TestSharedEncode::stopEndsAll()
         }
     });
     QCOMPARE(e.finished, 1);
-    QCOMPARE(e.result, ConversionCancelled);
+    QCOMPARE(e.result, ConversionResult::Cancelled);
     QCOMPARE(e.outcomes.size(), 2);
     for (const ConversionOutcome &o : e.outcomes)
-        QCOMPARE(o.result, ConversionCancelled);
+        QCOMPARE(o.result, ConversionResult::Cancelled);
 }
 
 QTEST_GUILESS_MAIN(TestSharedEncode)
