@@ -1,39 +1,23 @@
 #include "batch/batchdriver.h"
 
-#include "runs/applog.h"
-#include "batch/batchrunning.h"
 #include "batch/lyricsstep.h"
 #include "batch/outputclaim.h"
 #include "batch/outputpaths.h"
-#include "batch/outputset.h"
-#include "batch/outputtags.h"
-#include "batch/overwriteprompt.h"
+#include "batch/outputplan.h"
 #include "batch/partfile.h"
+#include "batch/rowrun.h"
 #include "engine/conversionjob.h"
 #include "engine/localpath.h"
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
-#include "media/coverframe.h"
-#include "media/filtergraph.h"
-#include "media/loudnessmeter.h"
-#include "media/outputcheck.h"
-#include "media/pcmcompare.h"
-#include "settings/namepattern.h"
 #include "settings/settings.h"
 
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace {
 
 // The status line is rewritten at most this often.
 constexpr qint64 StatusIntervalMs = 250;
-
-QString absolute(const QString &path)
-{
-    return QFileInfo(path).absoluteFilePath();
-}
 
 bool sameExistingFile(const QString &a, const QString &b)
 {
@@ -41,9 +25,10 @@ bool sameExistingFile(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == LocalPath::canonical(b);
 }
 
-bool exists(const QString &path)
+// A message about one output of a set names it ("track 2: ...").
+QString labelled(const QString &label, const QString &text)
 {
-    return LocalPath::exists(path);
+    return label.isEmpty() ? text : QStringLiteral("%1: %2").arg(label, text);
 }
 
 } // namespace
@@ -65,42 +50,14 @@ QString BatchDriver::Summary::interruptedText() const
 }
 
 BatchDriver::BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent)
-    : QObject(parent), m_model(model), m_settings(settings)
+    : QObject(parent), m_model(model), m_settings(settings), m_namer(model, settings), m_requests(settings)
 {
+    connect(&m_scheduler, &JobScheduler::rowProgress, this, &BatchDriver::jobProgress);
+    connect(&m_scheduler, &JobScheduler::slotFreed, this, &BatchDriver::fillSlots);
+    connect(&m_scheduler, &JobScheduler::rowEnded, this, &BatchDriver::runEnded);
 }
 
-BatchDriver::~BatchDriver()
-{
-    for (const auto &r : m_running)
-        if (r->job)
-            r->job->cancel();
-    // Every encoder ends before any temporary file goes, also those of the
-    // rows of a shared run that another row's entry owns.
-    for (const auto &r : m_running)
-        r->job.reset();
-    m_running.clear();
-}
-
-void BatchDriver::setMaxJobs(int jobs)
-{
-    m_maxJobs = qMax(1, jobs);
-}
-
-QList<ConversionJob *> BatchDriver::runningJobs() const
-{
-    QList<ConversionJob *> jobs;
-    for (const auto &r : m_running)
-        if (r->encoding && r->job)
-            jobs << r->job.get();
-    return jobs;
-}
-
-int BatchDriver::encodingJobs() const
-{
-    // A shared run is one job, its first row's; gathered rows run nothing yet.
-    return int(std::count_if(m_running.begin(), m_running.end(),
-                             [](const auto &r) { return r->encoding && r->job; }));
-}
+BatchDriver::~BatchDriver() = default;
 
 QString BatchDriver::refusalText(StartCheck check)
 {
@@ -136,19 +93,17 @@ bool BatchDriver::start()
     m_active = true;
     m_stopRequested = false;
     m_nextRow = 0;
-    m_encoder = encoderPath();
+    m_requests.setEncoder(encoderPath());
     m_summary = Summary();
-    m_claimed.clear();
-    m_cleanedFolders.clear();
     m_lastFolder.clear();
-    m_peakJobs = 0;
+    m_scheduler.begin();
     QList<qint64> lengths;
     for (int r = 0; r < m_model->count(); ++r) {
         const MediaEntry &e = m_model->row(r);
         lengths << e.durationMs;
     }
     m_model->clearProgressAndDetails();
-    planOutputs();
+    m_namer.begin();
     m_progress.begin(lengths);
     m_clock.start();
     m_lastStatusAt = -1;
@@ -161,9 +116,7 @@ bool BatchDriver::start()
 void BatchDriver::stop()
 {
     m_stopRequested = true;
-    for (const auto &r : m_running)
-        if (r->job)
-            r->job->cancel();
+    m_scheduler.cancelAll();
 }
 
 void BatchDriver::fillSlots()
@@ -177,328 +130,149 @@ void BatchDriver::fillSlots()
     m_filling = true;
     do {
         m_refill = false;
-        // Rows start in their order: each is made ready (its output named and
-        // claimed), then the first ready one runs when a slot is free,
+        // Rows start in their order: each is made ready (its outputs named
+        // and claimed), then the first ready one runs when a slot is free,
         // together with the next ready ones that share its encoder run.
-        while (m_active && !m_stopRequested && encodingJobs() < m_maxJobs) {
-            if (wantsMoreRows()) {
+        while (m_active && !m_stopRequested && m_scheduler.encodingJobs() < m_scheduler.maxJobs()) {
+            if (m_scheduler.wantsMoreRows(m_model->count() - m_nextRow)) {
                 if (m_nextRow < m_model->count()) {
                     startRow(m_nextRow++);
                     continue;
                 }
-                if (m_waiting.empty())
+                if (!m_scheduler.hasReady())
                     break;
             }
-            startWaiting();
+            m_scheduler.startReady(m_model->count() - m_nextRow);
         }
-        if (m_stopRequested && !m_waiting.empty())
-            startWaiting();
+        if (m_stopRequested && m_scheduler.hasReady())
+            m_scheduler.stopReady();
     } while (m_refill);
     m_filling = false;
 
-    if (m_active && m_running.empty() && (m_stopRequested || m_nextRow >= m_model->count()))
+    if (m_active && m_scheduler.isIdle() && (m_stopRequested || m_nextRow >= m_model->count()))
         endBatch();
 }
 
-QString BatchDriver::wantedTarget(int row, QString *problem) const
+QString BatchDriver::refusal(int row, const ChapterSplit::Plan &chapters, FailureKind *kind) const
 {
     const MediaEntry &entry = m_model->row(row);
-    const int audioIndex = m_track >= 0 ? m_track : entry.audioIndex;
-    // "Original audio" takes its container from the track's own codec.
-    const QString extension = outputExtension(m_settings.preset, entry.audioCodecs.value(audioIndex));
-    const auto refuse = [problem](const QString &why) {
-        if (problem)
-            *problem = why;
-        return QString();
-    };
-    QString folder = OutputPaths::folderFor(entry.fileName, m_settings.outputFolder, m_settings.sameFolder);
-    if (m_settings.keepTree && !m_settings.sameFolder && !entry.root.isEmpty()) {
-        const std::optional<QString> below = OutputPaths::relativeFolder(entry.fileName, entry.root);
-        if (!below)
-            return refuse(QStringLiteral("the video's folder lies outside the added folder"));
-        folder = OutputPaths::below(folder, *below);
+    const bool noEncoder = m_requests.encoder().isEmpty() && !m_dryRun;
+    *kind = FailureKind::Permanent;
+    if (m_settings.allTracks) {
+        if (noEncoder) {
+            *kind = FailureKind::Transient;
+            return QStringLiteral("ffmpeg not found");
+        }
+        if (!chapters.pieces.isEmpty())
+            return QStringLiteral("\"Split by chapters\" and \"Every audio track to its own file\" cannot be combined");
+    } else if (m_namer.track() >= 0 && m_namer.track() >= entry.audioTracks.size()) {
+        return QStringLiteral("no audio track %1").arg(m_namer.track() + 1);
     }
-    const QString pattern = m_settings.namePattern;
-    if (pattern.isEmpty() || pattern == NamePattern::Default || !NamePattern::problem(pattern).isEmpty()) {
-        const QString classic = OutputPaths::pathFor(entry.fileName, folder, false, extension);
-        return absolute(classic);
+    if (noEncoder) {
+        *kind = FailureKind::Transient;
+        return QStringLiteral("ffmpeg not found");
     }
-    // Room is left for the temporary file's and the "(incomplete)" marks.
-    constexpr int Room = 32;
-    const QString name = NamePattern::safeFileName(
-        NamePattern::expand(pattern, OutputTags::fieldsOf(entry, audioIndex)), extension,
-        NamePattern::MaxNameBytes - Room);
-    if (name.isEmpty())
-        return refuse(QStringLiteral("the file name pattern gives an empty name"));
-    return absolute(OutputPaths::below(folder, name));
-}
-
-bool BatchDriver::isKeptDone(int row) const
-{
-    const MediaEntry &entry = m_model->row(row);
-    if (!m_keepDone || entry.state != RowState::Done || entry.output.isEmpty() || !exists(entry.output))
-        return false;
-    const QFileInfo made(entry.output), wanted(wantedTarget(row));
-    return made.absolutePath() == wanted.absolutePath() && made.suffix() == wanted.suffix();
-}
-
-bool BatchDriver::outputPasses(int row, const QString &target, int audioIndex, const QString &sourceCodec) const
-{
-    const QString input = m_model->fileName(row);
-    const LocalPath::ReadableName source(input), made(target);
-    const OutputCheck check = checkOutput(made.path(), expectedOutputCodec(m_settings.preset, sourceCodec),
-                                          audioTrackSeconds(source.path(), audioIndex));
-    if (!check.ok)
-        qCInfo(lcApp) << "the existing" << target << "is converted again:" << check.reason;
-    return check.ok;
-}
-
-void BatchDriver::planOutputs()
-{
-    // Every row that can make an output takes part, so that the numbers do
-    // not depend on which rows a stop or a failure left out.
-    QList<OutputPlan::Item> items;
-    // A row of several outputs takes the names that are free as it starts.
-    for (int r = 0; r < m_model->count() && !m_settings.allTracks; ++r) {
-        const MediaEntry &entry = m_model->row(r);
-        const QString wanted = entry.hasAudio && chapterPlan(r).pieces.isEmpty() ? wantedTarget(r) : QString();
-        if (!wanted.isEmpty())
-            items.append({r, entry.fileName, wanted, OutputPlan::sourceOf(entry.fileName)});
-    }
-    m_plan.assign(items);
-}
-
-QString BatchDriver::nameBesideOther(const QString &taken, const QString &wanted, const QString &source,
-                                     int row) const
-{
-    const QString recorded = OutputPlan::recordedSource(taken);
-    if (recorded.isEmpty() || recorded == source)
-        return {};
-    for (int n = 2;; ++n) {
-        const QString candidate = OutputPaths::numbered(wanted, n);
-        if (candidate == taken || m_claimed.contains(candidate) || m_plan.takenByOther(candidate, row))
-            continue;
-        if (!exists(candidate))
-            return candidate;
-        // This input's output from an earlier run, under a number.
-        if (OutputPlan::recordedSource(candidate) == source)
-            return {};
-    }
-}
-
-QString BatchDriver::freeTarget(const QString &target) const
-{
-    // An output made earlier in this batch is never replaced by a later row;
-    // neither is a file of the numbered name that existed before.
-    if (!m_claimed.contains(target))
-        return target;
-    return numberedFreeName(target);
-}
-
-QString BatchDriver::numberedFreeName(const QString &target) const
-{
-    for (int n = 2;; ++n) {
-        const QString candidate = OutputPaths::numbered(target, n);
-        if (!m_claimed.contains(candidate) && !m_plan.takenByOther(candidate, -1) && !exists(candidate))
-            return candidate;
-    }
+    return {};
 }
 
 bool BatchDriver::startRow(int row)
 {
     const MediaEntry &entry = m_model->row(row);
-    const QString input = entry.fileName;
-    const int audioIndex = m_track >= 0 ? m_track : entry.audioIndex;
-    // "Original audio" takes its container from the track's own codec (and,
-    // for Opus, the file's); an encode fits its filter chain to the track.
-    const QString sourceCodec = entry.audioCodecs.value(audioIndex);
-    const SourceAudio source = entry.hasAudio ? sourceAudioOf(entry, audioIndex, sourceCodec) : SourceAudio{sourceCodec};
-    const Preset &preset = m_settings.preset;
-    const QString extension = outputExtension(preset, source);
-    if (isKeptDone(row)) {
+    if (m_namer.isKeptDone(row)) {
         // Counted as skipped; the row keeps its status and its output.
         RowOutcome o;
         o.row = row;
         o.state = RowState::Done;
-        o.input = input;
+        o.input = entry.fileName;
         o.output = entry.output;
         o.keptBefore = true;
         rowEnded(std::move(o));
         return false;
     }
     // Nothing to take from a file without sound: the row is not started.
-    if (!m_model->row(row).hasAudio) {
+    if (!entry.hasAudio) {
         endRowAtOnce(row, RowState::NoAudio, QStringLiteral("no audio track"));
         return false;
     }
-    const ChapterSplit::Plan chapters = chapterPlan(row);
-    if (m_settings.allTracks) {
-        if (m_encoder.isEmpty() && !m_dryRun) {
-            endRowAtOnce(row, RowState::Failed, QStringLiteral("ffmpeg not found"), FailureKind::Transient);
+    const ChapterSplit::Plan chapters = m_namer.chapterPlan(row);
+    FailureKind kind = FailureKind::Permanent;
+    if (const QString why = refusal(row, chapters, &kind); !why.isEmpty()) {
+        endRowAtOnce(row, RowState::Failed, why, kind);
+        return false;
+    }
+    const OutputNamer::RowPlan plan = m_namer.planRow(row, chapters);
+    if (plan.outputs.empty()) {
+        endRowAtOnce(row, RowState::Failed, plan.problem);
+        return false;
+    }
+    auto run = std::make_unique<RowRun>();
+    run->row = row;
+    run->input = entry.fileName;
+    run->source = OutputPlan::sourceOf(entry.fileName);
+    run->several = plan.several;
+    run->notes = plan.notes;
+    QString skipped;
+    if (!m_namer.settle(row, plan, run->outputs, &skipped)) {
+        endRowAtOnce(row, RowState::Skipped, skipped);
+        return false;
+    }
+    // Never let an output land on the file being read.
+    const QStringList targets = run->outputs.targets();
+    for (const QString &target : targets)
+        if (sameExistingFile(run->input, target)) {
+            endRowAtOnce(row, RowState::Failed, QStringLiteral("the output would replace the input"));
             return false;
         }
-        if (!chapters.pieces.isEmpty()) {
-            endRowAtOnce(row, RowState::Failed, QStringLiteral("\"Split by chapters\" and \"Every audio track to its own file\" cannot be combined"));
-            return false;
-        }
-        return startTrackSet(row);
-    }
-    if (m_track >= 0 && m_track >= m_model->row(row).audioTracks.size()) {
-        endRowAtOnce(row, RowState::Failed, QStringLiteral("no audio track %1").arg(m_track + 1));
-        return false;
-    }
-    if (m_encoder.isEmpty() && !m_dryRun) {
-        endRowAtOnce(row, RowState::Failed, QStringLiteral("ffmpeg not found"), FailureKind::Transient);
-        return false;
-    }
-    if (!chapters.pieces.isEmpty())
-        return startChapterSet(row, chapters);
-
-    QString problem;
-    const QString wanted = wantedTarget(row, &problem);
-    if (wanted.isEmpty()) {
-        endRowAtOnce(row, RowState::Failed, problem);
-        return false;
-    }
-    const QString folder = QFileInfo(wanted).absolutePath();
-    const QString planned = m_plan.nameFor(row);
-    QString target = freeTarget(planned.isEmpty() ? wanted : planned);
-    const QString sourceRecord = OutputPlan::sourceOf(input);
-    // Temporary files a killed run left where this batch writes go first
-    // (never those another running program still writes).
-    const QString targetFolder = QFileInfo(target).absolutePath();
-    if (!m_cleanedFolders.contains(targetFolder) && !m_dryRun) {
-        m_cleanedFolders.insert(targetFolder);
-        PartFile::removeStale(targetFolder);
-    }
-
-    using Overwrite::Step;
-    bool targetExists = exists(target);
-    Step step = existingStep(targetExists, target,
-                             [&] { return outputPasses(row, target, audioIndex, sourceCodec); });
-    if (m_existing == ExistingOutput::Rename && targetExists)
-        target = numberedFreeName(wanted);
-    bool askedName = false;
-    if (step == Step::AskNewName) {
-        askedName = true;
-        target = m_prompt ? m_prompt->askNewName(folder, extension, outputFilter(preset, source)) : QString();
-        step = target.isEmpty() ? Step::Skip : Step::Proceed;
-    }
-    // Kept is only what this input made before (or what records no source):
-    // an output of another input with the same name leaves this row to the
-    // next free number.
-    if (step == Step::Skip && targetExists && !askedName) {
-        const QString beside = nameBesideOther(target, wanted, sourceRecord, row);
-        if (!beside.isEmpty()) {
-            target = beside;
-            step = Step::Proceed;
-        }
-    }
-    if (step == Step::Skip) {
-        endRowAtOnce(row, RowState::Skipped, targetExists ? QStringLiteral("output exists") : QString());
-        return false;
-    }
-    // Never let the output land on the file being read.
-    if (sameExistingFile(input, target)) {
-        endRowAtOnce(row, RowState::Failed, QStringLiteral("the output would replace the input"));
-        return false;
-    }
-
     if (m_dryRun) {
-        // Later rows see this name as taken, as they would in a real run.
-        m_claimed.insert(target);
-        RowOutcome o;
-        o.row = row;
-        o.state = RowState::Ready;
-        o.input = input;
-        o.output = target;
-        rowEnded(std::move(o));
+        endDryRun(*run);
         return false;
     }
-
-    QString error;
-    // The sub-folders of a kept folder structure, made as they are needed
-    // and only ever inside the output folder.
-    QStringList createdFolders;
-    const QString outputRoot = absolute(m_settings.outputFolder);
-    const QString finalFolder = QFileInfo(target).absolutePath();
-    if (m_settings.keepTree && !m_settings.sameFolder && finalFolder.startsWith(outputRoot + QLatin1Char('/'))
-        && !OutputClaim::makeFolders(outputRoot, finalFolder, &createdFolders, &error)) {
-        endRowAtOnce(row, RowState::Failed, error);
+    if (!makeRoom(*run, plan.folderRoot))
         return false;
-    }
-    std::unique_ptr<PartFile> part = PartFile::create(target, &error);
-    if (!part) {
-        OutputClaim::removeEmptyFolders(createdFolders);
-        endRowAtOnce(row, RowState::Failed, error, FailureKind::Transient);
-        return false;
-    }
-
-    auto running = std::make_unique<Running>();
-    running->row = row;
-    running->input = input;
-    running->target = target;
-    running->wanted = wanted;
-    running->source = sourceRecord;
-    running->targetExisted = exists(target);
-    running->part = std::move(part);
-    running->createdFolders = createdFolders;
-    running->clock.start();
-    Running *r = running.get();
-    m_claimed.insert(target);
+    m_namer.claim(targets);
+    run->requests = m_requests.requestsFor(entry, plan.outputs, run->outputs);
+    run->shareable = !run->several && run->requests.size() == 1
+                     && JobScheduler::mayShare(entry.durationMs, run->requests.front());
+    if (!run->notes.isEmpty())
+        m_model->setStatusDetail(row, run->notes);
     m_model->setState(row, RowState::Processing);
-    m_running.push_back(std::move(running));
-
-    ConversionRequest request = requestFor(entry, audioIndex, target, r->part->path(), r->check);
-    request.durationMs = entry.durationMs;
-    std::shared_ptr<LyricsStep::Source> lyrics;
-    addLyrics(*r, entry, audioIndex, request, target, nullptr, lyrics);
-    r->shareable = mayShare(entry, request);
-    r->waiting = std::move(request);
-    m_waiting.push_back(r);
+    run->clock.start();
+    m_scheduler.add(std::move(run));
     return true;
 }
 
-void BatchDriver::connectJob(Running *r)
+void BatchDriver::endDryRun(const RowRun &run)
 {
-    const int row = r->row;
-    connect(r->job.get(), &ConversionJob::progressChanged, this,
-            [this, row](int current) { jobProgress(row, current); });
-    // The next row need not wait for this one's output check.
-    connect(r->job.get(), &ConversionJob::encoderDone, this, [this, r] {
-        r->encoding = false;
-        fillSlots();
-    });
-    connect(r->job.get(), &ConversionJob::finished, this,
-            [this, r](ConversionResult result) { jobFinished(r, result); });
+    // Later rows see these names as taken, as they would in a real run.
+    const QStringList targets = run.outputs.targets();
+    m_namer.claim(targets);
+    RowOutcome o;
+    o.row = run.row;
+    o.state = RowState::Ready;
+    o.input = run.input;
+    o.output = targets.value(0);
+    if (run.several)
+        o.outputs = targets;
+    o.reason = run.notes;
+    rowEnded(std::move(o));
 }
 
-OutputClaim::IfTaken BatchDriver::ifTaken(bool targetExisted) const
+bool BatchDriver::makeRoom(RowRun &run, const QString &folderRoot)
 {
-    using OutputClaim::IfTaken;
-    // Replacing the file that was there was settled before the row started.
-    if (targetExisted)
-        return IfTaken::Replace;
-    // A file that appeared while the encoder ran meets the same policy;
-    // nobody is asked after the fact, so only a remembered "overwrite all"
-    // replaces it.
-    switch (m_existing) {
-    case ExistingOutput::Overwrite:
-        return IfTaken::Replace;
-    case ExistingOutput::Skip:
-    case ExistingOutput::Verify:
-        return IfTaken::Skip;
-    case ExistingOutput::Rename:
-        return IfTaken::Rename;
-    case ExistingOutput::FromSettings:
-        if (!m_settings.askOverwrite)
-            return IfTaken::Replace;
-        break;
-    case ExistingOutput::Ask:
-        break;
+    QString error;
+    // Folders are made as they are needed and only ever inside the root.
+    const QString folder = QFileInfo(run.outputs.outputs().front().target).absolutePath();
+    if (!folderRoot.isEmpty() && folder.startsWith(folderRoot + QLatin1Char('/'))
+        && !OutputClaim::makeFolders(folderRoot, folder, &run.createdFolders, &error)) {
+        endRowAtOnce(run.row, RowState::Failed, error);
+        return false;
     }
-    const bool overwriteAll = m_prompt && m_prompt->applyToAll() && m_overwriteChoice == Overwrite::Choice::Overwrite;
-    return overwriteAll ? IfTaken::Replace : IfTaken::Skip;
+    if (!run.outputs.createParts(&error)) {
+        OutputClaim::removeEmptyFolders(run.createdFolders);
+        endRowAtOnce(run.row, RowState::Failed, error, FailureKind::Transient);
+        return false;
+    }
+    return true;
 }
 
 void BatchDriver::endRowAtOnce(int row, RowState state, const QString &reason, FailureKind kind)
@@ -513,114 +287,126 @@ void BatchDriver::endRowAtOnce(int row, RowState state, const QString &reason, F
     rowEnded(std::move(o));
 }
 
-void BatchDriver::jobFinished(Running *running, ConversionResult result)
+void BatchDriver::runEnded(RowRun *running, const ConversionOutcome &outcome, const QList<ConversionOutcome> &each)
 {
-    rowJobEnded(running, result, running->job->outcome());
-}
-
-void BatchDriver::rowJobEnded(Running *running, ConversionResult result, const ConversionOutcome &outcome)
-{
-    const auto it = std::find_if(m_running.begin(), m_running.end(),
-                                 [running](const auto &r) { return r.get() == running; });
-    if (it == m_running.end())
+    std::unique_ptr<RowRun> r = m_scheduler.take(running);
+    if (!r)
         return;
-    std::unique_ptr<Running> r = std::move(*it);
-    m_running.erase(it);
-    if (r->job) {
-        // This runs inside the job's own signal: it goes once the signal is
-        // over (the other rows of a shared run still read their outcomes).
-        ConversionJob *job = r->job.release();
-        disconnect(job, nullptr, this, nullptr);
-        job->deleteLater();
-    }
-
-    if (r->set) {
-        setFinished(std::move(r), result, outcome);
-        return;
-    }
-    RowState status = RowState::Failed;
-    QString reason;
-    QString output;
-    FailureKind kind = outcome.kind == FailureKind::None ? FailureKind::Permanent : outcome.kind;
-    if (m_stopRequested || result == ConversionResult::Cancelled) {
-        r->part->discard();
-        status = RowState::Stopped;
-        kind = FailureKind::Transient;
-    } else if (result == ConversionResult::Ok && r->part->size() > 0) {
-        output = r->target;
-        OutputClaim::IfTaken taken = ifTaken(r->targetExisted);
-        std::function<QString()> nextName = [this, r = r.get()] { return numberedFreeName(r->wanted); };
-        if (taken == OutputClaim::IfTaken::Skip) {
-            // What appeared meanwhile is kept; if it is another input's
-            // output, this one goes beside it.
-            taken = OutputClaim::IfTaken::Rename;
-            nextName = [this, r = r.get(), &output] { return nameBesideOther(output, r->wanted, r->source, r->row); };
-        }
-        switch (OutputClaim::commit(*r->part, output, taken, nextName, &reason)) {
-        case OutputClaim::Outcome::Done: {
-            status = r->check->notIdentical ? RowState::NotIdentical : RowState::Done;
-            const QString lyricsNote = commitLyrics(*r, 0, output);
-            const QString note = !lyricsNote.isEmpty() ? lyricsNote : outcome.note;
-            reason = r->check->notIdentical ? r->check->difference : note;
-            m_claimed.insert(output);
-            if (!OutputPlan::recordSource(output, r->source))
-                qCWarning(lcApp) << "could not record the source of" << output;
-            m_lastFolder = QFileInfo(output).absolutePath();
-            break;
-        }
-        case OutputClaim::Outcome::Skipped:
-            status = RowState::Skipped;
-            reason = QStringLiteral("output appeared meanwhile");
-            output.clear();
-            break;
-        case OutputClaim::Outcome::Failed:
-            status = RowState::Failed;
-            kind = FailureKind::Transient;
-            output.clear();
-            break;
-        }
-    } else if (outcome.incomplete && r->check->incomplete) {
-        // Shorter than the track: maybe all the sound a damaged file holds,
-        // so it is kept, but never where a file was before, and beside the
-        // output's own name so that a run skipping existing outputs tries
-        // this video again.
-        status = RowState::Incomplete;
-        reason = outcome.reason;
-        output = OutputPaths::incomplete(r->target);
-        const auto nextName = [this, first = output] { return numberedFreeName(first); };
-        using OutputClaim::IfTaken;
-        if (r->targetExisted
-            || OutputClaim::commit(*r->part, output, IfTaken::Rename, nextName) != OutputClaim::Outcome::Done) {
-            r->part->discard();
-            output.clear();
-        }
-    } else {
-        // Said in terms of the file the user asked for, not the temporary one.
-        reason = outcome.reason;
-        reason.replace(QStringLiteral("file:") + r->part->path(), r->target).replace(r->part->path(), r->target);
-        r->part->discard();
-        status = RowState::Failed;
-        if (reason.isEmpty())
-            reason = result == ConversionResult::Ok ? QStringLiteral("the encoder wrote nothing")
-                                            : QStringLiteral("conversion failed");
-    }
-    // Lyrics not put in place go first, or their folder would not be empty.
-    r->lyricsParts.clear();
-    if (status != RowState::Done)
-        OutputClaim::removeEmptyFolders(r->createdFolders);
     RowOutcome o;
     o.row = r->row;
-    o.state = status;
     o.input = r->input;
-    o.output = output;
-    o.reason = reason;
-    if (status != RowState::Done && status != RowState::Skipped)
+    o.state = RowState::Failed;
+    FailureKind kind = outcome.kind == FailureKind::None ? FailureKind::Permanent : outcome.kind;
+    if (m_stopRequested || outcome.result == ConversionResult::Cancelled) {
+        r->outputs.discardAll();
+        o.state = RowState::Stopped;
+        kind = FailureKind::Transient;
+    } else if (outcome.result == ConversionResult::Ok && r->outputs.allWritten()) {
+        commitOutputs(*r, outcome, each, o, kind);
+    } else if (!r->several && outcome.incomplete && outcome.verdict.cutShort) {
+        keepIncomplete(*r, outcome, o);
+    } else {
+        failOutputs(*r, outcome, o);
+    }
+    // A set's files each have a length of their own: its row records only
+    // that of the one that failed.
+    if (!r->several)
+        o.outputSeconds = outcome.verdict.seconds;
+    if (o.state != RowState::Done && o.state != RowState::Skipped)
         o.kind = kind;
-    o.outputSeconds = r->check->outputSeconds;
+    // Lyrics not put in place go first, or their folder would not be empty.
+    r->outputs.dropLyrics();
+    if (o.state != RowState::Done && o.state != RowState::NotIdentical)
+        OutputClaim::removeEmptyFolders(r->createdFolders);
     o.elapsedSeconds = double(r->clock.elapsed()) / 1000.0;
     o.log = outcome.log;
     rowEnded(std::move(o));
     fillSlots();
+}
+
+void BatchDriver::commitOutputs(RowRun &r, const ConversionOutcome &outcome, const QList<ConversionOutcome> &each,
+                                RowOutcome &o, FailureKind &kind)
+{
+    OutputSet &set = r.outputs;
+    const auto claimFor = [this, &r](const OutputSet::Output &out) { return m_namer.claimFor(out, r.row, r.source); };
+    switch (set.commitAll(claimFor, &o.reason)) {
+    case OutputClaim::Outcome::Done:
+        break;
+    case OutputClaim::Outcome::Skipped:
+        o.state = RowState::Skipped;
+        o.reason = QStringLiteral("output appeared meanwhile");
+        return;
+    case OutputClaim::Outcome::Failed:
+        kind = FailureKind::Transient;
+        return;
+    }
+    o.state = RowState::Done;
+    const QStringList made = set.targets();
+    o.output = made.value(0);
+    if (r.several)
+        o.outputs = made;
+    for (const QString &path : made)
+        m_namer.recordMade(path, r.source);
+    m_lastFolder = QFileInfo(o.output).absolutePath();
+    QStringList notes;
+    if (!r.notes.isEmpty())
+        notes << r.notes;
+    for (size_t i = 0; i < set.outputs().size(); ++i) {
+        const QString note = LyricsStep::commit(set.outputs()[i].lyricsPart, set.outputs()[i].target,
+                                                each.value(qsizetype(i), outcome).written);
+        if (!note.isEmpty() && !notes.contains(note))
+            notes << note;
+    }
+    if (!outcome.note.isEmpty() && !notes.contains(outcome.note))
+        notes << outcome.note;
+    o.reason = notes.join(QStringLiteral("; "));
+    for (size_t i = 0; i < set.outputs().size(); ++i) {
+        const OutputVerdict verdict = each.value(qsizetype(i), outcome).verdict;
+        if (verdict.differs) {
+            o.state = RowState::NotIdentical;
+            o.reason = labelled(set.outputs()[i].label, verdict.difference);
+            break;
+        }
+    }
+}
+
+void BatchDriver::keepIncomplete(RowRun &r, const ConversionOutcome &outcome, RowOutcome &o)
+{
+    // Shorter than the track: maybe all the sound a damaged file holds,
+    // so it is kept, but never where a file was before, and beside the
+    // output's own name so that a run skipping existing outputs tries
+    // this video again.
+    OutputSet::Output &own = r.outputs.outputs().front();
+    o.state = RowState::Incomplete;
+    o.reason = outcome.reason;
+    QString output = OutputPaths::incomplete(own.target);
+    const auto nextName = [this, first = output] { return m_namer.numberedFreeName(first); };
+    using OutputClaim::IfTaken;
+    if (own.targetExisted
+        || OutputClaim::commit(*own.part, output, IfTaken::Rename, nextName) != OutputClaim::Outcome::Done) {
+        own.part->discard();
+        output.clear();
+    }
+    o.output = output;
+}
+
+void BatchDriver::failOutputs(RowRun &r, const ConversionOutcome &outcome, RowOutcome &o)
+{
+    OutputSet &set = r.outputs;
+    // A clean run that left an output empty, else the request that failed.
+    const bool ranClean = outcome.result == ConversionResult::Ok;
+    const size_t failed = ranClean ? set.firstUnwritten()
+                                   : size_t(qBound(0, outcome.request, int(set.outputs().size()) - 1));
+    const OutputSet::Output &bad = set.outputs().at(qMin(failed, set.outputs().size() - 1));
+    // Said in terms of the file the user asked for, not the temporary one.
+    QString reason = outcome.reason;
+    if (bad.part)
+        reason.replace(QStringLiteral("file:") + bad.part->path(), bad.target).replace(bad.part->path(), bad.target);
+    if (reason.isEmpty())
+        reason = ranClean ? QStringLiteral("the encoder wrote nothing") : QStringLiteral("conversion failed");
+    o.reason = labelled(bad.label, reason);
+    o.outputSeconds = outcome.verdict.seconds;
+    set.discardAll();
 }
 
 void BatchDriver::rowEnded(RowOutcome o)
@@ -684,113 +470,11 @@ void BatchDriver::endBatch()
     if (m_stopRequested)
         for (int row = m_nextRow; row < m_model->count(); ++row)
             m_summary.notStarted << m_model->fileName(row);
-    m_claimed.clear();
-    m_plan.clear();
     m_progress.clear();
     m_lastPosition = 0;
     emit progressChanged(0);
     emit statusTextChanged(QString());
-    if (m_prompt)
-        m_prompt->setApplyToAll(false);
+    m_namer.end();
     emit finished(m_summary.interrupted);
 }
 
-ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioIndex, const QString &target,
-                                          const QString &partPath, const std::shared_ptr<OutputCheck> &check,
-                                          const ChapterSplit::Piece *piece, int pieces) const
-{
-    const QString &input = entry.fileName;
-    const QString sourceCodec = entry.audioCodecs.value(audioIndex);
-    const SourceAudio source = sourceAudioOf(entry, audioIndex, sourceCodec);
-    const Preset &preset = m_settings.preset;
-    ConversionRequest request;
-    request.input = input;
-    request.output = partPath;
-    request.encoder = m_encoder;
-    const bool normalize = normalizesLoudness(preset, m_settings.outputOptions);
-    request.options = convertProfile(audioIndex, buildAudioArgList(preset, source, normalize));
-    // The file's own title, else its name; -map_metadata would copy only the first.
-    request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
-    request.tags = OutputTags::tagsFor(entry, audioIndex, outputExtension(preset, source));
-    if (piece) {
-        request.startMs = piece->startMs;
-        request.spanMs = piece->lengthMs();
-        // A chapter's file is one track of an album: the video.
-        request.tags = OutputTags::chapterTags(entry, audioIndex, outputExtension(preset, source), request.title,
-                                               piece->number, pieces);
-        request.title = piece->title;
-    }
-    request.trackLanguage = OutputTags::languageOf(entry, audioIndex);
-    const OutputPlan::Tag sourceTag = OutputPlan::sourceTag(target, OutputPlan::sourceOf(input));
-    request.extraTagKey = sourceTag.key;
-    request.extraTagValue = sourceTag.value;
-    const CoverKind cover = coverKindForExtension(outputExtension(preset, source));
-    if (m_settings.outputOptions.coverArt && entry.hasVideo && cover != CoverKind::None) {
-        request.cover = cover == CoverKind::AttachedPicture ? ConversionRequest::Cover::AttachedPicture
-                                                             : ConversionRequest::Cover::VorbisComment;
-        // Where the thumbnail comes from: a tenth of the way in.
-        request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
-        if (m_inProcess && FilterLibrary::get().loaded)
-            request.coverPicture = [](const ConversionRequest &r) { return coverFrameJpeg(r.input, r.coverAtMs); };
-    }
-    if (normalize) {
-        request.normalizeLoudness = true;
-        request.loudnessPrefilter = loudnessPrefilter(preset, source);
-        request.audioTrack = audioIndex;
-        if (m_inProcess && FilterLibrary::get().loaded)
-            request.measureLoudness = [](const ConversionRequest &r, const std::function<bool(double)> &progress) {
-                return measureTrackLoudness(r.input, r.audioTrack, r.startMs, r.spanMs, r.loudnessPrefilter,
-                                            progress);
-            };
-    }
-    // The finished file must hold the whole track in the asked codec, and a
-    // lossless one the track's own samples (a few seconds of each part).
-    // A chapter's file is checked against the chapter's length; its samples
-    // are not compared with the whole track's.
-    const double pieceSeconds = piece ? double(piece->lengthMs()) / 1000.0 : 0;
-    request.verify = [input, audioIndex, codec = expectedOutputCodec(preset, sourceCodec), check, pieceSeconds,
-                      tolerance = piece ? std::optional<double>() : sampleExactTolerance(preset, source, normalize)](
-                         const QString &output) {
-        // Names that are not UTF-8 are read through a descriptor.
-        const LocalPath::ReadableName source(input), made(output);
-        *check = checkOutput(made.path(), codec,
-                             pieceSeconds > 0 ? pieceSeconds : audioTrackSeconds(source.path(), audioIndex));
-        if (check->ok && tolerance) {
-            const PcmComparison same = comparePcm(source.path(), audioIndex, made.path(), *tolerance);
-            check->notIdentical = same.compared && !same.identical;
-            check->difference = same.reason;
-        }
-        return check->ok ? QString() : check->reason;
-    };
-    return request;
-}
-
-Overwrite::Step BatchDriver::existingStep(bool targetExists, const QString &target,
-                                          const std::function<bool()> &existingPasses)
-{
-    using Overwrite::Step;
-    Step step = Step::Proceed;
-    switch (m_existing) {
-    case ExistingOutput::FromSettings:
-    case ExistingOutput::Ask: {
-        const bool ask = m_existing == ExistingOutput::Ask || m_settings.askOverwrite;
-        step = Overwrite::stepBefore(targetExists, ask, m_prompt && m_prompt->applyToAll(), m_overwriteChoice);
-        break;
-    }
-    case ExistingOutput::Skip:
-        step = targetExists ? Step::Skip : Step::Proceed;
-        break;
-    case ExistingOutput::Overwrite:
-    case ExistingOutput::Rename:
-        break;
-    case ExistingOutput::Verify:
-        step = targetExists && existingPasses && existingPasses() ? Step::Skip : Step::Proceed;
-        break;
-    }
-    if (step == Step::AskQuestion) {
-        const Overwrite::Answer answer = m_prompt ? m_prompt->ask(target) : Overwrite::Answer::No;
-        m_overwriteChoice = Overwrite::choiceForAnswer(answer, m_overwriteChoice);
-        step = Overwrite::stepForAnswer(answer);
-    }
-    return step;
-}

@@ -6,22 +6,21 @@
 // OverwritePrompt, one question at a time and in row order), lets the job
 // write a temporary file and puts it in place only when the job succeeded.
 // It drives the rows' statuses and signals what the window shows; it never
-// touches a widget.
+// touches a widget. Every row goes the same way, whether it writes one
+// output or a set of them (each audio track, each chapter): OutputNamer
+// names and settles its outputs, RequestBuilder makes its requests, and
+// JobScheduler runs them when a slot is free.
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
-#include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "batch/batchprogress.h"
-#include "batch/chaptersplit.h"
-#include "batch/outputplan.h"
-#include "batch/overwriteprompt.h"
+#include "batch/jobscheduler.h"
+#include "batch/outputnamer.h"
+#include "batch/requestbuilder.h"
 #include "batch/sourceaudio.h"
 #include "engine/conversionrequest.h"
 #include "list/rowstate.h"
@@ -29,17 +28,8 @@
 
 class ConversionJob;
 class ConversionListModel;
-class OutputSet;
 class OverwritePrompt;
-class PartFile;
-namespace LyricsStep {
-class Source;
-}
-struct MediaEntry;
-struct OutputCheck;
-namespace OutputClaim {
-enum class IfTaken;
-}
+struct RowRun;
 struct Settings;
 
 
@@ -95,38 +85,35 @@ public:
     ~BatchDriver() override;
 
     // What happens to an output file that existed before the batch.
-    enum class ExistingOutput {
-        FromSettings, // ask when "ask before overwriting" is on, else overwrite
-        Ask,          // always ask
-        Skip,         // keep the file; the row is skipped
-        Overwrite,    // replace it once the new file is complete
-        Rename,       // write "name (2).ext" (the first free number) instead
-        Verify,       // keep it when it holds the video's whole sound, else replace it
-    };
-    void setExistingOutput(ExistingOutput policy) { m_existing = policy; }
-    ExistingOutput existingOutput() const { return m_existing; }
+    using ExistingOutput = OutputNamer::Existing;
+    void setExistingOutput(ExistingOutput policy) { m_namer.setExisting(policy); }
+    ExistingOutput existingOutput() const { return m_namer.existing(); }
 
     // Asked about existing outputs (FromSettings and Ask); without one the
     // row is skipped.
-    void setPrompt(OverwritePrompt *prompt) { m_prompt = prompt; }
+    void setPrompt(OverwritePrompt *prompt) { m_namer.setPrompt(prompt); }
     // Converts audio track `track` (from 0) of every row instead of the
     // row's own choice; -1 for the row's own. A row without it fails.
-    void setTrack(int track) { m_track = track; }
+    void setTrack(int track) { m_namer.setTrack(track); }
     // Works out every row's output with the policies applied and ends it
     // as Ready with that output, converting and writing nothing.
-    void setDryRun(bool on) { m_dryRun = on; }
+    void setDryRun(bool on)
+    {
+        m_dryRun = on;
+        m_namer.setDryRun(on);
+    }
     // Rows already Done whose output is still where this batch would write
     // it are left as they are (a list kept across runs resumes); off: every
     // row is converted again.
-    void setKeepDone(bool on) { m_keepDone = on; }
+    void setKeepDone(bool on) { m_namer.setKeepDone(on); }
     // Covers and loudness measures made in this process with the FFmpeg
     // libraries (the default), or by the encoder. A long-lived folder
     // watcher converts a file now and then and stays lean without the
     // filter library in its memory.
-    void setWorkInProcess(bool on) { m_inProcess = on; }
+    void setWorkInProcess(bool on) { m_requests.setWorkInProcess(on); }
     // Jobs at once (at least 1).
-    void setMaxJobs(int jobs);
-    int maxJobs() const { return m_maxJobs; }
+    void setMaxJobs(int jobs) { m_scheduler.setMaxJobs(jobs); }
+    int maxJobs() const { return m_scheduler.maxJobs(); }
 
     // Whether a batch can start now, in the order the user is told:
     // output folder, list, another batch (or, with `busyElsewhere`, an
@@ -147,8 +134,8 @@ public:
     QString lastOutputFolder() const { return m_lastFolder; }
     // The jobs whose encoder runs now, and the most that ran at once in this
     // batch. A job that only checks its finished file no longer counts.
-    QList<ConversionJob *> runningJobs() const;
-    int peakJobs() const { return m_peakJobs; }
+    QList<ConversionJob *> runningJobs() const { return m_scheduler.runningJobs(); }
+    int peakJobs() const { return m_scheduler.peakJobs(); }
 
 signals:
     void started();
@@ -164,125 +151,52 @@ signals:
     void finished(bool interrupted);
 
 private:
-    struct Running;
-
     void fillSlots();
-    int encodingJobs() const;
-    // Prepares and starts one row; false when the row ended at once.
+    // Makes one row ready (its outputs named and claimed, its requests
+    // built); false when the row ended at once.
     bool startRow(int row);
-    // One output of a row that writes several (batch/outputsets.cpp).
-    struct SetItem
-    {
-        QString wanted;      // its own name, before any number
-        int audioIndex = 0;
-        std::optional<ChapterSplit::Piece> piece; // the chapter it holds; none: the whole track
-        int pieces = 0;      // chapters in the set
-        QString label;       // how messages name it: "track 2", "chapter 3"
-    };
-    // The same for a row whose every audio track goes to its own file.
-    bool startTrackSet(int row);
-    // The same for a row split into its chapters (`plan` has pieces).
-    bool startChapterSet(int row, const ChapterSplit::Plan &plan);
-    // Starts the outputs of a set; folders are made below `folderRoot`
-    // when it is not empty. `notes` end up in the row's details.
-    bool startSet(int row, const std::vector<SetItem> &items, const QString &folderRoot, const QString &notes);
-    // Where lyrics are wanted and the video has subtitles: makes `request`
-    // write the .lrc of `target` (only the span of `piece` when given) into
-    // a temporary file kept in `running`; `source` reads the subtitles once
-    // for all outputs of the row.
-    void addLyrics(Running &running, const MediaEntry &entry, int audioIndex, ConversionRequest &request,
-                   const QString &target, const ChapterSplit::Piece *piece,
-                   std::shared_ptr<LyricsStep::Source> &source) const;
-    // Puts output `index`'s .lrc in place beside `audio`, or drops it when
-    // it is empty; a note when it could not be.
-    QString commitLyrics(Running &running, size_t index, const QString &audio) const;
-    // How the row is split into chapters: no pieces when it is not.
-    ChapterSplit::Plan chapterPlan(int row) const;
-    // The request that makes `audioIndex` of `entry` (or only the chapter
-    // `piece` of `pieces`) into `partPath`, the temporary file of `target`;
-    // its check lands in `check`.
-    ConversionRequest requestFor(const MediaEntry &entry, int audioIndex, const QString &target,
-                                 const QString &partPath, const std::shared_ptr<OutputCheck> &check,
-                                 const ChapterSplit::Piece *piece = nullptr, int pieces = 0) const;
-    // Where a row is asked about outputs that exist: the step its policy
-    // gives for `targetExists` (asking about `target` when it must).
-    // What to do about an existing output; `existingPasses` tells, for
-    // --on-exists verify, whether what is there is whole.
-    Overwrite::Step existingStep(bool targetExists, const QString &target,
-                                 const std::function<bool()> &existingPasses);
+    // Why the row cannot start at all (empty: it can), and the kind of failure.
+    QString refusal(int row, const ChapterSplit::Plan &chapters, FailureKind *kind) const;
+    // A dry run's row ends with the names its outputs would take.
+    void endDryRun(const RowRun &run);
+    // Makes the folders and temporary files of the row's outputs below
+    // `folderRoot`; false when the row ended at once.
+    bool makeRoom(RowRun &run, const QString &folderRoot);
     void endRowAtOnce(int row, RowState state, const QString &reason = QString(),
                       FailureKind kind = FailureKind::Permanent);
-    // Follows a started row's job: its progress, its encoder's end, its end.
-    void connectJob(Running *running);
-    void jobFinished(Running *running, ConversionResult result);
-    // The end of a started row's job (for a row of a shared encoder run,
-    // its own request's outcome).
-    void rowJobEnded(Running *running, ConversionResult result, const ConversionOutcome &outcome);
-    // Short videos share one encoder run (see ConversionJob::startShared):
-    // whether this row's request may, how many rows a run takes now, and
-    // the start of the rows gathered for one.
-    bool mayShare(const MediaEntry &entry, const ConversionRequest &request) const;
-    int sharedRunSize() const;
-    // Whether to make the next row ready before starting the first ready one.
-    bool wantsMoreRows() const;
-    // Starts the first ready row (and those that share its run); with a stop
-    // asked for, ends every ready row as stopped.
-    void startWaiting();
-    void setFinished(std::unique_ptr<Running> running, ConversionResult result, const ConversionOutcome &outcome);
+    // The end of a started row's job: `outcome` is the row's, `each` that of
+    // each output's request that ran.
+    void runEnded(RowRun *run, const ConversionOutcome &outcome, const QList<ConversionOutcome> &each);
+    // The row's outputs take their names (all or none); fills `o`.
+    void commitOutputs(RowRun &run, const ConversionOutcome &outcome, const QList<ConversionOutcome> &each,
+                       RowOutcome &o, FailureKind &kind);
+    // A row's only output shorter than its track is kept under a name of its own.
+    void keepIncomplete(RowRun &run, const ConversionOutcome &outcome, RowOutcome &o);
+    void failOutputs(RowRun &run, const ConversionOutcome &outcome, RowOutcome &o);
     void rowEnded(RowOutcome outcome);
     void jobProgress(int row, int percent);
     void publishProgress(bool force);
     void endBatch();
-    // Names every row's output before any row starts.
-    void planOutputs();
-    // The output's own name, before any number; empty with `problem` set
-    // when the row can have none (a name pattern that gives nothing, a
-    // folder outside the output folder).
-    QString wantedTarget(int row, QString *problem = nullptr) const;
-    // A Done row whose output is still there and still what this batch
-    // would make (same folder, same kind of file).
-    bool isKeptDone(int row) const;
-    // Whether the existing `target` holds the whole of the row's track.
-    bool outputPasses(int row, const QString &target, int audioIndex, const QString &sourceCodec) const;
-    QString freeTarget(const QString &target) const;
-    QString numberedFreeName(const QString &target) const;
-    // For an output that is kept rather than replaced: empty when `taken` is
-    // this input's own output (or records no source: it is kept as it is),
-    // else the next free numbered name after `wanted`, so that one input's
-    // output never stands in for another's.
-    QString nameBesideOther(const QString &taken, const QString &wanted, const QString &source, int row) const;
-    // What the commit does when the output's name was taken meanwhile.
-    OutputClaim::IfTaken ifTaken(bool targetExisted) const;
 
     ConversionListModel *m_model;
     Settings &m_settings;
-    OverwritePrompt *m_prompt = nullptr;
-    ExistingOutput m_existing = ExistingOutput::FromSettings;
-    int m_track = -1;
+    OutputNamer m_namer;
+    RequestBuilder m_requests;
     bool m_dryRun = false;
-    bool m_keepDone = false;
-    bool m_inProcess = true;
-    int m_maxJobs = 1;
-    QSet<QString> m_cleanedFolders; // output folders rid of stale temporary files
 
-    std::vector<std::unique_ptr<Running>> m_running;
-    // Rows made ready (output named and claimed), in their order, not yet running.
-    std::vector<Running *> m_waiting;
     int m_nextRow = 0;
-    QString m_encoder; // looked up once per batch
     bool m_active = false;
     bool m_stopRequested = false;
     bool m_filling = false;
     bool m_refill = false;
-    Overwrite::Choice m_overwriteChoice = Overwrite::Choice::None;
-    QSet<QString> m_claimed; // outputs this batch made or is making
-    OutputPlan m_plan;
     QString m_lastFolder;
     Summary m_summary;
-    int m_peakJobs = 0;
 
     BatchProgress m_progress;
     QElapsedTimer m_clock;
     qint64 m_lastStatusAt = -1;
     int m_lastPosition = -1;
+    // Declared last so that it goes first: its jobs end before anything
+    // they use.
+    JobScheduler m_scheduler;
 };

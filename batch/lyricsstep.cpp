@@ -1,5 +1,6 @@
 #include "batch/lyricsstep.h"
 
+#include "batch/partfile.h"
 #include "engine/conversionrequest.h"
 
 #include <QFile>
@@ -37,23 +38,46 @@ void add(ConversionRequest &request, const std::shared_ptr<Source> &source, cons
          qint64 toMs)
 {
     const QString key = tagKey(QLatin1Char('.') + QFileInfo(request.output).suffix());
-    request.prepare = [source, lrcPath, fromMs, toMs, key](ConversionRequest &r) -> QString {
+    // What the worker finds out comes back in the job's outcome: the note,
+    // and the .lrc among the files written in full.
+    request.prepare = [source, lrcPath, fromMs, toMs, key](ConversionRequest &r) {
+        PrepareReport report;
         const SubtitleLyrics::Lyrics &all = source->lyrics();
         const QList<SubtitleLyrics::Cue> cues = SubtitleLyrics::span(all.cues, fromMs, toMs);
-        if (cues.isEmpty())
-            return all.note;
+        if (cues.isEmpty()) {
+            report.note = all.note;
+            return report;
+        }
         QFile file(lrcPath);
         const QByteArray text = SubtitleLyrics::lrc(cues);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()
             || !file.flush()) {
             // An empty temporary file is dropped, never put in place.
             file.resize(0);
-            return QStringLiteral("no .lrc written: %1").arg(file.errorString());
+            report.note = QStringLiteral("no .lrc written: %1").arg(file.errorString());
+            return report;
         }
+        report.written << lrcPath;
         if (!key.isEmpty())
             r.tags.append({key, SubtitleLyrics::plainText(cues)});
-        return {};
+        return report;
     };
+}
+
+QString commit(std::unique_ptr<PartFile> &part, const QString &audio, const QStringList &written)
+{
+    if (!part)
+        return {};
+    const std::unique_ptr<PartFile> lrc = std::move(part);
+    if (!written.contains(lrc->path())) {
+        lrc->discard();
+        return {};
+    }
+    // The .lrc belongs to the audio file beside it: an older one goes.
+    QString error;
+    if (!lrc->commitTo(lrcPathFor(audio), &error))
+        return QStringLiteral("no .lrc written: %1").arg(error);
+    return {};
 }
 
 } // namespace LyricsStep

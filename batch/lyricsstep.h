@@ -8,10 +8,12 @@
 #include "media/subtitlelyrics.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <mutex>
 
+class PartFile;
 struct ConversionRequest;
 
 namespace LyricsStep {
@@ -42,8 +44,14 @@ QString lrcPathFor(const QString &audioPath);
 // Makes `request` read `source` before it encodes: the cues from `fromMs`
 // to `toMs` (-1: the end), shifted to start at zero, go into `lrcPath` (the
 // .lrc's temporary file, left empty when there are none) and into the
-// output's lyrics tag. Its note says why there are none.
+// output's lyrics tag. Its report's note says why there are none; the
+// .lrc is among the files it wrote only when it holds the cues.
 void add(ConversionRequest &request, const std::shared_ptr<Source> &source, const QString &lrcPath,
          qint64 fromMs = 0, qint64 toMs = -1);
+
+// Puts the .lrc's temporary file `part` in place beside `audio` when the
+// request's prepare wrote it in full (it is among `written`), else drops
+// it; `part` is gone either way. A note when it could not be put in place.
+QString commit(std::unique_ptr<PartFile> &part, const QString &audio, const QStringList &written);
 
 } // namespace LyricsStep

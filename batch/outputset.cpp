@@ -2,7 +2,6 @@
 
 #include "batch/partfile.h"
 #include "engine/localpath.h"
-#include "media/outputcheck.h"
 
 #include <unistd.h>
 
@@ -10,13 +9,13 @@ OutputSet::OutputSet() = default;
 
 OutputSet::~OutputSet() = default;
 
-void OutputSet::add(const QString &wanted, const QString &target)
+void OutputSet::add(const QString &wanted, const QString &target, const QString &label)
 {
     Output o;
     o.wanted = wanted;
     o.target = target;
     o.targetExisted = LocalPath::exists(target);
-    o.check = std::make_shared<OutputCheck>();
+    o.label = label;
     m_outputs.push_back(std::move(o));
 }
 
@@ -40,15 +39,23 @@ QStringList OutputSet::targets() const
     return names;
 }
 
-OutputClaim::Outcome OutputSet::commitAll(const Policy &policy, const NextName &nextName, QString *error)
+size_t OutputSet::firstUnwritten() const
+{
+    for (size_t i = 0; i < m_outputs.size(); ++i)
+        if (!m_outputs[i].part || m_outputs[i].part->size() <= 0)
+            return i;
+    return m_outputs.size();
+}
+
+OutputClaim::Outcome OutputSet::commitAll(const ClaimFor &claimFor, QString *error)
 {
     QStringList placed;
     for (Output &o : m_outputs) {
         QString reason;
-        const QString wanted = o.wanted;
+        const Claim claim = claimFor(o);
         const OutputClaim::Outcome outcome =
-            o.part ? OutputClaim::commit(*o.part, o.target, policy(o.targetExisted),
-                                         [&nextName, wanted] { return nextName(wanted); }, &reason)
+            o.part ? OutputClaim::commit(*o.part, o.target, claim.ifTaken,
+                                         [&claim, &o] { return claim.nextName(o.target); }, &reason)
                    : OutputClaim::Outcome::Failed;
         if (outcome == OutputClaim::Outcome::Done) {
             placed << o.target;
@@ -71,4 +78,10 @@ void OutputSet::discardAll()
     for (Output &o : m_outputs)
         if (o.part)
             o.part->discard();
+}
+
+void OutputSet::dropLyrics()
+{
+    for (Output &o : m_outputs)
+        o.lyricsPart.reset();
 }

@@ -16,7 +16,6 @@
 #include "batch/outputclaim.h"
 
 class PartFile;
-struct OutputCheck;
 
 class OutputSet
 {
@@ -26,10 +25,11 @@ public:
         QString wanted;             // the output's own name, before any number
         QString target;             // the name it takes (wanted, or a numbered one)
         bool targetExisted = false; // a file of that name was there before
+        QString label;              // how a set's messages name it ("track 2"); empty for a row's only output
         std::unique_ptr<PartFile> part;
-        // What the check of the finished file found; written on the job's
-        // worker before the job reports.
-        std::shared_ptr<OutputCheck> check;
+        // Its .lrc's temporary file where lyrics are made, put in place
+        // beside the output once the output is.
+        std::unique_ptr<PartFile> lyricsPart;
     };
 
     OutputSet();
@@ -38,7 +38,7 @@ public:
     OutputSet &operator=(const OutputSet &) = delete;
 
     // Adds an output to be written as `target` (`wanted` before any number).
-    void add(const QString &wanted, const QString &target);
+    void add(const QString &wanted, const QString &target, const QString &label = QString());
     // Makes every output's temporary file; on failure none is left and
     // `error` says why.
     bool createParts(QString *error = nullptr);
@@ -47,18 +47,26 @@ public:
     const std::vector<Output> &outputs() const { return m_outputs; }
     QStringList targets() const;
 
-    // How a name found taken at commit time is handled, by whether a file
-    // of that name was there before the row started.
-    using Policy = std::function<OutputClaim::IfTaken(bool targetExisted)>;
-    // The next free name after `wanted`.
-    using NextName = std::function<QString(const QString &wanted)>;
+    // How an output whose name is found taken at commit time is handled,
+    // and the names it tries next (given the name just found taken).
+    struct Claim
+    {
+        OutputClaim::IfTaken ifTaken = OutputClaim::IfTaken::Skip;
+        std::function<QString(const QString &taken)> nextName;
+    };
+    using ClaimFor = std::function<Claim(const Output &output)>;
     // Puts every output in place, in order. Done when all took their names
     // (`targets()` then holds them); otherwise the ones already in place are
     // removed again, the rest discarded, and `error` says why (Skipped: a
     // name was taken and is left alone).
-    OutputClaim::Outcome commitAll(const Policy &policy, const NextName &nextName, QString *error = nullptr);
+    OutputClaim::Outcome commitAll(const ClaimFor &claimFor, QString *error = nullptr);
+    // Whether every temporary file holds something; the first that does not.
+    bool allWritten() const { return firstUnwritten() == m_outputs.size(); }
+    size_t firstUnwritten() const;
     // Drops every temporary file.
     void discardAll();
+    // Drops the .lrc files not put in place.
+    void dropLyrics();
 
 private:
     std::vector<Output> m_outputs;

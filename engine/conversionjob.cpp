@@ -123,6 +123,8 @@ void ConversionJob::workerFinished(ConversionWorker *worker, const ConversionOut
     // The next request of the job follows a clean one.
     if (worker == m_worker && outcome.result == ConversionResult::Ok && !m_cancelRequested && !m_shared
         && m_current + 1 < m_requests.size()) {
+        m_outcomes.append(outcome);
+        m_outcomes.last().request = m_current;
         ++m_current;
         startWorker(new ConversionWorker(m_requests.at(m_current)));
         return;
@@ -141,7 +143,7 @@ void ConversionJob::workerFinished(ConversionWorker *worker, const ConversionOut
         m_outcome = ConversionOutcome::firstFailure(m_outcomes);
         m_result = m_outcome.result;
     } else {
-        m_outcomes = {m_outcome};
+        m_outcomes.append(m_outcome);
     }
     if (m_cancelRequested && m_result == ConversionResult::Ok && !m_shared && m_current + 1 < m_requests.size()) {
         // Stopped between two requests: the rest never ran.

@@ -94,8 +94,8 @@ public:
     // How the last job ended; valid in and after finished.
     ConversionOutcome outcome() const { return m_outcome; }
     // How each request of the last job ended, in their order; valid in and
-    // after finished. A job of requests run one after another has only the
-    // outcome above.
+    // after finished. A job of requests run one after another has those of
+    // the requests that ran, the last being the outcome above.
     QList<ConversionOutcome> outcomes() const { return m_outcomes; }
     // Why the last job failed; empty on success (and after a cancel).
     QString failureReason() const { return m_outcome.reason; }

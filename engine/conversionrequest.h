@@ -13,6 +13,30 @@
 
 #include <functional>
 
+// What a request's prepare step reports back with the job's outcome.
+struct PrepareReport
+{
+    QString note;        // for the row: why something was left out, or nothing
+    QStringList written; // files of its own it wrote in full
+};
+
+// What a request's verify found out about its finished output; it travels
+// back to the job's owner in the outcome, never through shared state.
+struct OutputVerdict
+{
+    OutputVerdict() = default;
+    // Not explicit: a check that only tells what is wrong, if anything,
+    // returns that text (empty: nothing).
+    OutputVerdict(const QString &problem) : problem(problem) {}
+    QString problem;       // empty when the output is fine
+    bool cutShort = false; // shorter than it should be: maybe all a damaged input holds
+    double seconds = -1;   // the measured length of the output's sound, -1 unknown
+    // A lossless output whose samples are not the source's, and what
+    // differs; the output is whole all the same.
+    bool differs = false;
+    QString difference;
+};
+
 // How a job ended. Cancelled: the job was asked to stop and did; its output
 // is whatever the encoder had written by then.
 enum class ConversionResult : quint8 { Ok, Error, Cancelled };
@@ -83,13 +107,14 @@ struct ConversionRequest
     qint64 spanMs = 0;
 
     // Runs on the job's worker thread before anything else: may add to the
-    // request's tags (the lyrics) and write files of its own; returns a note
-    // for the row, or nothing. May be empty.
-    std::function<QString(ConversionRequest &request)> prepare;
+    // request's tags (the lyrics) and write files of its own; what it
+    // reports comes back in the outcome. May be empty.
+    std::function<PrepareReport(ConversionRequest &request)> prepare;
 
-    // Runs on the job's worker thread after a clean encode; returns an empty
-    // text when the output is fine, else why not. May be empty.
-    std::function<QString(const QString &output)> verify;
+    // Runs on the job's worker thread after a clean encode; its verdict's
+    // problem is empty when the output is fine, else says why not, and the
+    // verdict comes back in the outcome. May be empty.
+    std::function<OutputVerdict(const QString &output)> verify;
 
     // A plain encode: no title, cover, loudness or check.
     static ConversionRequest encodeOnly(const QString &input, const QString &output,
@@ -126,6 +151,10 @@ struct ConversionOutcome
     int request = 0;
     // What the request's prepare said (no lyrics, and why).
     QString note = QString();
+    // The files the request's prepare wrote in full.
+    QStringList written = QStringList();
+    // What the request's verify found, when it ran.
+    OutputVerdict verdict = OutputVerdict();
 
     // Of the outcomes of several requests, the first that is not
     // ConversionResult::Ok, else the first; a default one when there are none.

@@ -452,9 +452,9 @@ ConversionOutcome ConversionWorker::runSteps()
         return ConversionOutcome{ConversionResult::Error, why, false, FailureKind::Transient, {}};
     };
 
-    QString note;
+    PrepareReport prepared;
     if (m_request.prepare)
-        note = m_request.prepare(m_request);
+        prepared = m_request.prepare(m_request);
     if (cancelRequested())
         return cancelled;
 
@@ -557,10 +557,10 @@ ConversionOutcome ConversionWorker::runSteps()
                 m_log.lines()};
     }
 
-    return finishOutput(note);
+    return finishOutput(prepared);
 }
 
-ConversionOutcome ConversionWorker::finishOutput(const QString &note)
+ConversionOutcome ConversionWorker::finishOutput(const PrepareReport &prepared)
 {
     const auto hasTag = [this](QLatin1String key) {
         return std::any_of(m_request.tags.cbegin(), m_request.tags.cend(),
@@ -575,17 +575,22 @@ ConversionOutcome ConversionWorker::finishOutput(const QString &note)
                                           << "-" << why;
     }
 
+    OutputVerdict verdict;
     if (m_request.verify) {
         // The processor is free for the next job while this one checks its file.
         announceEnd();
-        const QString why = m_request.verify(m_request.output);
-        if (!why.isEmpty()) {
-            qCWarning(lcEngine).noquote() << "output" << m_request.output << "refused:" << why;
-            return {ConversionResult::Error, why, true, FailureKind::Permanent, m_log.lines()};
+        verdict = m_request.verify(m_request.output);
+        if (!verdict.problem.isEmpty()) {
+            qCWarning(lcEngine).noquote() << "output" << m_request.output << "refused:" << verdict.problem;
+            ConversionOutcome refused{ConversionResult::Error, verdict.problem, true, FailureKind::Permanent, m_log.lines()};
+            refused.verdict = verdict;
+            return refused;
         }
     }
     ConversionOutcome done{ConversionResult::Ok, QString(), false, FailureKind::None, {}};
-    done.note = note;
+    done.note = prepared.note;
+    done.written = prepared.written;
+    done.verdict = verdict;
     return done;
 }
 

@@ -99,7 +99,7 @@ private:
 
     ConversionOutcome runSteps();
     // After a clean encode of m_request: the tag frames moved, the output checked.
-    ConversionOutcome finishOutput(const QString &note);
+    ConversionOutcome finishOutput(const PrepareReport &prepared);
     QList<ConversionOutcome> runShared();
     // Progress of loudness measured in this process (`done`: 0..1 of all
     // it measures); false when the job is to stop.

@@ -138,7 +138,7 @@ QList<ConversionOutcome> ConversionWorker::runShared()
             QList<ConversionOutcome> outcomes;
             for (qsizetype i = 0; i < count; ++i) {
                 m_request = m_shared.at(i);
-                outcomes << finishOutput(QString());
+                outcomes << finishOutput(PrepareReport());
             }
             return outcomes;
         }

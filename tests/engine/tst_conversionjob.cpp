@@ -128,6 +128,8 @@ private slots:
     void encoderDoneComesFirst();
     void cancelEndsChild();
     void nextJobFromOnFinished();
+    void outcomeOfEachRequest_data();
+    void outcomeOfEachRequest();
     void destroyWhileRunning_data();
     void destroyWhileRunning();
 
@@ -596,6 +598,63 @@ void TestConversionJob::nextJobFromOnFinished()
     QCOMPARE(int(probeAudio(out2).codec), int(AV_CODEC_ID_PCM_S16LE));
     // Both workers free themselves.
     QTRY_VERIFY_WITH_TIMEOUT(conv.worker() == nullptr, 5000);
+}
+
+void TestConversionJob::outcomeOfEachRequest_data()
+{
+    QTest::addColumn<bool>("secondRefused");
+    QTest::newRow("both fine") << false;
+    QTest::newRow("second refused by its check") << true;
+}
+
+void TestConversionJob::outcomeOfEachRequest()
+{
+    // What each request's prepare and verify find on the worker comes back
+    // in that request's outcome, in the job's thread.
+    QFETCH(bool, secondRefused);
+    QList<ConversionRequest> requests;
+    for (int i = 0; i < 2; ++i) {
+        const QString out = QsTest::scratchDir() + QStringLiteral("/each%1.mp3").arg(i);
+        const QString side = out + QStringLiteral(".txt");
+        ConversionRequest r = ConversionRequest::encodeOnly(m_input, out, m_ffmpeg, convertProfile(0, mp3Args()));
+        r.prepare = [side, i](ConversionRequest &) {
+            PrepareReport report;
+            report.note = QStringLiteral("note %1").arg(i);
+            QFile file(side);
+            if (file.open(QIODevice::WriteOnly) && file.write("side") == 4)
+                report.written << side;
+            return report;
+        };
+        const bool refuse = secondRefused && i == 1;
+        r.verify = [i, refuse](const QString &output) {
+            OutputVerdict verdict(refuse ? QStringLiteral("cut short") : QString());
+            verdict.cutShort = refuse;
+            verdict.seconds = QFileInfo(output).size() > 0 ? i + 1 : -1;
+            verdict.differs = i == 0;
+            return verdict;
+        };
+        requests << r;
+    }
+    ConversionJob conv;
+    Recorder rec;
+    rec.attach(conv);
+    conv.start(requests);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 60000);
+    const QList<ConversionOutcome> each = conv.outcomes();
+    QCOMPARE(each.size(), 2);
+    QCOMPARE(each.at(0).result, ConversionResult::Ok);
+    QCOMPARE(each.at(0).request, 0);
+    QCOMPARE(each.at(0).note, QStringLiteral("note 0"));
+    QCOMPARE(each.at(0).written, QStringList{QsTest::scratchDir() + QStringLiteral("/each0.mp3.txt")});
+    QCOMPARE(each.at(0).verdict.seconds, 1.0);
+    QVERIFY(each.at(0).verdict.differs);
+    QCOMPARE(each.at(1).request, 1);
+    QCOMPARE(each.at(1).verdict.seconds, 2.0);
+    QVERIFY(!each.at(1).verdict.differs);
+    QCOMPARE(each.at(1).result, secondRefused ? ConversionResult::Error : ConversionResult::Ok);
+    QCOMPARE(each.at(1).verdict.cutShort, secondRefused);
+    QCOMPARE(conv.outcome().reason, secondRefused ? QStringLiteral("cut short") : QString());
+    QCOMPARE(conv.outcome().request, 1);
 }
 
 void TestConversionJob::destroyWhileRunning_data()

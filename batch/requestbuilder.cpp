@@ -1,0 +1,150 @@
+#include "batch/requestbuilder.h"
+
+#include "batch/lyricsstep.h"
+#include "batch/outputplan.h"
+#include "batch/outputset.h"
+#include "batch/outputtags.h"
+#include "batch/partfile.h"
+#include "batch/sourceaudio.h"
+#include "engine/encoderarguments.h"
+#include "engine/localpath.h"
+#include "list/mediaentry.h"
+#include "media/coverframe.h"
+#include "media/filtergraph.h"
+#include "media/loudnessmeter.h"
+#include "media/outputcheck.h"
+#include "media/pcmcompare.h"
+#include "presets/presettables.h"
+#include "batch/batchlog.h"
+#include "settings/settings.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+// The check of a finished output, run on the job's worker: it holds the
+// whole track (or chapter) in the asked codec, and a lossless one the
+// track's own samples. What it finds goes back in the job's outcome.
+std::function<OutputVerdict(const QString &)> verifier(const QString &input, int audioIndex, const QString &codec,
+                                                       double pieceSeconds, std::optional<double> tolerance)
+{
+    return [input, audioIndex, codec, pieceSeconds, tolerance](const QString &output) {
+        // Names that are not UTF-8 are read through a descriptor.
+        const LocalPath::ReadableName source(input), made(output);
+        const OutputCheck check = checkOutput(
+            made.path(), codec, pieceSeconds > 0 ? pieceSeconds : audioTrackSeconds(source.path(), audioIndex));
+        OutputVerdict verdict(check.ok ? QString() : check.reason);
+        verdict.cutShort = check.incomplete;
+        verdict.seconds = check.outputSeconds;
+        if (check.ok && tolerance) {
+            const PcmComparison same = comparePcm(source.path(), audioIndex, made.path(), *tolerance);
+            verdict.differs = same.compared && !same.identical;
+            verdict.difference = same.reason;
+        }
+        return verdict;
+    };
+}
+
+} // namespace
+
+RequestBuilder::RequestBuilder(const Settings &settings) : m_settings(settings)
+{
+}
+
+QList<ConversionRequest> RequestBuilder::requestsFor(const MediaEntry &entry,
+                                                     const std::vector<OutputNamer::Planned> &planned,
+                                                     OutputSet &set) const
+{
+    QList<ConversionRequest> requests;
+    std::shared_ptr<LyricsStep::Source> lyrics;
+    for (size_t i = 0; i < planned.size(); ++i) {
+        OutputSet::Output &o = set.outputs().at(i);
+        const OutputNamer::Planned &item = planned.at(i);
+        const ChapterSplit::Piece *piece = item.piece ? &*item.piece : nullptr;
+        ConversionRequest request = requestFor(entry, item.audioIndex, o.target, o.part->path(), piece, item.pieces);
+        request.durationMs = entry.durationMs;
+        // Every track's file gets the lyrics in its own language; the
+        // chapters of one track read its subtitles once.
+        if (!piece)
+            lyrics.reset();
+        o.lyricsPart = addLyrics(entry, item.audioIndex, request, o.target, piece, lyrics);
+        requests << request;
+    }
+    return requests;
+}
+
+std::unique_ptr<PartFile> RequestBuilder::addLyrics(const MediaEntry &entry, int audioIndex,
+                                                    ConversionRequest &request, const QString &target,
+                                                    const ChapterSplit::Piece *piece,
+                                                    std::shared_ptr<LyricsStep::Source> &source) const
+{
+    if (!m_settings.lyrics || entry.subtitles.isEmpty())
+        return {};
+    if (!source)
+        source = std::make_shared<LyricsStep::Source>(entry.fileName, OutputTags::languageOf(entry, audioIndex));
+    QString error;
+    std::unique_ptr<PartFile> part = PartFile::create(LyricsStep::lrcPathFor(target), &error);
+    if (part)
+        LyricsStep::add(request, source, part->path(), piece ? piece->startMs : 0, piece ? piece->endMs : -1);
+    else
+        qCWarning(lcBatch).noquote() << "no lyrics for" << target << "-" << error;
+    return part;
+}
+
+ConversionRequest RequestBuilder::requestFor(const MediaEntry &entry, int audioIndex, const QString &target,
+                                             const QString &partPath, const ChapterSplit::Piece *piece,
+                                             int pieces) const
+{
+    const QString &input = entry.fileName;
+    const QString sourceCodec = entry.audioCodecs.value(audioIndex);
+    const SourceAudio source = sourceAudioOf(entry, audioIndex, sourceCodec);
+    const Preset &preset = m_settings.preset;
+    ConversionRequest request;
+    request.input = input;
+    request.output = partPath;
+    request.encoder = m_encoder;
+    const bool normalize = normalizesLoudness(preset, m_settings.outputOptions);
+    request.options = convertProfile(audioIndex, buildAudioArgList(preset, source, normalize));
+    // The file's own title, else its name; -map_metadata would copy only the first.
+    request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
+    request.tags = OutputTags::tagsFor(entry, audioIndex, outputExtension(preset, source));
+    if (piece) {
+        request.startMs = piece->startMs;
+        request.spanMs = piece->lengthMs();
+        // A chapter's file is one track of an album: the video.
+        request.tags = OutputTags::chapterTags(entry, audioIndex, outputExtension(preset, source), request.title,
+                                               piece->number, pieces);
+        request.title = piece->title;
+    }
+    request.trackLanguage = OutputTags::languageOf(entry, audioIndex);
+    const OutputPlan::Tag sourceTag = OutputPlan::sourceTag(target, OutputPlan::sourceOf(input));
+    request.extraTagKey = sourceTag.key;
+    request.extraTagValue = sourceTag.value;
+    const CoverKind cover = coverKindForExtension(outputExtension(preset, source));
+    if (m_settings.outputOptions.coverArt && entry.hasVideo && cover != CoverKind::None) {
+        request.cover = cover == CoverKind::AttachedPicture ? ConversionRequest::Cover::AttachedPicture
+                                                             : ConversionRequest::Cover::VorbisComment;
+        // Where the thumbnail comes from: a tenth of the way in.
+        request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
+        if (m_inProcess && FilterLibrary::get().loaded)
+            request.coverPicture = [](const ConversionRequest &r) { return coverFrameJpeg(r.input, r.coverAtMs); };
+    }
+    if (normalize) {
+        request.normalizeLoudness = true;
+        request.loudnessPrefilter = loudnessPrefilter(preset, source);
+        request.audioTrack = audioIndex;
+        if (m_inProcess && FilterLibrary::get().loaded)
+            request.measureLoudness = [](const ConversionRequest &r, const std::function<bool(double)> &progress) {
+                return measureTrackLoudness(r.input, r.audioTrack, r.startMs, r.spanMs, r.loudnessPrefilter,
+                                            progress);
+            };
+    }
+    // A chapter's file is checked against the chapter's length; its samples
+    // are not compared with the whole track's.
+    const double pieceSeconds = piece ? double(piece->lengthMs()) / 1000.0 : 0;
+    request.verify = verifier(input, audioIndex, expectedOutputCodec(preset, sourceCodec), pieceSeconds,
+                              piece ? std::optional<double>() : sampleExactTolerance(preset, source, normalize));
+    return request;
+}
