@@ -200,13 +200,13 @@ void BatchDriver::fillSlots()
         endBatch();
 }
 
-QString BatchDriver::wantedTarget(int row, QString *problem) const
+QString BatchDriver::wantedTarget(int row, Reason *problem) const
 {
     const MediaEntry &entry = m_model->row(row);
     const int audioIndex = m_track >= 0 ? m_track : entry.audioIndex;
     // "Original audio" takes its container from the track's own codec.
     const QString extension = outputExtension(m_settings.preset, entry.audioCodecs.value(audioIndex));
-    const auto refuse = [problem](const QString &why) {
+    const auto refuse = [problem](const Reason &why) {
         if (problem)
             *problem = why;
         return QString();
@@ -215,7 +215,7 @@ QString BatchDriver::wantedTarget(int row, QString *problem) const
     if (m_settings.keepTree && !m_settings.sameFolder && !entry.root.isEmpty()) {
         const std::optional<QString> below = OutputPaths::relativeFolder(entry.fileName, entry.root);
         if (!below)
-            return refuse(QStringLiteral("the video's folder lies outside the added folder"));
+            return refuse(Reason(ReasonKind::FolderOutsideAdded));
         folder = OutputPaths::below(folder, *below);
     }
     const QString pattern = m_settings.namePattern;
@@ -229,7 +229,7 @@ QString BatchDriver::wantedTarget(int row, QString *problem) const
         NamePattern::expand(pattern, OutputTags::fieldsOf(entry, audioIndex)), extension,
         NamePattern::MaxNameBytes - Room);
     if (name.isEmpty())
-        return refuse(QStringLiteral("the file name pattern gives an empty name"));
+        return refuse(Reason(ReasonKind::EmptyName));
     return absolute(OutputPaths::below(folder, name));
 }
 
@@ -249,7 +249,7 @@ bool BatchDriver::outputPasses(int row, const QString &target, int audioIndex, c
     const OutputCheck check = checkOutput(made.path(), expectedOutputCodec(m_settings.preset, sourceCodec),
                                           audioTrackSeconds(source.path(), audioIndex));
     if (!check.ok)
-        qCInfo(lcApp) << "the existing" << target << "is converted again:" << check.reason;
+        qCInfo(lcApp) << "the existing" << target << "is converted again:" << check.reason.english();
     return check.ok;
 }
 
@@ -328,33 +328,33 @@ bool BatchDriver::startRow(int row)
     }
     // Nothing to take from a file without sound: the row is not started.
     if (!m_model->row(row).hasAudio) {
-        endRowAtOnce(row, RowState::NoAudio, QStringLiteral("no audio track"));
+        endRowAtOnce(row, RowState::NoAudio, Reason(ReasonKind::NoAudioTrack));
         return false;
     }
     const ChapterSplit::Plan chapters = chapterPlan(row);
     if (m_settings.allTracks) {
         if (m_encoder.isEmpty() && !m_dryRun) {
-            endRowAtOnce(row, RowState::Failed, QStringLiteral("ffmpeg not found"), FailureKind::Transient);
+            endRowAtOnce(row, RowState::Failed, Reason(ReasonKind::FfmpegNotFound), FailureKind::Transient);
             return false;
         }
         if (!chapters.pieces.isEmpty()) {
-            endRowAtOnce(row, RowState::Failed, QStringLiteral("\"Split by chapters\" and \"Every audio track to its own file\" cannot be combined"));
+            endRowAtOnce(row, RowState::Failed, Reason::text(QStringLiteral("\"Split by chapters\" and \"Every audio track to its own file\" cannot be combined")));
             return false;
         }
         return startTrackSet(row);
     }
     if (m_track >= 0 && m_track >= m_model->row(row).audioTracks.size()) {
-        endRowAtOnce(row, RowState::Failed, QStringLiteral("no audio track %1").arg(m_track + 1));
+        endRowAtOnce(row, RowState::Failed, Reason::numbered(ReasonKind::NoAudioTrackNumbered, m_track + 1));
         return false;
     }
     if (m_encoder.isEmpty() && !m_dryRun) {
-        endRowAtOnce(row, RowState::Failed, QStringLiteral("ffmpeg not found"), FailureKind::Transient);
+        endRowAtOnce(row, RowState::Failed, Reason(ReasonKind::FfmpegNotFound), FailureKind::Transient);
         return false;
     }
     if (!chapters.pieces.isEmpty())
         return startChapterSet(row, chapters);
 
-    QString problem;
+    Reason problem;
     const QString wanted = wantedTarget(row, &problem);
     if (wanted.isEmpty()) {
         endRowAtOnce(row, RowState::Failed, problem);
@@ -395,12 +395,12 @@ bool BatchDriver::startRow(int row)
         }
     }
     if (step == Step::Skip) {
-        endRowAtOnce(row, RowState::Skipped, targetExists ? QStringLiteral("output exists") : QString());
+        endRowAtOnce(row, RowState::Skipped, targetExists ? Reason(ReasonKind::OutputExists) : Reason());
         return false;
     }
     // Never let the output land on the file being read.
     if (sameExistingFile(input, target)) {
-        endRowAtOnce(row, RowState::Failed, QStringLiteral("the output would replace the input"));
+        endRowAtOnce(row, RowState::Failed, Reason(ReasonKind::OutputReplacesInput));
         return false;
     }
 
@@ -416,7 +416,7 @@ bool BatchDriver::startRow(int row)
         return false;
     }
 
-    QString error;
+    Reason error;
     // The sub-folders of a kept folder structure, made as they are needed
     // and only ever inside the output folder.
     QStringList createdFolders;
@@ -504,7 +504,7 @@ OutputClaim::IfTaken BatchDriver::ifTaken(bool targetExisted) const
     return overwriteAll ? IfTaken::Replace : IfTaken::Skip;
 }
 
-void BatchDriver::endRowAtOnce(int row, RowState state, const QString &reason, FailureKind kind)
+void BatchDriver::endRowAtOnce(int row, RowState state, const Reason &reason, FailureKind kind)
 {
     RowOutcome o;
     o.row = row;
@@ -542,7 +542,7 @@ void BatchDriver::rowJobEnded(Running *running, int result, const ConversionOutc
         return;
     }
     RowState status = RowState::Failed;
-    QString reason;
+    Reason reason;
     QString output;
     FailureKind kind = outcome.kind == FailureKind::None ? FailureKind::Permanent : outcome.kind;
     if (m_stopRequested || result == ConversionCancelled) {
@@ -562,8 +562,8 @@ void BatchDriver::rowJobEnded(Running *running, int result, const ConversionOutc
         switch (OutputClaim::commit(*r->part, output, taken, nextName, &reason)) {
         case OutputClaim::Outcome::Done: {
             status = r->check->notIdentical ? RowState::NotIdentical : RowState::Done;
-            const QString lyricsNote = commitLyrics(*r, 0, output);
-            const QString note = !lyricsNote.isEmpty() ? lyricsNote : outcome.note;
+            const Reason lyricsNote = commitLyrics(*r, 0, output);
+            const Reason note = !lyricsNote.isEmpty() ? lyricsNote : outcome.note;
             reason = r->check->notIdentical ? r->check->difference : note;
             m_claimed.insert(output);
             if (!OutputPlan::recordSource(output, r->source))
@@ -573,7 +573,7 @@ void BatchDriver::rowJobEnded(Running *running, int result, const ConversionOutc
         }
         case OutputClaim::Outcome::Skipped:
             status = RowState::Skipped;
-            reason = QStringLiteral("output appeared meanwhile");
+            reason = Reason(ReasonKind::OutputAppeared);
             output.clear();
             break;
         case OutputClaim::Outcome::Failed:
@@ -599,13 +599,13 @@ void BatchDriver::rowJobEnded(Running *running, int result, const ConversionOutc
         }
     } else {
         // Said in terms of the file the user asked for, not the temporary one.
-        reason = outcome.reason;
-        reason.replace(QStringLiteral("file:") + r->part->path(), r->target).replace(r->part->path(), r->target);
+        reason = outcome.reason.replaced(QStringLiteral("file:") + r->part->path(), r->target)
+                     .replaced(r->part->path(), r->target);
         r->part->discard();
         status = RowState::Failed;
         if (reason.isEmpty())
-            reason = result == ConversionOk ? QStringLiteral("the encoder wrote nothing")
-                                            : QStringLiteral("conversion failed");
+            reason = result == ConversionOk ? Reason(ReasonKind::EncoderWroteNothing)
+                                            : Reason(ReasonKind::ConversionFailed);
     }
     // Lyrics not put in place go first, or their folder would not be empty.
     r->lyricsParts.clear();
@@ -763,7 +763,7 @@ ConversionRequest BatchDriver::requestFor(const MediaEntry &entry, int audioInde
             check->notIdentical = same.compared && !same.identical;
             check->difference = same.reason;
         }
-        return check->ok ? QString() : check->reason;
+        return check->ok ? Reason() : check->reason;
     };
     return request;
 }

@@ -77,7 +77,7 @@ public:
         RowState state = RowState::Failed;
         QString input;
         QString output;
-        QString reason;
+        Reason reason;
         // For a failed row: whether trying again may help.
         FailureKind kind = FailureKind::None;
         double sourceSeconds = -1; // the video's length, -1 unknown
@@ -158,7 +158,7 @@ signals:
     void statusTextChanged(const QString &text);
     // A row has ended: it becomes the list's focused row.
     void rowFinished(int row, RowState state, const QString &input, const QString &output,
-                     const QString &reason);
+                     const Reason &reason);
     // The same row's end in full, just before rowFinished.
     void rowOutcome(const BatchDriver::RowOutcome &outcome);
     void finished(bool interrupted);
@@ -177,7 +177,7 @@ private:
         int audioIndex = 0;
         std::optional<ChapterSplit::Piece> piece; // the chapter it holds; none: the whole track
         int pieces = 0;      // chapters in the set
-        QString label;       // how messages name it: "track 2", "chapter 3"
+        Reason label;        // how messages name it: "track 2", "chapter 3"
     };
     // The same for a row whose every audio track goes to its own file.
     bool startTrackSet(int row);
@@ -185,7 +185,7 @@ private:
     bool startChapterSet(int row, const ChapterSplit::Plan &plan);
     // Starts the outputs of a set; folders are made below `folderRoot`
     // when it is not empty. `notes` end up in the row's details.
-    bool startSet(int row, const std::vector<SetItem> &items, const QString &folderRoot, const QString &notes);
+    bool startSet(int row, const std::vector<SetItem> &items, const QString &folderRoot, const Reason &notes);
     // Where lyrics are wanted and the video has subtitles: makes `request`
     // write the .lrc of `target` (only the span of `piece` when given) into
     // a temporary file kept in `running`; `source` reads the subtitles once
@@ -195,7 +195,7 @@ private:
                    std::shared_ptr<LyricsStep::Source> &source) const;
     // Puts output `index`'s .lrc in place beside `audio`, or drops it when
     // it is empty; a note when it could not be.
-    QString commitLyrics(Running &running, size_t index, const QString &audio) const;
+    Reason commitLyrics(Running &running, size_t index, const QString &audio) const;
     // How the row is split into chapters: no pieces when it is not.
     ChapterSplit::Plan chapterPlan(int row) const;
     // The request that makes `audioIndex` of `entry` (or only the chapter
@@ -210,7 +210,7 @@ private:
     // --on-exists verify, whether what is there is whole.
     Overwrite::Step existingStep(bool targetExists, const QString &target,
                                  const std::function<bool()> &existingPasses);
-    void endRowAtOnce(int row, RowState state, const QString &reason = QString(),
+    void endRowAtOnce(int row, RowState state, const Reason &reason = Reason(),
                       FailureKind kind = FailureKind::Permanent);
     // Follows a started row's job: its progress, its encoder's end, its end.
     void connectJob(Running *running);
@@ -238,7 +238,7 @@ private:
     // The output's own name, before any number; empty with `problem` set
     // when the row can have none (a name pattern that gives nothing, a
     // folder outside the output folder).
-    QString wantedTarget(int row, QString *problem = nullptr) const;
+    QString wantedTarget(int row, Reason *problem = nullptr) const;
     // A Done row whose output is still there and still what this batch
     // would make (same folder, same kind of file).
     bool isKeptDone(int row) const;

@@ -35,8 +35,8 @@ struct BatchDriver::Running
     std::unique_ptr<OutputSet> set;
     // How the row's messages name each output of a set ("track 2",
     // "chapter 3"), and what the row's details say when it succeeds.
-    QStringList setLabels;
-    QString setNotes;
+    QList<Reason> setLabels;
+    Reason setNotes;
     // The .lrc of each output (in the order of the outputs; null where none
     // is made), put in place beside its audio file once that is.
     std::vector<std::unique_ptr<PartFile>> lyricsParts;

@@ -38,7 +38,7 @@ void BatchDriver::startWaiting()
 {
     if (m_stopRequested) {
         const std::vector<Running *> rows = std::exchange(m_waiting, {});
-        const ConversionOutcome stopped{ConversionCancelled, QString(), false, FailureKind::Transient, {}};
+        const ConversionOutcome stopped{ConversionCancelled, Reason(), false, FailureKind::Transient, {}};
         for (Running *r : rows)
             rowJobEnded(r, ConversionCancelled, stopped);
         return;

@@ -37,7 +37,7 @@ void add(ConversionRequest &request, const std::shared_ptr<Source> &source, cons
          qint64 toMs)
 {
     const QString key = tagKey(QLatin1Char('.') + QFileInfo(request.output).suffix());
-    request.prepare = [source, lrcPath, fromMs, toMs, key](ConversionRequest &r) -> QString {
+    request.prepare = [source, lrcPath, fromMs, toMs, key](ConversionRequest &r) -> Reason {
         const SubtitleLyrics::Lyrics &all = source->lyrics();
         const QList<SubtitleLyrics::Cue> cues = SubtitleLyrics::span(all.cues, fromMs, toMs);
         if (cues.isEmpty())
@@ -48,7 +48,7 @@ void add(ConversionRequest &request, const std::shared_ptr<Source> &source, cons
             || !file.flush()) {
             // An empty temporary file is dropped, never put in place.
             file.resize(0);
-            return QStringLiteral("no .lrc written: %1").arg(file.errorString());
+            return Reason(ReasonKind::NoLrcWritten, {}, Reason::text(file.errorString()));
         }
         if (!key.isEmpty())
             r.tags.append({key, SubtitleLyrics::plainText(cues)});

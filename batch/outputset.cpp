@@ -20,7 +20,7 @@ void OutputSet::add(const QString &wanted, const QString &target)
     m_outputs.push_back(std::move(o));
 }
 
-bool OutputSet::createParts(QString *error)
+bool OutputSet::createParts(Reason *error)
 {
     for (Output &o : m_outputs) {
         o.part = PartFile::create(o.target, error);
@@ -40,11 +40,11 @@ QStringList OutputSet::targets() const
     return names;
 }
 
-OutputClaim::Outcome OutputSet::commitAll(const Policy &policy, const NextName &nextName, QString *error)
+OutputClaim::Outcome OutputSet::commitAll(const Policy &policy, const NextName &nextName, Reason *error)
 {
     QStringList placed;
     for (Output &o : m_outputs) {
-        QString reason;
+        Reason reason;
         const QString wanted = o.wanted;
         const OutputClaim::Outcome outcome =
             o.part ? OutputClaim::commit(*o.part, o.target, policy(o.targetExisted),
@@ -59,7 +59,7 @@ OutputClaim::Outcome OutputSet::commitAll(const Policy &policy, const NextName &
             ::unlink(LocalPath::encode(name).constData());
         discardAll();
         if (error)
-            *error = reason.isEmpty() && outcome == OutputClaim::Outcome::Skipped ? QStringLiteral("output appeared meanwhile")
+            *error = reason.isEmpty() && outcome == OutputClaim::Outcome::Skipped ? Reason(ReasonKind::OutputAppeared)
                                                                                    : reason;
         return outcome;
     }

@@ -6,6 +6,8 @@
 // and only when every one is fine do they all take their names. When one
 // fails, or the row is stopped, none of them is left behind.
 
+#include "engine/reason.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,7 +43,7 @@ public:
     void add(const QString &wanted, const QString &target);
     // Makes every output's temporary file; on failure none is left and
     // `error` says why.
-    bool createParts(QString *error = nullptr);
+    bool createParts(Reason *error = nullptr);
 
     std::vector<Output> &outputs() { return m_outputs; }
     const std::vector<Output> &outputs() const { return m_outputs; }
@@ -56,7 +58,7 @@ public:
     // (`targets()` then holds them); otherwise the ones already in place are
     // removed again, the rest discarded, and `error` says why (Skipped: a
     // name was taken and is left alone).
-    OutputClaim::Outcome commitAll(const Policy &policy, const NextName &nextName, QString *error = nullptr);
+    OutputClaim::Outcome commitAll(const Policy &policy, const NextName &nextName, Reason *error = nullptr);
     // Drops every temporary file.
     void discardAll();
 

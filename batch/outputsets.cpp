@@ -47,17 +47,17 @@ void BatchDriver::addLyrics(Running &running, const MediaEntry &entry, int audio
     if (m_settings.lyrics && !entry.subtitles.isEmpty()) {
         if (!source)
             source = std::make_shared<LyricsStep::Source>(entry.fileName, OutputTags::languageOf(entry, audioIndex));
-        QString error;
+        Reason error;
         part = PartFile::create(LyricsStep::lrcPathFor(target), &error);
         if (part)
             LyricsStep::add(request, source, part->path(), piece ? piece->startMs : 0, piece ? piece->endMs : -1);
         else
-            qCWarning(lcApp).noquote() << "no lyrics for" << target << "-" << error;
+            qCWarning(lcApp).noquote() << "no lyrics for" << target << "-" << error.english();
     }
     running.lyricsParts.push_back(std::move(part));
 }
 
-QString BatchDriver::commitLyrics(Running &running, size_t index, const QString &audio) const
+Reason BatchDriver::commitLyrics(Running &running, size_t index, const QString &audio) const
 {
     if (index >= running.lyricsParts.size() || !running.lyricsParts[index])
         return {};
@@ -67,9 +67,9 @@ QString BatchDriver::commitLyrics(Running &running, size_t index, const QString 
         return {};
     }
     // The .lrc belongs to the audio file beside it: an older one goes.
-    QString error;
+    Reason error;
     if (!part->commitTo(LyricsStep::lrcPathFor(audio), &error))
-        return QStringLiteral("no .lrc written: %1").arg(error);
+        return Reason(ReasonKind::NoLrcWritten, {}, error);
     return {};
 }
 
@@ -90,7 +90,7 @@ bool BatchDriver::startTrackSet(int row)
     const QStringList suffixes = OutputPaths::trackSuffixes(languages);
     // The set's files take the folder and name the row's single output
     // would have, each with its track's mark before the extension.
-    QString problem;
+    Reason problem;
     const QString base = wantedTarget(row, &problem);
     if (base.isEmpty()) {
         endRowAtOnce(row, RowState::Failed, problem);
@@ -104,11 +104,11 @@ bool BatchDriver::startTrackSet(int row)
         SetItem item;
         item.wanted = stem + suffixes.at(i) + outputExtension(m_settings.preset, source);
         item.audioIndex = i;
-        item.label = QStringLiteral("track %1").arg(i + 1);
+        item.label = Reason::numbered(ReasonKind::Track, i + 1);
         items.push_back(item);
     }
     const bool tree = m_settings.keepTree && !m_settings.sameFolder;
-    return startSet(row, items, tree ? QFileInfo(m_settings.outputFolder).absoluteFilePath() : QString(), QString());
+    return startSet(row, items, tree ? QFileInfo(m_settings.outputFolder).absoluteFilePath() : QString(), Reason());
 }
 
 bool BatchDriver::startChapterSet(int row, const ChapterSplit::Plan &plan)
@@ -119,7 +119,7 @@ bool BatchDriver::startChapterSet(int row, const ChapterSplit::Plan &plan)
     const QString extension = outputExtension(m_settings.preset, source);
     // The chapters' files go into a folder named after the video, where the
     // row's single output would have gone.
-    QString problem;
+    Reason problem;
     const QString single = wantedTarget(row, &problem);
     if (single.isEmpty()) {
         endRowAtOnce(row, RowState::Failed, problem);
@@ -131,7 +131,7 @@ bool BatchDriver::startChapterSet(int row, const ChapterSplit::Plan &plan)
     const QString folderName = NamePattern::safeFileName(QFileInfo(entry.fileName).completeBaseName(), QString(),
                                                          NamePattern::MaxNameBytes - Room);
     if (folderName.isEmpty()) {
-        endRowAtOnce(row, RowState::Failed, QStringLiteral("the video's name gives no folder name"));
+        endRowAtOnce(row, RowState::Failed, Reason(ReasonKind::NoFolderName));
         return false;
     }
     const QString folder = OutputPaths::below(base, folderName);
@@ -158,18 +158,18 @@ bool BatchDriver::startChapterSet(int row, const ChapterSplit::Plan &plan)
         item.audioIndex = audioIndex;
         item.piece = piece;
         item.pieces = count;
-        item.label = QStringLiteral("chapter %1").arg(piece.number);
+        item.label = Reason::numbered(ReasonKind::Chapter, piece.number);
         items.push_back(item);
     }
-    for (const QString &note : plan.notes)
-        qCWarning(lcApp).noquote() << entry.fileName << note;
+    for (const Reason &note : plan.notes)
+        qCWarning(lcApp).noquote() << entry.fileName << note.english();
     const bool tree = m_settings.keepTree && !m_settings.sameFolder;
     return startSet(row, items, tree ? QFileInfo(m_settings.outputFolder).absoluteFilePath() : base,
-                    plan.notes.join(QStringLiteral("; ")));
+                    Reason::joined(plan.notes));
 }
 
 bool BatchDriver::startSet(int row, const std::vector<SetItem> &items, const QString &folderRoot,
-                           const QString &notes)
+                           const Reason &notes)
 {
     const MediaEntry &entry = m_model->row(row);
     const QString input = entry.fileName;
@@ -221,12 +221,12 @@ bool BatchDriver::startSet(int row, const std::vector<SetItem> &items, const QSt
         step = Step::Proceed;
     }
     if (step == Step::Skip) {
-        endRowAtOnce(row, RowState::Skipped, QStringLiteral("output exists"));
+        endRowAtOnce(row, RowState::Skipped, Reason(ReasonKind::OutputExists));
         return false;
     }
     for (const OutputSet::Output &o : set->outputs())
         if (sameExistingFile(input, o.target)) {
-            endRowAtOnce(row, RowState::Failed, QStringLiteral("the output would replace the input"));
+            endRowAtOnce(row, RowState::Failed, Reason(ReasonKind::OutputReplacesInput));
             return false;
         }
     const QStringList targets = set->targets();
@@ -243,7 +243,7 @@ bool BatchDriver::startSet(int row, const std::vector<SetItem> &items, const QSt
         rowEnded(std::move(o));
         return false;
     }
-    QString error;
+    Reason error;
     // Folders are made as they are needed and only ever inside the root.
     QStringList createdFolders;
     if (!folderRoot.isEmpty() && folder.startsWith(folderRoot + QLatin1Char('/'))
@@ -319,22 +319,22 @@ void BatchDriver::setFinished(std::unique_ptr<Running> r, int result, const Conv
             }
             m_lastFolder = QFileInfo(o.output).absolutePath();
             {
-                QStringList notes;
+                QList<Reason> notes;
                 if (!r->setNotes.isEmpty())
                     notes << r->setNotes;
                 for (size_t i = 0; i < set.outputs().size(); ++i) {
-                    const QString note = commitLyrics(*r, i, set.outputs()[i].target);
+                    const Reason note = commitLyrics(*r, i, set.outputs()[i].target);
                     if (!note.isEmpty() && !notes.contains(note))
                         notes << note;
                 }
                 if (!outcome.note.isEmpty() && !notes.contains(outcome.note))
                     notes << outcome.note;
-                o.reason = notes.join(QStringLiteral("; "));
+                o.reason = Reason::joined(notes);
             }
             for (size_t i = 0; i < set.outputs().size() && o.state == RowState::Done; ++i)
                 if (set.outputs()[i].check->notIdentical) {
                     o.state = RowState::NotIdentical;
-                    o.reason = QStringLiteral("%1: %2").arg(r->setLabels.value(int(i)), set.outputs()[i].check->difference);
+                    o.reason = r->setLabels.value(int(i)).holding(set.outputs()[i].check->difference);
                 }
             break;
         case OutputClaim::Outcome::Skipped:
@@ -350,10 +350,11 @@ void BatchDriver::setFinished(std::unique_ptr<Running> r, int result, const Conv
         const OutputSet::Output &bad = set.outputs().at(failed);
         o.reason = outcome.reason;
         if (bad.part)
-            o.reason.replace(QStringLiteral("file:") + bad.part->path(), bad.target).replace(bad.part->path(), bad.target);
+            o.reason = o.reason.replaced(QStringLiteral("file:") + bad.part->path(), bad.target)
+                           .replaced(bad.part->path(), bad.target);
         if (o.reason.isEmpty())
-            o.reason = QStringLiteral("conversion failed");
-        o.reason = QStringLiteral("%1: %2").arg(r->setLabels.value(int(failed)), o.reason);
+            o.reason = Reason(ReasonKind::ConversionFailed);
+        o.reason = r->setLabels.value(int(failed)).holding(o.reason);
         o.outputSeconds = bad.check->outputSeconds;
         set.discardAll();
     }

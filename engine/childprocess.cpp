@@ -348,13 +348,12 @@ void ChildProcess::execute()
     const QStringList args = argumentVector();
     if (m_applicationName.isEmpty() && m_commandLine.isEmpty()) {
         qCWarning(lcEngine) << "cannot start a process without a program";
-        throw ProcessError("Cannot execute empty command-line");
+        throw ProcessError(Reason(ReasonKind::EmptyCommandLine));
     }
     const QString shown = m_commandLine.isEmpty() ? quoteArguments(args) : m_commandLine;
     auto failure = [&shown](int code) {
         qCWarning(lcEngine).noquote() << "cannot start" << shown << "-" << ::strerror(code);
-        return ProcessError(QString::asprintf("Failed to execute %s : %d", shown.toLocal8Bit().constData(), code)
-                            .toStdString());
+        return ProcessError(Reason(ReasonKind::ExecuteFailed, {shown, QString::number(code)}));
     };
 
     // Everything the child needs is prepared before fork: between fork and
@@ -364,7 +363,7 @@ void ChildProcess::execute()
         argStore.push_back(LocalPath::encode(a).toStdString());
     if (argStore.empty() || argStore.front().empty()) {
         qCWarning(lcEngine) << "cannot start a process without a program";
-        throw ProcessError("Cannot execute empty command-line");
+        throw ProcessError(Reason(ReasonKind::EmptyCommandLine));
     }
     std::vector<char *> argv;
     for (auto &s : argStore)

@@ -27,6 +27,8 @@
 
 #include <QFlags>
 #include <QObject>
+#include "engine/reason.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +38,14 @@
 class ProcessError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ProcessError(const Reason &reason)
+        : std::runtime_error(reason.english().toLocal8Bit().toStdString()), m_reason(reason)
+    {
+    }
+    const Reason &reason() const { return m_reason; }
+
+private:
+    Reason m_reason;
 };
 
 enum ProcessOption : quint16 {

@@ -3,6 +3,7 @@
 // What one conversion job is asked to do, and how it ended.
 
 #include "loudnessmeasure.h"
+#include "engine/reason.h"
 
 #include <QByteArray>
 #include <QList>
@@ -88,11 +89,11 @@ struct ConversionRequest
     // Runs on the job's worker thread before anything else: may add to the
     // request's tags (the lyrics) and write files of its own; returns a note
     // for the row, or nothing. May be empty.
-    std::function<QString(ConversionRequest &request)> prepare;
+    std::function<Reason(ConversionRequest &request)> prepare;
 
     // Runs on the job's worker thread after a clean encode; returns an empty
     // text when the output is fine, else why not. May be empty.
-    std::function<QString(const QString &output)> verify;
+    std::function<Reason(const QString &output)> verify;
 
     // A plain encode: no title, cover, loudness or check.
     static ConversionRequest encodeOnly(const QString &input, const QString &output,
@@ -117,7 +118,7 @@ struct ConversionOutcome
     // Why the job failed: the encoder's last error line, "disk full", the
     // verify text, or why the encoder could not start. Empty on success and
     // after a cancel.
-    QString reason;
+    Reason reason;
     // The encode ran cleanly but verify found the output wanting (cut short);
     // what to do with the file is the caller's choice.
     bool incomplete = false;
@@ -128,7 +129,7 @@ struct ConversionOutcome
     // the one that failed or was cancelled, else the last.
     int request = 0;
     // What the request's prepare said (no lyrics, and why).
-    QString note = QString();
+    Reason note = Reason();
 
     // Of the outcomes of several requests, the first that is not
     // ConversionOk, else the first; a default one when there are none.

@@ -77,7 +77,7 @@ signals:
     // made by hand that is fed through handleChunk).
     void progressChanged(int minimum, int maximum, int current);
     // The encoder could not be started; `message` says why.
-    void startFailed(const QString &message);
+    void startFailed(const Reason &reason);
     // The encode has done its work: the encoder printed its final report
     // (it only closes its file and exits now) or has exited cleanly. What is
     // left of the job (the exit, the output check) needs little processor
@@ -99,14 +99,14 @@ private:
         bool cancelled = false;
         bool exitedCleanly = false;    // exit code 0 (or the tolerated "output buffer too small")
         int exitCode = -1;
-        QString startError;
+        Reason startError;
     };
 
     bool cancelRequested() const;
 
     ConversionOutcome runSteps();
     // After a clean encode of m_request: the tag frames moved, the output checked.
-    ConversionOutcome finishOutput(const QString &note);
+    ConversionOutcome finishOutput(const Reason &note);
     QList<ConversionOutcome> runShared();
     // Progress of loudness measured in this process (`done`: 0..1 of all
     // it measures); false when the job is to stop.
@@ -116,7 +116,7 @@ private:
     // One encoder run; its progress covers [progressFrom, progressFrom + progressSpan].
     StepRun runStep(const QStringList &arguments, int progressFrom, int progressSpan);
     void announceEnd();
-    QString extractCover(const QString &folder, QString &startError);
+    QString extractCover(const QString &folder, Reason &startError);
     std::optional<double> measureLoudness(StepRun &step);
 
     ConversionRequest m_request;

@@ -83,7 +83,7 @@ QList<ConversionOutcome> ConversionWorker::runShared()
 {
     const qsizetype count = m_shared.size();
     const auto all = [count](const ConversionOutcome &outcome) { return QList<ConversionOutcome>(count, outcome); };
-    const ConversionOutcome cancelled{ConversionCancelled, QString(), false, FailureKind::Transient, {}};
+    const ConversionOutcome cancelled{ConversionCancelled, Reason(), false, FailureKind::Transient, {}};
 
     // Each request's picture and gain, made in this process.
     std::unique_ptr<ScratchFolder> scratch;
@@ -138,7 +138,7 @@ QList<ConversionOutcome> ConversionWorker::runShared()
             QList<ConversionOutcome> outcomes;
             for (qsizetype i = 0; i < count; ++i) {
                 m_request = m_shared.at(i);
-                outcomes << finishOutput(QString());
+                outcomes << finishOutput(Reason());
             }
             return outcomes;
         }

@@ -37,7 +37,7 @@ void HeadlessRun::start()
     m_intake = new IntakeWorker(commandLine.folders, commandLine.files, settings.recurse, settings.allFormats,
                                 m_intakeCancelled, this);
     m_intake->setUnattended(true);
-    m_intake->setFailureSink([run = m_session->automaticRun()](const QString &path, const QString &reason,
+    m_intake->setFailureSink([run = m_session->automaticRun()](const QString &path, const Reason &reason,
                                                                const QString &message) {
         run->intakeFailed(path, reason, message);
     });

@@ -282,7 +282,7 @@ void WatchRun::startProbe()
     m_toProbe.clear();
     m_intake = new IntakeWorker({}, m_probing, false, m_allFormats, m_intakeCancelled, this);
     m_intake->setUnattended(true);
-    m_intake->setFailureSink([this, run = m_session->automaticRun()](const QString &path, const QString &reason,
+    m_intake->setFailureSink([this, run = m_session->automaticRun()](const QString &path, const Reason &reason,
                                                                      const QString &message) {
         run->intakeFailed(path, reason, message);
         QMetaObject::invokeMethod(this, [this, path, reason] { probeFailed(path, reason); }, Qt::QueuedConnection);
@@ -293,7 +293,7 @@ void WatchRun::startProbe()
     m_intake->start();
 }
 
-void WatchRun::probeFailed(const QString &path, const QString &reason)
+void WatchRun::probeFailed(const QString &path, const Reason &reason)
 {
     ++m_intakeFailures;
     const auto it = m_inFlight.constFind(path);
@@ -359,7 +359,7 @@ void WatchRun::rowEnded(const BatchDriver::RowOutcome &o)
     } else if (o.state != RowState::Stopped && o.state != RowState::Ready && o.kind != FailureKind::Transient) {
         // A transient failure (a full disk, a killed encoder) is tried again
         // by the next run; a bad video waits until it changes.
-        m_journal->recordFailed(path, key, o.reason.isEmpty() ? QStringLiteral("conversion failed") : o.reason);
+        m_journal->recordFailed(path, key, o.reason.isEmpty() ? Reason(ReasonKind::ConversionFailed) : o.reason);
     }
     landed(path);
 }

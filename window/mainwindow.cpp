@@ -403,7 +403,7 @@ void MainWindow::startUp()
     intake->pendingFolders = m_session->commandLine().folders;
     intake->setUnattended(automatic);
     if (automaticRun)
-        intake->setFailureSink([run = automaticRun](const QString &path, const QString &reason, const QString &message) {
+        intake->setFailureSink([run = automaticRun](const QString &path, const Reason &reason, const QString &message) {
             run->intakeFailed(path, reason, message);
         });
     // An automatic run without a screen shows its rows to nobody.
@@ -444,7 +444,7 @@ void MainWindow::keepList(const QString &folder)
         model->appendRows(loaded.rows, ConversionListModel::Origin::Saved);
         m_restoredCheck = std::make_unique<RestoredOutputsCheck>();
         connect(m_restoredCheck.get(), &RestoredOutputsCheck::outputFailed, this,
-                [model](const QString &input, const QString &reason) {
+                [model](const QString &input, const Reason &reason) {
                     const int row = model->indexOfFile(input);
                     if (row < 0 || model->state(row) != RowState::Done)
                         return;

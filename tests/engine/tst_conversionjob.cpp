@@ -521,7 +521,7 @@ void TestConversionJob::encoderDoneComesFirst()
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     ConversionRequest request = ConversionRequest::encodeOnly(QStringLiteral("in.mkv"), QStringLiteral("out.mp3"), path, {});
-    request.verify = [](const QString &) { return QString(); };
+    request.verify = [](const QString &) { return Reason(); };
     ConversionJob conv;
     Recorder rec;
     rec.attach(conv);
