@@ -213,13 +213,6 @@ Reason Reason::holding(const Reason &inner) const
     return Reason(kind(), arguments(), inner);
 }
 
-bool Reason::contains(const Reason &other) const
-{
-    if (*this == other)
-        return true;
-    return kind() == ReasonKind::Joined && m_d->parts.contains(other);
-}
-
 QString Reason::made(bool translate) const
 {
     if (!m_d)

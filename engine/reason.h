@@ -126,8 +126,6 @@ public:
     QList<Reason> parts() const { return m_d ? m_d->parts : QList<Reason>(); }
     // This reason (a Track or Chapter with its number) about `inner`.
     Reason holding(const Reason &inner) const;
-    // Whether `other` is this reason or one of those joined in it.
-    bool contains(const Reason &other) const;
 
     // The text for records and scripts, as the program has always written it.
     QString english() const;
@@ -166,8 +164,9 @@ private:
         QStringList arguments;
         QList<Reason> parts;
     };
-    // Shared and never changed once made: a reason costs a pointer where
-    // there is none, as on most rows of a long list.
+    // Shared and never changed once made, so a copy may go to another
+    // thread; a reason costs a pointer where there is none, as on most rows
+    // of a long list.
     std::shared_ptr<const Data> m_d;
 };
 

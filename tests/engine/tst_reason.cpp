@@ -111,9 +111,7 @@ void TestReason::joined()
     QCOMPARE(Reason::joined({Reason(), full}), full);
     const Reason both = Reason::joined({full, gone});
     QCOMPARE(both.kind(), ReasonKind::Joined);
-    QVERIFY(both.contains(full));
-    QVERIFY(both.contains(gone));
-    QVERIFY(!both.contains(Reason(ReasonKind::NoOutput)));
+    QCOMPARE(both.parts(), (QList<Reason>{full, gone}));
     // Joined reasons flatten: the text has one separator between each.
     const Reason three = Reason::joined({both, Reason(ReasonKind::NoOutput)});
     QCOMPARE(three.parts().size(), 3);
