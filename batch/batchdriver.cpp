@@ -26,9 +26,9 @@ bool sameExistingFile(const QString &a, const QString &b)
 }
 
 // A message about one output of a set names it ("track 2: ...").
-QString labelled(const QString &label, const QString &text)
+Reason labelled(const Reason &label, const Reason &reason)
 {
-    return label.isEmpty() ? text : QStringLiteral("%1: %2").arg(label, text);
+    return label.isEmpty() ? reason : label.holding(reason);
 }
 
 } // namespace
@@ -153,7 +153,7 @@ void BatchDriver::fillSlots()
         endBatch();
 }
 
-QString BatchDriver::refusal(int row, const ChapterSplit::Plan &chapters, FailureKind *kind) const
+Reason BatchDriver::refusal(int row, const ChapterSplit::Plan &chapters, FailureKind *kind) const
 {
     const MediaEntry &entry = m_model->row(row);
     const bool noEncoder = m_requests.encoder().isEmpty() && !m_dryRun;
@@ -161,16 +161,17 @@ QString BatchDriver::refusal(int row, const ChapterSplit::Plan &chapters, Failur
     if (m_settings.allTracks) {
         if (noEncoder) {
             *kind = FailureKind::Transient;
-            return QStringLiteral("ffmpeg not found");
+            return Reason(ReasonKind::FfmpegNotFound);
         }
         if (!chapters.pieces.isEmpty())
-            return QStringLiteral("\"Split by chapters\" and \"Every audio track to its own file\" cannot be combined");
+            return Reason::text(
+                QStringLiteral("\"Split by chapters\" and \"Every audio track to its own file\" cannot be combined"));
     } else if (m_namer.track() >= 0 && m_namer.track() >= entry.audioTracks.size()) {
-        return QStringLiteral("no audio track %1").arg(m_namer.track() + 1);
+        return Reason::numbered(ReasonKind::NoAudioTrackNumbered, m_namer.track() + 1);
     }
     if (noEncoder) {
         *kind = FailureKind::Transient;
-        return QStringLiteral("ffmpeg not found");
+        return Reason(ReasonKind::FfmpegNotFound);
     }
     return {};
 }
@@ -191,12 +192,12 @@ bool BatchDriver::startRow(int row)
     }
     // Nothing to take from a file without sound: the row is not started.
     if (!entry.hasAudio) {
-        endRowAtOnce(row, RowState::NoAudio, QStringLiteral("no audio track"));
+        endRowAtOnce(row, RowState::NoAudio, Reason(ReasonKind::NoAudioTrack));
         return false;
     }
     const ChapterSplit::Plan chapters = m_namer.chapterPlan(row);
     FailureKind kind = FailureKind::Permanent;
-    if (const QString why = refusal(row, chapters, &kind); !why.isEmpty()) {
+    if (const Reason why = refusal(row, chapters, &kind); !why.isEmpty()) {
         endRowAtOnce(row, RowState::Failed, why, kind);
         return false;
     }
@@ -211,7 +212,7 @@ bool BatchDriver::startRow(int row)
     run->source = OutputPlan::sourceOf(entry.fileName);
     run->several = plan.several;
     run->notes = plan.notes;
-    QString skipped;
+    Reason skipped;
     if (!m_namer.settle(row, plan, run->outputs, &skipped)) {
         endRowAtOnce(row, RowState::Skipped, skipped);
         return false;
@@ -220,7 +221,7 @@ bool BatchDriver::startRow(int row)
     const QStringList targets = run->outputs.targets();
     for (const QString &target : targets)
         if (sameExistingFile(run->input, target)) {
-            endRowAtOnce(row, RowState::Failed, QStringLiteral("the output would replace the input"));
+            endRowAtOnce(row, RowState::Failed, Reason(ReasonKind::OutputReplacesInput));
             return false;
         }
     if (m_dryRun) {
@@ -259,7 +260,7 @@ void BatchDriver::endDryRun(const RowRun &run)
 
 bool BatchDriver::makeRoom(RowRun &run, const QString &folderRoot)
 {
-    QString error;
+    Reason error;
     // Folders are made as they are needed and only ever inside the root.
     const QString folder = QFileInfo(run.outputs.outputs().front().target).absolutePath();
     if (!folderRoot.isEmpty() && folder.startsWith(folderRoot + QLatin1Char('/'))
@@ -275,7 +276,7 @@ bool BatchDriver::makeRoom(RowRun &run, const QString &folderRoot)
     return true;
 }
 
-void BatchDriver::endRowAtOnce(int row, RowState state, const QString &reason, FailureKind kind)
+void BatchDriver::endRowAtOnce(int row, RowState state, const Reason &reason, FailureKind kind)
 {
     RowOutcome o;
     o.row = row;
@@ -334,7 +335,7 @@ void BatchDriver::commitOutputs(RowRun &r, const ConversionOutcome &outcome, con
         break;
     case OutputClaim::Outcome::Skipped:
         o.state = RowState::Skipped;
-        o.reason = QStringLiteral("output appeared meanwhile");
+        o.reason = Reason(ReasonKind::OutputAppeared);
         return;
     case OutputClaim::Outcome::Failed:
         kind = FailureKind::Transient;
@@ -348,18 +349,18 @@ void BatchDriver::commitOutputs(RowRun &r, const ConversionOutcome &outcome, con
     for (const QString &path : made)
         m_namer.recordMade(path, r.source);
     m_lastFolder = QFileInfo(o.output).absolutePath();
-    QStringList notes;
+    QList<Reason> notes;
     if (!r.notes.isEmpty())
         notes << r.notes;
     for (size_t i = 0; i < set.outputs().size(); ++i) {
-        const QString note = LyricsStep::commit(set.outputs()[i].lyricsPart, set.outputs()[i].target,
+        const Reason note = LyricsStep::commit(set.outputs()[i].lyricsPart, set.outputs()[i].target,
                                                 each.value(qsizetype(i), outcome).written);
         if (!note.isEmpty() && !notes.contains(note))
             notes << note;
     }
     if (!outcome.note.isEmpty() && !notes.contains(outcome.note))
         notes << outcome.note;
-    o.reason = notes.join(QStringLiteral("; "));
+    o.reason = Reason::joined(notes);
     for (size_t i = 0; i < set.outputs().size(); ++i) {
         const OutputVerdict verdict = each.value(qsizetype(i), outcome).verdict;
         if (verdict.differs) {
@@ -399,11 +400,12 @@ void BatchDriver::failOutputs(RowRun &r, const ConversionOutcome &outcome, RowOu
                                    : size_t(qBound(0, outcome.request, int(set.outputs().size()) - 1));
     const OutputSet::Output &bad = set.outputs().at(qMin(failed, set.outputs().size() - 1));
     // Said in terms of the file the user asked for, not the temporary one.
-    QString reason = outcome.reason;
+    Reason reason = outcome.reason;
     if (bad.part)
-        reason.replace(QStringLiteral("file:") + bad.part->path(), bad.target).replace(bad.part->path(), bad.target);
+        reason = reason.replaced(QStringLiteral("file:") + bad.part->path(), bad.target)
+                     .replaced(bad.part->path(), bad.target);
     if (reason.isEmpty())
-        reason = ranClean ? QStringLiteral("the encoder wrote nothing") : QStringLiteral("conversion failed");
+        reason = ranClean ? Reason(ReasonKind::EncoderWroteNothing) : Reason(ReasonKind::ConversionFailed);
     o.reason = labelled(bad.label, reason);
     o.outputSeconds = outcome.verdict.seconds;
     set.discardAll();

@@ -67,7 +67,7 @@ public:
         RowState state = RowState::Failed;
         QString input;
         QString output;
-        QString reason;
+        Reason reason;
         // For a failed row: whether trying again may help.
         FailureKind kind = FailureKind::None;
         double sourceSeconds = -1; // the video's length, -1 unknown
@@ -145,7 +145,7 @@ signals:
     void statusTextChanged(const QString &text);
     // A row has ended: it becomes the list's focused row.
     void rowFinished(int row, RowState state, const QString &input, const QString &output,
-                     const QString &reason);
+                     const Reason &reason);
     // The same row's end in full, just before rowFinished.
     void rowOutcome(const BatchDriver::RowOutcome &outcome);
     void finished(bool interrupted);
@@ -156,13 +156,13 @@ private:
     // built); false when the row ended at once.
     bool startRow(int row);
     // Why the row cannot start at all (empty: it can), and the kind of failure.
-    QString refusal(int row, const ChapterSplit::Plan &chapters, FailureKind *kind) const;
+    Reason refusal(int row, const ChapterSplit::Plan &chapters, FailureKind *kind) const;
     // A dry run's row ends with the names its outputs would take.
     void endDryRun(const RowRun &run);
     // Makes the folders and temporary files of the row's outputs below
     // `folderRoot`; false when the row ended at once.
     bool makeRoom(RowRun &run, const QString &folderRoot);
-    void endRowAtOnce(int row, RowState state, const QString &reason = QString(),
+    void endRowAtOnce(int row, RowState state, const Reason &reason = Reason(),
                       FailureKind kind = FailureKind::Permanent);
     // The end of a started row's job: `outcome` is the row's, `each` that of
     // each output's request that ran.

@@ -6,12 +6,11 @@ namespace ChapterSplit {
 
 namespace {
 
-QString describe(int index, const ChapterInfo &chapter)
+Reason describe(int index, const ChapterInfo &chapter)
 {
-    QString text = QStringLiteral("chapter %1").arg(index + 1);
-    if (!chapter.title.isEmpty())
-        text += QStringLiteral(" \"%1\"").arg(chapter.title);
-    return text;
+    if (chapter.title.isEmpty())
+        return Reason::numbered(ReasonKind::ChapterName, index + 1);
+    return Reason(ReasonKind::ChapterNameTitled, {QString::number(index + 1), chapter.title});
 }
 
 } // namespace
@@ -25,35 +24,35 @@ Plan plan(const QList<ChapterInfo> &given, qint64 durationMs)
                      [](const ChapterInfo &a, const ChapterInfo &b) { return a.startMs < b.startMs; });
     for (qsizetype i = 0; i < chapters.size(); ++i) {
         const ChapterInfo &c = chapters.at(i);
-        const QString name = describe(int(i), c);
+        const Reason name = describe(int(i), c);
         const qint64 start = qMax<qint64>(0, c.startMs);
         qint64 end = c.endMs;
         const qint64 nextStart = i + 1 < chapters.size() ? chapters.at(i + 1).startMs : -1;
         if (end < 0)
             end = nextStart >= 0 ? nextStart : durationMs;
         if (durationMs > 0 && start >= durationMs) {
-            result.notes << QStringLiteral("%1: starts after the end of the video, skipped").arg(name);
+            result.notes << Reason(ReasonKind::ChapterAfterEnd, {}, name);
             continue;
         }
         if (end >= 0 && end <= start) {
-            result.notes << QStringLiteral("%1: empty, skipped").arg(name);
+            result.notes << Reason(ReasonKind::ChapterEmpty, {}, name);
             continue;
         }
         if (nextStart >= 0 && end > nextStart) {
             if (nextStart <= start) {
-                result.notes << QStringLiteral("%1: starts with the next chapter, skipped").arg(name);
+                result.notes << Reason(ReasonKind::ChapterStartsWithNext, {}, name);
                 continue;
             }
-            result.notes << QStringLiteral("%1: overlaps the next chapter, cut where that starts").arg(name);
+            result.notes << Reason(ReasonKind::ChapterOverlaps, {}, name);
             end = nextStart;
         }
         if (durationMs > 0 && end > durationMs) {
-            result.notes << QStringLiteral("%1: runs past the end of the video, cut there").arg(name);
+            result.notes << Reason(ReasonKind::ChapterPastEnd, {}, name);
             end = durationMs;
         }
         if (end <= start) {
             // Neither an end of its own, a next chapter nor a known length.
-            result.notes << QStringLiteral("%1: no known end, skipped").arg(name);
+            result.notes << Reason(ReasonKind::ChapterNoEnd, {}, name);
             continue;
         }
         Piece p;

@@ -4,6 +4,7 @@
 // chapters make a file and over which span. Pure work on the probe's
 // chapter list; nothing here touches the disk.
 
+#include "engine/reason.h"
 #include "media/mediatags.h"
 
 #include <QList>
@@ -27,7 +28,7 @@ struct Plan
     QList<Piece> pieces; // in time order; empty: the video is converted whole
     // What was done about chapters that could not be taken as they are,
     // one line each ("chapter 2 "Intro": empty, skipped").
-    QStringList notes;
+    QList<Reason> notes;
 };
 
 // The pieces of a video of `durationMs` (-1 unknown) with `chapters`: a

@@ -75,7 +75,7 @@ int JobScheduler::sharedRunSize(int rowsLeft) const
 void JobScheduler::stopReady()
 {
     const std::vector<RowRun *> rows = std::exchange(m_ready, {});
-    const ConversionOutcome stopped{ConversionResult::Cancelled, QString(), false, FailureKind::Transient, {}};
+    const ConversionOutcome stopped{ConversionResult::Cancelled, Reason(), false, FailureKind::Transient, {}};
     for (RowRun *r : rows)
         emit rowEnded(r, stopped, {});
 }

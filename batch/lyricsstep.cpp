@@ -54,7 +54,7 @@ void add(ConversionRequest &request, const std::shared_ptr<Source> &source, cons
             || !file.flush()) {
             // An empty temporary file is dropped, never put in place.
             file.resize(0);
-            report.note = QStringLiteral("no .lrc written: %1").arg(file.errorString());
+            report.note = Reason(ReasonKind::NoLrcWritten, {}, Reason::text(file.errorString()));
             return report;
         }
         report.written << lrcPath;
@@ -64,7 +64,7 @@ void add(ConversionRequest &request, const std::shared_ptr<Source> &source, cons
     };
 }
 
-QString commit(std::unique_ptr<PartFile> &part, const QString &audio, const QStringList &written)
+Reason commit(std::unique_ptr<PartFile> &part, const QString &audio, const QStringList &written)
 {
     if (!part)
         return {};
@@ -74,9 +74,9 @@ QString commit(std::unique_ptr<PartFile> &part, const QString &audio, const QStr
         return {};
     }
     // The .lrc belongs to the audio file beside it: an older one goes.
-    QString error;
+    Reason error;
     if (!lrc->commitTo(lrcPathFor(audio), &error))
-        return QStringLiteral("no .lrc written: %1").arg(error);
+        return Reason(ReasonKind::NoLrcWritten, {}, error);
     return {};
 }
 

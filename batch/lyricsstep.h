@@ -52,6 +52,6 @@ void add(ConversionRequest &request, const std::shared_ptr<Source> &source, cons
 // Puts the .lrc's temporary file `part` in place beside `audio` when the
 // request's prepare wrote it in full (it is among `written`), else drops
 // it; `part` is gone either way. A note when it could not be put in place.
-QString commit(std::unique_ptr<PartFile> &part, const QString &audio, const QStringList &written);
+Reason commit(std::unique_ptr<PartFile> &part, const QString &audio, const QStringList &written);
 
 } // namespace LyricsStep

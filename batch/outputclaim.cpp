@@ -11,7 +11,7 @@
 namespace OutputClaim {
 
 Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::function<QString()> &nextName,
-               QString *error)
+               Reason *error)
 {
     if (ifTaken == IfTaken::Replace)
         return part.commitTo(target, error) ? Outcome::Done : Outcome::Failed;
@@ -21,7 +21,7 @@ Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::func
         switch (part.commit(target, PartFile::CommitMode::NoReplace, error)) {
         case PartFile::Commit::Done:
             if (error)
-                error->clear(); // what an earlier name said no longer holds
+                *error = Reason(); // what an earlier name said no longer holds
             return Outcome::Done;
         case PartFile::Commit::Failed:
             return Outcome::Failed;
@@ -42,10 +42,10 @@ Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::func
     return Outcome::Failed;
 }
 
-bool makeFolders(const QString &root, const QString &folder, QStringList *created, QString *error)
+bool makeFolders(const QString &root, const QString &folder, QStringList *created, Reason *error)
 {
     QStringList made;
-    const auto fail = [&](const QString &why) {
+    const auto fail = [&](const Reason &why) {
         removeEmptyFolders(made);
         if (error)
             *error = why;
@@ -53,30 +53,29 @@ bool makeFolders(const QString &root, const QString &folder, QStringList *create
     };
     const QString top = LocalPath::canonical(root);
     if (top.isEmpty())
-        return fail(QStringLiteral("the output folder does not exist"));
+        return fail(Reason(ReasonKind::OutputFolderMissing));
     const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
     if (folder != root && !folder.startsWith(prefix))
-        return fail(QStringLiteral("the output would go outside the output folder"));
-    const QString outside = QStringLiteral("the folder %1 leads outside the output folder");
+        return fail(Reason(ReasonKind::OutsideOutputFolder));
+    const auto outside = [](const QString &folder) { return Reason(ReasonKind::FolderLeadsOutside, {folder}); };
     QString current = root;
     for (const QString &part : folder.mid(prefix.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (part == QLatin1String(".") || part == QLatin1String(".."))
-            return fail(outside.arg(folder));
+            return fail(outside(folder));
         current = current.endsWith(QLatin1Char('/')) ? current + part : current + QLatin1Char('/') + part;
         const QByteArray bytes = LocalPath::encode(current);
         if (::mkdir(bytes.constData(), 0777) == 0)
             made << current;
         else if (errno != EEXIST)
-            return fail(QStringLiteral("could not create the folder %1: %2")
-                            .arg(current, QString::fromLocal8Bit(std::strerror(errno))));
+            return fail(Reason(ReasonKind::FolderNotCreated, {current, QString::fromLocal8Bit(std::strerror(errno))}));
         // Each level is checked before anything goes below it: a link to
         // elsewhere is never followed.
         const QString resolved = LocalPath::canonical(current);
         struct stat st {};
         if (resolved.isEmpty() || !resolved.startsWith(top.endsWith(QLatin1Char('/')) ? top : top + QLatin1Char('/')))
-            return fail(outside.arg(current));
+            return fail(outside(current));
         if (::stat(bytes.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return fail(QStringLiteral("%1 is not a folder").arg(current));
+            return fail(Reason(ReasonKind::NotAFolder, {current}));
     }
     if (created)
         *created << made;

@@ -5,6 +5,8 @@
 // one step, so no output ever silently replaces another that appeared while
 // the encoder ran.
 
+#include "engine/reason.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +31,7 @@ enum class Outcome { Done, Skipped, Failed };
 // `target` ends as the name the file got. On Failed `error` says why; on
 // Skipped and Failed the temporary file is gone.
 Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::function<QString()> &nextName,
-               QString *error = nullptr);
+               Reason *error = nullptr);
 
 // Creates `folder` and the folders above it up to `root` (the output
 // folder, which must exist), one level at a time, and refuses any level that
@@ -37,7 +39,7 @@ Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::func
 // a file): nothing is ever written outside the output folder. `created`
 // gets the folders made, outermost first. On failure `error` says why and
 // the folders made are gone again.
-bool makeFolders(const QString &root, const QString &folder, QStringList *created, QString *error = nullptr);
+bool makeFolders(const QString &root, const QString &folder, QStringList *created, Reason *error = nullptr);
 
 // Removes the `created` folders that are empty, innermost first, so that a
 // failed or stopped row leaves no empty folders behind.

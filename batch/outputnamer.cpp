@@ -59,13 +59,13 @@ void OutputNamer::end()
         m_prompt->setApplyToAll(false);
 }
 
-QString OutputNamer::wantedTarget(int row, QString *problem) const
+QString OutputNamer::wantedTarget(int row, Reason *problem) const
 {
     const MediaEntry &entry = m_model->row(row);
     const int audioIndex = audioIndexOf(entry);
     // "Original audio" takes its container from the track's own codec.
     const QString extension = outputExtension(m_settings.preset, entry.audioCodecs.value(audioIndex));
-    const auto refuse = [problem](const QString &why) {
+    const auto refuse = [problem](const Reason &why) {
         if (problem)
             *problem = why;
         return QString();
@@ -74,7 +74,7 @@ QString OutputNamer::wantedTarget(int row, QString *problem) const
     if (m_settings.keepTree && !m_settings.sameFolder && !entry.root.isEmpty()) {
         const std::optional<QString> below = OutputPaths::relativeFolder(entry.fileName, entry.root);
         if (!below)
-            return refuse(QStringLiteral("the video's folder lies outside the added folder"));
+            return refuse(Reason(ReasonKind::FolderOutsideAdded));
         folder = OutputPaths::below(folder, *below);
     }
     const QString pattern = m_settings.namePattern;
@@ -86,7 +86,7 @@ QString OutputNamer::wantedTarget(int row, QString *problem) const
         NamePattern::expand(pattern, OutputTags::fieldsOf(entry, audioIndex)), extension,
         NamePattern::MaxNameBytes - NameRoom);
     if (name.isEmpty())
-        return refuse(QStringLiteral("the file name pattern gives an empty name"));
+        return refuse(Reason(ReasonKind::EmptyName));
     return absolutePath(OutputPaths::below(folder, name));
 }
 
@@ -162,7 +162,7 @@ OutputNamer::RowPlan OutputNamer::trackSet(int row) const
         Planned item;
         item.wanted = stem + suffixes.at(i) + outputExtension(m_settings.preset, source);
         item.audioIndex = i;
-        item.label = QStringLiteral("track %1").arg(i + 1);
+        item.label = Reason::numbered(ReasonKind::Track, i + 1);
         plan.outputs.push_back(item);
     }
     plan.several = true;
@@ -187,7 +187,7 @@ OutputNamer::RowPlan OutputNamer::chapterSet(int row, const ChapterSplit::Plan &
     const QString folderName = NamePattern::safeFileName(QFileInfo(entry.fileName).completeBaseName(), QString(),
                                                          NamePattern::MaxNameBytes - NameRoom);
     if (folderName.isEmpty()) {
-        plan.problem = QStringLiteral("the video's name gives no folder name");
+        plan.problem = Reason(ReasonKind::NoFolderName);
         return plan;
     }
     const QString folder = OutputPaths::below(base, folderName);
@@ -208,12 +208,12 @@ OutputNamer::RowPlan OutputNamer::chapterSet(int row, const ChapterSplit::Plan &
         for (int n = 2; names.contains(wanted); ++n)
             wanted = OutputPaths::numbered(OutputPaths::below(folder, name), n);
         names.insert(wanted);
-        plan.outputs.push_back({wanted, audioIndex, piece, count, QStringLiteral("chapter %1").arg(piece.number)});
+        plan.outputs.push_back({wanted, audioIndex, piece, count, Reason::numbered(ReasonKind::Chapter, piece.number)});
     }
-    for (const QString &note : chapters.notes)
-        qCWarning(lcBatch).noquote() << entry.fileName << note;
+    for (const Reason &note : chapters.notes)
+        qCWarning(lcBatch).noquote() << entry.fileName << note.english();
     plan.several = true;
-    plan.notes = chapters.notes.join(QStringLiteral("; "));
+    plan.notes = Reason::joined(chapters.notes);
     const bool tree = m_settings.keepTree && !m_settings.sameFolder;
     plan.folderRoot = tree ? absolutePath(m_settings.outputFolder) : base;
     return plan;
@@ -227,7 +227,7 @@ void OutputNamer::cleanFolderOnce(const QString &folder)
     }
 }
 
-bool OutputNamer::settle(int row, const RowPlan &plan, OutputSet &set, QString *skipReason)
+bool OutputNamer::settle(int row, const RowPlan &plan, OutputSet &set, Reason *skipReason)
 {
     // The row's own output takes the name planned for it.
     const QString planned = plan.several ? QString() : m_plan.nameFor(row);
@@ -267,7 +267,7 @@ bool OutputNamer::settle(int row, const RowPlan &plan, OutputSet &set, QString *
         }
     }
     if (step == Step::Skip) {
-        *skipReason = anyExists ? QStringLiteral("output exists") : QString();
+        *skipReason = anyExists ? Reason(ReasonKind::OutputExists) : Reason();
         return false;
     }
     for (OutputSet::Output &o : set.outputs())
@@ -317,7 +317,7 @@ bool OutputNamer::outputPasses(int row, const QString &target, int audioIndex, c
     const OutputCheck check = checkOutput(made.path(), expectedOutputCodec(m_settings.preset, sourceCodec),
                                           audioTrackSeconds(source.path(), audioIndex));
     if (!check.ok)
-        qCInfo(lcBatch) << "the existing" << target << "is converted again:" << check.reason;
+        qCInfo(lcBatch) << "the existing" << target << "is converted again:" << check.reason.english();
     return check.ok;
 }
 

@@ -43,19 +43,19 @@ public:
         int audioIndex = 0;
         std::optional<ChapterSplit::Piece> piece; // the chapter it holds; none: the whole track
         int pieces = 0;                           // chapters in the set
-        QString label;  // how a set's messages name it: "track 2", "chapter 3"
+        Reason label;   // how a set's messages name it: "track 2", "chapter 3"
     };
     // Every output of one row.
     struct RowPlan
     {
         std::vector<Planned> outputs; // none when the row can have none
-        QString problem;              // why it can have none
+        Reason problem;               // why it can have none
         // Several outputs named after the row's own (each audio track, each
         // chapter): numbered rather than asked about, kept together.
         bool several = false;
         // Folders are made as needed below this one (none when empty).
         QString folderRoot;
-        QString notes; // for the row's details
+        Reason notes;  // for the row's details
     };
 
     OutputNamer(ConversionListModel *model, const Settings &settings);
@@ -86,7 +86,7 @@ public:
     // Fills `set` with the outputs of `plan` under the names they take and
     // settles those that exist by the policy (asking where it says so).
     // False when the row is skipped; `skipReason` then says why.
-    bool settle(int row, const RowPlan &plan, OutputSet &set, QString *skipReason);
+    bool settle(int row, const RowPlan &plan, OutputSet &set, Reason *skipReason);
     // The names are this batch's from now on.
     void claim(const QStringList &targets);
     // A finished output took its name: it records `source`.
@@ -102,7 +102,7 @@ private:
     // The output's own name, before any number; empty with `problem` set
     // when the row can have none (a name pattern that gives nothing, a
     // folder outside the output folder).
-    QString wantedTarget(int row, QString *problem = nullptr) const;
+    QString wantedTarget(int row, Reason *problem = nullptr) const;
     RowPlan trackSet(int row) const;
     RowPlan chapterSet(int row, const ChapterSplit::Plan &plan) const;
     // Temporary files a killed run left where this batch writes go first

@@ -9,7 +9,7 @@ OutputSet::OutputSet() = default;
 
 OutputSet::~OutputSet() = default;
 
-void OutputSet::add(const QString &wanted, const QString &target, const QString &label)
+void OutputSet::add(const QString &wanted, const QString &target, const Reason &label)
 {
     Output o;
     o.wanted = wanted;
@@ -19,7 +19,7 @@ void OutputSet::add(const QString &wanted, const QString &target, const QString 
     m_outputs.push_back(std::move(o));
 }
 
-bool OutputSet::createParts(QString *error)
+bool OutputSet::createParts(Reason *error)
 {
     for (Output &o : m_outputs) {
         o.part = PartFile::create(o.target, error);
@@ -47,11 +47,11 @@ size_t OutputSet::firstUnwritten() const
     return m_outputs.size();
 }
 
-OutputClaim::Outcome OutputSet::commitAll(const ClaimFor &claimFor, QString *error)
+OutputClaim::Outcome OutputSet::commitAll(const ClaimFor &claimFor, Reason *error)
 {
     QStringList placed;
     for (Output &o : m_outputs) {
-        QString reason;
+        Reason reason;
         const Claim claim = claimFor(o);
         const OutputClaim::Outcome outcome =
             o.part ? OutputClaim::commit(*o.part, o.target, claim.ifTaken,
@@ -66,7 +66,7 @@ OutputClaim::Outcome OutputSet::commitAll(const ClaimFor &claimFor, QString *err
             ::unlink(LocalPath::encode(name).constData());
         discardAll();
         if (error)
-            *error = reason.isEmpty() && outcome == OutputClaim::Outcome::Skipped ? QStringLiteral("output appeared meanwhile")
+            *error = reason.isEmpty() && outcome == OutputClaim::Outcome::Skipped ? Reason(ReasonKind::OutputAppeared)
                                                                                    : reason;
         return outcome;
     }

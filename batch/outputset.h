@@ -6,6 +6,8 @@
 // and only when every one is fine do they all take their names. When one
 // fails, or the row is stopped, none of them is left behind.
 
+#include "engine/reason.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +27,7 @@ public:
         QString wanted;             // the output's own name, before any number
         QString target;             // the name it takes (wanted, or a numbered one)
         bool targetExisted = false; // a file of that name was there before
-        QString label;              // how a set's messages name it ("track 2"); empty for a row's only output
+        Reason label;               // how a set's messages name it ("track 2"); empty for a row's only output
         std::unique_ptr<PartFile> part;
         // Its .lrc's temporary file where lyrics are made, put in place
         // beside the output once the output is.
@@ -38,10 +40,10 @@ public:
     OutputSet &operator=(const OutputSet &) = delete;
 
     // Adds an output to be written as `target` (`wanted` before any number).
-    void add(const QString &wanted, const QString &target, const QString &label = QString());
+    void add(const QString &wanted, const QString &target, const Reason &label = Reason());
     // Makes every output's temporary file; on failure none is left and
     // `error` says why.
-    bool createParts(QString *error = nullptr);
+    bool createParts(Reason *error = nullptr);
 
     std::vector<Output> &outputs() { return m_outputs; }
     const std::vector<Output> &outputs() const { return m_outputs; }
@@ -59,7 +61,7 @@ public:
     // (`targets()` then holds them); otherwise the ones already in place are
     // removed again, the rest discarded, and `error` says why (Skipped: a
     // name was taken and is left alone).
-    OutputClaim::Outcome commitAll(const ClaimFor &claimFor, QString *error = nullptr);
+    OutputClaim::Outcome commitAll(const ClaimFor &claimFor, Reason *error = nullptr);
     // Whether every temporary file holds something; the first that does not.
     bool allWritten() const { return firstUnwritten() == m_outputs.size(); }
     size_t firstUnwritten() const;

@@ -28,14 +28,14 @@ QString errnoText(int err)
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
-QString pathTooLong()
+Reason pathTooLong()
 {
-    return QStringLiteral("path too long");
+    return Reason(ReasonKind::PathTooLong);
 }
 
-QString writeFailed(int err)
+Reason writeFailed(int err)
 {
-    return QStringLiteral("could not write the output: %1").arg(errnoText(err));
+    return Reason(ReasonKind::OutputNotWritten, {errnoText(err)});
 }
 
 QString folderOf(const QString &path)
@@ -78,7 +78,7 @@ const QRegularExpression &partNamePattern()
 
 } // namespace
 
-std::unique_ptr<PartFile> PartFile::create(const QString &target, QString *error)
+std::unique_ptr<PartFile> PartFile::create(const QString &target, Reason *error)
 {
     const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
     const QString folder = folderOf(target);
@@ -143,7 +143,8 @@ std::unique_ptr<PartFile> PartFile::create(const QString &target, QString *error
             break;
     }
     if (error)
-        *error = lastErr == ENAMETOOLONG ? pathTooLong() : QStringLiteral("%1: %2").arg(folder, errnoText(lastErr));
+        *error = lastErr == ENAMETOOLONG ? pathTooLong()
+                                          : Reason::text(QStringLiteral("%1: %2").arg(folder, errnoText(lastErr)));
     return nullptr;
 }
 
@@ -160,9 +161,9 @@ qint64 PartFile::size() const
     return qint64(st.st_size);
 }
 
-PartFile::Commit PartFile::commit(const QString &target, CommitMode mode, QString *error)
+PartFile::Commit PartFile::commit(const QString &target, CommitMode mode, Reason *error)
 {
-    const auto fail = [&](const QString &why) {
+    const auto fail = [&](const Reason &why) {
         if (error)
             *error = why;
         discard();
@@ -170,7 +171,7 @@ PartFile::Commit PartFile::commit(const QString &target, CommitMode mode, QStrin
     };
     if (m_path.isEmpty()) {
         if (error)
-            *error = QStringLiteral("no output");
+            *error = Reason(ReasonKind::NoOutput);
         return Commit::Failed;
     }
     // The data first: a new name that reaches the disk before the data would
@@ -186,14 +187,14 @@ PartFile::Commit PartFile::commit(const QString &target, CommitMode mode, QStrin
                                                 : renameNoReplace(from, to);
     if (err == EEXIST && mode == CommitMode::NoReplace) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(target, errnoText(err));
+            *error = Reason::text(QStringLiteral("%1: %2").arg(target, errnoText(err)));
         return Commit::NameTaken;
     }
     // A folder in the way reads better in the output's terms than "Is a directory".
     if (err == EISDIR || (err != 0 && QFileInfo(target).isDir()))
-        return fail(QStringLiteral("the output name is taken by a folder"));
+        return fail(Reason(ReasonKind::OutputNameIsFolder));
     if (err != 0)
-        return fail(QStringLiteral("%1: %2").arg(target, errnoText(err)));
+        return fail(Reason::text(QStringLiteral("%1: %2").arg(target, errnoText(err))));
     m_path.clear();
     release();
     if (const int syncErr = LocalPath::syncFolder(folderOf(target))) {
@@ -208,7 +209,7 @@ PartFile::Commit PartFile::commit(const QString &target, CommitMode mode, QStrin
     return Commit::Done;
 }
 
-bool PartFile::commitTo(const QString &target, QString *error)
+bool PartFile::commitTo(const QString &target, Reason *error)
 {
     return commit(target, CommitMode::Replace, error) == Commit::Done;
 }

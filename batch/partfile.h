@@ -7,6 +7,8 @@
 // left by a killed run (stale, removed) from one another instance still
 // writes (kept).
 
+#include "engine/reason.h"
+
 #include <QString>
 
 #include <memory>
@@ -17,7 +19,7 @@ public:
     // Creates the file (empty, usual permissions, locked). Null with `error`
     // set when the folder is not writable or the target's path is longer than
     // the system allows ("path too long").
-    static std::unique_ptr<PartFile> create(const QString &target, QString *error = nullptr);
+    static std::unique_ptr<PartFile> create(const QString &target, Reason *error = nullptr);
 
     // Removes the file unless it was committed; releases the lock.
     ~PartFile();
@@ -41,9 +43,9 @@ public:
     // Writes the file through to the disk, puts it in place under `target`
     // and makes the new name itself durable, so that a power cut leaves
     // either the old file or the whole new one.
-    Commit commit(const QString &target, CommitMode mode, QString *error = nullptr);
+    Commit commit(const QString &target, CommitMode mode, Reason *error = nullptr);
     // commit() with CommitMode::Replace: false (and the file removed) on failure.
-    bool commitTo(const QString &target, QString *error = nullptr);
+    bool commitTo(const QString &target, Reason *error = nullptr);
     void discard();
 
     // Whether `fileName` has the shape of a temporary output.

@@ -35,7 +35,7 @@ std::function<OutputVerdict(const QString &)> verifier(const QString &input, int
         const LocalPath::ReadableName source(input), made(output);
         const OutputCheck check = checkOutput(
             made.path(), codec, pieceSeconds > 0 ? pieceSeconds : audioTrackSeconds(source.path(), audioIndex));
-        OutputVerdict verdict(check.ok ? QString() : check.reason);
+        OutputVerdict verdict(check.ok ? Reason() : check.reason);
         verdict.cutShort = check.incomplete;
         verdict.seconds = check.outputSeconds;
         if (check.ok && tolerance) {
@@ -84,12 +84,12 @@ std::unique_ptr<PartFile> RequestBuilder::addLyrics(const MediaEntry &entry, int
         return {};
     if (!source)
         source = std::make_shared<LyricsStep::Source>(entry.fileName, OutputTags::languageOf(entry, audioIndex));
-    QString error;
+    Reason error;
     std::unique_ptr<PartFile> part = PartFile::create(LyricsStep::lrcPathFor(target), &error);
     if (part)
         LyricsStep::add(request, source, part->path(), piece ? piece->startMs : 0, piece ? piece->endMs : -1);
     else
-        qCWarning(lcBatch).noquote() << "no lyrics for" << target << "-" << error;
+        qCWarning(lcBatch).noquote() << "no lyrics for" << target << "-" << error.english();
     return part;
 }
 

@@ -13,14 +13,14 @@ RestoredOutputsCheck::~RestoredOutputsCheck()
     m_tasks.waitForDone();
 }
 
-QString RestoredOutputsCheck::problemWith(const QString &input, int audioIndex, const QString &output)
+Reason RestoredOutputsCheck::problemWith(const QString &input, int audioIndex, const QString &output)
 {
     if (output.isEmpty() || !LocalPath::exists(output))
-        return QStringLiteral("the output is gone");
+        return Reason(ReasonKind::OutputGone);
     const LocalPath::ReadableName source(input), made(output);
     // The format may have changed since: any codec will do, the length must.
     const OutputCheck check = checkOutput(made.path(), QString(), audioTrackSeconds(source.path(), audioIndex));
-    return check.ok ? QString() : check.reason;
+    return check.ok ? Reason() : check.reason;
 }
 
 void RestoredOutputsCheck::start(const MediaEntryList &rows)
@@ -41,7 +41,7 @@ void RestoredOutputsCheck::start(const MediaEntryList &rows)
         for (const Item &item : items) {
             if (m_cancelled)
                 return;
-            const QString reason = problemWith(item.input, item.audioIndex, item.output);
+            const Reason reason = problemWith(item.input, item.audioIndex, item.output);
             if (!reason.isEmpty())
                 QMetaObject::invokeMethod(this, [this, input = item.input, reason] { emit outputFailed(input, reason); },
                                           Qt::QueuedConnection);

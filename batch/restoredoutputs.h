@@ -5,6 +5,8 @@
 // row whose output no longer holds its video's sound is reported, so that
 // the window shows it as needing conversion again.
 
+#include "engine/reason.h"
+
 #include <QObject>
 #include <QString>
 
@@ -27,11 +29,11 @@ public:
 
     // Why `output` no longer stands for the whole track `audioIndex` of
     // `input`; empty when it still does.
-    static QString problemWith(const QString &input, int audioIndex, const QString &output);
+    static Reason problemWith(const QString &input, int audioIndex, const QString &output);
 
 signals:
     // On the GUI thread: the Done row of `input` needs converting again.
-    void outputFailed(const QString &input, const QString &reason);
+    void outputFailed(const QString &input, const Reason &reason);
     void finished();
 
 private:

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
+
+#include "engine/reason.h"
 #include <QStringList>
 
 #include <memory>
@@ -24,7 +26,7 @@ struct RowRun
     // Several outputs named after the row's own: listed in its record, and
     // each named in its messages.
     bool several = false;
-    QString notes;              // what the row's details say when it succeeds
+    Reason notes;               // what the row's details say when it succeeds
     QStringList createdFolders; // made for its outputs; removed again when empty
     QElapsedTimer clock;
     OutputSet outputs;

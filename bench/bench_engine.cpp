@@ -49,10 +49,10 @@ int main(int argc, char *argv[])
     const double selfBefore = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer wall;
     wall.start();
-    QString error;
+    Reason error;
     std::unique_ptr<PartFile> part = PartFile::create(a[3], &error);
     if (!part) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::fprintf(stderr, "%s\n", qPrintable(error.english()));
         return 1;
     }
     ConversionRequest request;
@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     conv.start(request);
     app.exec();
     if (result == ConversionResult::Ok && !part->commitTo(a[3], &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::fprintf(stderr, "%s\n", qPrintable(error.english()));
         result = ConversionResult::Error;
     }
     const double seconds = double(wall.nsecsElapsed()) / 1e9;

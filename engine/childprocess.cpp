@@ -257,14 +257,13 @@ void ChildProcess::start()
 {
     if (m_program.isEmpty()) {
         qCWarning(lcEngine) << "cannot start a process without a program";
-        throw ProcessError("Cannot execute empty command-line");
+        throw ProcessError(Reason(ReasonKind::EmptyCommandLine));
     }
     const QStringList args = QStringList{m_program} << m_arguments;
     const QString shown = quoteArguments(args);
     auto failure = [&shown](int code) {
         qCWarning(lcEngine).noquote() << "cannot start" << shown << "-" << ::strerror(code);
-        return ProcessError(QString::asprintf("Failed to execute %s : %d", shown.toLocal8Bit().constData(), code)
-                            .toStdString());
+        return ProcessError(Reason(ReasonKind::ExecuteFailed, {shown, QString::number(code)}));
     };
 
     // Everything the child needs is prepared before it is made: between its

@@ -20,6 +20,8 @@
 #include "pipestream.h"
 
 #include <QFlags>
+#include "engine/reason.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +32,14 @@
 class ProcessError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ProcessError(const Reason &reason)
+        : std::runtime_error(reason.english().toLocal8Bit().toStdString()), m_reason(reason)
+    {
+    }
+    const Reason &reason() const { return m_reason; }
+
+private:
+    Reason m_reason;
 };
 
 enum class ProcessOption : quint8 {

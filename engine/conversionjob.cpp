@@ -50,7 +50,7 @@ void ConversionJob::startShared(const QList<ConversionRequest> &requests)
 
 void ConversionJob::begin(const QList<ConversionRequest> &requests, bool shared)
 {
-    m_errorMessage.clear();
+    m_errorMessage = Reason();
     m_outcome = ConversionOutcome();
     m_workerFinished = false;
     m_cancelRequested = false;
@@ -92,7 +92,7 @@ void ConversionJob::startWorker(ConversionWorker *worker)
         emit progressChanged(current);
     }, Qt::QueuedConnection);
     connect(worker, &ConversionWorker::startFailed, this,
-            [this](const QString &message) { m_errorMessage = message; }, Qt::QueuedConnection);
+            [this](const Reason &reason) { m_errorMessage = reason; }, Qt::QueuedConnection);
     connect(worker, &ConversionWorker::encoderDone, this, [this, worker] {
         if (worker == m_worker && (m_shared || m_current == m_requests.size() - 1))
             emit encoderDone();

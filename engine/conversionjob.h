@@ -89,7 +89,8 @@ public:
     void cancel();
 
     bool isRunning() const { return !m_workerFinished; }
-    QString errorMessage() const { return m_errorMessage; }
+    // Why the last job's encoder could not start; empty when it did.
+    Reason errorMessage() const { return m_errorMessage; }
     ConversionResult result() const { return m_result; }
     // How the last job ended; valid in and after finished.
     ConversionOutcome outcome() const { return m_outcome; }
@@ -98,7 +99,7 @@ public:
     // the requests that ran, the last being the outcome above.
     QList<ConversionOutcome> outcomes() const { return m_outcomes; }
     // Why the last job failed; empty on success (and after a cancel).
-    QString failureReason() const { return m_outcome.reason; }
+    Reason failureReason() const { return m_outcome.reason; }
     ConversionWorker *worker() const { return m_worker.data(); }
 
 signals:
@@ -128,7 +129,7 @@ private:
     bool m_workerFinished = true;
     ConversionResult m_result = ConversionResult::Ok;
     ConversionOutcome m_outcome;
-    QString m_errorMessage;
+    Reason m_errorMessage;
     QPointer<ConversionWorker> m_worker;
     QList<QPointer<ConversionWorker>> m_workers;
 };

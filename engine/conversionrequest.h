@@ -3,6 +3,7 @@
 // What one conversion job is asked to do, and how it ended.
 
 #include "loudnessmeasure.h"
+#include "engine/reason.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,7 +17,7 @@
 // What a request's prepare step reports back with the job's outcome.
 struct PrepareReport
 {
-    QString note;        // for the row: why something was left out, or nothing
+    Reason note;         // for the row: why something was left out, or nothing
     QStringList written; // files of its own it wrote in full
 };
 
@@ -26,15 +27,15 @@ struct OutputVerdict
 {
     OutputVerdict() = default;
     // Not explicit: a check that only tells what is wrong, if anything,
-    // returns that text (empty: nothing).
-    OutputVerdict(const QString &problem) : problem(problem) {}
-    QString problem;       // empty when the output is fine
+    // returns that reason (empty: nothing).
+    OutputVerdict(const Reason &problem) : problem(problem) {}
+    Reason problem;        // empty when the output is fine
     bool cutShort = false; // shorter than it should be: maybe all a damaged input holds
     double seconds = -1;   // the measured length of the output's sound, -1 unknown
     // A lossless output whose samples are not the source's, and what
     // differs; the output is whole all the same.
     bool differs = false;
-    QString difference;
+    Reason difference;
 };
 
 // How a job ended. Cancelled: the job was asked to stop and did; its output
@@ -139,7 +140,7 @@ struct ConversionOutcome
     // Why the job failed: the encoder's last error line, "disk full", the
     // verify text, or why the encoder could not start. Empty on success and
     // after a cancel.
-    QString reason;
+    Reason reason;
     // The encode ran cleanly but verify found the output wanting (cut short);
     // what to do with the file is the caller's choice.
     bool incomplete = false;
@@ -150,7 +151,7 @@ struct ConversionOutcome
     // the one that failed or was cancelled, else the last.
     int request = 0;
     // What the request's prepare said (no lyrics, and why).
-    QString note = QString();
+    Reason note = Reason();
     // The files the request's prepare wrote in full.
     QStringList written = QStringList();
     // What the request's verify found, when it ran.

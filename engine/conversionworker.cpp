@@ -295,9 +295,12 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     qCDebug(lcEngine).noquote() << "starting" << ChildProcess::quoteArguments(QStringList{m_request.encoder} << arguments);
     try {
         process.start();
-    } catch (const std::exception &e) {
+    } catch (const ProcessError &e) {
         // ChildProcess has logged why.
-        step.startError = QString::fromLocal8Bit(e.what());
+        step.startError = e.reason();
+        return step;
+    } catch (const std::exception &e) {
+        step.startError = Reason::text(QString::fromLocal8Bit(e.what()));
         return step;
     }
     step.started = true;
@@ -401,7 +404,7 @@ void ConversionWorker::announceEnd()
     emit encoderDone();
 }
 
-QString ConversionWorker::extractCover(const QString &folder, QString &startError)
+QString ConversionWorker::extractCover(const QString &folder, Reason &startError)
 {
     const QString jpeg = folder + QStringLiteral("/cover.jpg");
     // Past the end of the video (or on a source whose picture is an attached
@@ -446,8 +449,8 @@ std::optional<double> ConversionWorker::measureLoudness(StepRun &step)
 
 ConversionOutcome ConversionWorker::runSteps()
 {
-    const ConversionOutcome cancelled{ConversionResult::Cancelled, QString(), false, FailureKind::Transient, {}};
-    const auto notStarted = [this](const QString &why) {
+    const ConversionOutcome cancelled{ConversionResult::Cancelled, Reason(), false, FailureKind::Transient, {}};
+    const auto notStarted = [this](const Reason &why) {
         emit startFailed(why);
         return ConversionOutcome{ConversionResult::Error, why, false, FailureKind::Transient, {}};
     };
@@ -485,13 +488,13 @@ ConversionOutcome ConversionWorker::runSteps()
     if (!tags.isEmpty()) {
         QFile file(scratch->path() + QStringLiteral("/tags.txt"));
         if (!scratch->isValid() || !file.open(QIODevice::WriteOnly) || file.write(tags) != tags.size() || !file.flush())
-            return notStarted(QStringLiteral("could not write the tags: %1")
-                                  .arg(scratch->isValid() ? file.errorString() : scratch->errorString()));
+            return notStarted(Reason(ReasonKind::TagsNotWritten, {},
+                                     scratch->isValid() ? Reason::text(file.errorString()) : scratch->error()));
         tagsFile = file.fileName();
     }
     if (coverFile) {
         if (scratch->isValid()) {
-            QString startError;
+            Reason startError;
             coverJpeg = extractCover(scratch->path(), startError);
             if (!startError.isEmpty())
                 return notStarted(startError);
@@ -545,11 +548,11 @@ ConversionOutcome ConversionWorker::runSteps()
     if (step.cancelled || cancelRequested())
         return cancelled;
     if (!step.exitedCleanly || m_log.hasWriteError()) {
-        QString why = m_log.failureReason();
+        Reason why = m_log.failureReason();
         if (why.isEmpty())
-            why = QStringLiteral("ffmpeg ended with exit code %1").arg(step.exitCode);
+            why = Reason::numbered(ReasonKind::FfmpegExitCode, step.exitCode);
         qCWarning(lcEngine).noquote() << "encode of" << m_request.input << "failed, exit code"
-                                      << step.exitCode << "-" << why;
+                                      << step.exitCode << "-" << why.english();
         // A signal (exit code 128 + n) or a failed write is the machine's
         // doing, not the video's.
         const bool transient = m_log.hasWriteError() || step.exitCode >= 128;
@@ -581,13 +584,13 @@ ConversionOutcome ConversionWorker::finishOutput(const PrepareReport &prepared)
         announceEnd();
         verdict = m_request.verify(m_request.output);
         if (!verdict.problem.isEmpty()) {
-            qCWarning(lcEngine).noquote() << "output" << m_request.output << "refused:" << verdict.problem;
+            qCWarning(lcEngine).noquote() << "output" << m_request.output << "refused:" << verdict.problem.english();
             ConversionOutcome refused{ConversionResult::Error, verdict.problem, true, FailureKind::Permanent, m_log.lines()};
             refused.verdict = verdict;
             return refused;
         }
     }
-    ConversionOutcome done{ConversionResult::Ok, QString(), false, FailureKind::None, {}};
+    ConversionOutcome done{ConversionResult::Ok, Reason(), false, FailureKind::None, {}};
     done.note = prepared.note;
     done.written = prepared.written;
     done.verdict = verdict;
@@ -606,13 +609,13 @@ void ConversionWorker::run()
             outcome = runSteps();
         }
     } catch (const std::exception &e) {
-        const QString why = QString::fromLocal8Bit(e.what());
-        qCWarning(lcEngine).noquote() << "job failed:" << why;
+        const Reason why = Reason::text(QString::fromLocal8Bit(e.what()));
+        qCWarning(lcEngine).noquote() << "job failed:" << why.english();
         outcome = {ConversionResult::Error, why, false, FailureKind::Transient, {}};
         emit startFailed(why);
     } catch (...) {
         qCWarning(lcEngine) << "job failed with an unknown exception";
-        outcome = {ConversionResult::Error, QStringLiteral("unexpected failure"), false, FailureKind::Transient, {}};
+        outcome = {ConversionResult::Error, Reason(ReasonKind::UnexpectedFailure), false, FailureKind::Transient, {}};
     }
     if (outcome.result == ConversionResult::Cancelled)
         qCInfo(lcEngine).noquote() << "job cancelled:" << m_request.input;

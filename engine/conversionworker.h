@@ -70,7 +70,7 @@ signals:
     // made by hand that is fed through handleChunk).
     void progressChanged(int minimum, int maximum, int current);
     // The encoder could not be started; `message` says why.
-    void startFailed(const QString &message);
+    void startFailed(const Reason &reason);
     // The encode has done its work: the encoder printed its final report
     // (it only closes its file and exits now) or has exited cleanly. What is
     // left of the job (the exit, the output check) needs little processor
@@ -92,7 +92,7 @@ private:
         bool cancelled = false;
         bool exitedCleanly = false;    // exit code 0 (or the tolerated "output buffer too small")
         int exitCode = -1;
-        QString startError;
+        Reason startError;
     };
 
     bool cancelRequested() const;
@@ -109,7 +109,7 @@ private:
     // One encoder run; its progress covers [progressFrom, progressFrom + progressSpan].
     StepRun runStep(const QStringList &arguments, int progressFrom, int progressSpan);
     void announceEnd();
-    QString extractCover(const QString &folder, QString &startError);
+    QString extractCover(const QString &folder, Reason &startError);
     std::optional<double> measureLoudness(StepRun &step);
 
     ConversionRequest m_request;

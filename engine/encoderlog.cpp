@@ -143,9 +143,9 @@ QString EncoderLog::lastErrorLine() const
     return {};
 }
 
-QString EncoderLog::failureReason() const
+Reason EncoderLog::failureReason() const
 {
     if (m_quotaExceeded)
-        return QStringLiteral("disk quota exceeded");
-    return m_diskFull ? QStringLiteral("disk full") : lastErrorLine();
+        return Reason(ReasonKind::DiskQuotaExceeded);
+    return m_diskFull ? Reason(ReasonKind::DiskFull) : Reason::text(lastErrorLine());
 }

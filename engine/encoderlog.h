@@ -13,6 +13,8 @@
 // closing file …") leaves the exit code alone. A run is clean only with exit
 // code 0 and no write error.
 
+#include "engine/reason.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -45,7 +47,7 @@ public:
     QString lastErrorLine() const;
     // "disk quota exceeded" when the user's quota ran out, "disk full" when
     // the disk did, else lastErrorLine().
-    QString failureReason() const;
+    Reason failureReason() const;
 
     // Pure helpers, public so that they can be checked on their own.
     static bool isStatsLine(QByteArrayView line);

@@ -43,7 +43,7 @@ ScratchFolder::ScratchFolder()
     for (int attempt = 0; attempt < 16; ++attempt) {
         QByteArray path = pattern;
         if (!::mkdtemp(path.data())) {
-            m_error = QStringLiteral("%1: %2").arg(QDir::tempPath(), QString::fromLocal8Bit(std::strerror(errno)));
+            m_error = Reason::text(QStringLiteral("%1: %2").arg(QDir::tempPath(), QString::fromLocal8Bit(std::strerror(errno))));
             return;
         }
         // Another run cleaning up may take the new folder for a stale one
@@ -60,7 +60,7 @@ ScratchFolder::ScratchFolder()
         if (fd >= 0)
             ::close(fd);
     }
-    m_error = QStringLiteral("%1: no scratch folder").arg(QDir::tempPath());
+    m_error = Reason(ReasonKind::NoScratchFolder, {QDir::tempPath()});
 }
 
 ScratchFolder::~ScratchFolder()

@@ -6,6 +6,8 @@
 // later run removes what a killed run left and never a folder another
 // running program still uses.
 
+#include "engine/reason.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,7 +25,7 @@ public:
     bool isValid() const { return m_fd >= 0; }
     const QString &path() const { return m_path; }
     // Why the folder could not be made.
-    const QString &errorString() const { return m_error; }
+    const Reason &error() const { return m_error; }
     // Writes `bytes` as the file `name` in the folder: its path, or an empty
     // text when the folder or the file could not be made.
     QString writeFile(const QString &name, const QByteArray &bytes) const;
@@ -37,6 +39,6 @@ public:
 
 private:
     QString m_path;
-    QString m_error;
+    Reason m_error;
     int m_fd = -1;
 };

@@ -83,7 +83,7 @@ QList<ConversionOutcome> ConversionWorker::runShared()
 {
     const qsizetype count = m_shared.size();
     const auto all = [count](const ConversionOutcome &outcome) { return QList<ConversionOutcome>(count, outcome); };
-    const ConversionOutcome cancelled{ConversionResult::Cancelled, QString(), false, FailureKind::Transient, {}};
+    const ConversionOutcome cancelled{ConversionResult::Cancelled, Reason(), false, FailureKind::Transient, {}};
 
     // Each request's picture and gain, made in this process.
     std::unique_ptr<ScratchFolder> scratch;

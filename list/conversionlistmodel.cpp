@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/displaytext.h"
-#include "engine/shownreason.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ QString rowDescription(const MediaEntry &r)
     if (r.progress >= 0)
         parts << ConversionListModel::tr("%1 percent").arg(int(r.progress));
     if (!r.statusDetail.isEmpty())
-        parts << ShownReason::translated(r.statusDetail);
+        parts << r.statusDetail.translated();
     return parts.join(QStringLiteral(", "));
 }
 
@@ -73,7 +72,7 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (index.column() == ColProgress && !r->statusDetail.isEmpty())
-            return ShownReason::translated(r->statusDetail);
+            return r->statusDetail.translated();
         return tr("Conversion List");
     case Qt::AccessibleTextRole:
         // The owner-drawn row, read aloud: title, status, and the delete mark.
@@ -88,7 +87,7 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
         if (index.column() == ColProgress) {
             QString text = r->progress >= 0 ? ConversionListModel::tr("%1 percent").arg(int(r->progress)) : QString();
             if (!r->statusDetail.isEmpty())
-                text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + ShownReason::translated(r->statusDetail);
+                text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + r->statusDetail.translated();
             return text;
         }
         return tr("Removes %1 from the list").arg(r->title.isEmpty() ? r->fileName : r->title);
@@ -107,7 +106,7 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
     case ProgressRole:
         return int(r->progress);
     case StatusDetailRole:
-        return r->statusDetail;
+        return r->statusDetail.english();
     case OutputRole:
         return r->output;
     default:
@@ -162,7 +161,7 @@ void ConversionListModel::setState(int r, RowState state)
         return;
     rec.state = state;
     rec.progress = -1;
-    rec.statusDetail.clear();
+    rec.statusDetail = Reason();
     statusAreaChanged(r);
 }
 
@@ -179,11 +178,11 @@ void ConversionListModel::setProgress(int r, int percent)
     emit dataChanged(i, i, {ProgressRole, Qt::AccessibleDescriptionRole});
 }
 
-void ConversionListModel::setStatusDetail(int r, const QString &text)
+void ConversionListModel::setStatusDetail(int r, const Reason &reason)
 {
-    if (r < 0 || r >= count() || m_rows[size_t(r)].statusDetail == text)
+    if (r < 0 || r >= count() || m_rows[size_t(r)].statusDetail == reason)
         return;
-    m_rows[size_t(r)].statusDetail = text;
+    m_rows[size_t(r)].statusDetail = reason;
     const QModelIndex i = index(r, ColProgress);
     emit dataChanged(i, i, {Qt::ToolTipRole, StatusDetailRole, Qt::AccessibleDescriptionRole});
 }
@@ -197,7 +196,7 @@ void ConversionListModel::clearProgressAndDetails()
         if (rec.progress < 0 && rec.statusDetail.isEmpty())
             continue;
         rec.progress = -1;
-        rec.statusDetail.clear();
+        rec.statusDetail = Reason();
         if (first < 0)
             first = r;
         last = r;
@@ -259,7 +258,7 @@ MediaEntry ConversionListModel::prepared(const MediaEntry &record, Origin origin
     row.buttonActive = false;
     row.progress = -1;
     if (origin == Origin::Intake)
-        row.statusDetail.clear();
+        row.statusDetail = Reason();
     row.hasAudio = record.hasAudio || !record.audioTracks.isEmpty();
     return row;
 }

@@ -51,7 +51,7 @@ public:
     // The status text the row shows.
     QString status(int r) const { return rowStateText(row(r).state); }
     int progress(int r) const { return row(r).progress; }
-    QString statusDetail(int r) const { return row(r).statusDetail; }
+    Reason statusDetail(int r) const { return row(r).statusDetail; }
     QString output(int r) const { return row(r).output; }
     // Every row, for a snapshot (copying shares the rows' strings).
     const std::vector<MediaEntry> &rows() const { return m_rows; }
@@ -66,7 +66,7 @@ public:
     void setProgress(int r, int percent);
     // More about the status, shown as the status area's tooltip (a
     // failure's reason, "output 5.0 s of 10.0 s"); empty clears it.
-    void setStatusDetail(int r, const QString &text);
+    void setStatusDetail(int r, const Reason &reason);
     // Every row: no progress bar, no detail (a new batch starts).
     void clearProgressAndDetails();
     // The row's picture (compressed, as MediaEntry::thumbnail).

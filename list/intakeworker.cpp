@@ -35,7 +35,7 @@ void squeeze(MediaEntry &r)
 {
     r.audioFacts.squeeze();
     for (QString *s : {&r.title, &r.format, &r.videoFormat, &r.fileName, &r.duration, &r.container,
-                       &r.statusDetail, &r.resolution, &r.root})
+                       &r.resolution, &r.root})
         s->squeeze();
     r.tags.squeeze();
     r.chapters.squeeze();
@@ -144,7 +144,7 @@ struct IntakeWorker::Candidate
     qsizetype sameAs = -1;   // an earlier candidate with the same path
     Outcome outcome = Waiting;
     bool decided = false;    // settled before the probe pool started: it skips this one
-    QString unreadable;      // why a file with a video's name gave no row
+    Reason unreadable;       // why a file with a video's name gave no row
     bool counts = true;      // a failure in the run's counts (not so for what is no video)
     MediaEntry record;
 };
@@ -193,7 +193,7 @@ void IntakeWorker::run()
                 c.decided = true;
             } else if (!LocalPath::exists(c.path)) {
                 c.outcome = Candidate::NoRow;
-                c.unreadable = QStringLiteral("no such file");
+                c.unreadable = Reason(ReasonKind::NoSuchFile);
                 c.decided = true;
             }
         }
@@ -222,9 +222,9 @@ void IntakeWorker::probeCandidate(Candidate &c)
             // An unattended run names it; a folder of that name is walked.
             const QFileInfo info(c.path);
             if (!info.isDir()) {
-                c.unreadable = !info.exists() ? QStringLiteral("no such file")
-                               : info.isFile() ? QStringLiteral("not a video file")
-                                               : QStringLiteral("not a regular file");
+                c.unreadable = Reason(!info.exists() ? ReasonKind::NoSuchFile
+                                      : info.isFile() ? ReasonKind::NotAVideoFile
+                                                      : ReasonKind::NotARegularFile);
                 c.counts = false;
             }
             return;
@@ -236,7 +236,7 @@ void IntakeWorker::probeCandidate(Candidate &c)
             c.outcome = Candidate::NoRow;
             // A folder with a video's name is walked as a folder.
             if (!found || !S_ISDIR(st.st_mode))
-                c.unreadable = found ? QStringLiteral("not a regular file") : QStringLiteral("no such file");
+                c.unreadable = Reason(found ? ReasonKind::NotARegularFile : ReasonKind::NoSuchFile);
             return;
         }
         emit fileStarted(c.path.mid(c.path.lastIndexOf(QLatin1Char('/')) + 1));
@@ -246,7 +246,7 @@ void IntakeWorker::probeCandidate(Candidate &c)
             MediaProbe probe;
             if (!probe.probe(c.path, MediaProbe::VideoDetail::Container)) {
                 c.outcome = Candidate::NoRow;
-                c.unreadable = QStringLiteral("not a readable video");
+                c.unreadable = Reason(ReasonKind::NotAReadableVideo);
                 return;
             }
             c.record = buildMediaEntry(c.path, probe, m_preferredLanguages);
@@ -287,9 +287,9 @@ void IntakeWorker::takeCandidate(Candidate &c)
             ++m_failures;
         const QString message = c.outcome == Candidate::Failed
                                     ? QStringLiteral("Could not add file: ") + quotedForTerminal(c.path)
-                                    : QStringLiteral("Failed: %1: %2").arg(quotedForTerminal(c.path), c.unreadable);
+                                    : QStringLiteral("Failed: %1: %2").arg(quotedForTerminal(c.path), c.unreadable.english());
         if (m_failureSink)
-            m_failureSink(c.path, c.unreadable.isEmpty() ? QStringLiteral("could not add the file") : c.unreadable,
+            m_failureSink(c.path, c.unreadable.isEmpty() ? Reason(ReasonKind::FileNotAdded) : c.unreadable,
                           message);
         else
             reportUnattended(message);

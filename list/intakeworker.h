@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reason.h"
+
 #include <QSet>
 #include <QStringList>
 #include <QThread>
@@ -56,7 +58,7 @@ public:
     void setUnattended(bool on) { m_unattended = on; }
     // Unattended: takes each video that gave no row (its path, why, and the
     // line for people) instead of stderr; called on the intake's thread.
-    using FailureSink = std::function<void(const QString &path, const QString &reason, const QString &message)>;
+    using FailureSink = std::function<void(const QString &path, const Reason &reason, const QString &message)>;
     void setFailureSink(FailureSink sink) { m_failureSink = std::move(sink); }
     // Makes a row's picture (compressed bytes) on the intake's threads; the
     // window supplies it, since the core has no image code. Without one, or

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "engine/reason.h"
 #include "list/rowstate.h"
 #include "media/mediatags.h"
 
@@ -48,7 +49,7 @@ struct MediaEntry
     // added, full); empty for a file added on its own. Keeping the folder
     // structure places the output by the path below it.
     QString root;
-    QString statusDetail; // more about the status (a failure's reason); the status area's tooltip
+    Reason statusDetail;  // more about the status (a failure's reason); the status area's tooltip
     QString output;       // the audio file a finished conversion made; empty when none
     QString resolution;   // "<width>x<height>", empty when unknown
     qint64 fileSize = 0;  // bytes, -1 when unreadable

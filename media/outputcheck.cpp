@@ -220,7 +220,7 @@ QString clockText(double s, int decimals, bool down)
 
 // "the video's sound ends at 0:00:05 of 0:00:10; ...": whole seconds, with
 // as many decimals as it takes for the two times to differ.
-QString cutReason(double outputSeconds, double expectedSeconds)
+Reason cutReason(double outputSeconds, double expectedSeconds)
 {
     QString at, of;
     for (int decimals = 0; decimals <= 3; ++decimals) {
@@ -229,7 +229,7 @@ QString cutReason(double outputSeconds, double expectedSeconds)
         if (at != of)
             break;
     }
-    return QStringLiteral("the video's sound ends at %1 of %2; the video file may be cut").arg(at, of);
+    return Reason(ReasonKind::SoundCut, {at, of});
 }
 
 // Samples a whole output of this codec may lack against its source: one
@@ -328,7 +328,7 @@ OutputCheck checkOutput(const QString &output, const QString &expectedCodec, dou
 
     FormatContextPtr ctx = openMedia(output);
     if (!ctx) {
-        check.reason = QStringLiteral("cannot read the output");
+        check.reason = Reason(ReasonKind::OutputUnreadable);
         return check;
     }
     int count = audioStreamCount(ctx.get());
@@ -339,17 +339,17 @@ OutputCheck checkOutput(const QString &output, const QString &expectedCodec, dou
         index = nthAudioStream(ctx.get(), 0);
     }
     if (count == 0) {
-        check.reason = QStringLiteral("no audio stream in the output");
+        check.reason = Reason(ReasonKind::NoAudioStreamInOutput);
         return check;
     }
     if (count > 1) {
-        check.reason = QStringLiteral("the output holds %1 audio streams").arg(count);
+        check.reason = Reason::numbered(ReasonKind::OutputAudioStreams, count);
         return check;
     }
 
     const QString codec = QString::fromUtf8(avcodec_get_name(ctx->streams[index]->codecpar->codec_id));
     if (!expectedCodec.isEmpty() && codec.compare(expectedCodec, Qt::CaseInsensitive) != 0) {
-        check.reason = QStringLiteral("output is %1, expected %2").arg(codec, expectedCodec);
+        check.reason = Reason(ReasonKind::OutputCodec, {codec, expectedCodec});
         return check;
     }
 
@@ -366,7 +366,7 @@ OutputCheck checkOutput(const QString &output, const QString &expectedCodec, dou
         }
     } else if (seconds <= 0) {
         check.incomplete = true;
-        check.reason = QStringLiteral("no audio in the output");
+        check.reason = Reason(ReasonKind::NoAudioInOutput);
         return check;
     }
     check.ok = true;

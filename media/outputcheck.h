@@ -15,6 +15,8 @@
 // muted on the calling thread). Paths are made absolute, so no file name can
 // read as a protocol.
 
+#include "engine/reason.h"
+
 #include <QString>
 
 // Length in seconds of the `audioTrack`-th audio stream (0-based, the order
@@ -34,11 +36,11 @@ struct OutputCheck
     bool incomplete = false;        // shorter than expected: a cut output
     double outputSeconds = -1;      // measured length of the output's audio, -1 unknown
     double expectedSeconds = -1;    // as passed
-    QString reason;                 // empty when ok
+    Reason reason;                  // empty when ok
     // A lossless output whose samples are not the source's (see comparePcm):
     // what differs. The output is whole all the same (`ok`).
     bool notIdentical = false;
-    QString difference;
+    Reason difference;
 };
 
 // The output must hold exactly one audio stream of codec `expectedCodec` (an

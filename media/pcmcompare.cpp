@@ -173,8 +173,9 @@ PcmComparison comparePcm(const QString &source, int audioIndex, const QString &o
         return result;
     result.compared = true;
     if (in.rate() != out.rate() || in.channels() != out.channels()) {
-        result.reason = QStringLiteral("the output has %1 Hz and %2 channels, the source %3 Hz and %4 channels")
-                            .arg(out.rate()).arg(out.channels()).arg(in.rate()).arg(in.channels());
+        result.reason = Reason(ReasonKind::OutputFormatDiffers,
+                               {QString::number(out.rate()), QString::number(out.channels()),
+                                QString::number(in.rate()), QString::number(in.channels())});
         return result;
     }
     const int rate = in.rate();
@@ -195,8 +196,7 @@ PcmComparison comparePcm(const QString &source, int audioIndex, const QString &o
         const std::vector<double> a = in.read(first - slack, count + 2 * slack);
         const std::vector<double> b = out.read(first, count);
         if (b.empty() || a.size() < b.size()) {
-            result.reason = QStringLiteral("the output's samples at %1 cannot be matched with the source's")
-                                .arg(timeText(double(first) / rate));
+            result.reason = Reason(ReasonKind::SamplesUnmatched, {timeText(double(first) / rate)});
             return result;
         }
         // The first sample that differs at an offset; -1 when none does.
@@ -214,9 +214,8 @@ PcmComparison comparePcm(const QString &source, int audioIndex, const QString &o
                 differs = -1;
         if (differs >= 0) {
             const qint64 frame = first + differs / ch;
-            result.reason = QStringLiteral("the output's samples differ from the source's at %1 (channel %2)")
-                                .arg(timeText(double(frame) / rate))
-                                .arg(int(differs % ch) + 1);
+            result.reason = Reason(ReasonKind::SamplesDiffer,
+                                   {timeText(double(frame) / rate), QString::number(int(differs % ch) + 1)});
             return result;
         }
     }

@@ -5,13 +5,15 @@
 // libraries (seeking, so a long file costs no more than a short one) and
 // compares them sample by sample.
 
+#include "engine/reason.h"
+
 #include <QString>
 
 struct PcmComparison
 {
     bool compared = false;  // both could be read; else nothing is known
     bool identical = false;
-    QString reason;         // what differs; empty when identical or not compared
+    Reason reason;          // what differs; empty when identical or not compared
 };
 
 // Compares audio track `audioIndex` (from 0) of `source` with the first

@@ -84,12 +84,12 @@ Lyrics read(const QString &path, const QString &language)
     AVFormatContext *raw = nullptr;
     int err = avformat_open_input(&raw, QFile::encodeName(name.path()).constData(), nullptr, nullptr);
     if (err < 0) {
-        result.note = QStringLiteral("subtitles not read: %1").arg(ffmpegErrorText(err));
+        result.note = Reason(ReasonKind::SubtitlesNotRead, {ffmpegErrorText(err)});
         return result;
     }
     const FormatContextPtr ctx(raw);
     if ((err = avformat_find_stream_info(ctx.get(), nullptr)) < 0) {
-        result.note = QStringLiteral("subtitles not read: %1").arg(ffmpegErrorText(err));
+        result.note = Reason(ReasonKind::SubtitlesNotRead, {ffmpegErrorText(err)});
         return result;
     }
     int chosen = -1, byDefault = -1, first = -1;
@@ -112,18 +112,18 @@ Lyrics read(const QString &path, const QString &language)
     const AVCodecDescriptor *descriptor = avcodec_descriptor_get(stream->codecpar->codec_id);
     const QString codecName = descriptor ? QString::fromLatin1(descriptor->name) : QStringLiteral("unknown");
     if (!descriptor || !(descriptor->props & AV_CODEC_PROP_TEXT_SUB)) {
-        result.note = QStringLiteral("no lyrics: the subtitles are pictures (%1), not text").arg(codecName);
+        result.note = Reason(ReasonKind::LyricsPictureSubtitles, {codecName});
         return result;
     }
     const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
     CodecContextPtr decoder(codec ? avcodec_alloc_context3(codec) : nullptr);
     if (!decoder || avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0) {
-        result.note = QStringLiteral("no lyrics: no decoder for the %1 subtitles").arg(codecName);
+        result.note = Reason(ReasonKind::LyricsNoDecoder, {codecName});
         return result;
     }
     decoder->pkt_timebase = stream->time_base;
     if ((err = avcodec_open2(decoder.get(), codec, nullptr)) < 0) {
-        result.note = QStringLiteral("no lyrics: the %1 subtitles cannot be decoded: %2").arg(codecName, ffmpegErrorText(err));
+        result.note = Reason(ReasonKind::LyricsUndecodableWhy, {codecName, ffmpegErrorText(err)});
         return result;
     }
     for (unsigned i = 0; i < ctx->nb_streams; ++i)
@@ -164,7 +164,7 @@ Lyrics read(const QString &path, const QString &language)
         av_packet_unref(packet.get());
     }
     if (result.cues.isEmpty() && failures > 0) {
-        result.note = QStringLiteral("no lyrics: the %1 subtitles cannot be decoded").arg(codecName);
+        result.note = Reason(ReasonKind::LyricsUndecodable, {codecName});
         return result;
     }
     std::stable_sort(result.cues.begin(), result.cues.end(),

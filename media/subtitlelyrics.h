@@ -4,6 +4,8 @@
 // read with the FFmpeg libraries, as a synced LRC file and as the plain
 // text a lyrics tag holds. Reads the file; safe on any thread.
 
+#include "engine/reason.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -24,7 +26,7 @@ struct Lyrics
     // Why there are none, when there are none ("the subtitles are
     // pictures (hdmv_pgs_subtitle)..."); empty when the video has no
     // subtitle track at all.
-    QString note;
+    Reason note;
 };
 
 // The cues of the subtitle track of `path` whose language is `language`

@@ -80,14 +80,14 @@ void AutomaticRun::setArguments(bool anyNamed, const QStringList &others)
     m_others = others;
 }
 
-void AutomaticRun::intakeFailed(const QString &path, const QString &reason, const QString &message)
+void AutomaticRun::intakeFailed(const QString &path, const Reason &reason, const QString &message)
 {
     line(stderr, message, message.startsWith(QLatin1String("Failed: ")));
     if (m_report) {
         JsonReport::Record r;
         r.input = path;
         r.status = QStringLiteral("failed");
-        r.reason = reason;
+        r.reason = reason.english();
         r.failure = QStringLiteral("permanent");
         json(m_report->recordLine(r));
     }
@@ -136,10 +136,10 @@ void AutomaticRun::intakeFinished(int failures)
     // exit code as they were ("nothing to convert" when it is all there is).
     for (const QString &other : std::as_const(m_others)) {
         const QFileInfo info(other);
-        const QString why = !info.exists() && !info.isSymLink() ? QStringLiteral("no such file")
-                            : info.isFile()                     ? QStringLiteral("not a video file")
-                                                                : QStringLiteral("not a regular file");
-        line(stderr, QStringLiteral("Failed: %1: %2").arg(info.absoluteFilePath(), why));
+        const Reason why(!info.exists() && !info.isSymLink() ? ReasonKind::NoSuchFile
+                         : info.isFile()                     ? ReasonKind::NotAVideoFile
+                                                             : ReasonKind::NotARegularFile);
+        line(stderr, QStringLiteral("Failed: %1: %2").arg(info.absoluteFilePath(), why.english()));
     }
     m_intakeFailures = failures;
     if (m_model->count() > 0) {
@@ -169,7 +169,8 @@ void AutomaticRun::interrupt()
 void AutomaticRun::rowEnded(const BatchDriver::RowOutcome &o)
 {
     const QString &input = o.input;
-    const QString &reason = o.reason;
+    // The records keep the English text.
+    const QString reason = o.reason.english();
     // A row of several outputs gives one line for each.
     const QStringList outputs = o.outputs.isEmpty() ? QStringList{o.output} : o.outputs;
     if (o.state == RowState::Ready) {
@@ -192,7 +193,7 @@ void AutomaticRun::rowEnded(const BatchDriver::RowOutcome &o)
         if (!m_quiet)
             line(stderr, QStringLiteral("Stopped: %1").arg(quotedForTerminal(input)), true);
     } else {
-        line(stderr, QStringLiteral("Failed: %1: %2").arg(quotedForTerminal(input), reason.isEmpty() ? QStringLiteral("conversion failed") : reason), true);
+        line(stderr, QStringLiteral("Failed: %1: %2").arg(quotedForTerminal(input), reason.isEmpty() ? Reason(ReasonKind::ConversionFailed).english() : reason), true);
     }
     if (!m_logFolder.isEmpty() && !o.log.isEmpty())
         keepLog(o);

@@ -51,7 +51,7 @@ public:
 
     // A named video that gave no row: `message` for people, `reason` for the
     // JSON line. Safe from any thread (the intake's).
-    void intakeFailed(const QString &path, const QString &reason, const QString &message);
+    void intakeFailed(const QString &path, const Reason &reason, const QString &message);
 
     // The command line's entries have been taken in, `failures` videos gave
     // no row (each already reported): rows to convert start the batch, an

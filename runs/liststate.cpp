@@ -19,6 +19,10 @@ QByteArray hashOf(const char *data, qsizetype size)
     return QCryptographicHash::hash(QByteArrayView(data, size), QCryptographicHash::Sha1);
 }
 
+// Version 1 kept a row's reason as its English text; version 2 keeps its
+// kind and pieces, so that a restored row shows it translated.
+constexpr quint32 TextReasonVersion = 1;
+
 void writeRow(QDataStream &out, const MediaEntry &e)
 {
     out << e.fileName << e.title << e.titleTag << e.format << e.videoFormat << e.container << e.duration
@@ -30,14 +34,22 @@ void writeRow(QDataStream &out, const MediaEntry &e)
         out << f.sampleRate << f.channels << f.sampleFormat << f.bitsPerSample;
 }
 
-bool readRow(QDataStream &in, MediaEntry &e)
+bool readRow(QDataStream &in, quint32 version, MediaEntry &e)
 {
     qint64 fileSize = 0, durationMs = 0;
     qint32 audioIndex = 0;
     qint8 state = 0;
     in >> e.fileName >> e.title >> e.titleTag >> e.format >> e.videoFormat >> e.container >> e.duration
-        >> e.resolution >> e.audioTracks >> e.audioCodecs >> e.subtitles >> e.statusDetail >> e.output
-        >> fileSize >> durationMs >> audioIndex >> state >> e.hasVideo >> e.hasAudio;
+        >> e.resolution >> e.audioTracks >> e.audioCodecs >> e.subtitles;
+    if (version == TextReasonVersion) {
+        // Shown as it was written, in English.
+        QString text;
+        in >> text;
+        e.statusDetail = Reason::text(text);
+    } else {
+        in >> e.statusDetail;
+    }
+    in >> e.output >> fileSize >> durationMs >> audioIndex >> state >> e.hasVideo >> e.hasAudio;
     quint32 facts = 0;
     in >> facts;
     if (in.status() != QDataStream::Ok || facts > 4096 || e.fileName.isEmpty())
@@ -77,28 +89,28 @@ QByteArray encode(const std::vector<MediaEntry> &rows)
     return bytes;
 }
 
-std::optional<MediaEntryList> decode(const QByteArray &bytes, QString *error)
+std::optional<MediaEntryList> decode(const QByteArray &bytes, Reason *error)
 {
-    const auto fail = [error](const QString &why) -> std::optional<MediaEntryList> {
+    const auto fail = [error](const Reason &why) -> std::optional<MediaEntryList> {
         if (error)
             *error = why;
         return std::nullopt;
     };
     if (bytes.size() < HeaderSize)
-        return fail(QStringLiteral("the file is cut short"));
+        return fail(Reason(ReasonKind::FileCutShort));
     QDataStream header(bytes);
     header.setVersion(StreamVersion);
     quint32 magic = 0, version = 0;
     quint64 length = 0;
     header >> magic >> version >> length;
     if (magic != Magic)
-        return fail(QStringLiteral("not a list file"));
+        return fail(Reason(ReasonKind::NotAListFile));
     if (version > Version || version == 0)
-        return fail(QStringLiteral("made by a newer version of the program (format %1)").arg(version));
+        return fail(Reason::numbered(ReasonKind::NewerListFormat, version));
     if (length != quint64(bytes.size() - HeaderSize))
-        return fail(QStringLiteral("the file is cut short"));
+        return fail(Reason(ReasonKind::FileCutShort));
     if (QByteArrayView(bytes).sliced(4 + 4 + 8, HashSize) != hashOf(bytes.constData() + HeaderSize, qsizetype(length)))
-        return fail(QStringLiteral("the file is damaged"));
+        return fail(Reason(ReasonKind::FileDamaged));
 
     QDataStream in(bytes);
     in.setVersion(StreamVersion);
@@ -107,17 +119,17 @@ std::optional<MediaEntryList> decode(const QByteArray &bytes, QString *error)
     in >> count;
     // Each row takes well over 16 bytes: a larger count cannot be true.
     if (in.status() != QDataStream::Ok || quint64(count) * 16 > length)
-        return fail(QStringLiteral("the file is damaged"));
+        return fail(Reason(ReasonKind::FileDamaged));
     MediaEntryList rows;
     rows.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
         MediaEntry e;
-        if (!readRow(in, e))
-            return fail(QStringLiteral("the file is damaged"));
+        if (!readRow(in, version, e))
+            return fail(Reason(ReasonKind::FileDamaged));
         rows.append(std::move(e));
     }
     if (!in.atEnd())
-        return fail(QStringLiteral("the file is damaged"));
+        return fail(Reason(ReasonKind::FileDamaged));
     return rows;
 }
 

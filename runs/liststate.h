@@ -18,12 +18,12 @@
 namespace ListState {
 
 // The version this program writes; files of a higher one are refused.
-constexpr quint32 Version = 1;
+constexpr quint32 Version = 2;
 
 // The rows as the file's bytes (thumbnails and hover states left out).
 QByteArray encode(const std::vector<MediaEntry> &rows);
 // The rows of a file's bytes; nothing, with `error` saying why, when the
 // bytes are not a whole state file of this or an older version.
-std::optional<MediaEntryList> decode(const QByteArray &bytes, QString *error = nullptr);
+std::optional<MediaEntryList> decode(const QByteArray &bytes, Reason *error = nullptr);
 
 } // namespace ListState

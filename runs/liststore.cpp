@@ -3,7 +3,6 @@
 #include "runs/applog.h"
 #include "runs/liststate.h"
 #include "engine/localpath.h"
-#include "engine/shownreason.h"
 #include "list/conversionlistmodel.h"
 
 #include <QDir>
@@ -63,10 +62,10 @@ ListStore::Loaded ListStore::load()
     QFile file(m_file);
     if (!file.exists())
         return loaded;
-    QString error;
+    Reason error;
     std::optional<MediaEntryList> rows;
     if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
+        error = Reason::text(file.errorString());
     else
         rows = ListState::decode(file.readAll(), &error);
     file.close();
@@ -77,9 +76,9 @@ ListStore::Loaded ListStore::load()
         // Only the window that saves the list moves it.
         if (m_writer && (QFile::remove(aside) || !QFile::exists(aside)) && QFile::rename(m_file, aside))
             loaded.notice = tr("The saved list could not be read (%1); it was moved to %2")
-                                .arg(ShownReason::translated(error), aside);
+                                .arg(error.translated(), aside);
         else
-            loaded.notice = tr("The saved list could not be read (%1)").arg(ShownReason::translated(error));
+            loaded.notice = tr("The saved list could not be read (%1)").arg(error.translated());
         qCWarning(lcApp) << loaded.notice;
         return loaded;
     }
@@ -93,7 +92,7 @@ ListStore::Loaded ListStore::load()
         // removed by the next batch that writes into that folder.
         if (e.state == RowState::Processing) {
             e.state = RowState::Ready;
-            e.statusDetail.clear();
+            e.statusDetail = Reason();
         }
         loaded.rows.append(std::move(e));
     }
@@ -152,18 +151,18 @@ void ListStore::startWrite()
     std::vector<MediaEntry> snapshot = m_model->rows();
     const QString path = m_file;
     m_writes.start([this, snapshot = std::move(snapshot), path] {
-        QString error;
+        Reason error;
         const bool ok = writeFile(path, ListState::encode(snapshot), &error);
         QMetaObject::invokeMethod(this, [this, ok, error] { writeEnded(ok, error); }, Qt::QueuedConnection);
     });
 }
 
-void ListStore::writeEnded(bool ok, const QString &error)
+void ListStore::writeEnded(bool ok, const Reason &error)
 {
     m_writing = false;
     if (!ok) {
         // The file on disk is still the previous whole list; try again.
-        qCWarning(lcApp) << "could not save the list:" << error;
+        qCWarning(lcApp) << "could not save the list:" << error.english();
         m_dirty = true;
     }
     if (m_dirty && !m_timer.isActive())
@@ -178,17 +177,17 @@ void ListStore::saveNow()
     if (!m_model || !m_writer)
         return;
     m_dirty = false;
-    QString error;
+    Reason error;
     if (!writeFile(m_file, ListState::encode(m_model->rows()), &error))
-        qCWarning(lcApp) << "could not save the list:" << error;
+        qCWarning(lcApp) << "could not save the list:" << error.english();
 }
 
-bool ListStore::writeFile(const QString &path, const QByteArray &bytes, QString *error)
+bool ListStore::writeFile(const QString &path, const QByteArray &bytes, Reason *error)
 {
     // Written beside the file, synced, and renamed over the old one only when
     // every byte went out. Not QSaveFile: Qt 6.4's commits an empty file when
     // the disk fills up during its write (the failed flush goes unnoticed).
-    const auto fail = [error](const QString &why) {
+    const auto fail = [error](const Reason &why) {
         if (error)
             *error = why;
         return false;
@@ -197,7 +196,7 @@ bool ListStore::writeFile(const QString &path, const QByteArray &bytes, QString 
     QByteArray temporary = target + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return fail(Reason::text(QString::fromLocal8Bit(std::strerror(errno))));
     struct stat st {};
     ::fchmod(fd, ::stat(target.constData(), &st) == 0 ? (st.st_mode & 07777) : 0644);
     const char *data = bytes.constData();
@@ -220,9 +219,9 @@ bool ListStore::writeFile(const QString &path, const QByteArray &bytes, QString 
         failure = errno;
     if (failure) {
         ::unlink(temporary.constData());
-        return fail(QString::fromLocal8Bit(std::strerror(failure)));
+        return fail(Reason::text(QString::fromLocal8Bit(std::strerror(failure))));
     }
     if (LocalPath::syncFolder(QFileInfo(path).absolutePath()) != 0)
-        return fail(QStringLiteral("cannot sync the folder"));
+        return fail(Reason(ReasonKind::CannotSyncFolder));
     return true;
 }

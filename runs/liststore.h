@@ -60,7 +60,7 @@ public:
 
     // Writes `bytes` to `path` atomically and durably; false with `error`
     // set when anything failed (the old file is then untouched).
-    static bool writeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    static bool writeFile(const QString &path, const QByteArray &bytes, Reason *error = nullptr);
 
     // Shortest pause between two writes.
     static constexpr int SaveIntervalMs = 300;
@@ -72,7 +72,7 @@ signals:
 private:
     void changed();
     void startWrite();
-    void writeEnded(bool ok, const QString &error);
+    void writeEnded(bool ok, const Reason &error);
 
     QString m_folder;
     QString m_file;

@@ -83,7 +83,7 @@ IntakeOptions Session::intakeOptions(bool rowsShown) const
     IntakeOptions options;
     options.unattended = m_run != nullptr;
     if (m_run)
-        options.failureSink = [run = m_run](const QString &path, const QString &reason, const QString &message) {
+        options.failureSink = [run = m_run](const QString &path, const Reason &reason, const QString &message) {
             run->intakeFailed(path, reason, message);
         };
     options.thumbnails = rowsShown;

@@ -2,7 +2,6 @@
 
 #include "runs/liststore.h"
 #include "engine/localpath.h"
-#include "engine/shownreason.h"
 #include "engine/terminaltext.h"
 
 #include <QCryptographicHash>
@@ -73,8 +72,9 @@ bool WatchJournal::open(QString *error, QString *notice)
     QFile file(m_path);
     if (!file.exists())
         return true;
-    QString why;
-    const bool ok = file.open(QIODevice::ReadOnly) ? decode(file.readAll(), &why) : (why = file.errorString(), false);
+    Reason why;
+    const bool ok = file.open(QIODevice::ReadOnly) ? decode(file.readAll(), &why)
+                                                   : (why = Reason::text(file.errorString()), false);
     file.close();
     if (ok)
         return true;
@@ -87,10 +87,10 @@ bool WatchJournal::open(QString *error, QString *notice)
     QFile::remove(aside);
     if (QFile::rename(m_path, aside))
         *notice = tr("free-quillstone: the watch journal could not be read (%1); it was moved to %2")
-                      .arg(ShownReason::translated(why), aside);
+                      .arg(why.translated(), aside);
     else
         *notice = tr("free-quillstone: the watch journal %1 could not be read (%2)")
-                      .arg(m_path, ShownReason::translated(why));
+                      .arg(m_path, why.translated());
     return true;
 }
 
@@ -131,12 +131,12 @@ void WatchJournal::recordDone(const QString &path, const Key &key, const QString
     record(path, e);
 }
 
-void WatchJournal::recordFailed(const QString &path, const Key &key, const QString &reason)
+void WatchJournal::recordFailed(const QString &path, const Key &key, const Reason &reason)
 {
     Entry e;
     e.key = key;
     e.failed = true;
-    e.reason = reason;
+    e.reason = reason.english();
     record(path, e);
 }
 
@@ -168,7 +168,7 @@ void WatchJournal::write()
 {
     if (!m_dirty || !m_lock)
         return;
-    QString error;
+    Reason error;
     if (ListStore::writeFile(m_path, encode(), &error)) {
         m_dirty = false;
         if (m_failing)
@@ -180,7 +180,7 @@ void WatchJournal::write()
     // and this one is written once there is room again.
     if (!m_failing)
         printErrorLine(tr("free-quillstone: cannot write the watch journal %1: %2; trying again later")
-                         .arg(m_path, ShownReason::translated(error)));
+                         .arg(m_path, error.translated()));
     m_failing = true;
     m_timer.start(RetryDelayMs);
 }
@@ -210,18 +210,18 @@ QByteArray WatchJournal::encode() const
     return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
 }
 
-bool WatchJournal::decode(const QByteArray &bytes, QString *error)
+bool WatchJournal::decode(const QByteArray &bytes, Reason *error)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (doc.isNull()) {
-        *error = parseError.errorString();
+        *error = Reason::text(parseError.errorString());
         return false;
     }
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(FormatName)
         || root.value(QStringLiteral("version")).toInt() != FormatVersion || !root.value(QStringLiteral("files")).isArray()) {
-        *error = QStringLiteral("not a journal of this version");
+        *error = Reason(ReasonKind::NotAJournal);
         return false;
     }
     const QJsonArray files = root.value(QStringLiteral("files")).toArray();
@@ -235,7 +235,7 @@ bool WatchJournal::decode(const QByteArray &bytes, QString *error)
         e.key.identity = o.value(QStringLiteral("id")).toString();
         const QString status = o.value(QStringLiteral("status")).toString();
         if (path.isEmpty() || !sizeOk || !timeOk || (status != QLatin1String("done") && status != QLatin1String("failed"))) {
-            *error = QStringLiteral("a damaged entry");
+            *error = Reason(ReasonKind::DamagedEntry);
             return false;
         }
         e.failed = status == QLatin1String("failed");

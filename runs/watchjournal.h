@@ -10,6 +10,8 @@
 // the previous journal and is tried again later; a journal that cannot be
 // read is moved aside as "<file>.bad".
 
+#include "engine/reason.h"
+
 #include <QHash>
 #include <QLockFile>
 #include <QObject>
@@ -56,7 +58,7 @@ public:
     // new name too and counts as what it was.
     Verdict verdict(const QString &path, const Key &key);
     void recordDone(const QString &path, const Key &key, const QStringList &outputs);
-    void recordFailed(const QString &path, const Key &key, const QString &reason);
+    void recordFailed(const QString &path, const Key &key, const Reason &reason);
     // Whether `path` is an output a recorded conversion made.
     bool isOutput(const QString &path) const { return m_outputs.contains(path); }
     int count() const { return int(m_entries.size()); }
@@ -81,7 +83,7 @@ private:
     void changed();
     void write();
     QByteArray encode() const;
-    bool decode(const QByteArray &bytes, QString *error);
+    bool decode(const QByteArray &bytes, Reason *error);
 
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;

@@ -282,7 +282,7 @@ void WatchRun::startProbe()
     m_intake = new IntakeWorker({}, m_probing, false, m_allFormats, m_intakeCancelled, this);
     // Nobody sees the rows; the journal hears of each file that gave none.
     IntakeOptions options = m_session->intakeOptions(false);
-    options.failureSink = [this, report = std::move(options.failureSink)](const QString &path, const QString &reason,
+    options.failureSink = [this, report = std::move(options.failureSink)](const QString &path, const Reason &reason,
                                                                         const QString &message) {
         report(path, reason, message);
         QMetaObject::invokeMethod(this, [this, path, reason] { probeFailed(path, reason); }, Qt::QueuedConnection);
@@ -292,7 +292,7 @@ void WatchRun::startProbe()
     m_intake->start();
 }
 
-void WatchRun::probeFailed(const QString &path, const QString &reason)
+void WatchRun::probeFailed(const QString &path, const Reason &reason)
 {
     ++m_intakeFailures;
     const auto it = m_inFlight.constFind(path);
@@ -358,7 +358,7 @@ void WatchRun::rowEnded(const BatchDriver::RowOutcome &o)
     } else if (o.state != RowState::Stopped && o.state != RowState::Ready && o.kind != FailureKind::Transient) {
         // A transient failure (a full disk, a killed encoder) is tried again
         // by the next run; a bad video waits until it changes.
-        m_journal->recordFailed(path, key, o.reason.isEmpty() ? QStringLiteral("conversion failed") : o.reason);
+        m_journal->recordFailed(path, key, o.reason.isEmpty() ? Reason(ReasonKind::ConversionFailed) : o.reason);
     }
     landed(path);
 }

@@ -63,7 +63,7 @@ private:
     void settled(const QString &path, const WatchJournal::Key &key);
     void startProbe();
     void probeEnded();
-    void probeFailed(const QString &path, const QString &reason);
+    void probeFailed(const QString &path, const Reason &reason);
     void startBatch();
     void rowEnded(const BatchDriver::RowOutcome &outcome);
     void batchEnded();

@@ -343,7 +343,7 @@ void MainWindow::keepList(const QString &folder)
         model->appendRows(loaded.rows, ConversionListModel::Origin::Saved);
         m_restoredCheck = std::make_unique<RestoredOutputsCheck>();
         connect(m_restoredCheck.get(), &RestoredOutputsCheck::outputFailed, this,
-                [model](const QString &input, const QString &reason) {
+                [model](const QString &input, const Reason &reason) {
                     const int row = model->indexOfFile(input);
                     if (row < 0 || model->state(row) != RowState::Done)
                         return;

@@ -666,14 +666,14 @@ void TestBatch::partFileLimits()
     }
     const QString target = folder + QLatin1Char('/') + QString(nameBytes - 4, QLatin1Char('n')) + QStringLiteral(".mp3");
 
-    QString error;
+    Reason error;
     std::unique_ptr<PartFile> part = PartFile::create(target, &error);
     if (!possible) {
         QVERIFY(!part);
-        QCOMPARE(error, QStringLiteral("path too long"));
+        QCOMPARE(error.english(), QStringLiteral("path too long"));
         return;
     }
-    QVERIFY2(part, qPrintable(error));
+    QVERIFY2(part, qPrintable(error.english()));
     QVERIFY(QFileInfo(part->path()).fileName().endsWith(QStringLiteral(".mp3")));
     writeFile(part->path(), "x");
     QVERIFY(part->commitTo(target, &error));
@@ -683,11 +683,11 @@ void TestBatch::partFileLimits()
 void TestBatch::partFileUnwritableFolder()
 {
     QTemporaryDir dir;
-    QString error;
+    Reason error;
     QVERIFY(!PartFile::create(dir.filePath(QStringLiteral("missing/x.mp3")), &error));
     QVERIFY(!error.isEmpty());
     // Nobody, root included, may create files in /proc.
-    error.clear();
+    error = Reason();
     QVERIFY(!PartFile::create(QStringLiteral("/proc/x.mp3"), &error));
     QVERIFY(!error.isEmpty());
     std::unique_ptr<PartFile> part = PartFile::create(dir.filePath(QStringLiteral("y.mp3")));
@@ -704,7 +704,7 @@ void TestBatch::partFileClaimsFreeNamesOnly()
     std::unique_ptr<PartFile> part = PartFile::create(target);
     QVERIFY(part);
     writeFile(part->path(), "ours");
-    QString error;
+    Reason error;
     // A taken name is left alone and the file stays for another name.
     QCOMPARE(part->commit(target, PartFile::CommitMode::NoReplace, &error), PartFile::Commit::NameTaken);
     QCOMPARE(readAll(target), QByteArray("another program's"));

@@ -454,13 +454,13 @@ void TestBatchDriver::rowWithoutSound()
     addRows({m_in + QStringLiteral("/good.mkv")});
     QStringList reasons;
     connect(m_driver.get(), &BatchDriver::rowFinished, this,
-            [&](int, RowState state, const QString &, const QString &, const QString &reason) {
-                reasons << rowStateText(state) + QLatin1Char('/') + reason;
+            [&](int, RowState state, const QString &, const QString &, const Reason &reason) {
+                reasons << rowStateText(state) + QLatin1Char('/') + reason.english();
             });
     QVERIFY(runToEnd());
     QCOMPARE(reasons, (QStringList{"No audio/no audio track", "Done!/"}));
     QCOMPARE(m_model->status(0), QStringLiteral("No audio"));
-    QCOMPARE(m_model->statusDetail(0), QStringLiteral("no audio track"));
+    QCOMPARE(m_model->statusDetail(0).english(), QStringLiteral("no audio track"));
     QCOMPARE(m_driver->summary().text(), QStringLiteral("1 converted, 0 skipped, 1 failed"));
 }
 
@@ -508,7 +508,7 @@ void TestBatchDriver::outputAppearsMeanwhile()
     writeFile(m_out + QStringLiteral("/clip.mp3"), "another program's");
     QVERIFY(finished.wait(120000));
     QCOMPARE(m_model->status(0), status);
-    QCOMPARE(m_model->statusDetail(0), detail);
+    QCOMPARE(m_model->statusDetail(0).english(), detail);
     QCOMPARE(filesIn(m_out), files);
     QCOMPARE(QsTest::readAll(m_out + QStringLiteral("/clip.mp3")) != "another program's", replaced);
     QVERIFY(m_prompt.asked.isEmpty());
@@ -542,7 +542,7 @@ void TestBatchDriver::incompleteOutput()
     addRows({cut});
     QVERIFY(runToEnd());
     QCOMPARE(m_model->status(0), QStringLiteral("Incomplete"));
-    const QString detail = m_model->statusDetail(0);
+    const QString detail = m_model->statusDetail(0).english();
     QVERIFY2(QRegularExpression(QStringLiteral("^the video's sound ends at 0:00:0\\d of 0:00:08; the video file may be cut$"))
                  .match(detail)
                  .hasMatch(),
@@ -606,7 +606,7 @@ void TestBatchDriver::outputLength()
     addRows({input});
     QVERIFY(runToEnd());
     QCOMPARE(m_model->status(0), status);
-    const QString got = m_model->statusDetail(0);
+    const QString got = m_model->statusDetail(0).english();
     QVERIFY2(QRegularExpression(detail).match(got).hasMatch(), qPrintable(got));
 }
 

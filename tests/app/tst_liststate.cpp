@@ -15,8 +15,11 @@
 #include "list/conversionlistmodel.h"
 #include "settings/settings.h"
 #include "programfixture.h"
+#include "settings/translations.h"
 #include "testsupport.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +82,34 @@ QStringList rowsOf(const ConversionListModel *m)
     return rows;
 }
 
+// A list file as the first version of the program wrote it: each row's
+// reason as its English text.
+QByteArray versionOneFile(const std::vector<std::pair<MediaEntry, QString>> &rows)
+{
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << quint32(rows.size());
+        for (const auto &[e, detail] : rows) {
+            out << e.fileName << e.title << e.titleTag << e.format << e.videoFormat << e.container << e.duration
+                << e.resolution << e.audioTracks << e.audioCodecs << e.subtitles << detail << e.output
+                << qint64(e.fileSize) << qint64(e.durationMs) << qint32(e.audioIndex) << qint8(e.state)
+                << e.hasVideo << e.hasAudio;
+            out << quint32(e.audioFacts.size());
+            for (const AudioTrackFacts &f : e.audioFacts)
+                out << f.sampleRate << f.channels << f.sampleFormat << f.bitsPerSample;
+        }
+    }
+    QByteArray bytes;
+    QDataStream header(&bytes, QIODevice::WriteOnly);
+    header.setVersion(QDataStream::Qt_6_0);
+    header << quint32(0x51534c53) << quint32(1) << quint64(payload.size());
+    const QByteArray hash = QCryptographicHash::hash(payload, QCryptographicHash::Sha1);
+    header.writeRawData(hash.constData(), int(hash.size()));
+    return bytes + payload;
+}
+
 const char *const kChildMode = "--killed-window";
 
 // The window that is killed: takes the files in with the list kept in
@@ -113,6 +144,8 @@ private slots:
     void roundTrip();
     void badFiles_data();
     void badFiles();
+    void versionOneStillReads();
+    void restoredReasonTranslated();
     void goneAndRunningRows();
     void secondWindowDoesNotSave();
     void failedWriteKeepsTheOldList();
@@ -148,12 +181,12 @@ void TestListState::roundTrip()
 {
     std::vector<MediaEntry> rows{entryFor(m_video, RowState::Done), entryFor(m_long, RowState::Failed)};
     rows[0].output = QStringLiteral("/music/clip.mp3");
-    rows[1].statusDetail = QStringLiteral("the video's sound ends at 0:00:05 of 0:00:10");
+    rows[1].statusDetail = Reason(ReasonKind::SoundCut, {QStringLiteral("0:00:05"), QStringLiteral("0:00:10")});
     rows[1].audioFacts.clear();
     rows[1].thumbnail = "not kept";
-    QString error;
+    Reason error;
     const std::optional<MediaEntryList> back = ListState::decode(ListState::encode(rows), &error);
-    QVERIFY2(back, qPrintable(error));
+    QVERIFY2(back, qPrintable(error.english()));
     QCOMPARE(int(back->size()), 2);
     for (int i = 0; i < 2; ++i) {
         const MediaEntry &a = rows[size_t(i)], &b = back->at(i);
@@ -168,7 +201,7 @@ void TestListState::roundTrip()
         QCOMPARE(b.audioTracks, a.audioTracks);
         QCOMPARE(b.audioCodecs, a.audioCodecs);
         QCOMPARE(b.subtitles, a.subtitles);
-        QCOMPARE(b.statusDetail, a.statusDetail);
+        QVERIFY(b.statusDetail == a.statusDetail);
         QCOMPARE(b.output, a.output);
         QCOMPARE(b.fileSize, a.fileSize);
         QCOMPARE(b.durationMs, a.durationMs);
@@ -187,6 +220,46 @@ void TestListState::roundTrip()
     }
     // An empty list is a list too.
     QVERIFY(ListState::decode(ListState::encode({})).value().isEmpty());
+}
+
+void TestListState::versionOneStillReads()
+{
+    const QString english = QStringLiteral("the video's sound ends at 0:00:05 of 0:00:10; the video file may be cut");
+    Reason error;
+    const std::optional<MediaEntryList> back = ListState::decode(
+        versionOneFile({{entryFor(m_video, RowState::Incomplete), english}, {entryFor(m_long), QString()}}), &error);
+    QVERIFY2(back, qPrintable(error.english()));
+    QCOMPARE(int(back->size()), 2);
+    QCOMPARE(back->at(0).fileName, m_video);
+    QCOMPARE(back->at(0).state, RowState::Incomplete);
+    QCOMPARE(back->at(0).audioIndex, 1);
+    QCOMPARE(back->at(0).audioFacts.size(), 2);
+    // The text comes back as it was, and goes out the same way again.
+    QCOMPARE(back->at(0).statusDetail.kind(), ReasonKind::Text);
+    QCOMPARE(back->at(0).statusDetail.english(), english);
+    QVERIFY(back->at(1).statusDetail.isEmpty());
+    const std::optional<MediaEntryList> again = ListState::decode(ListState::encode(std::vector<MediaEntry>(back->cbegin(), back->cend())));
+    QVERIFY(again);
+    QCOMPARE(again->at(0).statusDetail.english(), english);
+}
+
+void TestListState::restoredReasonTranslated()
+{
+    // A row restored from a list of this version keeps its reason as a
+    // value: shown in the interface's language, kept in English.
+    MediaEntry failed = entryFor(m_long, RowState::Failed);
+    failed.statusDetail = Reason::numbered(ReasonKind::Track, 2, Reason(ReasonKind::DiskFull));
+    const std::optional<MediaEntryList> back = ListState::decode(ListState::encode({failed}));
+    QVERIFY(back);
+    QVERIFY(back->at(0).statusDetail == failed.statusDetail);
+    ConversionListModel model;
+    model.appendRows(*back, ConversionListModel::Origin::Saved);
+    const QModelIndex status = model.index(0, ConversionListModel::ColProgress);
+    QCOMPARE(model.data(status, ConversionListModel::StatusDetailRole).toString(), QStringLiteral("track 2: disk full"));
+    QVERIFY(Translations::install(QStringLiteral("de")));
+    const QString shown = model.data(status, Qt::ToolTipRole).toString();
+    Translations::install(QString());
+    QCOMPARE(shown, QStringLiteral("Tonspur 2: Datenträger voll"));
 }
 
 void TestListState::badFiles_data()
@@ -245,7 +318,7 @@ void TestListState::goneAndRunningRows()
     const QString gone1 = m_tmp.filePath(QStringLiteral("gone1.mkv")), gone2 = m_tmp.filePath(QStringLiteral("gone2.mkv"));
     MediaEntry running = entryFor(m_long, RowState::Processing);
     running.progress = 40;
-    running.statusDetail = QStringLiteral("half way");
+    running.statusDetail = Reason::text(QStringLiteral("half way"));
     MediaEntry done = entryFor(m_video, RowState::Done);
     done.output = m_tmp.filePath(QStringLiteral("clip.wav"));
     QDir().mkpath(m_folder);
@@ -316,7 +389,7 @@ void TestListState::failedWriteKeepsTheOldList()
     rlimit small = old;
     small.rlim_cur = 16 * 1024;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    QString error;
+    Reason error;
     const bool written = ListStore::writeFile(file, big, &error);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
@@ -343,10 +416,10 @@ void TestListState::changesAreSaved()
     model.setState(0, RowState::Done);
     model.setOutput(0, QStringLiteral("/music/clip.wav"));
     model.setState(1, RowState::Failed);
-    model.setStatusDetail(1, QStringLiteral("disk full"));
+    model.setStatusDetail(1, Reason(ReasonKind::DiskFull));
     model.setAudioIndex(1, 1);
     QTRY_VERIFY_WITH_TIMEOUT(saved.size() >= 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(readState(m_folder) && readState(m_folder)->at(1).statusDetail == QLatin1String("disk full"),
+    QTRY_VERIFY_WITH_TIMEOUT(readState(m_folder) && readState(m_folder)->at(1).statusDetail.english() == QLatin1String("disk full"),
                              10000);
     QVERIFY(saved.size() < 50);
     const MediaEntryList back = readState(m_folder).value();
@@ -371,7 +444,7 @@ void TestListState::windowRestoresList()
 {
     MediaEntry done = entryFor(m_video, RowState::Done);
     MediaEntry failed = entryFor(m_long, RowState::Failed);
-    failed.statusDetail = QStringLiteral("disk full");
+    failed.statusDetail = Reason(ReasonKind::DiskFull);
     failed.audioIndex = 0;
     QDir().mkpath(m_folder);
     QVERIFY(ListStore::writeFile(stateFileIn(m_folder),
@@ -382,12 +455,12 @@ void TestListState::windowRestoresList()
         const ConversionListModel *m = parts(w).conversionList()->fileModel();
         QCOMPARE(m->count(), 2);
         QCOMPARE(m->state(1), RowState::Failed);
-        QCOMPARE(m->statusDetail(1), QStringLiteral("disk full"));
+        QCOMPARE(m->statusDetail(1).english(), QStringLiteral("disk full"));
         QCOMPARE(m->audioIndex(0), 1);
         QCOMPARE(parts(w).bottomPanel()->statusLine->text(), QStringLiteral("1 video of the saved list is gone; it was left out"));
         // The output of the Done row never existed: it needs converting again.
         QTRY_COMPARE_WITH_TIMEOUT(m->state(0), RowState::Ready, 20000);
-        QCOMPARE(m->statusDetail(0), QStringLiteral("the output is gone"));
+        QCOMPARE(m->statusDetail(0).english(), QStringLiteral("the output is gone"));
         // Pictures are not kept: they are made again in the background.
         QTRY_VERIFY_WITH_TIMEOUT(!m->row(0).thumbnail.isEmpty(), 30000);
     }
@@ -422,10 +495,10 @@ void TestListState::restoredOutputsAreChecked()
     const QString whole = wav(QStringLiteral("whole.wav"), 10);
     const QString replaced = wav(QStringLiteral("replaced.wav"), 0.5);
     const QString cut = QsTest::firstHalf(whole, QStringLiteral("cut.wav"));
-    QCOMPARE(RestoredOutputsCheck::problemWith(m_video, 0, whole), QString());
+    QVERIFY(RestoredOutputsCheck::problemWith(m_video, 0, whole).isEmpty());
     QVERIFY(!RestoredOutputsCheck::problemWith(m_video, 0, replaced).isEmpty());
     QVERIFY(!RestoredOutputsCheck::problemWith(m_video, 0, cut).isEmpty());
-    QCOMPARE(RestoredOutputsCheck::problemWith(m_video, 0, out + QStringLiteral("/none.wav")),
+    QCOMPARE(RestoredOutputsCheck::problemWith(m_video, 0, out + QStringLiteral("/none.wav")).english(),
              QStringLiteral("the output is gone"));
 
     // In the background, reporting only what needs converting again.
@@ -521,7 +594,7 @@ void TestListState::killedInMidBatchResumes()
     QCOMPARE(QFileInfo(doneA).lastModified(), madeA);
     QCOMPARE(QFileInfo(doneB).lastModified(), madeB);
     for (int r = 0; r < 3; ++r)
-        QCOMPARE(RestoredOutputsCheck::problemWith(inputs[r], 0, m->output(r)), QString());
+        QVERIFY(RestoredOutputsCheck::problemWith(inputs[r], 0, m->output(r)).isEmpty());
     QCOMPARE(m->output(2), out + QStringLiteral("/long.mp3"));
     QVERIFY(partFiles().isEmpty());
     QCOMPARE(QDir(out).entryList({QStringLiteral("*.mp3")}, QDir::Files | QDir::Hidden),

@@ -120,7 +120,7 @@ void TestLossless::roundTripIsIdentical()
     QVERIFY2(r.out.contains(QStringLiteral("Done: ")), qPrintable(r.out));
     const PcmComparison same = comparePcm(source, 0, made, *tolerance);
     QVERIFY(same.compared);
-    QVERIFY2(same.identical, qPrintable(same.reason));
+    QVERIFY2(same.identical, qPrintable(same.reason.english()));
 }
 
 void TestLossless::otherSamplesDiffer_data()
@@ -141,7 +141,7 @@ void TestLossless::otherSamplesDiffer()
     const PcmComparison same = comparePcm(source, 0, other, 0);
     QVERIFY(same.compared);
     QVERIFY(!same.identical);
-    QVERIFY2(same.reason.contains(says), qPrintable(same.reason));
+    QVERIFY2(same.reason.english().contains(says), qPrintable(same.reason.english()));
 }
 
 void TestLossless::notIdenticalIsKeptAndFails()

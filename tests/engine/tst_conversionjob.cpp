@@ -521,7 +521,7 @@ void TestConversionJob::encoderDoneComesFirst()
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     ConversionRequest request = ConversionRequest::encodeOnly(QStringLiteral("in.mkv"), QStringLiteral("out.mp3"), path, {});
-    request.verify = [](const QString &) { return QString(); };
+    request.verify = [](const QString &) { return Reason(); };
     ConversionJob conv;
     Recorder rec;
     rec.attach(conv);
@@ -619,7 +619,7 @@ void TestConversionJob::outcomeOfEachRequest()
         ConversionRequest r = ConversionRequest::encodeOnly(m_input, out, m_ffmpeg, convertProfile(0, mp3Args()));
         r.prepare = [side, i](ConversionRequest &) {
             PrepareReport report;
-            report.note = QStringLiteral("note %1").arg(i);
+            report.note = Reason::text(QStringLiteral("note %1").arg(i));
             QFile file(side);
             if (file.open(QIODevice::WriteOnly) && file.write("side") == 4)
                 report.written << side;
@@ -627,7 +627,7 @@ void TestConversionJob::outcomeOfEachRequest()
         };
         const bool refuse = secondRefused && i == 1;
         r.verify = [i, refuse](const QString &output) {
-            OutputVerdict verdict(refuse ? QStringLiteral("cut short") : QString());
+            OutputVerdict verdict(refuse ? Reason::text(QStringLiteral("cut short")) : Reason());
             verdict.cutShort = refuse;
             verdict.seconds = QFileInfo(output).size() > 0 ? i + 1 : -1;
             verdict.differs = i == 0;
@@ -644,7 +644,7 @@ void TestConversionJob::outcomeOfEachRequest()
     QCOMPARE(each.size(), 2);
     QCOMPARE(each.at(0).result, ConversionResult::Ok);
     QCOMPARE(each.at(0).request, 0);
-    QCOMPARE(each.at(0).note, QStringLiteral("note 0"));
+    QCOMPARE(each.at(0).note.english(), QStringLiteral("note 0"));
     QCOMPARE(each.at(0).written, QStringList{QsTest::scratchDir() + QStringLiteral("/each0.mp3.txt")});
     QCOMPARE(each.at(0).verdict.seconds, 1.0);
     QVERIFY(each.at(0).verdict.differs);
@@ -653,7 +653,7 @@ void TestConversionJob::outcomeOfEachRequest()
     QVERIFY(!each.at(1).verdict.differs);
     QCOMPARE(each.at(1).result, secondRefused ? ConversionResult::Error : ConversionResult::Ok);
     QCOMPARE(each.at(1).verdict.cutShort, secondRefused);
-    QCOMPARE(conv.outcome().reason, secondRefused ? QStringLiteral("cut short") : QString());
+    QCOMPARE(conv.outcome().reason.english(), secondRefused ? QStringLiteral("cut short") : QString());
     QCOMPARE(conv.outcome().request, 1);
 }
 

@@ -50,7 +50,7 @@ ConversionRequest makeRequest(const QString &input, const QString &output, const
 struct JobRun
 {
     ConversionOutcome outcome;
-    QString errorMessage;
+    Reason errorMessage;
     QList<int> progress;
     int finishedCount = 0;
 };
@@ -231,7 +231,7 @@ void TestConversionSteps::encoderLog()
         log.append(p);
     log.finish();
     QCOMPARE(log.hasWriteError(), writeError);
-    QCOMPARE(log.failureReason(), reason);
+    QCOMPARE(log.failureReason().english(), reason);
     for (const QString &line : log.lines())
         QVERIFY2(!line.startsWith(QLatin1String("size=")), qPrintable(line));
 }
@@ -400,7 +400,7 @@ void TestConversionSteps::longTitle()
     r.title = title;
     const JobRun run = runJob(r);
     QCOMPARE(run.finishedCount, 1);
-    QVERIFY2(run.outcome.result == ConversionResult::Ok, qPrintable(run.outcome.reason + run.errorMessage));
+    QVERIFY2(run.outcome.result == ConversionResult::Ok, qPrintable(run.outcome.reason.english() + run.errorMessage.english()));
     const Streams s = streamsOf(r.output);
     QVERIFY(s.opened);
     QCOMPARE(s.title.size(), title.size());
@@ -431,7 +431,7 @@ void TestConversionSteps::failureReasons()
     const JobRun run = runJob(makeRequest(input, QsTest::scratchDir() + "/failed.mp3", options));
     QCOMPARE(run.finishedCount, 1);
     QCOMPARE(run.outcome.result, ConversionResult::Error);
-    QCOMPARE(run.outcome.reason, reason.contains(QLatin1String("%1")) ? reason.arg(input) : reason);
+    QCOMPARE(run.outcome.reason.english(), reason.contains(QLatin1String("%1")) ? reason.arg(input) : reason);
     QVERIFY(!run.outcome.incomplete);
     QVERIFY(run.errorMessage.isEmpty());
 }
@@ -465,7 +465,7 @@ void TestConversionSteps::diskFull()
     const JobRun run = runJob(makeRequest(QsTest::videoWithAudio(8.0), dir + "/.clip.part-Ab3x9Q." + ext, options));
     QCOMPARE(run.finishedCount, 1);
     QCOMPARE(run.outcome.result, ConversionResult::Error);
-    QCOMPARE(run.outcome.reason, QStringLiteral("disk full"));
+    QCOMPARE(run.outcome.reason.english(), QStringLiteral("disk full"));
 }
 
 void TestConversionSteps::loudness_data()
@@ -557,7 +557,7 @@ void TestConversionSteps::cover()
     QCOMPARE(s.title, r.title);
     // The audio is all there.
     const OutputCheck check = checkOutput(r.output, codec, audioTrackSeconds(input, 0));
-    QVERIFY2(check.ok, qPrintable(check.reason));
+    QVERIFY2(check.ok, qPrintable(check.reason.english()));
     QCOMPARE(jobScratch(), QStringList());
 }
 
@@ -589,20 +589,21 @@ void TestConversionSteps::verify()
     auto seen = std::make_shared<QString>();
     auto onWorker = std::make_shared<bool>(false);
     QThread *const gui = QThread::currentThread();
-    r.verify = [=](const QString &output) -> QString {
+    r.verify = [=](const QString &output) -> Reason {
         *seen = output;
         *onWorker = QThread::currentThread() != gui;
         if (verdict != QLatin1String("check"))
-            return verdict;
+            return Reason::text(verdict);
         const OutputCheck c = checkOutput(output, QStringLiteral("mp3"), audioTrackSeconds(input, 0));
-        return c.ok ? QString() : c.reason;
+        return c.ok ? Reason() : c.reason;
     };
     const JobRun run = runJob(r);
     QCOMPARE(run.finishedCount, 1);
     QCOMPARE(*seen, r.output);
     QVERIFY(*onWorker);
     QCOMPARE(run.outcome.result, result);
-    QVERIFY2(QRegularExpression(reason).match(run.outcome.reason).hasMatch(), qPrintable(run.outcome.reason));
+    QVERIFY2(QRegularExpression(reason).match(run.outcome.reason.english()).hasMatch(),
+             qPrintable(run.outcome.reason.english()));
     QCOMPARE(run.outcome.incomplete, result == ConversionResult::Error);
 }
 

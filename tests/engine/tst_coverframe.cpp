@@ -193,7 +193,7 @@ void TestCoverFrame::awkwardVideos()
     QCOMPARE(job.outcome().result, ConversionResult::Ok);
 
     const OutputCheck check = checkOutput(r.output, codec, seconds);
-    QVERIFY2(check.ok, qPrintable(check.reason));
+    QVERIFY2(check.ok, qPrintable(check.reason.english()));
     // Ogg's picture comment reads back as an attached picture too.
     const Cover c = coverOf(r.output);
     QCOMPARE(c.present, !cover.isEmpty());

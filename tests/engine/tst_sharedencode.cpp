@@ -35,7 +35,7 @@ ConversionRequest request(const QString &input, const QString &output, const QSt
     const double seconds = double(r.durationMs) / 1000.0;
     r.verify = [seconds](const QString &output) {
         const OutputCheck check = checkOutput(output, QString(), seconds);
-        return check.ok ? QString() : check.reason;
+        return check.ok ? Reason() : check.reason;
     };
     return r;
 }
@@ -154,7 +154,7 @@ void TestSharedEncode::eachOutputItsOwn()
     QCOMPARE(e.encoderDone, 1);
     QCOMPARE(e.outcomes.size(), 3);
     for (const ConversionOutcome &o : e.outcomes)
-        QVERIFY2(o.result == ConversionResult::Ok, qPrintable(o.reason));
+        QVERIFY2(o.result == ConversionResult::Ok, qPrintable(o.reason.english()));
     for (qsizetype i = 1; i < e.progress.size(); ++i)
         QVERIFY(e.progress[i] >= e.progress[i - 1]);
 
@@ -189,8 +189,8 @@ void TestSharedEncode::aBadOneFailsAlone()
     QCOMPARE(e.outcomes.size(), 3);
     QCOMPARE(e.outcomes[0].result, ConversionResult::Ok);
     QCOMPARE(e.outcomes[1].result, ConversionResult::Error);
-    QVERIFY2(e.outcomes[1].reason.contains(QLatin1String("No such file or directory")),
-             qPrintable(e.outcomes[1].reason));
+    QVERIFY2(e.outcomes[1].reason.english().contains(QLatin1String("No such file or directory")),
+             qPrintable(e.outcomes[1].reason.english()));
     QCOMPARE(e.outcomes[2].result, ConversionResult::Ok);
     QCOMPARE(job.outcome().request, 1);
     QVERIFY(checkOutput(requests[0].output, QStringLiteral("mp3"), 2.0).ok);

@@ -352,9 +352,11 @@ void TestList::manyFilesKeepTheirOrder()
 // the pending files is handed back for the next run.
 void TestList::cancelKeepsFinishedRows()
 {
+    // Enough files that the probes, which run side by side on the pool,
+    // cannot all be done by the time the click arrives.
     QTemporaryDir dir;
     QStringList files;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 80; ++i)
         files << place(video(), dir.path(), QStringLiteral("f%1.mkv").arg(i, 2, 10, QLatin1Char('0')));
 
     IntakeRunner intake(m_window);

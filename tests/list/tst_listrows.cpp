@@ -114,14 +114,14 @@ void TestList::appendCopiesTheRecord()
     r.audioIndex = 1;
     r.audioFrameShown = true;
     r.progress = 40;
-    r.statusDetail = QStringLiteral("stale");
+    r.statusDetail = Reason::text(QStringLiteral("stale"));
     ConversionListModel model;
     model.appendRow(r);
     model.setAudioIndex(0, 1);
     QCOMPARE(r.audioIndex, 1);
     QCOMPARE(model.row(0).audioFrameShown, false);
     QCOMPARE(model.progress(0), -1);
-    QCOMPARE(model.statusDetail(0), QString());
+    QVERIFY(model.statusDetail(0).isEmpty());
     QVERIFY(model.row(0).hasAudio); // it lists tracks
     QVERIFY(!r.thumbnail.isEmpty());
     QCOMPARE(model.row(0).thumbnail.constData(), r.thumbnail.constData());
@@ -470,25 +470,25 @@ void TestList::statusDetail()
     QCOMPARE(model.data(status, Qt::ToolTipRole).toString(), QStringLiteral("Conversion List"));
 
     model.setState(0, RowState::Failed);
-    model.setStatusDetail(0, QStringLiteral("disk full"));
-    QCOMPARE(model.statusDetail(0), QStringLiteral("disk full"));
+    model.setStatusDetail(0, Reason(ReasonKind::DiskFull));
+    QCOMPARE(model.statusDetail(0).english(), QStringLiteral("disk full"));
     QCOMPARE(model.data(status, ConversionListModel::StatusDetailRole).toString(), QStringLiteral("disk full"));
     QCOMPARE(model.data(status, Qt::ToolTipRole).toString(), QStringLiteral("disk full"));
     QCOMPARE(model.data(model.index(0, ConversionListModel::ColVideo), Qt::ToolTipRole).toString(),
              QStringLiteral("Conversion List"));
 
     model.setProgress(1, 60);
-    model.setStatusDetail(1, QStringLiteral("output 5.0 s of 10.0 s"));
+    model.setStatusDetail(1, Reason::text(QStringLiteral("output 5.0 s of 10.0 s")));
     model.setProgress(2, 10);
     model.setState(1, RowState::Processing); // a new run of the row
-    QCOMPARE(model.statusDetail(1), QString());
+    QVERIFY(model.statusDetail(1).isEmpty());
     QCOMPARE(model.progress(1), -1);
-    QCOMPARE(model.statusDetail(0), QStringLiteral("disk full"));
+    QCOMPARE(model.statusDetail(0).english(), QStringLiteral("disk full"));
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     model.clearProgressAndDetails();
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(model.statusDetail(0), QString());
+    QVERIFY(model.statusDetail(0).isEmpty());
     QCOMPARE(model.progress(2), -1);
     QCOMPARE(model.status(0), QStringLiteral("Failed"));
     QCOMPARE(model.data(status, Qt::ToolTipRole).toString(), QStringLiteral("Conversion List"));

@@ -187,7 +187,7 @@ void TestOutputCheck::check()
 
     QVERIFY(!file.isEmpty());
     const OutputCheck c = checkOutput(file, codec, expected);
-    QVERIFY2(QRegularExpression(reason).match(c.reason).hasMatch(), qPrintable(c.reason));
+    QVERIFY2(QRegularExpression(reason).match(c.reason.english()).hasMatch(), qPrintable(c.reason.english()));
     QCOMPARE(c.ok, ok);
     QCOMPARE(c.incomplete, incomplete);
     QCOMPARE(c.expectedSeconds, expected);

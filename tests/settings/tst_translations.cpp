@@ -3,12 +3,13 @@
 // source texts; the choice follows the "language" setting, else the
 // desktop's languages; a German run shows German menus, toolbar and
 // dialogs and a German --help, while English stays as it always was.
-// Reasons and notes made in English are shown translated, pieces kept.
+// Every reason and note has its wording translated in every language and
+// is shown translated, pieces kept, while its English text stays as it was.
 
 #include "runs/commandline.h"
 #include "window/mainwindow.h"
 #include "windowparts.h"
-#include "engine/shownreason.h"
+#include "engine/reason.h"
 #include "list/conversionlistmodel.h"
 #include "settings/settings.h"
 #include "window/settingsdialog.h"
@@ -163,6 +164,8 @@ private slots:
 
     void germanWindow();
     void germanSettingsDialog();
+    void everyReasonTranslated_data();
+    void everyReasonTranslated();
     void germanReasons_data();
     void germanReasons();
     void reasonsInTheList();
@@ -300,8 +303,9 @@ void TestTranslations::shipped()
     QCOMPARE(finished, int(messages.size()));
     QVERIFY(!translator.isEmpty());
     // Every reason the program knows is in the translation.
-    for (const QString &wording : ShownReason::wordings())
-        QVERIFY2(!translator.translate("Reasons", wording.toUtf8().constData()).isEmpty(), qPrintable(wording));
+    for (const ReasonKind kind : Reason::wordedKinds())
+        QVERIFY2(!translator.translate("Reasons", Reason::wording(kind)).isEmpty(), Reason::wording(kind));
+    QVERIFY(!translator.translate("Reasons", Reason::separatorWording()).isEmpty());
 
     // The help keeps its columns: no line wider than the English one's
     // widest, every continuation under the first line of its option.
@@ -355,48 +359,97 @@ void TestTranslations::germanSettingsDialog()
     QCOMPARE(settings.language, QStringLiteral("ja"));
 }
 
+void TestTranslations::everyReasonTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Translations::shippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::everyReasonTranslated()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/free-quillstone_%1.qm").arg(language)));
+    QList<const char *> wordings;
+    for (const ReasonKind kind : Reason::wordedKinds()) {
+        const char *english = Reason::wording(kind);
+        QVERIFY(english && *english);
+        wordings << english;
+    }
+    wordings << Reason::separatorWording();
+    for (const char *english : std::as_const(wordings)) {
+        const QString translated = translator.translate("Reasons", english);
+        QVERIFY2(!translated.isEmpty(), english);
+        // The pieces all find their place.
+        QCOMPARE(placeholders(translated), placeholders(QString::fromUtf8(english)));
+    }
+}
+
 void TestTranslations::germanReasons_data()
 {
+    QTest::addColumn<Reason>("reason");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("german");
 
-    QTest::newRow("plain") << "disk full" << "Datenträger voll";
-    QTest::newRow("a number") << "the output holds 2 audio streams" << "die Ausgabedatei enthält 2 Audiostreams";
-    QTest::newRow("two pieces") << "output is mp3, expected opus" << "Ausgabe ist mp3, erwartet war opus";
+    const Reason samples(ReasonKind::SamplesDiffer, {QStringLiteral("0:00:01.500"), QStringLiteral("2")});
+    QTest::newRow("plain") << Reason(ReasonKind::DiskFull) << "disk full" << "Datenträger voll";
+    QTest::newRow("a number") << Reason::numbered(ReasonKind::OutputAudioStreams, 2)
+                              << "the output holds 2 audio streams" << "die Ausgabedatei enthält 2 Audiostreams";
+    QTest::newRow("two pieces") << Reason(ReasonKind::OutputCodec, {QStringLiteral("mp3"), QStringLiteral("opus")})
+                                << "output is mp3, expected opus" << "Ausgabe ist mp3, erwartet war opus";
     QTest::newRow("four pieces")
+        << Reason(ReasonKind::OutputFormatDiffers,
+                  {QStringLiteral("44100"), QStringLiteral("2"), QStringLiteral("48000"), QStringLiteral("6")})
         << "the output has 44100 Hz and 2 channels, the source 48000 Hz and 6 channels"
         << "die Ausgabe hat 44100 Hz und 2 Kanäle, die Quelle 48000 Hz und 6 Kanäle";
     QTest::newRow("reason in a reason")
+        << Reason::numbered(ReasonKind::Track, 2, samples)
         << "track 2: the output's samples differ from the source's at 0:00:01.500 (channel 2)"
         << "Tonspur 2: die Samples der Ausgabe weichen bei 0:00:01.500 von denen der Quelle ab (Kanal 2)";
     QTest::newRow("one reason holding \"; \"")
+        << Reason(ReasonKind::SoundCut, {QStringLiteral("0:00:05"), QStringLiteral("0:00:10")})
         << "the video's sound ends at 0:00:05 of 0:00:10; the video file may be cut"
         << "der Ton des Videos endet bei 0:00:05 von 0:00:10; die Videodatei ist vielleicht abgeschnitten";
     QTest::newRow("notes in a row")
+        << Reason::joined({Reason(ReasonKind::ChapterEmpty, {},
+                                  Reason(ReasonKind::ChapterNameTitled, {QStringLiteral("1"), QStringLiteral("Intro")})),
+                           Reason(ReasonKind::ChapterNoEnd, {}, Reason::numbered(ReasonKind::ChapterName, 3))})
         << "chapter 1 \"Intro\": empty, skipped; chapter 3: no known end, skipped"
         << "Kapitel 1 „Intro“: leer, übersprungen; Kapitel 3: kein bekanntes Ende, übersprungen";
-    QTest::newRow("ffmpeg's text inside") << "subtitles not read: Invalid data found when processing input"
-                                          << "Untertitel nicht gelesen: Invalid data found when processing input";
+    QTest::newRow("ffmpeg's text inside")
+        << Reason(ReasonKind::SubtitlesNotRead, {QStringLiteral("Invalid data found when processing input")})
+        << "subtitles not read: Invalid data found when processing input"
+        << "Untertitel nicht gelesen: Invalid data found when processing input";
     QTest::newRow("a piece that looks like a placeholder")
+        << Reason(ReasonKind::FolderNotCreated, {QStringLiteral("/out/%2"), QStringLiteral("Permission denied")})
         << "could not create the folder /out/%2: Permission denied"
         << "der Ordner /out/%2 konnte nicht angelegt werden: Permission denied";
-    QTest::newRow("known and unknown") << "disk full; the rest unknown" << "Datenträger voll; the rest unknown";
+    QTest::newRow("known and free text")
+        << Reason::joined({Reason(ReasonKind::DiskFull), Reason::text(QStringLiteral("the rest unknown"))})
+        << "disk full; the rest unknown" << "Datenträger voll; the rest unknown";
     QTest::newRow("ffmpeg's own line")
+        << Reason::text(QStringLiteral("Error while opening encoder for output stream #0:0 - maybe incorrect parameters"))
         << "Error while opening encoder for output stream #0:0 - maybe incorrect parameters"
         << "Error while opening encoder for output stream #0:0 - maybe incorrect parameters";
-    QTest::newRow("unknown with \"; \"") << "Invalid argument; giving up" << "Invalid argument; giving up";
-    QTest::newRow("almost a reason") << "disk full!" << "disk full!";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("free text with \"; \"") << Reason::text(QStringLiteral("Invalid argument; giving up"))
+                                           << "Invalid argument; giving up" << "Invalid argument; giving up";
+    QTest::newRow("a free text that reads like a reason") << Reason::text(QStringLiteral("disk full"))
+                                                          << "disk full" << "disk full";
+    QTest::newRow("empty") << Reason() << "" << "";
 }
 
 void TestTranslations::germanReasons()
 {
+    QFETCH(Reason, reason);
     QFETCH(QString, english);
     QFETCH(QString, german);
-    QCOMPARE(ShownReason::translated(english), english);
+    QCOMPARE(reason.translated(), english);
     LanguageScope scope(QStringLiteral("de"));
     QVERIFY(scope.installed);
-    QCOMPARE(ShownReason::translated(english), german);
+    QCOMPARE(reason.translated(), german);
+    // The records keep the English text whatever the interface's language.
+    QCOMPARE(reason.english(), english);
 }
 
 void TestTranslations::reasonsInTheList()
@@ -407,7 +460,7 @@ void TestTranslations::reasonsInTheList()
     entry.title = QStringLiteral("clip");
     model.appendRows({entry});
     model.setState(0, RowState::Failed);
-    model.setStatusDetail(0, QStringLiteral("no audio track 2"));
+    model.setStatusDetail(0, Reason::numbered(ReasonKind::NoAudioTrackNumbered, 2));
     LanguageScope german(QStringLiteral("de"));
     const QModelIndex status = model.index(0, ConversionListModel::ColProgress);
     QCOMPARE(model.data(status, Qt::ToolTipRole).toString(), QStringLiteral("keine Tonspur 2"));
@@ -416,7 +469,7 @@ void TestTranslations::reasonsInTheList()
                 .toString()
                 .endsWith(QStringLiteral(", keine Tonspur 2")));
     // What is kept (the saved list, the records) stays English.
-    QCOMPARE(model.statusDetail(0), QStringLiteral("no audio track 2"));
+    QCOMPARE(model.statusDetail(0).english(), QStringLiteral("no audio track 2"));
     QCOMPARE(model.data(status, ConversionListModel::StatusDetailRole).toString(), QStringLiteral("no audio track 2"));
 }
 
