@@ -102,20 +102,17 @@ int main(int argc, char *argv[])
         Translations::installChosen(!arguments.contains(QLatin1String("--no-config")));
         if (commandLine.action == CommandLine::Action::ShowHelp)
             commandLine.message = CommandLine::helpText();
-        else if (commandLine.action == CommandLine::Action::UsageError
-                 && !Translations::current().isEmpty() && commandLine.filesFrom != QLatin1String("-"))
+        else if (commandLine.action == CommandLine::Action::UsageError && !Translations::current().isEmpty()
+                 && commandLine.filesFrom != QLatin1String("-"))
             commandLine.message = CommandLine::parse(arguments).message; // standard input is read once
     }
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-    case CommandLine::Action::ShowVersion:
-        std::fputs(commandLine.message.toLocal8Bit().constData(), stdout);
-        return 0;
+    case CommandLine::Action::ShowVersion: std::fputs(commandLine.message.toLocal8Bit().constData(), stdout); return 0;
     case CommandLine::Action::UsageError:
         std::fputs(commandLine.message.toLocal8Bit().constData(), stderr);
         return CommandLine::UsageExitCode;
-    case CommandLine::Action::Run:
-        break;
+    case CommandLine::Action::Run: break;
     }
     if (commandLine.watch)
         return runWatch(argc, argv, commandLine);

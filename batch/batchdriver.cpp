@@ -50,7 +50,11 @@ QString BatchDriver::Summary::interruptedText() const
 }
 
 BatchDriver::BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent)
-    : QObject(parent), m_model(model), m_settings(settings), m_namer(model, settings), m_requests(settings)
+    : QObject(parent)
+    , m_model(model)
+    , m_settings(settings)
+    , m_namer(model, settings)
+    , m_requests(settings)
 {
     connect(&m_scheduler, &JobScheduler::rowProgress, this, &BatchDriver::jobProgress);
     connect(&m_scheduler, &JobScheduler::slotFreed, this, &BatchDriver::fillSlots);
@@ -62,14 +66,10 @@ BatchDriver::~BatchDriver() = default;
 QString BatchDriver::refusalText(StartCheck check)
 {
     switch (check) {
-    case StartCheck::NoOutputFolder:
-        return tr("Output folder does not exists! Please select another folder.");
-    case StartCheck::EmptyList:
-        return tr("Conversion list is empty. Please add files before start conversion.");
-    case StartCheck::AlreadyRunning:
-        return tr("Conversion already started");
-    case StartCheck::Ready:
-        break;
+    case StartCheck::NoOutputFolder: return tr("Output folder does not exists! Please select another folder.");
+    case StartCheck::EmptyList: return tr("Conversion list is empty. Please add files before start conversion.");
+    case StartCheck::AlreadyRunning: return tr("Conversion already started");
+    case StartCheck::Ready: break;
     }
     return {};
 }
@@ -232,8 +232,8 @@ bool BatchDriver::startRow(int row)
         return false;
     m_namer.claim(targets);
     run->requests = m_requests.requestsFor(entry, plan.outputs, run->outputs);
-    run->shareable = !run->several && run->requests.size() == 1
-                     && JobScheduler::mayShare(entry.durationMs, run->requests.front());
+    run->shareable =
+        !run->several && run->requests.size() == 1 && JobScheduler::mayShare(entry.durationMs, run->requests.front());
     if (!run->notes.isEmpty())
         m_model->setStatusDetail(row, run->notes);
     m_model->setState(row, RowState::Processing);
@@ -331,15 +331,12 @@ void BatchDriver::commitOutputs(RowRun &r, const ConversionOutcome &outcome, con
     OutputSet &set = r.outputs;
     const auto claimFor = [this, &r](const OutputSet::Output &out) { return m_namer.claimFor(out, r.row, r.source); };
     switch (set.commitAll(claimFor, &o.reason)) {
-    case OutputClaim::Outcome::Done:
-        break;
+    case OutputClaim::Outcome::Done: break;
     case OutputClaim::Outcome::Skipped:
         o.state = RowState::Skipped;
         o.reason = Reason(ReasonKind::OutputAppeared);
         return;
-    case OutputClaim::Outcome::Failed:
-        kind = FailureKind::Transient;
-        return;
+    case OutputClaim::Outcome::Failed: kind = FailureKind::Transient; return;
     }
     o.state = RowState::Done;
     const QStringList made = set.targets();
@@ -354,7 +351,7 @@ void BatchDriver::commitOutputs(RowRun &r, const ConversionOutcome &outcome, con
         notes << r.notes;
     for (size_t i = 0; i < set.outputs().size(); ++i) {
         const Reason note = LyricsStep::commit(set.outputs()[i].lyricsPart, set.outputs()[i].target,
-                                                each.value(qsizetype(i), outcome).written);
+                                               each.value(qsizetype(i), outcome).written);
         if (!note.isEmpty() && !notes.contains(note))
             notes << note;
     }
@@ -396,8 +393,8 @@ void BatchDriver::failOutputs(RowRun &r, const ConversionOutcome &outcome, RowOu
     OutputSet &set = r.outputs;
     // A clean run that left an output empty, else the request that failed.
     const bool ranClean = outcome.result == ConversionResult::Ok;
-    const size_t failed = ranClean ? set.firstUnwritten()
-                                   : size_t(qBound(0, outcome.request, int(set.outputs().size()) - 1));
+    const size_t failed =
+        ranClean ? set.firstUnwritten() : size_t(qBound(0, outcome.request, int(set.outputs().size()) - 1));
     const OutputSet::Output &bad = set.outputs().at(qMin(failed, set.outputs().size() - 1));
     // Said in terms of the file the user asked for, not the temporary one.
     Reason reason = outcome.reason;
@@ -479,4 +476,3 @@ void BatchDriver::endBatch()
     m_namer.end();
     emit finished(m_summary.interrupted);
 }
-

@@ -44,9 +44,9 @@ public:
         int converted = 0;
         int skipped = 0;
         int failed = 0;
-        int stopped = 0;           // cancelled while converting
-        QStringList notStarted;    // inputs of the rows an interruption never reached
-        int planned = 0; // dry run: rows that would be converted
+        int stopped = 0;        // cancelled while converting
+        QStringList notStarted; // inputs of the rows an interruption never reached
+        int planned = 0;        // dry run: rows that would be converted
         // Of the failed rows, those that may go through when tried again.
         int transient = 0;
         bool interrupted = false;
@@ -77,7 +77,7 @@ public:
         // Every output of a row that writes several (each track to its own
         // file), in track order; `output` is then the first.
         QStringList outputs;
-        bool keptBefore = false;   // Done before this batch and left as it was
+        bool keptBefore = false; // Done before this batch and left as it was
     };
 
     BatchDriver(ConversionListModel *model, Settings &settings, QObject *parent = nullptr);
@@ -144,8 +144,7 @@ signals:
     // "3 of 20 · 41× real time · about 0:25 left", at most four times a second.
     void statusTextChanged(const QString &text);
     // A row has ended: it becomes the list's focused row.
-    void rowFinished(int row, RowState state, const QString &input, const QString &output,
-                     const Reason &reason);
+    void rowFinished(int row, RowState state, const QString &input, const QString &output, const Reason &reason);
     // The same row's end in full, just before rowFinished.
     void rowOutcome(const BatchDriver::RowOutcome &outcome);
     void finished(bool interrupted);

@@ -79,8 +79,9 @@ QString BatchProgress::statusText(qint64 elapsedMs) const
         return text;
     const double speed = done / (double(elapsedMs) / 1000.0);
     const double left = std::max(0.0, m_totalSeconds - done) / speed;
-    text += dot + QCoreApplication::translate("BatchProgress", "%1× real time").arg(speed >= 10 ? QString::number(qRound(speed))
-                                                                        : QString::number(speed, 'f', 1));
+    text += dot
+            + QCoreApplication::translate("BatchProgress", "%1× real time")
+                  .arg(speed >= 10 ? QString::number(qRound(speed)) : QString::number(speed, 'f', 1));
     text += dot + QCoreApplication::translate("BatchProgress", "about %1 left").arg(durationText(left));
     return text;
 }

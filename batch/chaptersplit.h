@@ -16,10 +16,10 @@ namespace ChapterSplit {
 // One output of a split.
 struct Piece
 {
-    int number = 0;    // from 1, counting the pieces kept
+    int number = 0; // from 1, counting the pieces kept
     qint64 startMs = 0;
-    qint64 endMs = 0;  // after startMs
-    QString title;     // the chapter's title, else "Chapter <n>"
+    qint64 endMs = 0; // after startMs
+    QString title;    // the chapter's title, else "Chapter <n>"
     qint64 lengthMs() const { return endMs - startMs; }
 };
 

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-JobScheduler::JobScheduler(QObject *parent) : QObject(parent)
+JobScheduler::JobScheduler(QObject *parent)
+    : QObject(parent)
 {
 }
 

@@ -8,7 +8,9 @@
 
 namespace LyricsStep {
 
-Source::Source(const QString &input, const QString &language) : m_input(input), m_language(language)
+Source::Source(const QString &input, const QString &language)
+    : m_input(input)
+    , m_language(language)
 {
 }
 

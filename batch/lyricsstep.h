@@ -46,8 +46,8 @@ QString lrcPathFor(const QString &audioPath);
 // .lrc's temporary file, left empty when there are none) and into the
 // output's lyrics tag. Its report's note says why there are none; the
 // .lrc is among the files it wrote only when it holds the cues.
-void add(ConversionRequest &request, const std::shared_ptr<Source> &source, const QString &lrcPath,
-         qint64 fromMs = 0, qint64 toMs = -1);
+void add(ConversionRequest &request, const std::shared_ptr<Source> &source, const QString &lrcPath, qint64 fromMs = 0,
+         qint64 toMs = -1);
 
 // Puts the .lrc's temporary file `part` in place beside `audio` when the
 // request's prepare wrote it in full (it is among `written`), else drops

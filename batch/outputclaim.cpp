@@ -23,10 +23,8 @@ Outcome commit(PartFile &part, QString &target, IfTaken ifTaken, const std::func
             if (error)
                 *error = Reason(); // what an earlier name said no longer holds
             return Outcome::Done;
-        case PartFile::Commit::Failed:
-            return Outcome::Failed;
-        case PartFile::Commit::NameTaken:
-            break;
+        case PartFile::Commit::Failed: return Outcome::Failed;
+        case PartFile::Commit::NameTaken: break;
         }
         if (ifTaken == IfTaken::Skip) {
             part.discard();
@@ -71,7 +69,7 @@ bool makeFolders(const QString &root, const QString &folder, QStringList *create
         // Each level is checked before anything goes below it: a link to
         // elsewhere is never followed.
         const QString resolved = LocalPath::canonical(current);
-        struct stat st {};
+        struct stat st = {};
         if (resolved.isEmpty() || !resolved.startsWith(top.endsWith(QLatin1Char('/')) ? top : top + QLatin1Char('/')))
             return fail(outside(current));
         if (::stat(bytes.constData(), &st) != 0 || !S_ISDIR(st.st_mode))

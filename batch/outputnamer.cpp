@@ -35,7 +35,9 @@ QString absolutePath(const QString &path)
 
 } // namespace
 
-OutputNamer::OutputNamer(ConversionListModel *model, const Settings &settings) : m_model(model), m_settings(settings)
+OutputNamer::OutputNamer(ConversionListModel *model, const Settings &settings)
+    : m_model(model)
+    , m_settings(settings)
 {
 }
 
@@ -82,9 +84,9 @@ QString OutputNamer::wantedTarget(int row, Reason *problem) const
         const QString classic = OutputPaths::pathFor(entry.fileName, folder, false, extension);
         return absolutePath(classic);
     }
-    const QString name = NamePattern::safeFileName(
-        NamePattern::expand(pattern, OutputTags::fieldsOf(entry, audioIndex)), extension,
-        NamePattern::MaxNameBytes - NameRoom);
+    const QString name =
+        NamePattern::safeFileName(NamePattern::expand(pattern, OutputTags::fieldsOf(entry, audioIndex)), extension,
+                                  NamePattern::MaxNameBytes - NameRoom);
     if (name.isEmpty())
         return refuse(Reason(ReasonKind::EmptyName));
     return absolutePath(OutputPaths::below(folder, name));
@@ -301,7 +303,8 @@ bool OutputNamer::setPasses(int row, const RowPlan &plan, const OutputSet &set) 
         if (item.piece) {
             const LocalPath::ReadableName made(o.target);
             if (!checkOutput(made.path(), expectedOutputCodec(m_settings.preset, codec),
-                             double(item.piece->lengthMs()) / 1000.0).ok)
+                             double(item.piece->lengthMs()) / 1000.0)
+                     .ok)
                 return false;
         } else if (!outputPasses(row, o.target, item.audioIndex, codec)) {
             return false;
@@ -333,15 +336,10 @@ Overwrite::Step OutputNamer::existingStep(bool targetExists, const QString &targ
         step = Overwrite::stepBefore(targetExists, ask, m_prompt && m_prompt->applyToAll(), m_overwriteChoice);
         break;
     }
-    case Existing::Skip:
-        step = targetExists ? Step::Skip : Step::Proceed;
-        break;
+    case Existing::Skip: step = targetExists ? Step::Skip : Step::Proceed; break;
     case Existing::Overwrite:
-    case Existing::Rename:
-        break;
-    case Existing::Verify:
-        step = targetExists && existingPass && existingPass() ? Step::Skip : Step::Proceed;
-        break;
+    case Existing::Rename: break;
+    case Existing::Verify: step = targetExists && existingPass && existingPass() ? Step::Skip : Step::Proceed; break;
     }
     if (step == Step::AskQuestion) {
         const Overwrite::Answer answer = m_prompt ? m_prompt->ask(target) : Overwrite::Answer::No;
@@ -364,8 +362,7 @@ void OutputNamer::recordMade(const QString &made, const QString &source)
         qCWarning(lcBatch) << "could not record the source of" << made;
 }
 
-QString OutputNamer::nameBesideOther(const QString &taken, const QString &wanted, const QString &source,
-                                     int row) const
+QString OutputNamer::nameBesideOther(const QString &taken, const QString &wanted, const QString &source, int row) const
 {
     const QString recorded = OutputPlan::recordedSource(taken);
     if (recorded.isEmpty() || recorded == source)
@@ -427,19 +424,15 @@ OutputClaim::IfTaken OutputNamer::ifTaken(bool targetExisted) const
     // nobody is asked after the fact, so only a remembered "overwrite all"
     // replaces it.
     switch (m_existing) {
-    case Existing::Overwrite:
-        return IfTaken::Replace;
+    case Existing::Overwrite: return IfTaken::Replace;
     case Existing::Skip:
-    case Existing::Verify:
-        return IfTaken::Skip;
-    case Existing::Rename:
-        return IfTaken::Rename;
+    case Existing::Verify: return IfTaken::Skip;
+    case Existing::Rename: return IfTaken::Rename;
     case Existing::FromSettings:
         if (!m_settings.askOverwrite)
             return IfTaken::Replace;
         break;
-    case Existing::Ask:
-        break;
+    case Existing::Ask: break;
     }
     const bool overwriteAll = m_prompt && m_prompt->applyToAll() && m_overwriteChoice == Overwrite::Choice::Overwrite;
     return overwriteAll ? IfTaken::Replace : IfTaken::Skip;

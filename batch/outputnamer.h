@@ -43,7 +43,7 @@ public:
         int audioIndex = 0;
         std::optional<ChapterSplit::Piece> piece; // the chapter it holds; none: the whole track
         int pieces = 0;                           // chapters in the set
-        Reason label;   // how a set's messages name it: "track 2", "chapter 3"
+        Reason label;                             // how a set's messages name it: "track 2", "chapter 3"
     };
     // Every output of one row.
     struct RowPlan
@@ -55,7 +55,7 @@ public:
         bool several = false;
         // Folders are made as needed below this one (none when empty).
         QString folderRoot;
-        Reason notes;  // for the row's details
+        Reason notes; // for the row's details
     };
 
     OutputNamer(ConversionListModel *model, const Settings &settings);
@@ -110,8 +110,7 @@ private:
     void cleanFolderOnce(const QString &folder);
     // What to do about existing outputs; `existingPass` tells, for
     // Existing::Verify, whether what is there is whole.
-    Overwrite::Step existingStep(bool targetExists, const QString &target,
-                                 const std::function<bool()> &existingPass);
+    Overwrite::Step existingStep(bool targetExists, const QString &target, const std::function<bool()> &existingPass);
     // Whether every output of `set` exists and holds the whole of its track
     // or chapter.
     bool setPasses(int row, const RowPlan &plan, const OutputSet &set) const;

@@ -60,8 +60,7 @@ QString folderFor(const QString &input, const QString &outputFolder, bool sameFo
     return sameFolder ? folderOf(input) : withoutTrailingSlash(outputFolder);
 }
 
-QString pathFor(const QString &input, const QString &outputFolder, bool sameFolder,
-                const QString &extension)
+QString pathFor(const QString &input, const QString &outputFolder, bool sameFolder, const QString &extension)
 {
     const QString folder = folderFor(input, outputFolder, sameFolder);
     return join(folder, replaceExtension(fileNameOf(input), extension));

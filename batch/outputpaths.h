@@ -17,8 +17,7 @@ QString folderFor(const QString &input, const QString &outputFolder, bool sameFo
 // Output file for one input: the input's name with `extension` (".mp3") in
 // folderFor(). Only the last extension of the file name is replaced
 // ("a.part1.avi" keeps "a.part1"); folder names are never cut.
-QString pathFor(const QString &input, const QString &outputFolder, bool sameFolder,
-                const QString &extension);
+QString pathFor(const QString &input, const QString &outputFolder, bool sameFolder, const QString &extension);
 
 // Where the folder structure is kept: the folder of `input` below `root`
 // (the folder it was found in), "" when it lies in `root` itself, "a/b"

@@ -128,12 +128,9 @@ QString OutputPlan::sourceOf(const QString &input)
 OutputPlan::Tag OutputPlan::sourceTag(const QString &output, const QString &source)
 {
     switch (keepsOf(output)) {
-    case Keeps::AnyKey:
-        return {QString::fromLatin1(SourceKey), source};
-    case Keeps::WavInfo:
-        return {QString::fromLatin1(WavKey), WavPrefix + source};
-    case Keeps::Nothing:
-        break;
+    case Keeps::AnyKey: return {QString::fromLatin1(SourceKey), source};
+    case Keeps::WavInfo: return {QString::fromLatin1(WavKey), WavPrefix + source};
+    case Keeps::Nothing: break;
     }
     return {};
 }
@@ -149,8 +146,8 @@ bool OutputPlan::recordSource(const QString &output, const QString &source)
     if (keepsOf(output) != Keeps::Nothing)
         return true;
     // Through the bytes of the name: Qt's own file classes would change it.
-    const int fd = ::open(LocalPath::encode(sidecarPath(output)).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(LocalPath::encode(sidecarPath(output)).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     const QByteArray text = source.toUtf8() + '\n';
@@ -161,14 +158,12 @@ bool OutputPlan::recordSource(const QString &output, const QString &source)
 QString OutputPlan::recordedSource(const QString &output)
 {
     switch (keepsOf(output)) {
-    case Keeps::AnyKey:
-        return MediaProbe::readTag(output, SourceKey);
+    case Keeps::AnyKey: return MediaProbe::readTag(output, SourceKey);
     case Keeps::WavInfo: {
         const QString value = MediaProbe::readTag(output, WavKey);
         return value.startsWith(WavPrefix) ? value.mid(WavPrefix.size()) : QString();
     }
-    case Keeps::Nothing:
-        break;
+    case Keeps::Nothing: break;
     }
     const int fd = ::open(LocalPath::encode(sidecarPath(output)).constData(), O_RDONLY | O_CLOEXEC);
     QFile file;

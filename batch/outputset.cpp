@@ -54,8 +54,8 @@ OutputClaim::Outcome OutputSet::commitAll(const ClaimFor &claimFor, Reason *erro
         Reason reason;
         const Claim claim = claimFor(o);
         const OutputClaim::Outcome outcome =
-            o.part ? OutputClaim::commit(*o.part, o.target, claim.ifTaken,
-                                         [&claim, &o] { return claim.nextName(o.target); }, &reason)
+            o.part ? OutputClaim::commit(
+                *o.part, o.target, claim.ifTaken, [&claim, &o] { return claim.nextName(o.target); }, &reason)
                    : OutputClaim::Outcome::Failed;
         if (outcome == OutputClaim::Outcome::Done) {
             placed << o.target;
@@ -67,7 +67,7 @@ OutputClaim::Outcome OutputSet::commitAll(const ClaimFor &claimFor, Reason *erro
         discardAll();
         if (error)
             *error = reason.isEmpty() && outcome == OutputClaim::Outcome::Skipped ? Reason(ReasonKind::OutputAppeared)
-                                                                                   : reason;
+                                                                                  : reason;
         return outcome;
     }
     return OutputClaim::Outcome::Done;

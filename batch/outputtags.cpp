@@ -78,8 +78,8 @@ TagList tagsFor(const MediaEntry &entry, int audioIndex, const QString &extensio
     return tags;
 }
 
-TagList chapterTags(const MediaEntry &entry, int audioIndex, const QString &extension, const QString &album,
-                    int number, int count)
+TagList chapterTags(const MediaEntry &entry, int audioIndex, const QString &extension, const QString &album, int number,
+                    int count)
 {
     MediaEntry bare = entry;
     bare.chapters.clear();

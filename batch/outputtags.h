@@ -28,8 +28,8 @@ TagList tagsFor(const MediaEntry &entry, int audioIndex, const QString &extensio
 // The tags of chapter `number` of `count` made a file of its own: those of
 // tagsFor() without the video's chapters, album and track, then the video's
 // title (`album`) as album and "number/count" as track.
-TagList chapterTags(const MediaEntry &entry, int audioIndex, const QString &extension, const QString &album,
-                    int number, int count);
+TagList chapterTags(const MediaEntry &entry, int audioIndex, const QString &extension, const QString &album, int number,
+                    int count);
 
 // "HH:MM:SS.mmm", as chapter comments give a chapter's start.
 QString chapterTime(qint64 ms);

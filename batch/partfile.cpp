@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int NameMax = NAME_MAX; // bytes in one path component
+constexpr int NameMax = NAME_MAX;     // bytes in one path component
 constexpr int PathMax = PATH_MAX - 1; // bytes in a whole path, without the terminator
 
 QString errnoText(int err)
@@ -64,7 +64,7 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to)
         return linkErr;
     // Without hard links either (some SMB shares), looking first is the best
     // left: only a name taken in the very same instant gets replaced.
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(to.constData(), &st) == 0)
         return EEXIST;
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
@@ -130,10 +130,10 @@ std::unique_ptr<PartFile> PartFile::create(const QString &target, Reason *error)
             // also when this program is killed. Another run cleaning up stale
             // files may have taken the name between open and lock: then the
             // name no longer leads to this file, so try another.
-            struct stat mine {}, named {};
+            struct stat mine = {}, named = {};
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &mine) == 0
-                && ::stat(LocalPath::encode(part).constData(), &named) == 0
-                && mine.st_ino == named.st_ino && mine.st_dev == named.st_dev)
+                && ::stat(LocalPath::encode(part).constData(), &named) == 0 && mine.st_ino == named.st_ino
+                && mine.st_dev == named.st_dev)
                 return std::unique_ptr<PartFile>(new PartFile(part, fd));
             ::close(fd);
             continue;
@@ -144,7 +144,7 @@ std::unique_ptr<PartFile> PartFile::create(const QString &target, Reason *error)
     }
     if (error)
         *error = lastErr == ENAMETOOLONG ? pathTooLong()
-                                          : Reason::text(QStringLiteral("%1: %2").arg(folder, errnoText(lastErr)));
+                                         : Reason::text(QStringLiteral("%1: %2").arg(folder, errnoText(lastErr)));
     return nullptr;
 }
 
@@ -155,7 +155,7 @@ PartFile::~PartFile()
 
 qint64 PartFile::size() const
 {
-    struct stat st {};
+    struct stat st = {};
     if (m_path.isEmpty() || ::stat(LocalPath::encode(m_path).constData(), &st) != 0)
         return -1;
     return qint64(st.st_size);
@@ -236,8 +236,8 @@ bool PartFile::isPartFileName(const QString &fileName)
 
 int PartFile::removeStale(const QString &folder)
 {
-    const QStringList names = QDir(folder).entryList(QStringList{QStringLiteral(".*.part-*")},
-                                                     QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        QDir(folder).entryList(QStringList{QStringLiteral(".*.part-*")}, QDir::Files | QDir::Hidden | QDir::System);
     int removed = 0;
     for (const QString &name : names) {
         if (!isPartFileName(name))
@@ -249,7 +249,7 @@ int PartFile::removeStale(const QString &folder)
         // Nobody holds it: its writer is gone. Unlinking under our own lock
         // keeps a writer that starts this moment from losing its file.
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            struct stat st {};
+            struct stat st = {};
             if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) == 0)
                 ++removed;
         }

@@ -56,7 +56,11 @@ public:
     static int removeStale(const QString &folder);
 
 private:
-    PartFile(const QString &path, int fd) : m_path(path), m_fd(fd) {}
+    PartFile(const QString &path, int fd)
+        : m_path(path)
+        , m_fd(fd)
+    {
+    }
     void release();
 
     QString m_path;

@@ -49,7 +49,8 @@ std::function<OutputVerdict(const QString &)> verifier(const QString &input, int
 
 } // namespace
 
-RequestBuilder::RequestBuilder(const Settings &settings) : m_settings(settings)
+RequestBuilder::RequestBuilder(const Settings &settings)
+    : m_settings(settings)
 {
 }
 
@@ -75,9 +76,8 @@ QList<ConversionRequest> RequestBuilder::requestsFor(const MediaEntry &entry,
     return requests;
 }
 
-std::unique_ptr<PartFile> RequestBuilder::addLyrics(const MediaEntry &entry, int audioIndex,
-                                                    ConversionRequest &request, const QString &target,
-                                                    const ChapterSplit::Piece *piece,
+std::unique_ptr<PartFile> RequestBuilder::addLyrics(const MediaEntry &entry, int audioIndex, ConversionRequest &request,
+                                                    const QString &target, const ChapterSplit::Piece *piece,
                                                     std::shared_ptr<LyricsStep::Source> &source) const
 {
     if (!m_settings.lyrics || entry.subtitles.isEmpty())
@@ -125,7 +125,7 @@ ConversionRequest RequestBuilder::requestFor(const MediaEntry &entry, int audioI
     const CoverKind cover = coverKindForExtension(outputExtension(preset, source));
     if (m_settings.outputOptions.coverArt && entry.hasVideo && cover != CoverKind::None) {
         request.cover = cover == CoverKind::AttachedPicture ? ConversionRequest::Cover::AttachedPicture
-                                                             : ConversionRequest::Cover::VorbisComment;
+                                                            : ConversionRequest::Cover::VorbisComment;
         // Where the thumbnail comes from: a tenth of the way in.
         request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
         if (m_inProcess && FilterLibrary::get().loaded)
@@ -137,8 +137,7 @@ ConversionRequest RequestBuilder::requestFor(const MediaEntry &entry, int audioI
         request.audioTrack = audioIndex;
         if (m_inProcess && FilterLibrary::get().loaded)
             request.measureLoudness = [](const ConversionRequest &r, const std::function<bool(double)> &progress) {
-                return measureTrackLoudness(r.input, r.audioTrack, r.startMs, r.spanMs, r.loudnessPrefilter,
-                                            progress);
+                return measureTrackLoudness(r.input, r.audioTrack, r.startMs, r.spanMs, r.loudnessPrefilter, progress);
             };
     }
     // A chapter's file is checked against the chapter's length; its samples

@@ -3,7 +3,8 @@
 #include "engine/localpath.h"
 #include "media/outputcheck.h"
 
-RestoredOutputsCheck::RestoredOutputsCheck(QObject *parent) : QObject(parent)
+RestoredOutputsCheck::RestoredOutputsCheck(QObject *parent)
+    : QObject(parent)
 {
 }
 
@@ -43,9 +44,11 @@ void RestoredOutputsCheck::start(const MediaEntryList &rows)
                 return;
             const Reason reason = problemWith(item.input, item.audioIndex, item.output);
             if (!reason.isEmpty())
-                QMetaObject::invokeMethod(this, [this, input = item.input, reason] { emit outputFailed(input, reason); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, input = item.input, reason] { emit outputFailed(input, reason); },
+                    Qt::QueuedConnection);
         }
-        QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit finished(); }, Qt::QueuedConnection);
     });
 }

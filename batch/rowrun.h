@@ -22,7 +22,7 @@ struct RowRun
 {
     int row = -1;
     QString input;
-    QString source;             // what its outputs record of the input (OutputPlan::sourceOf)
+    QString source; // what its outputs record of the input (OutputPlan::sourceOf)
     // Several outputs named after the row's own: listed in its record, and
     // each named in its messages.
     bool several = false;
@@ -34,7 +34,7 @@ struct RowRun
     // share an encoder run with the ready rows next to it.
     QList<ConversionRequest> requests;
     bool shareable = false;
-    bool encoding = true;       // false once only the output checks are left
+    bool encoding = true; // false once only the output checks are left
     // Declared last so that it goes first: the encoder stops before the
     // temporary files are removed. Null for the rows of a shared run other
     // than its first, and until the row starts.

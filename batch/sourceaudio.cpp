@@ -18,8 +18,8 @@ SourceAudio sourceAudioFrom(const QString &codec, const QString &container, int 
     source.channels = channels;
     source.sampleRate = sampleRate;
     const auto format = AVSampleFormat(sampleFormat);
-    source.floatingPoint = av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_FLT
-                           || av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_DBL;
+    source.floatingPoint =
+        av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_FLT || av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_DBL;
     const int width = 8 * av_get_bytes_per_sample(format);
     source.bits = bitsPerSample > 0 && bitsPerSample <= width ? bitsPerSample : width;
     return source;

@@ -19,7 +19,7 @@
 
 static double cpuSeconds(int who)
 {
-    rusage u {};
+    rusage u{};
     getrusage(who, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }

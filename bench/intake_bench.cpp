@@ -88,8 +88,8 @@ static int runPaint(int rows, int width, int height, const QString &saveAs)
     }
     std::sort(ms.begin(), ms.end());
     const int visible = height / list.nodeHeight() + 1;
-    std::printf("paint: %.2f ms per full screen (%d rows visible, %dx%d, %d rows listed)\n",
-                ms[ms.size() / 2], visible, width, height, rows);
+    std::printf("paint: %.2f ms per full screen (%d rows visible, %dx%d, %d rows listed)\n", ms[ms.size() / 2], visible,
+                width, height, rows);
     return 0;
 }
 

@@ -141,14 +141,13 @@ int main(int argc, char *argv[])
     std::printf("rows %d taken in (%.1f s); thumbnails %.2f KB on average\n", rows, intakeSeconds,
                 double(thumbBytes) / rows / 1024.0);
     std::printf("heap: %.2f KB per row; record %zu bytes; %d pictures decoded, %d kept\n",
-                double(heap1 - heap0) / rows / 1024.0, sizeof(MediaEntry),
-                int(list.thumbnailCache()->decodeCount()), list.thumbnailCache()->count());
-    std::printf("resident: %.1f MB before, %.1f MB with the rows\n", rss0 / 1048576.0,
-                rss1 / 1048576.0);
+                double(heap1 - heap0) / rows / 1024.0, sizeof(MediaEntry), int(list.thumbnailCache()->decodeCount()),
+                list.thumbnailCache()->count());
+    std::printf("resident: %.1f MB before, %.1f MB with the rows\n", rss0 / 1048576.0, rss1 / 1048576.0);
     std::printf("paint: %.2f ms per full screen of new rows (max %.2f), %.2f ms repainted "
                 "(%dx%d, %d rows visible)\n",
-                median(cold), *std::max_element(cold.begin(), cold.end()), median(warm), width,
-                height, height / list.nodeHeight() + 1);
+                median(cold), *std::max_element(cold.begin(), cold.end()), median(warm), width, height,
+                height / list.nodeHeight() + 1);
     std::printf("memory: %.2f KB per row (goal <= 15)\n", perRow);
     return 0;
 }

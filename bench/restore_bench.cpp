@@ -44,7 +44,8 @@ int main(int argc, char *argv[])
         e.container = QStringLiteral("Matroska / WebM");
         e.duration = QStringLiteral("00:03:20");
         e.resolution = QStringLiteral("1920x1080");
-        e.audioTracks = {QStringLiteral("English: aac, 48000 Hz, stereo"), QStringLiteral("German: ac3, 48000 Hz, 5.1")};
+        e.audioTracks = {QStringLiteral("English: aac, 48000 Hz, stereo"),
+                         QStringLiteral("German: ac3, 48000 Hz, 5.1")};
         e.audioCodecs = {QStringLiteral("aac"), QStringLiteral("ac3")};
         e.audioFacts = {AudioTrackFacts{48000, 2, 8, 0}, AudioTrackFacts{48000, 6, 8, 0}};
         e.subtitles = {QStringLiteral("English: subrip")};

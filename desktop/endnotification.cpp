@@ -20,7 +20,10 @@ const char *const kDefault = "default";
 
 } // namespace
 
-EndNotification::EndNotification(QObject *parent) : QObject(parent) {}
+EndNotification::EndNotification(QObject *parent)
+    : QObject(parent)
+{
+}
 
 void EndNotification::show(const QString &summary, const QString &body, const QString &folder)
 {
@@ -32,10 +35,9 @@ void EndNotification::show(const QString &summary, const QString &body, const QS
                                   QStringLiteral("ActionInvoked"), this, SLOT(actionInvoked(uint, QString)));
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
                                                        QLatin1String(kInterface), QStringLiteral("Notify"));
-    const QStringList actions =
-        folder.isEmpty() ? QStringList()
-                         : QStringList{QLatin1String(kDefault), tr("Open folder"), QLatin1String(kOpenFolder),
-                                       tr("Open folder")};
+    const QStringList actions = folder.isEmpty() ? QStringList()
+                                                 : QStringList{QLatin1String(kDefault), tr("Open folder"),
+                                                               QLatin1String(kOpenFolder), tr("Open folder")};
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("example.velmora.FreeQuillstone")}};
     call << QGuiApplication::applicationDisplayName() << uint(m_id) << QStringLiteral("example.velmora.FreeQuillstone")
          << summary << body << actions << hints << qint32(-1);

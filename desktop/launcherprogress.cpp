@@ -14,7 +14,10 @@ QString LauncherProgress::objectPath()
     return QStringLiteral("/com/canonical/unity/launcherentry/free_quillstone");
 }
 
-LauncherProgress::LauncherProgress(QObject *parent) : QObject(parent) {}
+LauncherProgress::LauncherProgress(QObject *parent)
+    : QObject(parent)
+{
+}
 
 void LauncherProgress::show(int percent, int remaining)
 {

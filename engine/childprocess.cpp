@@ -58,7 +58,7 @@ bool makePipe(Fd &readEnd, Fd &writeEnd)
 
 bool isExecutableFile(const std::string &path)
 {
-    struct stat st {};
+    struct stat st = {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
@@ -136,12 +136,11 @@ struct ChildSetup
     // Handlers of the parent must never run here (on shared memory they
     // would act on the parent's state); exec resets them anyway. The usual
     // termination signals start at their defaults, also when ignored.
-    struct sigaction dfl {};
+    struct sigaction dfl = {};
     dfl.sa_handler = SIG_DFL;
     for (int sig = 1; sig < NSIG; ++sig) {
-        struct sigaction current {};
-        if (::sigaction(sig, nullptr, &current) == 0 && current.sa_handler != SIG_DFL
-            && current.sa_handler != SIG_IGN)
+        struct sigaction current = {};
+        if (::sigaction(sig, nullptr, &current) == 0 && current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN)
             ::sigaction(sig, &dfl, nullptr);
     }
     for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGCHLD})
@@ -194,8 +193,7 @@ pid_t spawnChild(const ChildSetup &setup)
     }
 
     constexpr size_t StackSize = 256 * 1024;
-    void *stack = ::mmap(nullptr, StackSize, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    void *stack = ::mmap(nullptr, StackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (stack == MAP_FAILED) {
         const pid_t pid = ::fork();
         if (pid == 0)
@@ -206,8 +204,8 @@ pid_t spawnChild(const ChildSetup &setup)
     sigset_t all, previous;
     sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-    const pid_t pid = ::clone(childEntry, static_cast<char *>(stack) + StackSize,
-                              CLONE_VM | CLONE_VFORK | SIGCHLD, const_cast<ChildSetup *>(&setup));
+    const pid_t pid = ::clone(childEntry, static_cast<char *>(stack) + StackSize, CLONE_VM | CLONE_VFORK | SIGCHLD,
+                              const_cast<ChildSetup *>(&setup));
     const int cloneError = errno;
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     ::munmap(stack, StackSize);

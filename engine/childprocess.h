@@ -33,7 +33,8 @@ class ProcessError : public std::runtime_error
 {
 public:
     explicit ProcessError(const Reason &reason)
-        : std::runtime_error(reason.english().toLocal8Bit().toStdString()), m_reason(reason)
+        : std::runtime_error(reason.english().toLocal8Bit().toStdString())
+        , m_reason(reason)
     {
     }
     const Reason &reason() const { return m_reason; }

@@ -67,43 +67,54 @@ void ConversionJob::startWorker(ConversionWorker *worker)
     // The worker reports from its own thread: queued, in the order sent, and
     // dropped with this object. Every report of a worker comes before its
     // jobFinished, so none of them can be taken for the next job's.
-    connect(worker, &ConversionWorker::progressChanged, this, [this](int minimum, int maximum, int current) {
-        // Several requests share the bar, each its own slice: as long as
-        // its span when every request has one, else equal slices.
-        const int count = int(m_requests.size());
-        if (count > 1 && !m_shared && maximum > minimum) {
-            qint64 before = 0, total = 0;
-            bool spans = true;
-            for (int i = 0; i < count; ++i) {
-                const qint64 span = m_requests.at(i).spanMs;
-                spans = spans && span > 0;
-                total += span;
-                if (i < m_current)
-                    before += span;
+    connect(
+        worker, &ConversionWorker::progressChanged, this,
+        [this](int minimum, int maximum, int current) {
+            // Several requests share the bar, each its own slice: as long as
+            // its span when every request has one, else equal slices.
+            const int count = int(m_requests.size());
+            if (count > 1 && !m_shared && maximum > minimum) {
+                qint64 before = 0, total = 0;
+                bool spans = true;
+                for (int i = 0; i < count; ++i) {
+                    const qint64 span = m_requests.at(i).spanMs;
+                    spans = spans && span > 0;
+                    total += span;
+                    if (i < m_current)
+                        before += span;
+                }
+                if (!spans) {
+                    before = m_current;
+                    total = count;
+                }
+                const qint64 own = spans ? m_requests.at(m_current).spanMs : 1;
+                const double done =
+                    double(before) + double(own) * double(current - minimum) / double(maximum - minimum);
+                current = minimum + int(done * double(maximum - minimum) / double(total));
             }
-            if (!spans) {
-                before = m_current;
-                total = count;
-            }
-            const qint64 own = spans ? m_requests.at(m_current).spanMs : 1;
-            const double done = double(before) + double(own) * double(current - minimum) / double(maximum - minimum);
-            current = minimum + int(done * double(maximum - minimum) / double(total));
-        }
-        emit progressChanged(current);
-    }, Qt::QueuedConnection);
-    connect(worker, &ConversionWorker::startFailed, this,
-            [this](const Reason &reason) { m_errorMessage = reason; }, Qt::QueuedConnection);
-    connect(worker, &ConversionWorker::encoderDone, this, [this, worker] {
-        if (worker == m_worker && (m_shared || m_current == m_requests.size() - 1))
-            emit encoderDone();
-    }, Qt::QueuedConnection);
-    connect(worker, &ConversionWorker::sharedRunFinished, this, [this, worker](const QList<ConversionOutcome> &outcomes) {
-        if (worker == m_worker)
-            m_outcomes = outcomes;
-    }, Qt::QueuedConnection);
-    connect(worker, &ConversionWorker::jobFinished, this,
-            [this, worker](const ConversionOutcome &outcome) { workerFinished(worker, outcome); },
-            Qt::QueuedConnection);
+            emit progressChanged(current);
+        },
+        Qt::QueuedConnection);
+    connect(
+        worker, &ConversionWorker::startFailed, this, [this](const Reason &reason) { m_errorMessage = reason; },
+        Qt::QueuedConnection);
+    connect(
+        worker, &ConversionWorker::encoderDone, this,
+        [this, worker] {
+            if (worker == m_worker && (m_shared || m_current == m_requests.size() - 1))
+                emit encoderDone();
+        },
+        Qt::QueuedConnection);
+    connect(
+        worker, &ConversionWorker::sharedRunFinished, this,
+        [this, worker](const QList<ConversionOutcome> &outcomes) {
+            if (worker == m_worker)
+                m_outcomes = outcomes;
+        },
+        Qt::QueuedConnection);
+    connect(
+        worker, &ConversionWorker::jobFinished, this,
+        [this, worker](const ConversionOutcome &outcome) { workerFinished(worker, outcome); }, Qt::QueuedConnection);
 
     m_workers.removeIf([](const QPointer<ConversionWorker> &w) { return w.isNull(); });
     m_workers.append(worker);

@@ -66,8 +66,7 @@ public:
     // to the encoder as the last argument; `profile` holds the options between
     // the input and the output (see convertProfile). An empty or missing
     // `ffmpegPath` ends the job with ConversionResult::Error.
-    void start(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
-               const QStringList &profile);
+    void start(const QString &inFile, const QString &outFile, const QString &ffmpegPath, const QStringList &profile);
     // Starts the steps of `request` (see ConversionWorker) and returns at once.
     void start(const ConversionRequest &request);
     // Runs `requests` one after another as one job (several outputs of one

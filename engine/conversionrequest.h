@@ -28,7 +28,10 @@ struct OutputVerdict
     OutputVerdict() = default;
     // Not explicit: a check that only tells what is wrong, if anything,
     // returns that reason (empty: nothing).
-    OutputVerdict(const Reason &problem) : problem(problem) {}
+    OutputVerdict(const Reason &problem)
+        : problem(problem)
+    {
+    }
     Reason problem;        // empty when the output is fine
     bool cutShort = false; // shorter than it should be: maybe all a damaged input holds
     double seconds = -1;   // the measured length of the output's sound, -1 unknown
@@ -72,8 +75,8 @@ struct ConversionRequest
 
     enum class Cover {
         None,
-        AttachedPicture,    // MP3, M4A, FLAC: an attached picture, taken in the encode's run
-        VorbisComment,      // Opus, Ogg Vorbis: a METADATA_BLOCK_PICTURE comment, taken before
+        AttachedPicture, // MP3, M4A, FLAC: an attached picture, taken in the encode's run
+        VorbisComment,   // Opus, Ogg Vorbis: a METADATA_BLOCK_PICTURE comment, taken before
     };
     Cover cover = Cover::None;
     // Makes the cover JPEG without an encoder run of its own or a second
@@ -118,8 +121,8 @@ struct ConversionRequest
     std::function<OutputVerdict(const QString &output)> verify;
 
     // A plain encode: no title, cover, loudness or check.
-    static ConversionRequest encodeOnly(const QString &input, const QString &output,
-                                        const QString &encoder, const QStringList &options)
+    static ConversionRequest encodeOnly(const QString &input, const QString &output, const QString &encoder,
+                                        const QStringList &options)
     {
         ConversionRequest request;
         request.input = input;

@@ -109,8 +109,11 @@ struct ExitDescriptor
 bool coverRejected(const EncoderLog &log)
 {
     static const char *const markers[] = {
-        "Could not write header", "Error initializing output stream", "Unsupported codec",
-        "not currently supported in container", "Could not find tag for codec",
+        "Could not write header",
+        "Error initializing output stream",
+        "Unsupported codec",
+        "not currently supported in container",
+        "Could not find tag for codec",
     };
     const QStringList lines = log.lines();
     for (const QString &line : lines) {
@@ -132,9 +135,8 @@ QString writeCoverMetadata(const QByteArray &jpeg, const ScratchFolder &scratch)
 
 } // namespace
 
-ConversionWorker::ConversionWorker(const QString &inFile, const QString &outFile,
-                                   const QString &ffmpegPath, const QStringList &profile,
-                                   QObject *parent)
+ConversionWorker::ConversionWorker(const QString &inFile, const QString &outFile, const QString &ffmpegPath,
+                                   const QStringList &profile, QObject *parent)
     : ConversionWorker(ConversionRequest::encodeOnly(inFile, outFile, ffmpegPath, profile), parent)
 {
 }
@@ -158,9 +160,8 @@ ConversionWorker::~ConversionWorker()
 QString ConversionWorker::commandLineText() const
 {
     const bool coverFrame = m_request.cover == ConversionRequest::Cover::AttachedPicture;
-    return ChildProcess::quoteArguments(QStringList{m_request.encoder}
-                                        << encodeArguments(m_request, QString(), QString(), std::nullopt, QString(),
-                                                           coverFrame));
+    return ChildProcess::quoteArguments(QStringList{m_request.encoder} << encodeArguments(
+                                            m_request, QString(), QString(), std::nullopt, QString(), coverFrame));
 }
 
 bool ConversionWorker::cancelRequested() const
@@ -274,8 +275,7 @@ void ConversionWorker::handleChunk(QByteArrayView piece)
     emit progressChanged(m_min, m_max, m_cur);
 }
 
-ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments, int progressFrom,
-                                                   int progressSpan)
+ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments, int progressFrom, int progressSpan)
 {
     StepRun step;
     m_log.clear();
@@ -292,7 +292,8 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     process.setProgram(m_request.encoder);
     process.setArguments(arguments);
     process.setOptions(ProcessOption::Pipes | ProcessOption::MergeStderr | ProcessOption::NewSession);
-    qCDebug(lcEngine).noquote() << "starting" << ChildProcess::quoteArguments(QStringList{m_request.encoder} << arguments);
+    qCDebug(lcEngine).noquote() << "starting"
+                                << ChildProcess::quoteArguments(QStringList{m_request.encoder} << arguments);
     try {
         process.start();
     } catch (const ProcessError &e) {
@@ -502,8 +503,8 @@ ConversionOutcome ConversionWorker::runSteps()
                 return cancelled;
             if (!coverJpeg.isEmpty()) {
                 QFile jpeg(coverJpeg);
-                coverMetadata = writeCoverMetadata(jpeg.open(QIODevice::ReadOnly) ? jpeg.readAll() : QByteArray(),
-                                                   *scratch);
+                coverMetadata =
+                    writeCoverMetadata(jpeg.open(QIODevice::ReadOnly) ? jpeg.readAll() : QByteArray(), *scratch);
                 coverJpeg.clear();
             }
         }
@@ -531,8 +532,8 @@ ConversionOutcome ConversionWorker::runSteps()
 
     const int from = !measure ? 0 : m_request.measureLoudness ? OwnMeasureSharePercent : MeasureSharePercent;
     m_announceEnd = true;
-    StepRun step = runStep(encodeArguments(m_request, coverJpeg, coverMetadata, gain, tagsFile, coverFrame), from,
-                           100 - from);
+    StepRun step =
+        runStep(encodeArguments(m_request, coverJpeg, coverMetadata, gain, tagsFile, coverFrame), from, 100 - from);
     const bool withCover = coverFrame || !coverJpeg.isEmpty() || !coverMetadata.isEmpty();
     // The cover's own input can fail where the sound does not (a video
     // stream that cannot be decoded at all): with the frame in the run, any
@@ -551,8 +552,8 @@ ConversionOutcome ConversionWorker::runSteps()
         Reason why = m_log.failureReason();
         if (why.isEmpty())
             why = Reason::numbered(ReasonKind::FfmpegExitCode, step.exitCode);
-        qCWarning(lcEngine).noquote() << "encode of" << m_request.input << "failed, exit code"
-                                      << step.exitCode << "-" << why.english();
+        qCWarning(lcEngine).noquote() << "encode of" << m_request.input << "failed, exit code" << step.exitCode << "-"
+                                      << why.english();
         // A signal (exit code 128 + n) or a failed write is the machine's
         // doing, not the video's.
         const bool transient = m_log.hasWriteError() || step.exitCode >= 128;
@@ -574,8 +575,8 @@ ConversionOutcome ConversionWorker::finishOutput(const PrepareReport &prepared)
     if ((comment || lyrics) && m_request.output.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
         QString why;
         if (!Id3Comment::moveFrames(m_request.output, comment, lyrics, m_request.trackLanguage, &why))
-            qCWarning(lcEngine).noquote() << "could not move the comment or lyrics frames of" << m_request.output
-                                          << "-" << why;
+            qCWarning(lcEngine).noquote()
+                << "could not move the comment or lyrics frames of" << m_request.output << "-" << why;
     }
 
     OutputVerdict verdict;
@@ -585,7 +586,8 @@ ConversionOutcome ConversionWorker::finishOutput(const PrepareReport &prepared)
         verdict = m_request.verify(m_request.output);
         if (!verdict.problem.isEmpty()) {
             qCWarning(lcEngine).noquote() << "output" << m_request.output << "refused:" << verdict.problem.english();
-            ConversionOutcome refused{ConversionResult::Error, verdict.problem, true, FailureKind::Permanent, m_log.lines()};
+            ConversionOutcome refused{ConversionResult::Error, verdict.problem, true, FailureKind::Permanent,
+                                      m_log.lines()};
             refused.verdict = verdict;
             return refused;
         }

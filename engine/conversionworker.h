@@ -90,7 +90,7 @@ private:
     {
         bool started = false;
         bool cancelled = false;
-        bool exitedCleanly = false;    // exit code 0 (or the tolerated "output buffer too small")
+        bool exitedCleanly = false; // exit code 0 (or the tolerated "output buffer too small")
         int exitCode = -1;
         Reason startError;
     };

@@ -51,12 +51,11 @@ QStringList extractArguments(const QString &input, const QString &jpegPath, qint
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-hide_banner"),
                      QStringLiteral("-loglevel"), QStringLiteral("error")};
     args << frameInputOptions(atMs);
-    args << QStringLiteral("-i") << QStringLiteral("file:") + input
-         << QStringLiteral("-map") << QStringLiteral("0:v:0") << QStringLiteral("-frames:v") << QStringLiteral("1")
-         << QStringLiteral("-update") << QStringLiteral("1")
-         << QStringLiteral("-vf") << frameFilter()
-         << QStringLiteral("-c:v") << QStringLiteral("mjpeg") << QStringLiteral("-q:v") << QStringLiteral("3")
-         << QStringLiteral("-f") << QStringLiteral("image2") << QStringLiteral("file:") + jpegPath;
+    args << QStringLiteral("-i") << QStringLiteral("file:") + input << QStringLiteral("-map") << QStringLiteral("0:v:0")
+         << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("-update") << QStringLiteral("1")
+         << QStringLiteral("-vf") << frameFilter() << QStringLiteral("-c:v") << QStringLiteral("mjpeg")
+         << QStringLiteral("-q:v") << QStringLiteral("3") << QStringLiteral("-f") << QStringLiteral("image2")
+         << QStringLiteral("file:") + jpegPath;
     return args;
 }
 
@@ -70,12 +69,12 @@ QSize jpegSize(const QByteArray &jpeg)
         if (byte(i) != 0xFF)
             return {};
         const uchar marker = byte(i + 1);
-        if (marker == 0xFF) {           // fill byte
+        if (marker == 0xFF) { // fill byte
             ++i;
             continue;
         }
         if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            i += 2;                     // markers without a length
+            i += 2; // markers without a length
             continue;
         }
         const qsizetype length = (qsizetype(byte(i + 2)) << 8) | byte(i + 3);
@@ -108,15 +107,15 @@ QByteArray pictureBlock(const QByteArray &jpeg, const QString &description)
     };
     const QByteArray mime("image/jpeg");
     const QByteArray text = description.toUtf8();
-    put32(3);                           // front cover
+    put32(3); // front cover
     put32(quint32(mime.size()));
     block.append(mime);
     put32(quint32(text.size()));
     block.append(text);
     put32(quint32(size.width()));
     put32(quint32(size.height()));
-    put32(24);                          // colour depth
-    put32(0);                           // no palette
+    put32(24); // colour depth
+    put32(0);  // no palette
     put32(quint32(jpeg.size()));
     block.append(jpeg);
     return block;
@@ -149,8 +148,8 @@ QStringList attachedPictureTags(const QString &outputPath)
     const QString ext = QFileInfo(outputPath).suffix().toLower();
     if (ext != QLatin1String("mp3") && ext != QLatin1String("flac"))
         return {};
-    return {QStringLiteral("-metadata:s:v:0"), QStringLiteral("title=Cover"),
-            QStringLiteral("-metadata:s:v:0"), QStringLiteral("comment=Cover (front)")};
+    return {QStringLiteral("-metadata:s:v:0"), QStringLiteral("title=Cover"), QStringLiteral("-metadata:s:v:0"),
+            QStringLiteral("comment=Cover (front)")};
 }
 
 } // namespace CoverPicture

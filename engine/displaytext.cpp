@@ -45,12 +45,11 @@ QString formatDuration(bool withMilliseconds, qint64 ms)
     const qint64 days = h / 24;
     const qint64 hours = h % 24;
 
-    QString text = days != 0
-        ? QString::asprintf("%lld:%.2lld:%.2lld:%.2lld", static_cast<long long>(days),
-                            static_cast<long long>(hours), static_cast<long long>(minutes),
-                            static_cast<long long>(seconds))
-        : QString::asprintf("%.2lld:%.2lld:%.2lld", static_cast<long long>(hours),
-                            static_cast<long long>(minutes), static_cast<long long>(seconds));
+    QString text = days != 0 ? QString::asprintf("%lld:%.2lld:%.2lld:%.2lld", static_cast<long long>(days),
+                                                 static_cast<long long>(hours), static_cast<long long>(minutes),
+                                                 static_cast<long long>(seconds))
+                             : QString::asprintf("%.2lld:%.2lld:%.2lld", static_cast<long long>(hours),
+                                                 static_cast<long long>(minutes), static_cast<long long>(seconds));
     if (withMilliseconds)
         text += QString::asprintf(".%.3lld", static_cast<long long>(msPart));
     return text;

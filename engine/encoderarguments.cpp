@@ -22,10 +22,14 @@ QString encoderPath()
 
 QStringList convertProfile(int audioIndex, const QStringList &audioArgs)
 {
-    QStringList profile{QStringLiteral("-map_metadata:g"), QStringLiteral("-1"),
-                        QStringLiteral("-map_metadata:s:a"), QStringLiteral("-1"),
-                        QStringLiteral("-id3v2_version"), QStringLiteral("3"),
-                        QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(audioIndex),
+    QStringList profile{QStringLiteral("-map_metadata:g"),
+                        QStringLiteral("-1"),
+                        QStringLiteral("-map_metadata:s:a"),
+                        QStringLiteral("-1"),
+                        QStringLiteral("-id3v2_version"),
+                        QStringLiteral("3"),
+                        QStringLiteral("-map"),
+                        QStringLiteral("0:a:%1").arg(audioIndex),
                         QStringLiteral("-vn")};
     profile << audioArgs;
     return profile;
@@ -108,9 +112,8 @@ bool tagsFitArguments(const ConversionRequest &request)
     return size < Limit;
 }
 
-QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg,
-                            const QString &coverMetadata, std::optional<double> gainDb, const QString &tagsFile,
-                            bool coverFrame)
+QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg, const QString &coverMetadata,
+                            std::optional<double> gainDb, const QString &tagsFile, bool coverFrame)
 {
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y")};
     args << spanInputOptions(request) << QStringLiteral("-i") << encoderFileArgument(request.input);

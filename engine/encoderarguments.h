@@ -52,9 +52,8 @@ bool tagsFitArguments(const ConversionRequest &request);
 // or no video at all). Without cover, gain and tags it equals
 // convertArguments.
 QStringList encodeArguments(const ConversionRequest &request, const QString &coverJpeg = QString(),
-                            const QString &coverMetadata = QString(),
-                            std::optional<double> gainDb = std::nullopt, const QString &tagsFile = QString(),
-                            bool coverFrame = false);
+                            const QString &coverMetadata = QString(), std::optional<double> gainDb = std::nullopt,
+                            const QString &tagsFile = QString(), bool coverFrame = false);
 
 // One encoder run for requests of different inputs that ConversionJob::canShare
 // takes: each request's inputs (its video, its picture `coverJpegs[i]` when

@@ -81,8 +81,8 @@ bool EncoderLog::isStatsLine(QByteArrayView line)
 bool EncoderLog::isWriteError(QByteArrayView line)
 {
     static const char *const markers[] = {
-        "Error writing trailer", "Error closing file", "No space left on device",
-        "Input/output error", "Disk quota exceeded", "av_interleaved_write_frame():",
+        "Error writing trailer", "Error closing file",  "No space left on device",
+        "Input/output error",    "Disk quota exceeded", "av_interleaved_write_frame():",
     };
     for (const char *m : markers) {
         if (line.contains(QByteArrayView(m)))
@@ -122,9 +122,14 @@ bool EncoderLog::isNoise(const QString &line)
         return true;
     // Banner, listings and notices printed by good runs as well.
     static const QStringList prefixes{
-        QStringLiteral("ffmpeg version "), QStringLiteral("Input #"), QStringLiteral("Output #"),
-        QStringLiteral("Press [q] to stop"), QStringLiteral("Qavg:"), QStringLiteral("No bit rate set"),
-        QStringLiteral("Guessed Channel Layout"), QStringLiteral("Exiting normally, received signal"),
+        QStringLiteral("ffmpeg version "),
+        QStringLiteral("Input #"),
+        QStringLiteral("Output #"),
+        QStringLiteral("Press [q] to stop"),
+        QStringLiteral("Qavg:"),
+        QStringLiteral("No bit rate set"),
+        QStringLiteral("Guessed Channel Layout"),
+        QStringLiteral("Exiting normally, received signal"),
     };
     for (const QString &p : prefixes) {
         if (text.startsWith(p))

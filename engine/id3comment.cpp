@@ -159,7 +159,8 @@ bool moveFrames(const QString &path, bool comment, bool lyrics, const QString &l
         const QByteArray tag = readAt(total);
         QByteArray fixed = tag;
         bool changed = false;
-        for (const auto &[wanted, change] : {std::pair{comment, &withCommentFrame}, std::pair{lyrics, &withLyricsFrame}}) {
+        for (const auto &[wanted, change] :
+             {std::pair{comment, &withCommentFrame}, std::pair{lyrics, &withLyricsFrame}}) {
             const QByteArray next = wanted ? change(fixed, language) : QByteArray();
             if (!next.isEmpty() && next.size() == fixed.size()) {
                 fixed = next;

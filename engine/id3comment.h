@@ -26,7 +26,6 @@ QByteArray withLyricsFrame(const QByteArray &tag, const QString &language = QStr
 // `lyrics`) to the tag of the file at `path`, reading and writing it once;
 // false with `error` set when the file could not be read or written. A file
 // without such frames is left alone (true).
-bool moveFrames(const QString &path, bool comment, bool lyrics, const QString &language,
-                QString *error = nullptr);
+bool moveFrames(const QString &path, bool comment, bool lyrics, const QString &language, QString *error = nullptr);
 
 } // namespace Id3Comment

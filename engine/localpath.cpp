@@ -106,13 +106,13 @@ QByteArray encode(const QString &path)
 
 bool exists(const QString &path)
 {
-    struct stat st {};
+    struct stat st = {};
     return ::lstat(encode(path).constData(), &st) == 0;
 }
 
 qint64 size(const QString &path)
 {
-    struct stat st {};
+    struct stat st = {};
     return ::stat(encode(path).constData(), &st) == 0 ? qint64(st.st_size) : -1;
 }
 
@@ -122,7 +122,8 @@ QString canonical(const QString &path)
     return ::realpath(encode(path).constData(), resolved) ? decode(QByteArray(resolved)) : QString();
 }
 
-ReadableName::ReadableName(const QString &path) : m_path(path)
+ReadableName::ReadableName(const QString &path)
+    : m_path(path)
 {
     if (!hasRawBytes(path))
         return;

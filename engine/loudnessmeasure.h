@@ -23,8 +23,8 @@ struct LoudnessMeasure
     // A nearly silent track would otherwise be raised by 50 dB and more.
     static constexpr double MaxGainDb = 30.0;
 
-    std::optional<double> integratedLufs;   // "I:    -19.5 LUFS"
-    std::optional<double> truePeakDbtp;     // "Peak:  -8.7 dBFS" (may be -inf)
+    std::optional<double> integratedLufs; // "I:    -19.5 LUFS"
+    std::optional<double> truePeakDbtp;   // "Peak:  -8.7 dBFS" (may be -inf)
 
     // Reads the values of the filter's summary from the measure pass's lines
     // (only after the "Summary:" line; the "Threshold:" lines also end in LUFS).

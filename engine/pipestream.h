@@ -8,7 +8,10 @@
 class PipeReader
 {
 public:
-    explicit PipeReader(int handle) : m_handle(handle) {}
+    explicit PipeReader(int handle)
+        : m_handle(handle)
+    {
+    }
     ~PipeReader();
     PipeReader(const PipeReader &) = delete;
     PipeReader &operator=(const PipeReader &) = delete;

@@ -53,17 +53,15 @@ const Wording Wordings[] = {
     {ReasonKind::OutputExists, QT_TRANSLATE_NOOP("Reasons", "output exists"), 0},
     {ReasonKind::OutputAppeared, QT_TRANSLATE_NOOP("Reasons", "output appeared meanwhile"), 0},
     {ReasonKind::OutputReplacesInput, QT_TRANSLATE_NOOP("Reasons", "the output would replace the input"), 0},
-    {ReasonKind::FolderOutsideAdded,
-     QT_TRANSLATE_NOOP("Reasons", "the video's folder lies outside the added folder"), 0},
+    {ReasonKind::FolderOutsideAdded, QT_TRANSLATE_NOOP("Reasons", "the video's folder lies outside the added folder"),
+     0},
     {ReasonKind::EmptyName, QT_TRANSLATE_NOOP("Reasons", "the file name pattern gives an empty name"), 0},
     {ReasonKind::NoFolderName, QT_TRANSLATE_NOOP("Reasons", "the video's name gives no folder name"), 0},
     {ReasonKind::OutputGone, QT_TRANSLATE_NOOP("Reasons", "the output is gone"), 0},
     // Where the output goes.
     {ReasonKind::OutputFolderMissing, QT_TRANSLATE_NOOP("Reasons", "the output folder does not exist"), 0},
-    {ReasonKind::OutsideOutputFolder,
-     QT_TRANSLATE_NOOP("Reasons", "the output would go outside the output folder"), 0},
-    {ReasonKind::FolderLeadsOutside, QT_TRANSLATE_NOOP("Reasons", "the folder %1 leads outside the output folder"),
-     0},
+    {ReasonKind::OutsideOutputFolder, QT_TRANSLATE_NOOP("Reasons", "the output would go outside the output folder"), 0},
+    {ReasonKind::FolderLeadsOutside, QT_TRANSLATE_NOOP("Reasons", "the folder %1 leads outside the output folder"), 0},
     //: %2 is the system's error text.
     {ReasonKind::FolderNotCreated, QT_TRANSLATE_NOOP("Reasons", "could not create the folder %1: %2"), 0},
     {ReasonKind::NotAFolder, QT_TRANSLATE_NOOP("Reasons", "%1 is not a folder"), 0},
@@ -94,8 +92,8 @@ const Wording Wordings[] = {
     //: %1 names a chapter ("chapter 3").
     {ReasonKind::ChapterStartsWithNext, QT_TRANSLATE_NOOP("Reasons", "%1: starts with the next chapter, skipped"), 1},
     //: %1 names a chapter ("chapter 3").
-    {ReasonKind::ChapterOverlaps,
-     QT_TRANSLATE_NOOP("Reasons", "%1: overlaps the next chapter, cut where that starts"), 1},
+    {ReasonKind::ChapterOverlaps, QT_TRANSLATE_NOOP("Reasons", "%1: overlaps the next chapter, cut where that starts"),
+     1},
     //: %1 names a chapter ("chapter 3").
     {ReasonKind::ChapterPastEnd, QT_TRANSLATE_NOOP("Reasons", "%1: runs past the end of the video, cut there"), 1},
     //: %1 names a chapter ("chapter 3").
@@ -220,20 +218,17 @@ QString Reason::made(bool translate) const
     const QStringList &arguments = m_d->arguments;
     const QList<Reason> &parts = m_d->parts;
     switch (m_d->kind) {
-    case ReasonKind::None:
-        return {};
-    case ReasonKind::Text:
-        return arguments.value(0);
+    case ReasonKind::None: return {};
+    case ReasonKind::Text: return arguments.value(0);
     case ReasonKind::Joined: {
         QString text;
-        const QString joiner = translate ? QCoreApplication::translate("Reasons", Separator)
-                                         : QString::fromUtf8(Separator);
+        const QString joiner =
+            translate ? QCoreApplication::translate("Reasons", Separator) : QString::fromUtf8(Separator);
         for (const Reason &part : parts)
             text = text.isNull() ? part.made(translate) : filled(joiner, {text, part.made(translate)});
         return text;
     }
-    default:
-        break;
+    default: break;
     }
     const Wording *w = wordingOf(m_d->kind);
     if (!w)
@@ -242,8 +237,8 @@ QString Reason::made(bool translate) const
     if (w->inner > 0)
         args.insert(qMin<qsizetype>(w->inner - 1, args.size()),
                     parts.isEmpty() ? QString() : parts.first().made(translate));
-    const QString wording = translate ? QCoreApplication::translate("Reasons", w->english)
-                                      : QString::fromUtf8(w->english);
+    const QString wording =
+        translate ? QCoreApplication::translate("Reasons", w->english) : QString::fromUtf8(w->english);
     return filled(wording, args);
 }
 

@@ -25,29 +25,29 @@ enum class ReasonKind : quint16 {
 
     // The encoder and its run.
     FfmpegNotFound,
-    FfmpegExitCode,        // exit code
-    ExecuteFailed,         // command line, error number
+    FfmpegExitCode, // exit code
+    ExecuteFailed,  // command line, error number
     EmptyCommandLine,
     DiskFull,
     DiskQuotaExceeded,
     UnexpectedFailure,
     ConversionFailed,
     EncoderWroteNothing,
-    TagsNotWritten,        // + why
-    NoScratchFolder,       // folder
+    TagsNotWritten,  // + why
+    NoScratchFolder, // folder
     // The check of a finished file.
     OutputUnreadable,
     NoAudioStreamInOutput,
-    OutputAudioStreams,    // count
-    OutputCodec,           // codec found, codec expected
-    SoundCut,              // where the sound ends, the expected length
+    OutputAudioStreams, // count
+    OutputCodec,        // codec found, codec expected
+    SoundCut,           // where the sound ends, the expected length
     NoAudioInOutput,
-    OutputFormatDiffers,   // output's rate and channels, source's rate and channels
-    SamplesUnmatched,      // time
-    SamplesDiffer,         // time, channel
+    OutputFormatDiffers, // output's rate and channels, source's rate and channels
+    SamplesUnmatched,    // time
+    SamplesDiffer,       // time, channel
     // Before a conversion starts.
     NoAudioTrack,
-    NoAudioTrackNumbered,  // track number
+    NoAudioTrackNumbered, // track number
     OutputExists,
     OutputAppeared,
     OutputReplacesInput,
@@ -58,11 +58,11 @@ enum class ReasonKind : quint16 {
     // Where the output goes.
     OutputFolderMissing,
     OutsideOutputFolder,
-    FolderLeadsOutside,    // folder
-    FolderNotCreated,      // folder, system error text
-    NotAFolder,            // path
+    FolderLeadsOutside, // folder
+    FolderNotCreated,   // folder, system error text
+    NotAFolder,         // path
     PathTooLong,
-    OutputNotWritten,      // system error text
+    OutputNotWritten, // system error text
     NoOutput,
     OutputNameIsFolder,
     // Files that could not be added.
@@ -72,8 +72,8 @@ enum class ReasonKind : quint16 {
     NotAReadableVideo,
     FileNotAdded,
     // One of several outputs of a video: a number and the reason about it.
-    Track,                 // track number + reason
-    Chapter,               // chapter number + reason
+    Track,   // track number + reason
+    Chapter, // chapter number + reason
     // Chapters, as the notes below name them.
     ChapterName,           // number
     ChapterNameTitled,     // number, title
@@ -84,16 +84,16 @@ enum class ReasonKind : quint16 {
     ChapterPastEnd,        // + the chapter's name
     ChapterNoEnd,          // + the chapter's name
     // Lyrics from subtitles.
-    SubtitlesNotRead,      // FFmpeg's error text
+    SubtitlesNotRead,       // FFmpeg's error text
     LyricsPictureSubtitles, // subtitle format
-    LyricsNoDecoder,       // subtitle format
-    LyricsUndecodableWhy,  // subtitle format, FFmpeg's error text
-    LyricsUndecodable,     // subtitle format
-    NoLrcWritten,          // + why
+    LyricsNoDecoder,        // subtitle format
+    LyricsUndecodableWhy,   // subtitle format, FFmpeg's error text
+    LyricsUndecodable,      // subtitle format
+    NoLrcWritten,           // + why
     // The saved list and the watch journal.
     FileCutShort,
     NotAListFile,
-    NewerListFormat,       // format number
+    NewerListFormat, // format number
     FileDamaged,
     CannotSyncFolder,
     NotAJournal,

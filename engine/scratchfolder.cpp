@@ -43,14 +43,15 @@ ScratchFolder::ScratchFolder()
     for (int attempt = 0; attempt < 16; ++attempt) {
         QByteArray path = pattern;
         if (!::mkdtemp(path.data())) {
-            m_error = Reason::text(QStringLiteral("%1: %2").arg(QDir::tempPath(), QString::fromLocal8Bit(std::strerror(errno))));
+            m_error = Reason::text(
+                QStringLiteral("%1: %2").arg(QDir::tempPath(), QString::fromLocal8Bit(std::strerror(errno))));
             return;
         }
         // Another run cleaning up may take the new folder for a stale one
         // before it is locked: then the name no longer leads to a folder we
         // hold, so make another.
         const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        struct stat mine {}, named {};
+        struct stat mine = {}, named = {};
         if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &mine) == 0
             && ::stat(path.constData(), &named) == 0 && sameFile(mine, named)) {
             m_fd = fd;
@@ -74,8 +75,8 @@ ScratchFolder::~ScratchFolder()
 
 int ScratchFolder::removeStale(const QString &parent)
 {
-    const QStringList names = QDir(parent).entryList({QStringLiteral("free-quillstone-*")},
-                                                     QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList names =
+        QDir(parent).entryList({QStringLiteral("free-quillstone-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     int removed = 0;
     for (const QString &name : names) {
         if (!scratchNamePattern().match(name).hasMatch())
@@ -86,7 +87,7 @@ int ScratchFolder::removeStale(const QString &parent)
             continue;
         // Nobody holds it: its program is gone. Only this user's folders: a
         // run as root must not empty another user's.
-        struct stat st {};
+        struct stat st = {};
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()
             && QDir(path).removeRecursively())
             ++removed;

@@ -46,17 +46,10 @@ QByteArray escaped(const QByteArray &bytes)
             continue;
         }
         switch (u) {
-        case '\\':
-            out += "\\\\";
-            continue;
-        case '\n':
-            out += "\\n";
-            continue;
-        case '\t':
-            out += "\\t";
-            continue;
-        default:
-            break;
+        case '\\': out += "\\\\"; continue;
+        case '\n': out += "\\n"; continue;
+        case '\t': out += "\\t"; continue;
+        default: break;
         }
         if (u < 0x80 && isControl(static_cast<unsigned char>(u))) {
             out += "\\x";

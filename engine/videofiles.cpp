@@ -22,13 +22,12 @@ qsizetype extensionDot(const QString &path)
 // Containers FFmpeg reads that the classic set leaves out.
 const QStringList &newerVideoExtensions()
 {
-    static const QStringList list{
-        QStringLiteral(".mp4"), QStringLiteral(".m4v"), QStringLiteral(".webm"),
-        QStringLiteral(".ts"), QStringLiteral(".mts"), QStringLiteral(".m2ts"),
-        QStringLiteral(".flv"), QStringLiteral(".f4v"), QStringLiteral(".ogv"),
-        QStringLiteral(".3gp"), QStringLiteral(".3g2"), QStringLiteral(".vob"),
-        QStringLiteral(".mxf"), QStringLiteral(".mpv"), QStringLiteral(".dv"),
-        QStringLiteral(".rm"), QStringLiteral(".rmvb")};
+    static const QStringList list{QStringLiteral(".mp4"), QStringLiteral(".m4v"), QStringLiteral(".webm"),
+                                  QStringLiteral(".ts"),  QStringLiteral(".mts"), QStringLiteral(".m2ts"),
+                                  QStringLiteral(".flv"), QStringLiteral(".f4v"), QStringLiteral(".ogv"),
+                                  QStringLiteral(".3gp"), QStringLiteral(".3g2"), QStringLiteral(".vob"),
+                                  QStringLiteral(".mxf"), QStringLiteral(".mpv"), QStringLiteral(".dv"),
+                                  QStringLiteral(".rm"),  QStringLiteral(".rmvb")};
     return list;
 }
 
@@ -36,11 +35,10 @@ const QStringList &newerVideoExtensions()
 
 const QStringList &videoExtensions(bool allFormats)
 {
-    static const QStringList classic{
-        QStringLiteral(".avi"), QStringLiteral(".div"), QStringLiteral(".divx"),
-        QStringLiteral(".mpg"), QStringLiteral(".mpeg"), QStringLiteral(".m4v"),
-        QStringLiteral(".wmv"), QStringLiteral(".asf"), QStringLiteral(".mkv"),
-        QStringLiteral(".mov")};
+    static const QStringList classic{QStringLiteral(".avi"), QStringLiteral(".div"),  QStringLiteral(".divx"),
+                                     QStringLiteral(".mpg"), QStringLiteral(".mpeg"), QStringLiteral(".m4v"),
+                                     QStringLiteral(".wmv"), QStringLiteral(".asf"),  QStringLiteral(".mkv"),
+                                     QStringLiteral(".mov")};
     static const QStringList all = [] {
         QStringList list = classic;
         for (const QString &ext : newerVideoExtensions())
@@ -62,10 +60,9 @@ bool isVideoFile(const QString &path, bool allFormats)
 QString videoFileDialogFilter(bool allFormats)
 {
     if (!allFormats)
-        return QStringLiteral(
-            "Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov);;"
-            "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
-            "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
+        return QStringLiteral("Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov);;"
+                              "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
+                              "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
     auto patterns = [](const QStringList &extensions) {
         QStringList globs;
         for (const QString &ext : extensions)
@@ -76,10 +73,11 @@ QString videoFileDialogFilter(bool allFormats)
     for (const QString &ext : newerVideoExtensions())
         if (!videoExtensions(false).contains(ext))
             newer << ext;
-    return QCoreApplication::translate("VideoFiles", "Video Files (%1);;"
-                          "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
-                          "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov);;"
-                          "Other Video Files (%2)")
+    return QCoreApplication::translate(
+               "VideoFiles", "Video Files (%1);;"
+                             "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
+                             "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov);;"
+                             "Other Video Files (%2)")
         .arg(patterns(videoExtensions(true)), patterns(newer));
 }
 
@@ -87,7 +85,7 @@ qint64 fileSizeOf(const QString &path)
 {
     if (path.isEmpty())
         return -1;
-    struct stat st {};
+    struct stat st = {};
     if (::stat(LocalPath::encode(path).constData(), &st) != 0)
         return -1;
     if (S_ISDIR(st.st_mode))

@@ -46,16 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const CommandLine c = CommandLine::parse(arguments);
 
-    FUZZ_CHECK(int(c.action) >= int(CommandLine::Action::Run)
-               && int(c.action) <= int(CommandLine::Action::UsageError));
+    FUZZ_CHECK(int(c.action) >= int(CommandLine::Action::Run) && int(c.action) <= int(CommandLine::Action::UsageError));
     switch (c.action) {
-    case CommandLine::Action::Run:
-        FUZZ_CHECK(c.message.isEmpty());
-        break;
+    case CommandLine::Action::Run: FUZZ_CHECK(c.message.isEmpty()); break;
     case CommandLine::Action::ShowHelp:
-    case CommandLine::Action::ShowVersion:
-        FUZZ_CHECK(!c.message.isEmpty());
-        return 0;
+    case CommandLine::Action::ShowVersion: FUZZ_CHECK(!c.message.isEmpty()); return 0;
     case CommandLine::Action::UsageError:
         FUZZ_CHECK(!c.message.isEmpty());
         FUZZ_CHECK(c.message.contains(QLatin1String("--help")));

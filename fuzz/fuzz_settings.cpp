@@ -36,7 +36,7 @@ void removeRoot()
 }
 
 // The row a look-up must give: the one with the ID, else the first.
-template <typename Row>
+template<typename Row>
 bool isRowFor(const QList<Row> &table, const Row &row, qint32 id)
 {
     bool present = false;
@@ -61,8 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     const QString root = QString::fromStdString(g_root);
     QDir().mkpath(root + QStringLiteral("/config/Velmora"));
     QDir().mkpath(root + QStringLiteral("/runtime"));
-    QFile::setPermissions(root + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // QSettings takes its folder once, at its first use: set it before.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
@@ -84,8 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         file.write(reinterpret_cast<const char *>(data), qint64(size));
         file.flush();
         // QSettings reads a file again only when its size or time changed.
-        file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + ++g_stamp),
-                         QFileDevice::FileModificationTime);
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + ++g_stamp), QFileDevice::FileModificationTime);
     }
 
     Settings loaded;

@@ -15,15 +15,17 @@ QString rowDescription(const MediaEntry &r)
     QStringList parts;
     if (!r.duration.isEmpty())
         parts << ConversionListModel::tr("Duration %1").arg(r.duration);
-    const QString video = r.resolution.isEmpty() ? r.videoFormat
-                                                 : r.resolution + QLatin1Char(' ') + r.videoFormat;
+    const QString video = r.resolution.isEmpty() ? r.videoFormat : r.resolution + QLatin1Char(' ') + r.videoFormat;
     if (!video.isEmpty())
         parts << ConversionListModel::tr("Video %1").arg(video);
     if (r.fileSize >= 0)
         parts << ConversionListModel::tr("Size %1").arg(sizeToText(r.fileSize));
     if (!r.audioTracks.isEmpty()) {
         const int i = qBound(0, int(r.audioIndex), int(r.audioTracks.size()) - 1);
-        parts << ConversionListModel::tr("Audio track %1 of %2: %3").arg(i + 1).arg(r.audioTracks.size()).arg(r.audioTracks.at(i));
+        parts << ConversionListModel::tr("Audio track %1 of %2: %3")
+                     .arg(i + 1)
+                     .arg(r.audioTracks.size())
+                     .arg(r.audioTracks.at(i));
     } else {
         parts << ConversionListModel::tr("No audio track");
     }
@@ -37,7 +39,10 @@ QString rowDescription(const MediaEntry &r)
 
 } // namespace
 
-ConversionListModel::ConversionListModel(QObject *parent) : QAbstractTableModel(parent) {}
+ConversionListModel::ConversionListModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
 
 ConversionListModel::~ConversionListModel() = default;
 
@@ -95,22 +100,14 @@ QVariant ConversionListModel::data(const QModelIndex &index, int role) const
         if (index.column() == ColProgress)
             return int(Qt::AlignCenter);
         return {};
-    case FileNameRole:
-        return r->fileName;
-    case AudioIndexRole:
-        return r->audioIndex;
-    case StatusRole:
-        return rowStateText(r->state);
-    case StateRole:
-        return int(r->state);
-    case ProgressRole:
-        return int(r->progress);
-    case StatusDetailRole:
-        return r->statusDetail.english();
-    case OutputRole:
-        return r->output;
-    default:
-        return {};
+    case FileNameRole: return r->fileName;
+    case AudioIndexRole: return r->audioIndex;
+    case StatusRole: return rowStateText(r->state);
+    case StateRole: return int(r->state);
+    case ProgressRole: return int(r->progress);
+    case StatusDetailRole: return r->statusDetail.english();
+    case OutputRole: return r->output;
+    default: return {};
     }
 }
 
@@ -119,14 +116,10 @@ QVariant ConversionListModel::headerData(int section, Qt::Orientation orientatio
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case ColVideo:
-        return tr("Video");
-    case ColProgress:
-        return tr("Progress");
-    case ColActions:
-        return tr("Actions");
-    default:
-        return {};
+    case ColVideo: return tr("Video");
+    case ColProgress: return tr("Progress");
+    case ColActions: return tr("Actions");
+    default: return {};
     }
 }
 

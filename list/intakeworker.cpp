@@ -34,8 +34,8 @@ namespace {
 void squeeze(MediaEntry &r)
 {
     r.audioFacts.squeeze();
-    for (QString *s : {&r.title, &r.format, &r.videoFormat, &r.fileName, &r.duration, &r.container,
-                       &r.resolution, &r.root})
+    for (QString *s :
+         {&r.title, &r.format, &r.videoFormat, &r.fileName, &r.duration, &r.container, &r.resolution, &r.root})
         s->squeeze();
     r.tags.squeeze();
     r.chapters.squeeze();
@@ -111,11 +111,14 @@ static QString fullPath(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-IntakeWorker::IntakeWorker(QStringList pendingFolders, QStringList pendingFiles, bool recurse,
-                           bool allFormats, std::atomic_bool &cancelled, QObject *parent)
-    : QThread(parent), m_pendingFolders(std::move(pendingFolders)),
-      m_pendingFiles(std::move(pendingFiles)), m_recurse(recurse), m_allFormats(allFormats),
-      m_cancelled(cancelled)
+IntakeWorker::IntakeWorker(QStringList pendingFolders, QStringList pendingFiles, bool recurse, bool allFormats,
+                           std::atomic_bool &cancelled, QObject *parent)
+    : QThread(parent)
+    , m_pendingFolders(std::move(pendingFolders))
+    , m_pendingFiles(std::move(pendingFiles))
+    , m_recurse(recurse)
+    , m_allFormats(allFormats)
+    , m_cancelled(cancelled)
 {
     setObjectName(QStringLiteral("intakeWorker"));
 }
@@ -143,9 +146,9 @@ struct IntakeWorker::Candidate
     QString root;            // the added folder it was found in (MediaEntry::root)
     qsizetype sameAs = -1;   // an earlier candidate with the same path
     Outcome outcome = Waiting;
-    bool decided = false;    // settled before the probe pool started: it skips this one
-    Reason unreadable;       // why a file with a video's name gave no row
-    bool counts = true;      // a failure in the run's counts (not so for what is no video)
+    bool decided = false; // settled before the probe pool started: it skips this one
+    Reason unreadable;    // why a file with a video's name gave no row
+    bool counts = true;   // a failure in the run's counts (not so for what is no video)
     MediaEntry record;
 };
 
@@ -222,7 +225,7 @@ void IntakeWorker::probeCandidate(Candidate &c)
             // An unattended run names it; a folder of that name is walked.
             const QFileInfo info(c.path);
             if (!info.isDir()) {
-                c.unreadable = Reason(!info.exists() ? ReasonKind::NoSuchFile
+                c.unreadable = Reason(!info.exists()  ? ReasonKind::NoSuchFile
                                       : info.isFile() ? ReasonKind::NotAVideoFile
                                                       : ReasonKind::NotARegularFile);
                 c.counts = false;
@@ -230,7 +233,7 @@ void IntakeWorker::probeCandidate(Candidate &c)
             return;
         }
         // Regular files only: a pipe or device with a video name would block the probe.
-        struct stat st {};
+        struct stat st = {};
         const bool found = ::stat(LocalPath::encode(c.path).constData(), &st) == 0;
         if (!found || !S_ISREG(st.st_mode)) {
             c.outcome = Candidate::NoRow;
@@ -285,12 +288,12 @@ void IntakeWorker::takeCandidate(Candidate &c)
         m_unreadable.insert(c.path);
         if (c.counts)
             ++m_failures;
-        const QString message = c.outcome == Candidate::Failed
-                                    ? QStringLiteral("Could not add file: ") + quotedForTerminal(c.path)
-                                    : QStringLiteral("Failed: %1: %2").arg(quotedForTerminal(c.path), c.unreadable.english());
+        const QString message =
+            c.outcome == Candidate::Failed
+                ? QStringLiteral("Could not add file: ") + quotedForTerminal(c.path)
+                : QStringLiteral("Failed: %1: %2").arg(quotedForTerminal(c.path), c.unreadable.english());
         if (m_failureSink)
-            m_failureSink(c.path, c.unreadable.isEmpty() ? Reason(ReasonKind::FileNotAdded) : c.unreadable,
-                          message);
+            m_failureSink(c.path, c.unreadable.isEmpty() ? Reason(ReasonKind::FileNotAdded) : c.unreadable, message);
         else
             reportUnattended(message);
         return;
@@ -455,7 +458,7 @@ void IntakeWorker::scanFolder(const QString &folder, bool recurse, const QString
         if (cancelled())
             break;
         const QString path = dir + name;
-        struct stat st {};
+        struct stat st = {};
         const bool isDir = ::stat(LocalPath::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
         if (isDir) {
             if (recurse)
@@ -469,4 +472,3 @@ void IntakeWorker::scanFolder(const QString &folder, bool recurse, const QString
         }
     }
 }
-

@@ -21,8 +21,7 @@ class MediaProbe;
 // state NoAudio for a file without an audio stream, else Ready. The row's
 // track is the one TrackChoice::preferredTrack picks for `preferredLanguages`
 // (ISO 639-2 codes).
-MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe,
-                           const QStringList &preferredLanguages = {});
+MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe, const QStringList &preferredLanguages = {});
 
 // The intake worker: walks the pending folders (into sub-folders when asked),
 // then takes the pending files, and builds one record per video file that
@@ -37,8 +36,8 @@ class IntakeWorker : public QThread
 public:
     // `cancelled` is polled between files. `allFormats` accepts the newer
     // containers too (isVideoFile), both in folders and among the given files.
-    IntakeWorker(QStringList pendingFolders, QStringList pendingFiles, bool recurse,
-                 bool allFormats, std::atomic_bool &cancelled, QObject *parent = nullptr);
+    IntakeWorker(QStringList pendingFolders, QStringList pendingFiles, bool recurse, bool allFormats,
+                 std::atomic_bool &cancelled, QObject *parent = nullptr);
     ~IntakeWorker() override;
 
     // Results, valid once the run has ended.
@@ -108,10 +107,10 @@ private:
     ThumbnailMaker m_thumbnailMaker;
     QStringList m_preferredLanguages;
     MediaEntryList m_results;
-    QSet<QString> m_names;         // paths already in m_results
-    QSet<QString> m_unreadable;    // paths already reported as giving no row
+    QSet<QString> m_names;      // paths already in m_results
+    QSet<QString> m_unreadable; // paths already reported as giving no row
     int m_failures = 0;
-    QSet<QString> m_visitedFolders; // canonical folders walked in this run
+    QSet<QString> m_visitedFolders;           // canonical folders walked in this run
     std::vector<Candidate> *m_scan = nullptr; // where scanFolder lists the files found
 
 protected:

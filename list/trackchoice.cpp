@@ -28,8 +28,7 @@ QLocale::Language languageOf(const QString &text)
         return language;
     for (int l = QLocale::AnyLanguage + 1; l <= QLocale::LastLanguage; ++l) {
         const auto candidate = QLocale::Language(l);
-        if (candidate != QLocale::C
-            && QLocale::languageToString(candidate).compare(t, Qt::CaseInsensitive) == 0)
+        if (candidate != QLocale::C && QLocale::languageToString(candidate).compare(t, Qt::CaseInsensitive) == 0)
             return candidate;
     }
     return QLocale::AnyLanguage;

@@ -17,8 +17,10 @@
 #include <QGuiApplication>
 
 ConversionList::ConversionList(QWidget *parent)
-    : QTreeView(parent), m_model(new ConversionListModel(this)), m_delegate(new RowDelegate(this)),
-      m_audioMenu(new QMenu(this))
+    : QTreeView(parent)
+    , m_model(new ConversionListModel(this))
+    , m_delegate(new RowDelegate(this))
+    , m_audioMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("conversionList"));
     setModel(m_model);
@@ -41,7 +43,7 @@ ConversionList::ConversionList(QWidget *parent)
     setToolTip(tr("Conversion List"));
     setAccessibleName(tr("Conversion List"));
     setAccessibleDescription(tr("Videos to convert; Space plays, Enter shows the properties, "
-                                            "F4 chooses the audio track, Delete removes"));
+                                "F4 chooses the audio track, Delete removes"));
     m_audioMenu->setObjectName(QStringLiteral("audioMenu"));
 
     QFont f = font();
@@ -66,16 +68,14 @@ ConversionList::ConversionList(QWidget *parent)
     applyColors();
     fitThumbnailCache();
     // An emptied list lets its decoded pictures go at once.
-    connect(m_model, &QAbstractItemModel::modelReset, this,
-            [this] { m_delegate->thumbnailCache().clear(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_delegate->thumbnailCache().clear(); });
 
     // Keep a row selected: after rows go away, the nearest one takes over.
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int) {
         if (m_model->count() == 0 || selectionModel()->hasSelection())
             return;
         const int r = std::min(first, m_model->count() - 1);
-        selectionModel()->select(m_model->index(r, 0),
-                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->select(m_model->index(r, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         selectionModel()->setCurrentIndex(m_model->index(r, 0), QItemSelectionModel::NoUpdate);
     });
 }
@@ -160,8 +160,7 @@ void ConversionList::setNodeHeight(int h)
     doItemsLayout();
 }
 
-QRect ConversionList::areaRect(const QModelIndex &node, RowArea lo, bool ispaint,
-                               const QRect &r) const
+QRect ConversionList::areaRect(const QModelIndex &node, RowArea lo, bool ispaint, const QRect &r) const
 {
     if (!node.isValid())
         return r;
@@ -305,8 +304,7 @@ void ConversionList::keyPressEvent(QKeyEvent *event)
     QTreeView::keyPressEvent(event);
 }
 
-void ConversionList::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                                 const QList<int> &roles)
+void ConversionList::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
     QTreeView::dataChanged(topLeft, bottomRight, roles);
     if (!QAccessible::isActive() || !topLeft.isValid() || !bottomRight.isValid())
@@ -402,8 +400,7 @@ void ConversionList::handleDoubleClick(const QPoint &pos)
         emit propertiesRequested();
 }
 
-void ConversionList::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const
+void ConversionList::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QTreeView::drawRow(painter, option, index);
     // Horizontal grid line under every row.

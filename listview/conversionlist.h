@@ -33,8 +33,7 @@ public:
     // rectangle is relative to the row (its top is 0); otherwise it is in
     // viewport coordinates for hit tests. Areas without a rectangle return
     // `r` unchanged.
-    QRect areaRect(const QModelIndex &node, RowArea lo, bool ispaint,
-                  const QRect &r = QRect()) const;
+    QRect areaRect(const QModelIndex &node, RowArea lo, bool ispaint, const QRect &r = QRect()) const;
 
     // Rows selected, in list order; the first is the one commands act on.
     QList<int> selectedRowNumbers() const;
@@ -68,8 +67,7 @@ protected:
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles = QList<int>()) override;
     bool viewportEvent(QEvent *event) override;
-    void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
-                 const QModelIndex &index) const override;
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

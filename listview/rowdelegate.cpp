@@ -9,7 +9,11 @@
 #include "listview/rowicons.h"
 #include "resources/iconcollection.h"
 
-RowDelegate::RowDelegate(ConversionList *list) : QStyledItemDelegate(list), m_list(list) {}
+RowDelegate::RowDelegate(ConversionList *list)
+    : QStyledItemDelegate(list)
+    , m_list(list)
+{
+}
 
 QSize RowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -17,8 +21,7 @@ QSize RowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInde
     return QSize(option.rect.width(), m_list->nodeHeight());
 }
 
-void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                         const QModelIndex &index) const
+void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     // Background and selection as the style draws them; no focus rectangle,
     // no default text: the cell's content is ours.
@@ -37,8 +40,7 @@ void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->restore();
 }
 
-void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
-                               const QModelIndex &index) const
+void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const ConversionListModel *>(index.model());
     const MediaEntry *rec = model ? model->record(index) : nullptr;
@@ -55,8 +57,7 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
 
     // Status rectangle: the cell less the text margins, right and bottom
     // edges one pixel in.
-    const QRect S = option.rect.adjusted(ConversionList::TextMargin, 0,
-                                         -ConversionList::TextMargin - 1, -1);
+    const QRect S = option.rect.adjusted(ConversionList::TextMargin, 0, -ConversionList::TextMargin - 1, -1);
 
     // getrect with the painting flag is row-relative; move to the row's top.
     p->translate(0, option.rect.top());
@@ -70,13 +71,10 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
             paintProgress(p, S.translated(0, -top), rec->progress, p->fontMetrics().height(), dark);
         return;
     case ConversionListModel::ColActions:
-        p->drawPixmap(m_list->areaRect(index, AreaDelete, true).topLeft(),
-                      RowIcons::row(QsIcons::niDelete, dpr));
+        p->drawPixmap(m_list->areaRect(index, AreaDelete, true).topLeft(), RowIcons::row(QsIcons::niDelete, dpr));
         return;
-    case ConversionListModel::ColVideo:
-        break;
-    default:
-        return;
+    case ConversionListModel::ColVideo: break;
+    default: return;
     }
 
     // Clip to the cell: nothing of the video column spills into the others.
@@ -109,8 +107,7 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
         p->drawText(r, lineFlags, text);
     };
     detail(AreaVideo, QsIcons::niFilm,
-           rec->resolution.isEmpty() ? rec->videoFormat
-                                     : rec->resolution + QLatin1Char(' ') + rec->videoFormat);
+           rec->resolution.isEmpty() ? rec->videoFormat : rec->resolution + QLatin1Char(' ') + rec->videoFormat);
     detail(AreaFileSize, QsIcons::niZipFolder, sizeToText(rec->fileSize));
     detail(AreaDuration, QsIcons::niClock, rec->duration);
 
@@ -124,8 +121,7 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
         p->setPen(detailColor(dark));
         const int right = a.left() + a.width();
         p->drawPixmap(a.topLeft(), RowIcons::row(QsIcons::niSpeaker, dpr));
-        p->drawPixmap(QPoint(right - i16.width(), a.top()),
-                      RowIcons::row(QsIcons::niDropDown, dpr));
+        p->drawPixmap(QPoint(right - i16.width(), a.top()), RowIcons::row(QsIcons::niDropDown, dpr));
         a.setLeft(a.left() + i16.width() + 5);
         // Keep the text clear of the drop-down mark.
         a.setRight(right - i16.width() - 2);
@@ -134,12 +130,11 @@ void RowDelegate::paintRow(QPainter *p, const QStyleOptionViewItem &option,
     }
 }
 
-void RowDelegate::paintProgress(QPainter *p, const QRect &statusArea, int percent,
-                                int textHeight, bool dark) const
+void RowDelegate::paintProgress(QPainter *p, const QRect &statusArea, int percent, int textHeight, bool dark) const
 {
     // A thin bar under the centred status text: two fills, no style calls.
-    QRect bar(statusArea.left() + 4, statusArea.center().y() + textHeight / 2 + 4,
-              statusArea.width() - 8, ProgressBarHeight);
+    QRect bar(statusArea.left() + 4, statusArea.center().y() + textHeight / 2 + 4, statusArea.width() - 8,
+              ProgressBarHeight);
     if (bar.width() <= 0)
         return;
     p->fillRect(bar, progressTrackColor(dark));

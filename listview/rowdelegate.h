@@ -17,8 +17,7 @@ class RowDelegate : public QStyledItemDelegate
 public:
     explicit RowDelegate(ConversionList *list);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // Row colours, each with a dark variant that stays readable on the dark
@@ -29,17 +28,13 @@ public:
     static QColor frameColor(bool dark = false) { return dark ? QColor(70, 120, 170) : QColor(183, 222, 255); }
     // The running row's progress bar: the done part and the rest.
     static QColor progressColor(bool dark = false) { return dark ? QColor(90, 165, 240) : QColor(38, 120, 200); }
-    static QColor progressTrackColor(bool dark = false)
-    {
-        return dark ? QColor(70, 78, 90) : QColor(205, 215, 225);
-    }
+    static QColor progressTrackColor(bool dark = false) { return dark ? QColor(70, 78, 90) : QColor(205, 215, 225); }
     static constexpr int ProgressBarHeight = 4;
 
     ThumbnailCache &thumbnailCache() const { return m_thumbnails; }
 
 private:
-    void paintRow(QPainter *painter, const QStyleOptionViewItem &option,
-                     const QModelIndex &index) const;
+    void paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
     void paintProgress(QPainter *p, const QRect &statusArea, int percent, int textHeight, bool dark) const;
 

@@ -21,9 +21,9 @@ enum RowArea {
 // Everything the row geometry depends on.
 struct RowGeometry
 {
-    QRect videoCell;     // R: the row's "Video" cell
-    QRect actionsCell;   // R2: the row's "Actions" cell
-    int rowHeight = 90;  // H
+    QRect videoCell;    // R: the row's "Video" cell
+    QRect actionsCell;  // R2: the row's "Actions" cell
+    int rowHeight = 90; // H
     QSize icon16{16, 16};
     QSize icon32{32, 32};
 };

@@ -68,8 +68,7 @@ const QPixmap &RowIcons::play(qreal dpr)
     const quint64 k = key(kPlay, 0, dpr);
     auto it = c.find(k);
     if (it == c.end())
-        it = c.insert(k, QsIcons::iconPixmap(QsIcons::appIcon(QsIcons::tiPlayOverlay),
-                                             overlaySize().width(), dpr));
+        it = c.insert(k, QsIcons::iconPixmap(QsIcons::appIcon(QsIcons::tiPlayOverlay), overlaySize().width(), dpr));
     return *it;
 }
 

@@ -99,8 +99,7 @@ QImage makeThumbnail(const QString &path)
     const int width = output->image_data_width;
     const int height = output->image_data_height;
     const qsizetype rowBytes = qsizetype(width) * 3;
-    if (width <= 0 || height <= 0 || !output->image_data_ptr
-        || qsizetype(output->image_data_size) < rowBytes * height)
+    if (width <= 0 || height <= 0 || !output->image_data_ptr || qsizetype(output->image_data_size) < rowBytes * height)
         return {};
 
     // The buffer is packed RGB, three bytes per pixel with no row padding;

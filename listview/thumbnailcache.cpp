@@ -2,7 +2,10 @@
 
 #include <QImage>
 
-ThumbnailCache::ThumbnailCache(int capacity) : m_cache(qMax(1, capacity)) {}
+ThumbnailCache::ThumbnailCache(int capacity)
+    : m_cache(qMax(1, capacity))
+{
+}
 
 void ThumbnailCache::setCapacity(int capacity)
 {
@@ -16,9 +19,9 @@ QPixmap ThumbnailCache::pixmap(const QString &key, const QByteArray &compressed)
     if (Entry *e = m_cache.object(key)) {
         // Same bytes as the row holds (the same buffer, as a rule): a hit.
         // A row made again for the path may bring another picture.
-        const bool same = (e->compressed.constData() == compressed.constData()
-                           && e->compressed.size() == compressed.size())
-                          || e->compressed == compressed;
+        const bool same =
+            (e->compressed.constData() == compressed.constData() && e->compressed.size() == compressed.size())
+            || e->compressed == compressed;
         if (same)
             return e->pixmap;
         // Replacing in place would make room for a new entry all the same.

@@ -3,7 +3,9 @@
 #include "list/conversionlistmodel.h"
 #include "listview/thumbnail.h"
 
-ThumbnailRefill::ThumbnailRefill(ConversionListModel *model, QObject *parent) : QObject(parent), m_model(model)
+ThumbnailRefill::ThumbnailRefill(ConversionListModel *model, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
 {
 }
 
@@ -35,6 +37,7 @@ void ThumbnailRefill::start(const QStringList &files)
                 },
                 Qt::QueuedConnection);
         }
-        QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit finished(); }, Qt::QueuedConnection);
     });
 }

@@ -127,8 +127,8 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
         if (!graph)
             return false;
         graph->nb_threads = 1;
-        const AVRational sar = first->sample_aspect_ratio.num > 0 ? first->sample_aspect_ratio
-                                                                  : stream->sample_aspect_ratio;
+        const AVRational sar =
+            first->sample_aspect_ratio.num > 0 ? first->sample_aspect_ratio : stream->sample_aspect_ratio;
         const QByteArray args = QStringLiteral("video_size=%1x%2:pix_fmt=%3:time_base=%4/%5:pixel_aspect=%6/%7")
                                     .arg(first->width)
                                     .arg(first->height)
@@ -138,10 +138,12 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
                                     .arg(sar.num > 0 ? sar.num : 1)
                                     .arg(sar.num > 0 ? sar.den : 1)
                                     .toLatin1();
-        if (lavfi.avfilter_graph_create_filter(&source, lavfi.avfilter_get_by_name("buffer"), "in", args.constData(), nullptr,
-                                         graph.get()) < 0
-            || lavfi.avfilter_graph_create_filter(&sink, lavfi.avfilter_get_by_name("buffersink"), "out", nullptr, nullptr,
-                                            graph.get()) < 0)
+        if (lavfi.avfilter_graph_create_filter(&source, lavfi.avfilter_get_by_name("buffer"), "in", args.constData(),
+                                               nullptr, graph.get())
+                < 0
+            || lavfi.avfilter_graph_create_filter(&sink, lavfi.avfilter_get_by_name("buffersink"), "out", nullptr,
+                                                  nullptr, graph.get())
+                   < 0)
             return false;
         QStringList chain = uprightFilters(stream);
         chain << CoverPicture::frameFilter();

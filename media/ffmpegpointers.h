@@ -18,13 +18,34 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-struct FormatContextCloser { void operator()(AVFormatContext *p) const { avformat_close_input(&p); } };
-struct CodecContextFree { void operator()(AVCodecContext *p) const { avcodec_free_context(&p); } };
-struct FrameFree { void operator()(AVFrame *p) const { av_frame_free(&p); } };
-struct PacketFree { void operator()(AVPacket *p) const { av_packet_free(&p); } };
-struct SwsContextFree { void operator()(SwsContext *p) const { sws_freeContext(p); } };
-struct SwrContextFree { void operator()(SwrContext *p) const { swr_free(&p); } };
-struct AvBufferFree { void operator()(uint8_t *p) const { av_free(p); } };
+struct FormatContextCloser
+{
+    void operator()(AVFormatContext *p) const { avformat_close_input(&p); }
+};
+struct CodecContextFree
+{
+    void operator()(AVCodecContext *p) const { avcodec_free_context(&p); }
+};
+struct FrameFree
+{
+    void operator()(AVFrame *p) const { av_frame_free(&p); }
+};
+struct PacketFree
+{
+    void operator()(AVPacket *p) const { av_packet_free(&p); }
+};
+struct SwsContextFree
+{
+    void operator()(SwsContext *p) const { sws_freeContext(p); }
+};
+struct SwrContextFree
+{
+    void operator()(SwrContext *p) const { swr_free(&p); }
+};
+struct AvBufferFree
+{
+    void operator()(uint8_t *p) const { av_free(p); }
+};
 
 using FormatContextPtr = std::unique_ptr<AVFormatContext, FormatContextCloser>;
 using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;

@@ -21,11 +21,11 @@ const FilterLibrary &FilterLibrary::get()
             library.error = QString::fromLocal8Bit(::dlerror());
             return;
         }
-#define QS_AVFILTER_RESOLVE(fn)                                                                    \
-    library.fn = reinterpret_cast<decltype(library.fn)>(::dlsym(handle, #fn));                     \
-    if (!library.fn) {                                                                             \
-        library.error = QStringLiteral("%1 has no %2").arg(QString::fromLatin1(name), QStringLiteral(#fn)); \
-        return;                                                                                    \
+#define QS_AVFILTER_RESOLVE(fn)                                                                                        \
+    library.fn = reinterpret_cast<decltype(library.fn)>(::dlsym(handle, #fn));                                         \
+    if (!library.fn) {                                                                                                 \
+        library.error = QStringLiteral("%1 has no %2").arg(QString::fromLatin1(name), QStringLiteral(#fn));            \
+        return;                                                                                                        \
     }
         QS_AVFILTER_FUNCTIONS(QS_AVFILTER_RESOLVE)
 #undef QS_AVFILTER_RESOLVE

@@ -16,19 +16,19 @@ extern "C" {
 #include <libavfilter/buffersrc.h>
 }
 
-#define QS_AVFILTER_FUNCTIONS(X)                                                                   \
-    X(avfilter_graph_alloc)                                                                        \
-    X(avfilter_graph_free)                                                                         \
-    X(avfilter_get_by_name)                                                                        \
-    X(avfilter_graph_create_filter)                                                                \
-    X(avfilter_inout_alloc)                                                                        \
-    X(avfilter_inout_free)                                                                         \
-    X(avfilter_graph_parse_ptr)                                                                    \
-    X(avfilter_graph_config)                                                                       \
-    X(av_buffersrc_add_frame)                                                                      \
-    X(av_buffersrc_add_frame_flags)                                                                \
-    X(av_buffersink_get_frame)                                                                     \
-    X(av_buffersink_get_ch_layout)                                                                 \
+#define QS_AVFILTER_FUNCTIONS(X)                                                                                       \
+    X(avfilter_graph_alloc)                                                                                            \
+    X(avfilter_graph_free)                                                                                             \
+    X(avfilter_get_by_name)                                                                                            \
+    X(avfilter_graph_create_filter)                                                                                    \
+    X(avfilter_inout_alloc)                                                                                            \
+    X(avfilter_inout_free)                                                                                             \
+    X(avfilter_graph_parse_ptr)                                                                                        \
+    X(avfilter_graph_config)                                                                                           \
+    X(av_buffersrc_add_frame)                                                                                          \
+    X(av_buffersrc_add_frame_flags)                                                                                    \
+    X(av_buffersink_get_frame)                                                                                         \
+    X(av_buffersink_get_ch_layout)                                                                                     \
     X(av_buffersink_get_sample_rate)
 
 struct FilterLibrary

@@ -33,8 +33,12 @@ double loudnessOf(double meanSquare)
 } // namespace
 
 LoudnessMeter::LoudnessMeter(int sampleRate, int channels, std::vector<bool> surround, std::vector<bool> skipped)
-    : m_rate(std::max(sampleRate, 1)), m_factor(sampleRate < 96000 ? 4 : sampleRate < 192000 ? 2 : 1),
-      m_channels(std::size_t(std::max(channels, 0))), m_subBlock(std::max(1, int(std::lround(m_rate / 10.0))))
+    : m_rate(std::max(sampleRate, 1))
+    , m_factor(sampleRate < 96000    ? 4
+               : sampleRate < 192000 ? 2
+                                     : 1)
+    , m_channels(std::size_t(std::max(channels, 0)))
+    , m_subBlock(std::max(1, int(std::lround(m_rate / 10.0))))
 {
     // The K-weighting of BS.1770 (a high shelf, then a high-pass), its
     // analogue prototypes brought to this rate with the bilinear transform.
@@ -216,12 +220,17 @@ namespace {
 bool countsAsSurround(AVChannel channel)
 {
     switch (channel) {
-    case AV_CHAN_SIDE_LEFT: case AV_CHAN_SIDE_RIGHT: case AV_CHAN_BACK_LEFT: case AV_CHAN_BACK_RIGHT:
-    case AV_CHAN_BACK_CENTER: case AV_CHAN_TOP_BACK_LEFT: case AV_CHAN_TOP_BACK_RIGHT: case AV_CHAN_TOP_BACK_CENTER:
-    case AV_CHAN_SURROUND_DIRECT_LEFT: case AV_CHAN_SURROUND_DIRECT_RIGHT:
-        return true;
-    default:
-        return false;
+    case AV_CHAN_SIDE_LEFT:
+    case AV_CHAN_SIDE_RIGHT:
+    case AV_CHAN_BACK_LEFT:
+    case AV_CHAN_BACK_RIGHT:
+    case AV_CHAN_BACK_CENTER:
+    case AV_CHAN_TOP_BACK_LEFT:
+    case AV_CHAN_TOP_BACK_RIGHT:
+    case AV_CHAN_TOP_BACK_CENTER:
+    case AV_CHAN_SURROUND_DIRECT_LEFT:
+    case AV_CHAN_SURROUND_DIRECT_RIGHT: return true;
+    default: return false;
     }
 }
 
@@ -238,8 +247,8 @@ public:
         m_graph->nb_threads = 1;
         char layout[256] = {};
         QByteArray args = QByteArrayLiteral("time_base=1/") + QByteArray::number(first->sample_rate)
-                          + ":sample_rate=" + QByteArray::number(first->sample_rate) + ":sample_fmt="
-                          + av_get_sample_fmt_name(AVSampleFormat(first->format));
+                          + ":sample_rate=" + QByteArray::number(first->sample_rate)
+                          + ":sample_fmt=" + av_get_sample_fmt_name(AVSampleFormat(first->format));
         // An unknown layout is taken as the usual one for its channel count,
         // as the encoder does.
         AVChannelLayout known{};
@@ -252,10 +261,12 @@ public:
         if (described <= 0)
             return false;
         args += QByteArrayLiteral(":channel_layout=") + layout;
-        if (m_lavfi.avfilter_graph_create_filter(&m_source, m_lavfi.avfilter_get_by_name("abuffer"), "in", args.constData(),
-                                         nullptr, m_graph.get()) < 0
-            || m_lavfi.avfilter_graph_create_filter(&m_sink, m_lavfi.avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr,
-                                            m_graph.get()) < 0)
+        if (m_lavfi.avfilter_graph_create_filter(&m_source, m_lavfi.avfilter_get_by_name("abuffer"), "in",
+                                                 args.constData(), nullptr, m_graph.get())
+                < 0
+            || m_lavfi.avfilter_graph_create_filter(&m_sink, m_lavfi.avfilter_get_by_name("abuffersink"), "out",
+                                                    nullptr, nullptr, m_graph.get())
+                   < 0)
             return false;
 
         // As the encoder's -ss/-t do: the span's samples only, then the chain.
@@ -354,7 +365,7 @@ LoudnessMeasure measureTrackLoudness(const QString &input, int audioTrack, qint6
     const int64_t from = fileStart + std::max<qint64>(startMs, 0) * 1000; // in AV_TIME_BASE
     if (startMs > 0)
         av_seek_frame(ctx.get(), -1, from, AVSEEK_FLAG_BACKWARD);
-    const double wantedSeconds = spanMs > 0 ? spanMs / 1000.0
+    const double wantedSeconds = spanMs > 0          ? spanMs / 1000.0
                                  : ctx->duration > 0 ? double(ctx->duration) / AV_TIME_BASE - startMs / 1000.0
                                                      : 0.0;
 
@@ -410,7 +421,8 @@ LoudnessMeasure measureTrackLoudness(const QString &input, int audioTrack, qint6
         av_packet_unref(packet.get());
         if (spanMs > 0 && at > spanMs / 1000.0 + 1.0)
             break;
-        if (progress && ++packets % 64 == 0 && !progress(wantedSeconds > 0 ? std::clamp(at / wantedSeconds, 0.0, 1.0) : 0))
+        if (progress && ++packets % 64 == 0
+            && !progress(wantedSeconds > 0 ? std::clamp(at / wantedSeconds, 0.0, 1.0) : 0))
             return none;
     }
     if (!failed) {

@@ -45,23 +45,23 @@ private:
     struct Channel
     {
         double weight = 1;
-        double z[4] = {}; // two direct-form II stages
+        double z[4] = {};           // two direct-form II stages
         std::vector<float> history; // the last samples, for the oversampling filter
-        int64_t seen = 0; // samples so far
+        int64_t seen = 0;           // samples so far
     };
     void addPeak(Channel &c, const float *samples, int frames);
 
     int m_rate;
-    int m_factor;           // oversampling factor of the true-peak filter
+    int m_factor;              // oversampling factor of the true-peak filter
     std::vector<float> m_taps; // oversampling filter, `m_factor` phases interleaved
     int m_tapsPerPhase = 0;
-    double m_bound = 1;     // the largest sum of absolute taps of one phase
+    double m_bound = 1; // the largest sum of absolute taps of one phase
     Biquad m_shelf{};
     Biquad m_highPass{};
     std::vector<Channel> m_channels;
-    int m_subBlock;         // samples in 100 ms
-    int m_inSubBlock = 0;   // samples so far in the running 100 ms
-    double m_subEnergy = 0; // their weighted sum of squares
+    int m_subBlock;                   // samples in 100 ms
+    int m_inSubBlock = 0;             // samples so far in the running 100 ms
+    double m_subEnergy = 0;           // their weighted sum of squares
     std::vector<double> m_recentSubs; // the last three complete 100 ms sums
     std::vector<double> m_blocks;     // mean square of each 400 ms block
     double m_peak = 0;
@@ -74,5 +74,4 @@ private:
 // share done (0..1) now and then and stops the measure by returning false.
 // Nothing measured (both values empty) when the track cannot be read.
 LoudnessMeasure measureTrackLoudness(const QString &input, int audioTrack, qint64 startMs, qint64 spanMs,
-                                     const QStringList &prefilter,
-                                     const std::function<bool(double)> &progress = {});
+                                     const QStringList &prefilter, const std::function<bool(double)> &progress = {});

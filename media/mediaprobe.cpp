@@ -104,8 +104,7 @@ AVRational guessSampleAspectRatio(AVRational streamSar, AVRational codecSar)
     return streamSar.num ? streamSar : codecSar;
 }
 
-QString frameRateText(AVRational avgFrameRate, AVRational realBaseFrameRate,
-                      AVRational timeBase, const QLocale &locale)
+QString frameRateText(AVRational avgFrameRate, AVRational realBaseFrameRate, AVRational timeBase, const QLocale &locale)
 {
     auto text = [&](double value, const char *unit) {
         return locale.toString(value, 'f', 2) + QLatin1Char(' ') + QLatin1String(unit);
@@ -133,8 +132,8 @@ QString languageName(const QString &tag)
 {
     const QString code = tag.trimmed().toLower();
     // "und", "mul", "zxx" and "mis" say that no single language applies.
-    static const QStringList noLanguage{QStringLiteral("und"), QStringLiteral("mul"),
-                                        QStringLiteral("zxx"), QStringLiteral("mis")};
+    static const QStringList noLanguage{QStringLiteral("und"), QStringLiteral("mul"), QStringLiteral("zxx"),
+                                        QStringLiteral("mis")};
     if (code.size() != 3 || noLanguage.contains(code))
         return tag;
     const QLocale::Language language = QLocale::codeToLanguage(code, QLocale::ISO639Part2);
@@ -181,8 +180,8 @@ bool MediaProbe::openCodecContext(const char *what, const QString &allocFailure)
         return fail(allocFailure);
     const int err = avcodec_parameters_to_context(m_codecCtx.get(), m_stream->codecpar);
     if (err < 0)
-        return fail(QStringLiteral("avcodec_parameters_to_context (%1): %2")
-                        .arg(QLatin1String(what)).arg(err) + QStringLiteral(" (%1)").arg(ffmpegErrorText(err)));
+        return fail(QStringLiteral("avcodec_parameters_to_context (%1): %2").arg(QLatin1String(what)).arg(err)
+                    + QStringLiteral(" (%1)").arg(ffmpegErrorText(err)));
     return true;
 }
 
@@ -194,8 +193,7 @@ void MediaProbe::readAudioStream(AudioStreamInfo &info)
     info.title = tagValue(m_stream->metadata, "title");
     info.languageTag = tagValue(m_stream->metadata, "language").trimmed();
     info.disposition = m_stream->disposition;
-    info.channelLayout = ctx->ch_layout.order == AV_CHANNEL_ORDER_NATIVE
-                             ? low32(int64_t(ctx->ch_layout.u.mask)) : 0;
+    info.channelLayout = ctx->ch_layout.order == AV_CHANNEL_ORDER_NATIVE ? low32(int64_t(ctx->ch_layout.u.mask)) : 0;
     // A stream that states only its channel count (plain WAV, PCM in
     // Matroska) is named after the usual layout for that count, as ffmpeg
     // itself guesses it: "mono" reads better than "1 channels".
@@ -224,10 +222,10 @@ void MediaProbe::readAudioStream(AudioStreamInfo &info)
 const QStringList &MediaProbe::descriptiveTagKeys()
 {
     static const QStringList keys{
-        QStringLiteral("title"),    QStringLiteral("artist"),      QStringLiteral("album"),
-        QStringLiteral("album_artist"), QStringLiteral("date"),    QStringLiteral("genre"),
-        QStringLiteral("track"),    QStringLiteral("disc"),        QStringLiteral("composer"),
-        QStringLiteral("comment"),  QStringLiteral("description"), QStringLiteral("copyright"),
+        QStringLiteral("title"),        QStringLiteral("artist"),      QStringLiteral("album"),
+        QStringLiteral("album_artist"), QStringLiteral("date"),        QStringLiteral("genre"),
+        QStringLiteral("track"),        QStringLiteral("disc"),        QStringLiteral("composer"),
+        QStringLiteral("comment"),      QStringLiteral("description"), QStringLiteral("copyright"),
         QStringLiteral("language")};
     return keys;
 }
@@ -331,8 +329,7 @@ bool MediaProbe::probe(const QString &fname, VideoDetail detail)
     AVFormatContext *ctx = m_formatCtx.get();
 
     m_streamCount = static_cast<int32_t>(ctx->nb_streams);
-    m_fileFormat = ctx->iformat && ctx->iformat->long_name
-                      ? QString::fromUtf8(ctx->iformat->long_name) : QString();
+    m_fileFormat = ctx->iformat && ctx->iformat->long_name ? QString::fromUtf8(ctx->iformat->long_name) : QString();
     m_titleTag = tagValue(ctx->metadata, "title").trimmed();
     for (const QString &key : descriptiveTagKeys()) {
         if (key == QLatin1String("title"))
@@ -374,8 +371,8 @@ bool MediaProbe::probe(const QString &fname, VideoDetail detail)
         v.bitrate = low32(par->bit_rate);
         const char *pixName = av_get_pix_fmt_name(static_cast<AVPixelFormat>(par->format));
         v.pixelFormatName = pixName ? QString::fromUtf8(pixName) : QStringLiteral("N/A");
-        v.framesPerSecond = FFInfo::frameRateText(m_stream->avg_frame_rate, m_stream->r_frame_rate,
-                                                  m_stream->time_base);
+        v.framesPerSecond =
+            FFInfo::frameRateText(m_stream->avg_frame_rate, m_stream->r_frame_rate, m_stream->time_base);
         v.language = streamLanguage(m_stream);
         if (const AVPixFmtDescriptor *desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(par->format))) {
             v.bitsPerPixel = av_get_bits_per_pixel(desc);
@@ -384,8 +381,7 @@ bool MediaProbe::probe(const QString &fname, VideoDetail detail)
                 depth = std::max(depth, desc->comp[c].depth);
             v.bitDepth = depth;
         }
-        m_videoSar = FFInfo::guessSampleAspectRatio(m_stream->sample_aspect_ratio,
-                                                   par->sample_aspect_ratio);
+        m_videoSar = FFInfo::guessSampleAspectRatio(m_stream->sample_aspect_ratio, par->sample_aspect_ratio);
         v.aspectRatio = FFInfo::aspectRatioText(v.width, v.height, m_videoSar);
         m_codecCtx.reset();
     }
@@ -417,8 +413,7 @@ bool MediaProbe::probe(const QString &fname, VideoDetail detail)
             readAudioStream(a);
             break;
         }
-        default:
-            break;
+        default: break;
         }
         m_codecCtx.reset();
     }

@@ -26,8 +26,8 @@ struct VideoStreamInfo
     QString codec = QStringLiteral("No video");
     int32_t height = 0;
     int32_t width = 0;
-    int32_t pixelFormat = 0;            // AVPixelFormat number
-    int32_t bitrate = 0;                // bits per second, 0 when not stated
+    int32_t pixelFormat = 0; // AVPixelFormat number
+    int32_t bitrate = 0;     // bits per second, 0 when not stated
     QString pixelFormatName = QStringLiteral("N/A");
     QString framesPerSecond = QStringLiteral("N/A"); // number with unit: fps, tbr or tbn
     QString aspectRatio = QStringLiteral("N/A");     // display aspect ratio "16:9"
@@ -39,29 +39,29 @@ struct VideoStreamInfo
 // Facts of one audio stream.
 struct AudioStreamInfo
 {
-    int32_t streamIndex = -1;           // index in the container
+    int32_t streamIndex = -1; // index in the container
     QString codec;
     QString language;
-    int32_t channelLayout = 0;          // low 32 bits of the channel mask, 0 when unknown
-    int32_t sampleRate = 0;             // Hz
+    int32_t channelLayout = 0; // low 32 bits of the channel mask, 0 when unknown
+    int32_t sampleRate = 0;    // Hz
     int32_t channels = 0;
-    int32_t sampleFormat = 0;            // AVSampleFormat number
-    int32_t bitrate = 0;                // bits per second
+    int32_t sampleFormat = 0; // AVSampleFormat number
+    int32_t bitrate = 0;      // bits per second
     int32_t bitsPerSample = 0;
-    QString channelLayoutName;          // "stereo", "5.1(side)", "3 channels"...
+    QString channelLayoutName; // "stereo", "5.1(side)", "3 channels"...
     QString title;
-    QString languageTag;                // the "language" tag as the file states it, empty when none
-    int32_t disposition = 0;            // AV_DISPOSITION_* flags
+    QString languageTag;     // the "language" tag as the file states it, empty when none
+    int32_t disposition = 0; // AV_DISPOSITION_* flags
 };
 
 
 // Facts of one subtitle stream.
 struct SubtitleStreamInfo
 {
-    int32_t streamIndex = -1;           // index in the container
+    int32_t streamIndex = -1; // index in the container
     QString codec;
     QString language;
-    QString encoding;                   // character encoding FFmpeg reports, usually empty
+    QString encoding; // character encoding FFmpeg reports, usually empty
     QString title;
 };
 
@@ -76,8 +76,8 @@ AVRational guessSampleAspectRatio(AVRational streamSar, AVRational codecSar);
 // Frame-rate text with its unit: the average frame rate ("29.97 fps"), else
 // the real base frame rate ("24.00 tbr"), else the time base's tick rate
 // ("90,000.00 tbn"); "N/A" when none is known. Numbers use `locale`.
-QString frameRateText(AVRational avgFrameRate, AVRational realBaseFrameRate,
-                      AVRational timeBase, const QLocale &locale = QLocale());
+QString frameRateText(AVRational avgFrameRate, AVRational realBaseFrameRate, AVRational timeBase,
+                      const QLocale &locale = QLocale());
 
 // Display aspect ratio of a picture as "num:den" (width × SAR against
 // height × SAR, reduced). An unknown SAR (0/1) gives "0:1".

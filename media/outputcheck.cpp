@@ -59,8 +59,7 @@ double durationTagSeconds(const AVStream *st)
     if (parts.size() != 3)
         return -1;
     bool okH = false, okM = false, okS = false;
-    const double s = parts[0].toDouble(&okH) * 3600.0 + parts[1].toDouble(&okM) * 60.0
-                     + parts[2].toDouble(&okS);
+    const double s = parts[0].toDouble(&okH) * 3600.0 + parts[1].toDouble(&okM) * 60.0 + parts[2].toDouble(&okS);
     return okH && okM && okS && s > 0 ? s : -1;
 }
 
@@ -168,8 +167,7 @@ double measuredSeconds(const QString &path, FormatContextPtr &ctx, int index)
         for (const double back : {10.0, 60.0, 600.0}) {
             if (claimed <= back)
                 break;
-            const int64_t target = av_rescale_q(start, tb, AV_TIME_BASE_Q)
-                                   + int64_t((claimed - back) * AV_TIME_BASE);
+            const int64_t target = av_rescale_q(start, tb, AV_TIME_BASE_Q) + int64_t((claimed - back) * AV_TIME_BASE);
             if (av_seek_frame(ctx.get(), -1, target, AVSEEK_FLAG_BACKWARD) < 0)
                 break;
             const Span tail = readToEnd(ctx.get(), index, pkt.get());
@@ -238,23 +236,16 @@ Reason cutReason(double outputSeconds, double expectedSeconds)
 int frameAndPriming(const AVCodecParameters *par)
 {
     switch (par->codec_id) {
-    case AV_CODEC_ID_MP3:
-        return 1152 + 529;
-    case AV_CODEC_ID_AAC:
-        return 1024 + 2112;
-    case AV_CODEC_ID_OPUS:
-        return 960 + 312; // at 48 kHz, as Opus always is
-    case AV_CODEC_ID_VORBIS:
-        return 2 * 2048; // a long block, and the overlap before it
+    case AV_CODEC_ID_MP3: return 1152 + 529;
+    case AV_CODEC_ID_AAC: return 1024 + 2112;
+    case AV_CODEC_ID_OPUS: return 960 + 312;  // at 48 kHz, as Opus always is
+    case AV_CODEC_ID_VORBIS: return 2 * 2048; // a long block, and the overlap before it
     case AV_CODEC_ID_AC3:
-    case AV_CODEC_ID_EAC3:
-        return 1536 + 256;
+    case AV_CODEC_ID_EAC3: return 1536 + 256;
     case AV_CODEC_ID_FLAC:
     case AV_CODEC_ID_ALAC:
-    case AV_CODEC_ID_WAVPACK:
-        return 64;
-    default:
-        break;
+    case AV_CODEC_ID_WAVPACK: return 64;
+    default: break;
     }
     if (par->codec_id >= AV_CODEC_ID_FIRST_AUDIO && par->codec_id < AV_CODEC_ID_ADPCM_IMA_QT)
         return 64; // PCM: sample exact, a few to spare

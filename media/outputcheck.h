@@ -33,10 +33,10 @@ double audioTrackSeconds(const QString &source, int audioTrack);
 struct OutputCheck
 {
     bool ok = false;
-    bool incomplete = false;        // shorter than expected: a cut output
-    double outputSeconds = -1;      // measured length of the output's audio, -1 unknown
-    double expectedSeconds = -1;    // as passed
-    Reason reason;                  // empty when ok
+    bool incomplete = false;     // shorter than expected: a cut output
+    double outputSeconds = -1;   // measured length of the output's audio, -1 unknown
+    double expectedSeconds = -1; // as passed
+    Reason reason;               // empty when ok
     // A lossless output whose samples are not the source's (see comparePcm):
     // what differs. The output is whole all the same (`ok`).
     bool notIdentical = false;

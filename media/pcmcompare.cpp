@@ -107,7 +107,8 @@ public:
                 break;
             if (position < 0) {
                 const qint64 ts = m_frame->best_effort_timestamp;
-                position = ts != AV_NOPTS_VALUE ? av_rescale_q(ts - start, m_stream->time_base, AVRational{1, rate()}) : 0;
+                position =
+                    ts != AV_NOPTS_VALUE ? av_rescale_q(ts - start, m_stream->time_base, AVRational{1, rate()}) : 0;
             }
             append(out, first, count, position);
             position += m_frame->nb_samples;
@@ -137,7 +138,9 @@ private:
                 case AV_SAMPLE_FMT_U8: v = (reinterpret_cast<const uint8_t *>(data)[index] - 128) / 128.0; break;
                 case AV_SAMPLE_FMT_S16: v = reinterpret_cast<const int16_t *>(data)[index] / 32768.0; break;
                 case AV_SAMPLE_FMT_S32: v = reinterpret_cast<const int32_t *>(data)[index] / 2147483648.0; break;
-                case AV_SAMPLE_FMT_S64: v = double(reinterpret_cast<const int64_t *>(data)[index]) / 9223372036854775808.0; break;
+                case AV_SAMPLE_FMT_S64:
+                    v = double(reinterpret_cast<const int64_t *>(data)[index]) / 9223372036854775808.0;
+                    break;
                 case AV_SAMPLE_FMT_FLT: v = reinterpret_cast<const float *>(data)[index]; break;
                 case AV_SAMPLE_FMT_DBL: v = reinterpret_cast<const double *>(data)[index]; break;
                 default: break;
@@ -157,7 +160,10 @@ private:
 QString timeText(double seconds)
 {
     const int s = int(seconds);
-    return QStringLiteral("%1:%2:%3").arg(s / 3600).arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600)
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -173,9 +179,9 @@ PcmComparison comparePcm(const QString &source, int audioIndex, const QString &o
         return result;
     result.compared = true;
     if (in.rate() != out.rate() || in.channels() != out.channels()) {
-        result.reason = Reason(ReasonKind::OutputFormatDiffers,
-                               {QString::number(out.rate()), QString::number(out.channels()),
-                                QString::number(in.rate()), QString::number(in.channels())});
+        result.reason =
+            Reason(ReasonKind::OutputFormatDiffers, {QString::number(out.rate()), QString::number(out.channels()),
+                                                     QString::number(in.rate()), QString::number(in.channels())});
         return result;
     }
     const int rate = in.rate();

@@ -11,9 +11,9 @@
 
 struct PcmComparison
 {
-    bool compared = false;  // both could be read; else nothing is known
+    bool compared = false; // both could be read; else nothing is known
     bool identical = false;
-    Reason reason;          // what differs; empty when identical or not compared
+    Reason reason; // what differs; empty when identical or not compared
 };
 
 // Compares audio track `audioIndex` (from 0) of `source` with the first

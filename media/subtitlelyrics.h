@@ -22,7 +22,7 @@ struct Cue
 
 struct Lyrics
 {
-    QList<Cue> cues;  // in time order
+    QList<Cue> cues; // in time order
     // Why there are none, when there are none ("the subtitles are
     // pictures (hdmv_pgs_subtitle)..."); empty when the video has no
     // subtitle track at all.

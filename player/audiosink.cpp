@@ -34,7 +34,7 @@ bool AudioSink::open(PlaybackSession &session, QString &error, bool &deviceOnly)
         av_channel_layout_copy(&layout, &par->ch_layout);
     else
         av_channel_layout_default(&layout, par->ch_layout.nb_channels > 0 ? par->ch_layout.nb_channels
-                                                                         : ctx->ch_layout.nb_channels);
+                                                                          : ctx->ch_layout.nb_channels);
     SwrContext *swr = m_swr.get();
     av_opt_set_chlayout(swr, "in_chlayout", &layout, 0);
     av_opt_set_chlayout(swr, "out_chlayout", &layout, 0);

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-DecodeReduction DecodeReduction::forPicture(const AVCodec *codec, int sourceWidth, int sourceHeight,
-                                            int shownWidth, int shownHeight)
+DecodeReduction DecodeReduction::forPicture(const AVCodec *codec, int sourceWidth, int sourceHeight, int shownWidth,
+                                            int shownHeight)
 {
     DecodeReduction r;
     if (!codec || sourceWidth <= 0 || sourceHeight <= 0 || shownWidth <= 0 || shownHeight <= 0)

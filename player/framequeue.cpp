@@ -21,7 +21,8 @@ void AutoResetEvent::wait()
 }
 
 FrameQueue::FrameQueue(const std::atomic<bool> &playing, int maxframes, const std::atomic<bool> *putInterrupt)
-    : m_playing(playing), m_putInterrupt(putInterrupt)
+    : m_playing(playing)
+    , m_putInterrupt(putInterrupt)
 {
     if (maxframes < 1)
         maxframes = 1;

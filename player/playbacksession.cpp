@@ -487,7 +487,7 @@ void PlaybackSession::decodePacket(AVCodecContext *ctx, FrameQueue *queue, const
         }
 
         if (!queue->put(frame.get(), true, m_serial.load()))
-            return; // ending, or a seek is waiting: the frame is freed here
+            return;            // ending, or a seek is waiting: the frame is freed here
         (void)frame.release(); // the queue owns it now
     }
 }

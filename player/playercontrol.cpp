@@ -15,9 +15,18 @@ extern "C" {
 
 #include <cmath>
 
-bool PlayerControl::sdlReady() { return SdlRuntime::ready(); }
-bool PlayerControl::sdlAudioReady() { return SdlRuntime::audioReady(); }
-QString PlayerControl::sdlStartupError() { return SdlRuntime::startupError(); }
+bool PlayerControl::sdlReady()
+{
+    return SdlRuntime::ready();
+}
+bool PlayerControl::sdlAudioReady()
+{
+    return SdlRuntime::audioReady();
+}
+QString PlayerControl::sdlStartupError()
+{
+    return SdlRuntime::startupError();
+}
 
 PlayerControl::VideoOutput PlayerControl::videoOutput()
 {
@@ -296,10 +305,13 @@ void PlayerControl::postEof()
     // From the sound device's thread: never wait for the GUI thread, which may
     // be closing the device and waiting for this callback.
     if (!m_eofPosted.exchange(true))
-        QMetaObject::invokeMethod(this, [this] {
-            m_eofPosted = false;
-            endOfFileReached();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_eofPosted = false;
+                endOfFileReached();
+            },
+            Qt::QueuedConnection);
 }
 
 void PlayerControl::endOfFileReached()

@@ -69,7 +69,11 @@ public:
     bool videoDisabled() const { return m_videoDisabled; }
     void setVideoDisabled(bool v) { m_videoDisabled = v; }
     int maxAudioFrames() const { return m_maxAudioFrames; }
-    void setMaxAudioFrames(int n) { if (n > 0) m_maxAudioFrames = n; }
+    void setMaxAudioFrames(int n)
+    {
+        if (n > 0)
+            m_maxAudioFrames = n;
+    }
     QString lastErrorString() const;
     void setLastErrorString(const QString &s);
     bool isPlaying() const { return m_playing; }
@@ -117,8 +121,7 @@ public:
     // The same rule for any box and ratio.
     static void fitVideoRect(int W, int H, int w, int h, AVRational sar, SDL_Rect &rect);
     // FFmpeg's published rule for a picture's sample aspect ratio.
-    static AVRational guessSampleAspectRatio(const AVFormatContext *fmt, const AVStream *stream,
-                                             const AVFrame *frame);
+    static AVRational guessSampleAspectRatio(const AVFormatContext *fmt, const AVStream *stream, const AVFrame *frame);
 
     // The process-wide SDL state, for diagnostics.
     static bool sdlReady();

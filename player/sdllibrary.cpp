@@ -28,10 +28,10 @@ const SdlLibrary &sdl()
         }
         bool all = true;
         QString missing;
-#define QS_SDL_RESOLVE(name)                                                                      \
-    if (!resolve(core, library.name, #name)) {                                                     \
-        all = false;                                                                               \
-        missing = QStringLiteral(#name);                                                           \
+#define QS_SDL_RESOLVE(name)                                                                                           \
+    if (!resolve(core, library.name, #name)) {                                                                         \
+        all = false;                                                                                                   \
+        missing = QStringLiteral(#name);                                                                               \
     }
         QS_SDL_FUNCTIONS(QS_SDL_RESOLVE)
 #undef QS_SDL_RESOLVE

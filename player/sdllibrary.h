@@ -14,6 +14,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+// One line per group of calls.
+// clang-format off
 #define QS_SDL_FUNCTIONS(X)                                                                       \
     X(SDL_Init) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_Quit) X(SDL_GetError)             \
     X(SDL_SetHint) X(SDL_GetHint) X(SDL_TLSCleanup) X(SDL_ShowCursor)                             \
@@ -23,6 +25,7 @@
     X(SDL_RenderCopy) X(SDL_RenderPresent) X(SDL_DestroyRenderer) X(SDL_GL_GetProcAddress)        \
     X(SDL_CreateTexture) X(SDL_UpdateYUVTexture) X(SDL_SetTextureScaleMode) X(SDL_QueryTexture)   \
     X(SDL_DestroyTexture)
+// clang-format on
 
 struct SdlLibrary
 {
@@ -43,9 +46,30 @@ struct SdlLibrary
 const SdlLibrary &sdl();
 
 // Owning handles for the SDL objects the player keeps; null is fine.
-struct SdlTextureFree { void operator()(SDL_Texture *p) const { if (p) sdl().SDL_DestroyTexture(p); } };
-struct SdlRendererFree { void operator()(SDL_Renderer *p) const { if (p) sdl().SDL_DestroyRenderer(p); } };
-struct SdlWindowFree { void operator()(SDL_Window *p) const { if (p) sdl().SDL_DestroyWindow(p); } };
+struct SdlTextureFree
+{
+    void operator()(SDL_Texture *p) const
+    {
+        if (p)
+            sdl().SDL_DestroyTexture(p);
+    }
+};
+struct SdlRendererFree
+{
+    void operator()(SDL_Renderer *p) const
+    {
+        if (p)
+            sdl().SDL_DestroyRenderer(p);
+    }
+};
+struct SdlWindowFree
+{
+    void operator()(SDL_Window *p) const
+    {
+        if (p)
+            sdl().SDL_DestroyWindow(p);
+    }
+};
 using SdlTexturePtr = std::unique_ptr<SDL_Texture, SdlTextureFree>;
 using SdlRendererPtr = std::unique_ptr<SDL_Renderer, SdlRendererFree>;
 using SdlWindowPtr = std::unique_ptr<SDL_Window, SdlWindowFree>;

@@ -102,7 +102,19 @@ void SdlRuntime::release()
     }
 }
 
-bool SdlRuntime::ready() { return g_sdlReady; }
-bool SdlRuntime::audioReady() { return g_audioReady; }
-bool SdlRuntime::videoReady() { return g_sdlReady && g_sdlVideo; }
-QString SdlRuntime::startupError() { return g_startupError; }
+bool SdlRuntime::ready()
+{
+    return g_sdlReady;
+}
+bool SdlRuntime::audioReady()
+{
+    return g_audioReady;
+}
+bool SdlRuntime::videoReady()
+{
+    return g_sdlReady && g_sdlVideo;
+}
+QString SdlRuntime::startupError()
+{
+    return g_startupError;
+}

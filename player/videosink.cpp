@@ -19,7 +19,9 @@ constexpr AVPixelFormat SdlAvPixelFormat = AV_PIX_FMT_YUV420P;
 } // namespace
 
 VideoSink::VideoSink(QWidget *widget, bool sdlOutput, ErrorReport report)
-    : m_widget(widget), m_sdl(sdlOutput), m_report(std::move(report))
+    : m_widget(widget)
+    , m_sdl(sdlOutput)
+    , m_report(std::move(report))
 {
 }
 
@@ -215,8 +217,8 @@ bool VideoSink::show(const AVFrame *frame, AVRational sar)
     SDL_Rect rect{0, 0, 0, 0};
     calcVideoSize(m_fitWidth, m_fitHeight, rect);
     const auto fmt = AVPixelFormat(frame->format);
-    if (rect.w != m_currentWidth || rect.h != m_currentHeight || fmt != m_currentFormat
-        || frame->width != m_sourceWidth || frame->height != m_sourceHeight) {
+    if (rect.w != m_currentWidth || rect.h != m_currentHeight || fmt != m_currentFormat || frame->width != m_sourceWidth
+        || frame->height != m_sourceHeight) {
         m_currentWidth = rect.w;
         m_currentHeight = rect.h;
         m_currentFormat = fmt;
@@ -226,8 +228,7 @@ bool VideoSink::show(const AVFrame *frame, AVRational sar)
     }
     if (m_sdl) {
         if (m_sws && m_scaled)
-            sws_scale(m_sws.get(), frame->data, frame->linesize, 0, frame->height, m_scaled->data,
-                      m_scaled->linesize);
+            sws_scale(m_sws.get(), frame->data, frame->linesize, 0, frame->height, m_scaled->data, m_scaled->linesize);
         if (m_texture && m_scaled) {
             const AVFrame *d = m_scaled.get();
             if (sdl().SDL_UpdateYUVTexture(m_texture.get(), nullptr, d->data[0], d->linesize[0], d->data[1],

@@ -17,27 +17,31 @@ const QString kAuto = QStringLiteral("auto");
 
 
 AudioCodec codec(qint32 id, const char *shortname, const char *longname, const char *codecname,
-                  const char *samplingrates, const char *bitrates, const char *channels,
-                  const char *defaultsr, const char *defaultbr, const char *defaultch)
+                 const char *samplingrates, const char *bitrates, const char *channels, const char *defaultsr,
+                 const char *defaultbr, const char *defaultch)
 {
     return AudioCodec{id,
-                       QString::fromLatin1(shortname),
-                       QString::fromLatin1(longname),
-                       QString::fromLatin1(codecname),
-                       QString::fromLatin1(samplingrates),
-                       QString::fromLatin1(bitrates),
-                       QString::fromLatin1(channels),
-                       QString::fromLatin1(defaultsr),
-                       QString::fromLatin1(defaultbr),
-                       QString::fromLatin1(defaultch)};
+                      QString::fromLatin1(shortname),
+                      QString::fromLatin1(longname),
+                      QString::fromLatin1(codecname),
+                      QString::fromLatin1(samplingrates),
+                      QString::fromLatin1(bitrates),
+                      QString::fromLatin1(channels),
+                      QString::fromLatin1(defaultsr),
+                      QString::fromLatin1(defaultbr),
+                      QString::fromLatin1(defaultch)};
 }
 
-Preset preset(const char *caption, qint32 formatID, qint32 codecID, const char *samplingrate,
-               const char *bitrate, const char *channels, qint32 imageindex)
+Preset preset(const char *caption, qint32 formatID, qint32 codecID, const char *samplingrate, const char *bitrate,
+              const char *channels, qint32 imageindex)
 {
-    return Preset{QString::fromLatin1(caption), formatID, codecID,
-                   QString::fromLatin1(samplingrate), QString::fromLatin1(bitrate),
-                   QString::fromLatin1(channels), imageindex};
+    return Preset{QString::fromLatin1(caption),
+                  formatID,
+                  codecID,
+                  QString::fromLatin1(samplingrate),
+                  QString::fromLatin1(bitrate),
+                  QString::fromLatin1(channels),
+                  imageindex};
 }
 
 } // namespace
@@ -57,64 +61,74 @@ void buildTables()
     const char *pcmRates = "96000,88200,64000,48000,44100,32000,22050,16000,11025,8000,source";
     const char *manyChannels = "5.1,stereo,mono,7.1,source";
     g_codecs.reserve(11);
-    g_codecs.append(codec(CodecId::Mp3, "MP3", "MPEG audio layer 3", "libmp3lame",
-                          "48000,44100,32000,22050,16000,11025,8000,source",
-                          "320,256,224,192,160,128,112,96,80,64,56,48,40,32", "stereo,mono,source",
-                          "44100", "128", "stereo"));
-    g_codecs.append(codec(CodecId::Pcm16, "PCM 16-bit", "PCM signed 16-bit", "pcm_s16le",
-                          pcmRates, "auto", manyChannels, "44100", "auto", "stereo"));
-    g_codecs.append(codec(CodecId::Pcm24, "PCM 24-bit", "PCM signed 24-bit", "pcm_s24le",
-                          pcmRates, "auto", manyChannels, "44100", "auto", "stereo"));
-    g_codecs.append(codec(CodecId::Pcm8, "PCM 8-bit", "PCM unsigned 8-bit", "pcm_u8", pcmRates,
-                          "auto", "stereo,mono,5.1,7.1,source", "11025", "auto", "mono"));
+    g_codecs.append(codec(
+        CodecId::Mp3, "MP3", "MPEG audio layer 3", "libmp3lame", "48000,44100,32000,22050,16000,11025,8000,source",
+        "320,256,224,192,160,128,112,96,80,64,56,48,40,32", "stereo,mono,source", "44100", "128", "stereo"));
+    g_codecs.append(codec(CodecId::Pcm16, "PCM 16-bit", "PCM signed 16-bit", "pcm_s16le", pcmRates, "auto",
+                          manyChannels, "44100", "auto", "stereo"));
+    g_codecs.append(codec(CodecId::Pcm24, "PCM 24-bit", "PCM signed 24-bit", "pcm_s24le", pcmRates, "auto",
+                          manyChannels, "44100", "auto", "stereo"));
+    g_codecs.append(codec(CodecId::Pcm8, "PCM 8-bit", "PCM unsigned 8-bit", "pcm_u8", pcmRates, "auto",
+                          "stereo,mono,5.1,7.1,source", "11025", "auto", "mono"));
     // FFmpeg's own AAC encoder; it tops out near 250 kbit/s whatever is asked.
-    g_codecs.append(codec(CodecId::Aac, "AAC", "Advanced Audio Coding (LC)", "aac",
-                          "48000,44100,source", "320,256,224,192,160,128,112,96",
-                          "stereo,mono,5.1,7.1,source",
-                          "44100", "256", "stereo"));
-    g_codecs.append(codec(CodecId::Flac16, "FLAC 16-bit", "FLAC lossless, 16-bit", "flac",
-                          pcmRates, "auto", manyChannels, "48000", "auto", "stereo"));
-    g_codecs.append(codec(CodecId::Flac24, "FLAC 24-bit", "FLAC lossless, 24-bit", "flac",
-                          pcmRates, "auto", manyChannels, "48000", "auto", "stereo"));
+    g_codecs.append(codec(CodecId::Aac, "AAC", "Advanced Audio Coding (LC)", "aac", "48000,44100,source",
+                          "320,256,224,192,160,128,112,96", "stereo,mono,5.1,7.1,source", "44100", "256", "stereo"));
+    g_codecs.append(codec(CodecId::Flac16, "FLAC 16-bit", "FLAC lossless, 16-bit", "flac", pcmRates, "auto",
+                          manyChannels, "48000", "auto", "stereo"));
+    g_codecs.append(codec(CodecId::Flac24, "FLAC 24-bit", "FLAC lossless, 24-bit", "flac", pcmRates, "auto",
+                          manyChannels, "48000", "auto", "stereo"));
     g_codecs.append(codec(CodecId::Opus, "Opus", "Opus for music", "libopus", "48000,source",
-                          "256,192,160,128,96,64,48,32", "stereo,mono,5.1,7.1,source", "48000", "128",
-                          "stereo"));
-    g_codecs.append(codec(CodecId::OpusVoice, "Opus voice", "Opus tuned for speech", "libopus",
-                          "48000,source", "96,64,48,32", "mono,stereo,5.1,7.1,source", "48000", "48",
-                          "mono"));
+                          "256,192,160,128,96,64,48,32", "stereo,mono,5.1,7.1,source", "48000", "128", "stereo"));
+    g_codecs.append(codec(CodecId::OpusVoice, "Opus voice", "Opus tuned for speech", "libopus", "48000,source",
+                          "96,64,48,32", "mono,stereo,5.1,7.1,source", "48000", "48", "mono"));
     // The Vorbis quality ladder by its nominal bitrates (q9 ... q0).
     g_codecs.append(codec(CodecId::Vorbis, "Vorbis", "Ogg Vorbis", "libvorbis", "48000,44100,source",
                           "320,256,224,192,160,128,112,96,80,64", "stereo,mono,5.1,7.1,source", "44100", "192",
                           "stereo"));
-    g_codecs.append(codec(CodecId::Copy, "Original codec", "The source track, copied bit for bit",
-                          "copy", "auto", "auto", "auto", "auto", "auto", "auto"));
+    g_codecs.append(codec(CodecId::Copy, "Original codec", "The source track, copied bit for bit", "copy", "auto",
+                          "auto", "auto", "auto", "auto", "auto"));
 
     // The codec rows are final now; the formats point into them.
     const AudioCodec *c = g_codecs.constData();
     g_formats.reserve(7);
-    g_formats.append(AudioFormat{FormatId::Mp3, QStringLiteral("MP3"), QStringLiteral(".mp3"),
-                                 {&c[CodecId::Mp3]}, QStringLiteral("MP3 files (*.mp3)|*.mp3")});
-    g_formats.append(AudioFormat{FormatId::Wav, QStringLiteral("WAV"), QStringLiteral(".wav"),
+    g_formats.append(AudioFormat{FormatId::Mp3,
+                                 QStringLiteral("MP3"),
+                                 QStringLiteral(".mp3"),
+                                 {&c[CodecId::Mp3]},
+                                 QStringLiteral("MP3 files (*.mp3)|*.mp3")});
+    g_formats.append(AudioFormat{FormatId::Wav,
+                                 QStringLiteral("WAV"),
+                                 QStringLiteral(".wav"),
                                  {&c[CodecId::Pcm16], &c[CodecId::Pcm24], &c[CodecId::Pcm8]},
                                  QStringLiteral("WAV files (*.wav)|*.wav")});
-    g_formats.append(AudioFormat{FormatId::Aac, QStringLiteral("AAC"), QStringLiteral(".m4a"),
-                                 {&c[CodecId::Aac]}, QStringLiteral("M4A files (*.m4a)|*.m4a")});
-    g_formats.append(AudioFormat{FormatId::Flac, QStringLiteral("FLAC"), QStringLiteral(".flac"),
+    g_formats.append(AudioFormat{FormatId::Aac,
+                                 QStringLiteral("AAC"),
+                                 QStringLiteral(".m4a"),
+                                 {&c[CodecId::Aac]},
+                                 QStringLiteral("M4A files (*.m4a)|*.m4a")});
+    g_formats.append(AudioFormat{FormatId::Flac,
+                                 QStringLiteral("FLAC"),
+                                 QStringLiteral(".flac"),
                                  {&c[CodecId::Flac16], &c[CodecId::Flac24]},
                                  QStringLiteral("FLAC files (*.flac)|*.flac")});
-    g_formats.append(AudioFormat{FormatId::Opus, QStringLiteral("Opus"), QStringLiteral(".opus"),
+    g_formats.append(AudioFormat{FormatId::Opus,
+                                 QStringLiteral("Opus"),
+                                 QStringLiteral(".opus"),
                                  {&c[CodecId::Opus], &c[CodecId::OpusVoice]},
                                  QStringLiteral("Opus files (*.opus)|*.opus")});
-    g_formats.append(AudioFormat{FormatId::Vorbis, QStringLiteral("Ogg Vorbis"),
-                                 QStringLiteral(".ogg"), {&c[CodecId::Vorbis]},
+    g_formats.append(AudioFormat{FormatId::Vorbis,
+                                 QStringLiteral("Ogg Vorbis"),
+                                 QStringLiteral(".ogg"),
+                                 {&c[CodecId::Vorbis]},
                                  QStringLiteral("Ogg Vorbis files (*.ogg)|*.ogg")});
     // The real extension depends on the track (outputExtension); Matroska
     // takes nearly any codec, so it is the one to fall back on.
-    g_formats.append(AudioFormat{
-        FormatId::OriginalAudio, QStringLiteral(QT_TRANSLATE_NOOP("Presets", "Original audio (no re-encoding)")),
-        QStringLiteral(".mka"), {&c[CodecId::Copy]},
-        QStringLiteral("Audio files (*.m4a *.mp3 *.ac3 *.eac3 *.opus *.ogg *.flac *.wav *.mka)"
-                       "|*.m4a;*.mp3;*.ac3;*.eac3;*.opus;*.ogg;*.flac;*.wav;*.mka")});
+    g_formats.append(AudioFormat{FormatId::OriginalAudio,
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Presets", "Original audio (no re-encoding)")),
+                                 QStringLiteral(".mka"),
+                                 {&c[CodecId::Copy]},
+                                 QStringLiteral("Audio files (*.m4a *.mp3 *.ac3 *.eac3 *.opus *.ogg *.flac *.wav *.mka)"
+                                                "|*.m4a;*.mp3;*.ac3;*.eac3;*.opus;*.ogg;*.flac;*.wav;*.mka")});
 
     g_presets.reserve(18);
     g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "CD quality"), 0, 0, "44100", "320", "stereo", 1));
@@ -129,22 +143,18 @@ void buildTables()
     g_presets.append(preset("AAC 96 kbps", FormatId::Aac, CodecId::Aac, "44100", "96", "stereo", 3));
     // Rate and channels as the source has them: nothing is resampled or
     // mixed, so a 16-bit (24-bit) source comes out sample for sample.
-    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Lossless FLAC"), FormatId::Flac, CodecId::Flac16, "source", "auto",
-                            "source", 0));
-    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Lossless FLAC 24-bit"), FormatId::Flac, CodecId::Flac24, "source",
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Lossless FLAC"), FormatId::Flac, CodecId::Flac16, "source",
                             "auto", "source", 0));
-    g_presets.append(preset("Opus 128 kbps", FormatId::Opus, CodecId::Opus, "48000", "128",
-                            "stereo", 1));
-    g_presets.append(preset("Opus 96 kbps", FormatId::Opus, CodecId::Opus, "48000", "96",
-                            "stereo", 2));
-    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Opus voice 48 kbps"), FormatId::Opus, CodecId::OpusVoice, "48000",
-                            "48", "mono", 4));
-    g_presets.append(preset("Vorbis 192 kbps", FormatId::Vorbis, CodecId::Vorbis, "44100", "192",
-                            "stereo", 1));
-    g_presets.append(preset("Vorbis 128 kbps", FormatId::Vorbis, CodecId::Vorbis, "44100", "128",
-                            "stereo", 2));
-    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Bit-exact copy"), FormatId::OriginalAudio, CodecId::Copy, "auto",
-                            "auto", "auto", 5));
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Lossless FLAC 24-bit"), FormatId::Flac, CodecId::Flac24,
+                            "source", "auto", "source", 0));
+    g_presets.append(preset("Opus 128 kbps", FormatId::Opus, CodecId::Opus, "48000", "128", "stereo", 1));
+    g_presets.append(preset("Opus 96 kbps", FormatId::Opus, CodecId::Opus, "48000", "96", "stereo", 2));
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Opus voice 48 kbps"), FormatId::Opus, CodecId::OpusVoice,
+                            "48000", "48", "mono", 4));
+    g_presets.append(preset("Vorbis 192 kbps", FormatId::Vorbis, CodecId::Vorbis, "44100", "192", "stereo", 1));
+    g_presets.append(preset("Vorbis 128 kbps", FormatId::Vorbis, CodecId::Vorbis, "44100", "128", "stereo", 2));
+    g_presets.append(preset(QT_TRANSLATE_NOOP("Presets", "Bit-exact copy"), FormatId::OriginalAudio, CodecId::Copy,
+                            "auto", "auto", "auto", 5));
 }
 
 qint32 findCodec(qint32 id)
@@ -179,9 +189,8 @@ QString presetCaption(const Preset &preset)
 {
     buildTables();
     for (const Preset &row : std::as_const(g_presets)) {
-        if (row.codecId == preset.codecId && row.formatId == preset.formatId
-            && row.samplingRate == preset.samplingRate && row.bitrate == preset.bitrate
-            && row.channels == preset.channels)
+        if (row.codecId == preset.codecId && row.formatId == preset.formatId && row.samplingRate == preset.samplingRate
+            && row.bitrate == preset.bitrate && row.channels == preset.channels)
             return row.caption;
     }
     return QStringLiteral(QT_TRANSLATE_NOOP("Presets", "Custom"));
@@ -207,11 +216,11 @@ QString describePreset(const Preset &preset)
         return codec.shortName + QStringLiteral(", ") + QCoreApplication::translate("Presets", "rate and channels");
     QString text = codec.shortName;
     text += QStringLiteral(", ")
-          + (preset.samplingRate == SameAsSource ? QCoreApplication::translate("Presets", "source rate")
-                                                 : preset.samplingRate + QStringLiteral("Hz"));
+            + (preset.samplingRate == SameAsSource ? QCoreApplication::translate("Presets", "source rate")
+                                                   : preset.samplingRate + QStringLiteral("Hz"));
     text += QStringLiteral(", ")
-          + (preset.channels == SameAsSource ? QCoreApplication::translate("Presets", "source channels")
-                                             : preset.channels);
+            + (preset.channels == SameAsSource ? QCoreApplication::translate("Presets", "source channels")
+                                               : preset.channels);
     if (preset.bitrate != kAuto)
         text += QStringLiteral(", ") + preset.bitrate + QStringLiteral("kbps");
     return text;
@@ -299,14 +308,10 @@ int channelCount(const QString &channels)
 QString layoutFor(int channels)
 {
     switch (channels) {
-    case 1:
-        return QStringLiteral("mono");
-    case 2:
-        return QStringLiteral("stereo");
-    case 6:
-        return QStringLiteral("5.1");
-    default:
-        return QStringLiteral("7.1");
+    case 1: return QStringLiteral("mono");
+    case 2: return QStringLiteral("stereo");
+    case 6: return QStringLiteral("5.1");
+    default: return QStringLiteral("7.1");
     }
 }
 
@@ -339,16 +344,12 @@ int maxChannels(const AudioCodec &codec)
 int targetBits(const AudioCodec &codec)
 {
     switch (codec.id) {
-    case CodecId::Pcm8:
-        return 8;
+    case CodecId::Pcm8: return 8;
     case CodecId::Pcm16:
-    case CodecId::Flac16:
-        return 16;
+    case CodecId::Flac16: return 16;
     case CodecId::Pcm24:
-    case CodecId::Flac24:
-        return 24;
-    default:
-        return 0;
+    case CodecId::Flac24: return 24;
+    default: return 0;
     }
 }
 
@@ -471,7 +472,7 @@ std::optional<double> sampleExactTolerance(const Preset &preset, const SourceAud
     // A lossy track's decoder delay leaves its sample positions open to
     // interpretation: only lossless ones are held to their samples.
     static const QStringList lossless{QStringLiteral("flac"), QStringLiteral("alac"), QStringLiteral("wavpack"),
-                                      QStringLiteral("tta"), QStringLiteral("mlp"), QStringLiteral("truehd")};
+                                      QStringLiteral("tta"),  QStringLiteral("mlp"),  QStringLiteral("truehd")};
     if (!source.codec.startsWith(QLatin1String("pcm_")) && !lossless.contains(source.codec))
         return std::nullopt;
     const int rate = outputSampleRate(preset, source);
@@ -515,15 +516,12 @@ QStringList buildAudioArgList(const Preset &preset, const SourceAudio &source, b
         args << QStringLiteral("-compression_level") << QStringLiteral("5");
         break;
     case CodecId::Flac24:
-        args << QStringLiteral("-sample_fmt") << QStringLiteral("s32")
-             << QStringLiteral("-bits_per_raw_sample") << QStringLiteral("24");
+        args << QStringLiteral("-sample_fmt") << QStringLiteral("s32") << QStringLiteral("-bits_per_raw_sample")
+             << QStringLiteral("24");
         args << QStringLiteral("-compression_level") << QStringLiteral("5");
         break;
-    case CodecId::OpusVoice:
-        args << QStringLiteral("-application") << QStringLiteral("voip");
-        break;
-    default:
-        break;
+    case CodecId::OpusVoice: args << QStringLiteral("-application") << QStringLiteral("voip"); break;
+    default: break;
     }
 
     // Rate and channels go through the filter chain only: ffmpeg's own -ac
@@ -575,17 +573,12 @@ QString expectedOutputCodec(const Preset &preset, const QString &sourceCodec)
 {
     const AudioCodec codec = codecById(preset.codecId);
     switch (codec.id) {
-    case CodecId::Copy:
-        return copiedCodec(normalisedCodecName(sourceCodec));
-    case CodecId::Mp3:
-        return QStringLiteral("mp3");
+    case CodecId::Copy: return copiedCodec(normalisedCodecName(sourceCodec));
+    case CodecId::Mp3: return QStringLiteral("mp3");
     case CodecId::Opus:
-    case CodecId::OpusVoice:
-        return QStringLiteral("opus");
-    case CodecId::Vorbis:
-        return QStringLiteral("vorbis");
-    default:
-        return codec.codecName;
+    case CodecId::OpusVoice: return QStringLiteral("opus");
+    case CodecId::Vorbis: return QStringLiteral("vorbis");
+    default: return codec.codecName;
     }
 }
 
@@ -606,8 +599,8 @@ QString outputFilter(const Preset &preset, const SourceAudio &source)
     static const QHash<QString, QString> names{
         {".ac3", "AC-3 files"}, {".eac3", "E-AC-3 files"}, {".mka", "Matroska audio files"}};
     const QString pattern = QLatin1Char('*') + extension;
-    return names.value(extension, extension.mid(1).toUpper() + QStringLiteral(" files"))
-         + QStringLiteral(" (") + pattern + QStringLiteral(")|") + pattern;
+    return names.value(extension, extension.mid(1).toUpper() + QStringLiteral(" files")) + QStringLiteral(" (")
+           + pattern + QStringLiteral(")|") + pattern;
 }
 
 CoverKind coverKindForExtension(const QString &extension)
@@ -631,7 +624,7 @@ QStringList loudnessPrefilter(const Preset &preset, const SourceAudio &source)
 QString formatBoxCaption(const Preset &preset)
 {
     return QLatin1Char(' ') + shownName(formatById(preset.formatId).longName) + QStringLiteral(" - ")
-         + shownName(preset.caption) + QStringLiteral(" (") + describePreset(preset) + QLatin1Char(')');
+           + shownName(preset.caption) + QStringLiteral(" (") + describePreset(preset) + QLatin1Char(')');
 }
 
 QStringList splitCodecList(const QString &list)

@@ -15,14 +15,14 @@
 struct AudioCodec
 {
     qint32 id = 0;
-    QString shortName;     // shown in the encoder options dialog and descriptions
-    QString longName;      // descriptive only
-    QString codecName;     // handed to ffmpeg after "-acodec"; "copy" keeps the source's
-    QString samplingRates; // comma-separated, Hz, display order
-    QString bitrates;      // comma-separated, kbit/s, display order; "auto" = no choice
-    QString channels;      // comma-separated, from "7.1", "5.1", "stereo", "mono", "source"
-    QString defaultSamplingRate;     // descriptive only
-    QString defaultBitrate;     // descriptive only
+    QString shortName;           // shown in the encoder options dialog and descriptions
+    QString longName;            // descriptive only
+    QString codecName;           // handed to ffmpeg after "-acodec"; "copy" keeps the source's
+    QString samplingRates;       // comma-separated, Hz, display order
+    QString bitrates;            // comma-separated, kbit/s, display order; "auto" = no choice
+    QString channels;            // comma-separated, from "7.1", "5.1", "stereo", "mono", "source"
+    QString defaultSamplingRate; // descriptive only
+    QString defaultBitrate;      // descriptive only
     QString defaultChannels;     // descriptive only
 };
 
@@ -54,10 +54,10 @@ enum : qint32 {
 struct AudioFormat
 {
     qint32 id = 0;
-    QString longName;              // display name
-    QString extension;             // with its leading dot
+    QString longName;                 // display name
+    QString extension;                // with its leading dot
     QList<AudioCodecPtr> audioCodecs; // codecs allowed, in dialog order
-    QString filter;                // "description|pattern" file-dialog filter
+    QString filter;                   // "description|pattern" file-dialog filter
 };
 
 // The stored value of "Same as source" in the rate and channel lists (older
@@ -119,7 +119,7 @@ QString describePreset(const Preset &preset);
 // empty codec) where it does not know.
 struct SourceAudio
 {
-    QString codec;              // FFmpeg codec name ("ac3", "pcm_s24le")
+    QString codec; // FFmpeg codec name ("ac3", "pcm_s24le")
     int channels = 0;
     int sampleRate = 0;         // Hz
     int bits = 0;               // significant bits of its integer samples

@@ -17,7 +17,8 @@ namespace QsIcons {
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     const char *file;  // own SVG in the resource folder ":/icons"
     const char *theme; // freedesktop icon name, or nullptr
 };
@@ -56,17 +57,9 @@ const Entry kToolBar[ToolBarIconCount] = {
 };
 
 const Entry kNode[NodeIconCount] = {
-    {"nd00_delete", nullptr},
-    {"nd01_done", nullptr},
-    {"nd02_clock", nullptr},
-    {"nd03_speaker", nullptr},
-    {"nd04_film", nullptr},
-    {"nd05_zipfolder", nullptr},
-    {"nd06_failed", nullptr},
-    {"nd07_processing", nullptr},
-    {"nd08_picture", nullptr},
-    {"nd09_dropdown", nullptr},
-    {"nd10_subtitles", nullptr},
+    {"nd00_delete", nullptr},  {"nd01_done", nullptr},      {"nd02_clock", nullptr},     {"nd03_speaker", nullptr},
+    {"nd04_film", nullptr},    {"nd05_zipfolder", nullptr}, {"nd06_failed", nullptr},    {"nd07_processing", nullptr},
+    {"nd08_picture", nullptr}, {"nd09_dropdown", nullptr},  {"nd10_subtitles", nullptr},
 };
 
 // The desktop's theme comes first so the program matches the user's desktop;
@@ -98,7 +91,11 @@ QIcon ownIcon(const char *file)
 class ThemeFirstEngine : public QIconEngine
 {
 public:
-    ThemeFirstEngine(const QIcon &theme, const QIcon &own) : m_theme(theme), m_own(own) {}
+    ThemeFirstEngine(const QIcon &theme, const QIcon &own)
+        : m_theme(theme)
+        , m_own(own)
+    {
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -108,8 +105,7 @@ public:
     {
         return choose(size, mode, state).pixmap(size, mode, state);
     }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
         // `size` is in device pixels here; the chosen icon wants the logical one.
         const QSize logical = scale > 0 ? (QSizeF(size) / scale).toSize() : size;
@@ -152,8 +148,14 @@ QIcon pick(const Entry &e)
 
 } // namespace
 
-void setUseThemeIcons(bool use) { g_useTheme.store(use); }
-bool useThemeIcons() { return g_useTheme.load(); }
+void setUseThemeIcons(bool use)
+{
+    g_useTheme.store(use);
+}
+bool useThemeIcons()
+{
+    return g_useTheme.load();
+}
 
 QIcon appIcon(int position)
 {
@@ -235,13 +237,12 @@ QString roundedButtonStyleSheet(const QColor &highlight)
                    "QPushButton:focus { border-color: %1; }"
                    "QPushButton:disabled { color: #80848a; border-color: #4a4e54; background-color: #33363b; }")
             .arg(hl);
-    return QStringLiteral(
-               "QPushButton { background-color: #ffffff; color: #000000; border: 1px solid #a0a0a0;"
-               " border-radius: 4px; padding: 2px 2px; }"
-               "QPushButton:hover { border-color: %1; color: %1; }"
-               "QPushButton:pressed { background-color: #eef4fb; border-color: %1; color: %1; }"
-               "QPushButton:focus { border-color: %1; }"
-               "QPushButton:disabled { color: #a0a0a0; border-color: #d0d0d0; background-color: #fafafa; }")
+    return QStringLiteral("QPushButton { background-color: #ffffff; color: #000000; border: 1px solid #a0a0a0;"
+                          " border-radius: 4px; padding: 2px 2px; }"
+                          "QPushButton:hover { border-color: %1; color: %1; }"
+                          "QPushButton:pressed { background-color: #eef4fb; border-color: %1; color: %1; }"
+                          "QPushButton:focus { border-color: %1; }"
+                          "QPushButton:disabled { color: #a0a0a0; border-color: #d0d0d0; background-color: #fafafa; }")
         .arg(hl);
 }
 

@@ -6,8 +6,20 @@
 #include <QString>
 
 namespace Maker {
-inline QString webSite() { return QStringLiteral("https://www.velmora.example"); }
-inline QString supportMail() { return QStringLiteral("support@velmora.example"); }
-inline QString facebookPage() { return QStringLiteral("https://www.facebook.com/velmorasoftware"); }
-inline QString twitterPage() { return QStringLiteral("https://twitter.com/velmorasoftware"); }
+inline QString webSite()
+{
+    return QStringLiteral("https://www.velmora.example");
+}
+inline QString supportMail()
+{
+    return QStringLiteral("support@velmora.example");
+}
+inline QString facebookPage()
+{
+    return QStringLiteral("https://www.facebook.com/velmorasoftware");
+}
+inline QString twitterPage()
+{
+    return QStringLiteral("https://twitter.com/velmorasoftware");
+}
 } // namespace Maker

@@ -19,20 +19,13 @@ namespace {
 QString statusName(RowState state)
 {
     switch (state) {
-    case RowState::Done:
-        return QStringLiteral("done");
-    case RowState::Skipped:
-        return QStringLiteral("skipped");
-    case RowState::Stopped:
-        return QStringLiteral("stopped");
-    case RowState::Incomplete:
-        return QStringLiteral("incomplete");
-    case RowState::NotIdentical:
-        return QStringLiteral("not-identical");
-    case RowState::Ready:
-        return QStringLiteral("planned");
-    default:
-        return QStringLiteral("failed");
+    case RowState::Done: return QStringLiteral("done");
+    case RowState::Skipped: return QStringLiteral("skipped");
+    case RowState::Stopped: return QStringLiteral("stopped");
+    case RowState::Incomplete: return QStringLiteral("incomplete");
+    case RowState::NotIdentical: return QStringLiteral("not-identical");
+    case RowState::Ready: return QStringLiteral("planned");
+    default: return QStringLiteral("failed");
     }
 }
 
@@ -68,7 +61,9 @@ void AutomaticRun::setReport(JsonReport *report, bool onStandardOutput)
 }
 
 AutomaticRun::AutomaticRun(ConversionListModel *model, BatchDriver *batch, QObject *parent)
-    : QObject(parent), m_model(model), m_batch(batch)
+    : QObject(parent)
+    , m_model(model)
+    , m_batch(batch)
 {
     connect(m_batch, &BatchDriver::rowOutcome, this, &AutomaticRun::rowEnded);
     connect(m_batch, &BatchDriver::finished, this, &AutomaticRun::batchFinished);
@@ -101,9 +96,10 @@ void AutomaticRun::finish(const BatchDriver::Summary &summary, int exitCode)
         counts.skipped = summary.skipped;
         counts.failed = summary.failed;
         counts.stopped = summary.stopped;
-        counts.notStarted = m_watching ? 0 : qMax(0, m_model->count()
-                                        - (summary.converted + summary.skipped + summary.stopped
-                                           + summary.planned + summary.failed - m_intakeFailures));
+        counts.notStarted = m_watching ? 0
+                                       : qMax(0, m_model->count()
+                                                     - (summary.converted + summary.skipped + summary.stopped
+                                                        + summary.planned + summary.failed - m_intakeFailures));
         json(JsonReport::summaryLine(counts, exitCode));
     }
     emit exitRequested(exitCode);
@@ -176,24 +172,34 @@ void AutomaticRun::rowEnded(const BatchDriver::RowOutcome &o)
     if (o.state == RowState::Ready) {
         if (!m_quiet)
             for (const QString &output : outputs)
-                line(humanOut(), QStringLiteral("Planned: %1 -> %2").arg(quotedForTerminal(input), quotedForTerminal(output)), true);
+                line(humanOut(),
+                     QStringLiteral("Planned: %1 -> %2").arg(quotedForTerminal(input), quotedForTerminal(output)),
+                     true);
     } else if (o.state == RowState::Done) {
         if (!m_quiet)
             for (const QString &output : outputs)
-                line(humanOut(), QStringLiteral("Done: %1 -> %2").arg(quotedForTerminal(input), quotedForTerminal(output)), true);
+                line(humanOut(),
+                     QStringLiteral("Done: %1 -> %2").arg(quotedForTerminal(input), quotedForTerminal(output)), true);
         // What was done about the video along the way (chapters cut or skipped).
         if (!reason.isEmpty())
             line(stderr, QStringLiteral("Note: %1: %2").arg(quotedForTerminal(input), reason), true);
     } else if (o.state == RowState::Skipped) {
         if (!m_quiet)
-            line(humanOut(), QStringLiteral("Skipped: %1: %2").arg(quotedForTerminal(input), reason.isEmpty() ? QStringLiteral("skipped") : reason), true);
+            line(humanOut(),
+                 QStringLiteral("Skipped: %1: %2")
+                     .arg(quotedForTerminal(input), reason.isEmpty() ? QStringLiteral("skipped") : reason),
+                 true);
     } else if (o.state == RowState::NotIdentical) {
         line(stderr, QStringLiteral("Not identical: %1: %2").arg(quotedForTerminal(input), reason), true);
     } else if (o.state == RowState::Stopped) {
         if (!m_quiet)
             line(stderr, QStringLiteral("Stopped: %1").arg(quotedForTerminal(input)), true);
     } else {
-        line(stderr, QStringLiteral("Failed: %1: %2").arg(quotedForTerminal(input), reason.isEmpty() ? Reason(ReasonKind::ConversionFailed).english() : reason), true);
+        line(stderr,
+             QStringLiteral("Failed: %1: %2")
+                 .arg(quotedForTerminal(input),
+                      reason.isEmpty() ? Reason(ReasonKind::ConversionFailed).english() : reason),
+             true);
     }
     if (!m_logFolder.isEmpty() && !o.log.isEmpty())
         keepLog(o);

@@ -83,39 +83,39 @@ const HelpEntry kHelpEntries[] = {
     {"-h, --help", QT_TRANSLATE_NOOP("CommandLine", "Print this help and exit.")},
     {"-v, --version", QT_TRANSLATE_NOOP("CommandLine", "Print the version and exit.")},
     {"-a, --automate", QT_TRANSLATE_NOOP("CommandLine", "Convert the named files and folders, then exit;\n"
-                                                         "needs no display.")},
+                                                        "needs no display.")},
     {"-o, --output <dir>", QT_TRANSLATE_NOOP("CommandLine", "Write the audio files into <dir>.")},
     {"--same-folder", QT_TRANSLATE_NOOP("CommandLine", "Write each audio file beside its video.")},
     {"-r, --recursive", QT_TRANSLATE_NOOP("CommandLine", "Also take videos from sub-folders of named folders.")},
     {"--keep-tree", QT_TRANSLATE_NOOP("CommandLine", "Keep the folder structure: the audio of a video\n"
-                                                      "found in a named folder goes into the same\n"
-                                                      "sub-folders of the output folder.")},
+                                                     "found in a named folder goes into the same\n"
+                                                     "sub-folders of the output folder.")},
     {"--name <pattern>", QT_TRANSLATE_NOOP("CommandLine", "Output file name from the video's name and tags,\n"
-                                                           "e.g. '{artist} - {title}'; fields: {name} (the\n"
-                                                           "default), {title}, {artist}, {album}, {date},\n"
-                                                           "{track}, {lang}, {chapter}, {chapter_title}.")},
+                                                          "e.g. '{artist} - {title}'; fields: {name} (the\n"
+                                                          "default), {title}, {artist}, {album}, {date},\n"
+                                                          "{track}, {lang}, {chapter}, {chapter_title}.")},
     {"-p, --preset <name>", QT_TRANSLATE_NOOP("CommandLine", "Use the preset with this caption (any letter case).")},
     //: %1 is the list of format names (mp3, wav, ...), typed as they are.
     {"-f, --format <format>", QT_TRANSLATE_NOOP("CommandLine", "Output format: %1.")},
     {"--codec <name>", QT_TRANSLATE_NOOP("CommandLine", "Audio codec of the format.")},
     //: "source" is typed as it is: keep it in English.
     {"--rate <hz>", QT_TRANSLATE_NOOP("CommandLine", "Sample rate, or source: the source's (the nearest\n"
-                                                      "one the format can write).")},
+                                                     "one the format can write).")},
     {"--bitrate <kbps>", QT_TRANSLATE_NOOP("CommandLine", "Bit rate.")},
     //: mono, stereo, 5.1, 7.1 and source are typed as they are: keep them in English.
     {"--channels <layout>", QT_TRANSLATE_NOOP("CommandLine", "Channels: mono, stereo, 5.1, 7.1, or source: the\n"
-                                                              "source's (MP3 at most stereo).")},
+                                                             "source's (MP3 at most stereo).")},
     {"-t, --track <n>", QT_TRANSLATE_NOOP("CommandLine", "Audio track of every video, counted from 1.")},
     {"--track-lang <langs>", QT_TRANSLATE_NOOP("CommandLine", "Take the first audio track in the first of these\n"
-                                                               "languages that a video has (ISO 639 codes or\n"
-                                                               "English names, comma-separated: jpn,eng); else\n"
-                                                               "the default track. Commentary and tracks for the\n"
-                                                               "visually or hearing impaired are passed over.\n"
-                                                               "-t wins when both are given.")},
+                                                              "languages that a video has (ISO 639 codes or\n"
+                                                              "English names, comma-separated: jpn,eng); else\n"
+                                                              "the default track. Commentary and tracks for the\n"
+                                                              "visually or hearing impaired are passed over.\n"
+                                                              "-t wins when both are given.")},
     {"--all-tracks", QT_TRANSLATE_NOOP("CommandLine", "Every audio track of a video to its own file,\n"
-                                                       "<name>.<language>.<ext> (or <name>.track<n>.<ext>);\n"
-                                                       "all of a video's files are kept, or none; -t and\n"
-                                                       "--track-lang have no effect then.")},
+                                                      "<name>.<language>.<ext> (or <name>.track<n>.<ext>);\n"
+                                                      "all of a video's files are kept, or none; -t and\n"
+                                                      "--track-lang have no effect then.")},
     {"--split-chapters", QT_TRANSLATE_NOOP("CommandLine", "A video with chapters gives one file per chapter,\n"
                                                           "<name>/<nn> - <chapter title>.<ext> (or as --name\n"
                                                           "says when it uses {chapter} or {chapter_title}),\n"
@@ -127,30 +127,30 @@ const HelpEntry kHelpEntries[] = {
                                                   "text as its lyrics tag (not in WAV).")},
     //: ask, skip, overwrite, rename and verify are typed as they are: keep them in English.
     {"--on-exists <action>", QT_TRANSLATE_NOOP("CommandLine", "When an output exists: ask, skip, overwrite, rename,\n"
-                                                               "or verify: skip it only when it holds the video's\n"
-                                                               "whole sound, else convert again.")},
+                                                              "or verify: skip it only when it holds the video's\n"
+                                                              "whole sound, else convert again.")},
     {"-j, --jobs <n>", QT_TRANSLATE_NOOP("CommandLine", "Conversions at once, 1 to 256; 0 = one per core.")},
     {"-q, --quiet", QT_TRANSLATE_NOOP("CommandLine", "Print only failures.")},
     {"--files-from <file>", QT_TRANSLATE_NOOP("CommandLine", "Also take the files and folders named in <file>,\n"
-                                                              "one per line (- reads standard input); empty lines\n"
-                                                              "are ignored, a CR ending a line is not part of\n"
-                                                              "the name.")},
+                                                             "one per line (- reads standard input); empty lines\n"
+                                                             "are ignored, a CR ending a line is not part of\n"
+                                                             "the name.")},
     //: Done:, Skipped: and Failed: are printed in English: keep them.
     {"-0, --null", QT_TRANSLATE_NOOP("CommandLine", "Names in the --files-from list end with NUL\n"
-                                                     "instead of a line end (find -print0); the report's\n"
-                                                     "Done:, Skipped: and Failed: records end with NUL.")},
+                                                    "instead of a line end (find -print0); the report's\n"
+                                                    "Done:, Skipped: and Failed: records end with NUL.")},
     {"--json", QT_TRANSLATE_NOOP("CommandLine", "One JSON object per line on stdout for each input,\n"
-                                                 "then a summary object; other lines go to stderr.")},
+                                                "then a summary object; other lines go to stderr.")},
     {"--report <file>", QT_TRANSLATE_NOOP("CommandLine", "Append the same JSON lines to <file> (runs at\n"
-                                                          "once may share it).")},
+                                                         "once may share it).")},
     {"--dry-run", QT_TRANSLATE_NOOP("CommandLine", "Print what would be converted into which file;\n"
-                                                    "convert and write nothing.")},
+                                                   "convert and write nothing.")},
     {"--no-config", QT_TRANSLATE_NOOP("CommandLine", "Neither read nor write the stored settings; the\n"
-                                                      "output folder is then the current one unless -o.")},
+                                                     "output folder is then the current one unless -o.")},
     {"--no-restore", QT_TRANSLATE_NOOP("CommandLine", "Start the window with an empty list and leave the\n"
-                                                       "saved list as it is.")},
+                                                      "saved list as it is.")},
     {"--log-dir <dir>", QT_TRANSLATE_NOOP("CommandLine", "Keep the ffmpeg output of each failed file as\n"
-                                                          "<dir>/<name>.log.")},
+                                                         "<dir>/<name>.log.")},
     {"--watch", QT_TRANSLATE_NOOP("CommandLine", "Watch the named folders (with -r their sub-folders\n"
                                                  "too) and convert every video that appears in them\n"
                                                  "once it is complete, until stopped (SIGTERM,\n"
@@ -167,7 +167,7 @@ const HelpEntry kHelpEntries[] = {
                                                             "and time stayed the same this long and no writer\n"
                                                             "holds it (default 3).")},
     {"--", QT_TRANSLATE_NOOP("CommandLine", "End of options; every following argument is a file\n"
-                                             "or folder.")},
+                                            "or folder.")},
 };
 
 // Width of the column of option names, the two leading spaces included.
@@ -231,7 +231,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption keepTree(QStringLiteral("keep-tree"), QString());
     const QCommandLineOption name(QStringLiteral("name"), QString(), QStringLiteral("pattern"));
     const QCommandLineOption preset({QStringLiteral("p"), QStringLiteral("preset")}, QString(), QStringLiteral("name"));
-    const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")}, QString(), QStringLiteral("format"));
+    const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")}, QString(),
+                                    QStringLiteral("format"));
     const QCommandLineOption codec(QStringLiteral("codec"), QString(), QStringLiteral("name"));
     const QCommandLineOption rate(QStringLiteral("rate"), QString(), QStringLiteral("hz"));
     const QCommandLineOption bitrate(QStringLiteral("bitrate"), QString(), QStringLiteral("kbps"));
@@ -254,9 +255,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption noRestore(QStringLiteral("no-restore"), QString());
     const QCommandLineOption watch(QStringLiteral("watch"), QString());
     const QCommandLineOption settle(QStringLiteral("settle"), QString(), QStringLiteral("seconds"));
-    parser.addOptions({watch, settle, help, version, automate, output, sameFolder, recursive, keepTree, name, preset, format, codec, rate,
-                       bitrate, channels, track, trackLang, allTracks, splitChapters, lyrics, onExists, jobs, quiet, filesFrom, null, json, report, dryRun,
-                       noConfig, logDir, noRestore});
+    parser.addOptions({watch,     settle,    help,      version,       automate, output,   sameFolder, recursive,
+                       keepTree,  name,      preset,    format,        codec,    rate,     bitrate,    channels,
+                       track,     trackLang, allTracks, splitChapters, lyrics,   onExists, jobs,       quiet,
+                       filesFrom, null,      json,      report,        dryRun,   noConfig, logDir,     noRestore});
 
     const auto usage = [&c](const QString &text) {
         c.action = Action::UsageError;
@@ -314,8 +316,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         QString error;
         c.trackLanguages = TrackChoice::parseLanguages(parser.value(trackLang), &error);
         if (!c.trackLanguages)
-            return usage(tr("invalid track-lang: %1: give ISO 639 codes or English language names")
-                             .arg(error));
+            return usage(tr("invalid track-lang: %1: give ISO 639 codes or English language names").arg(error));
     }
     c.allTracks = parser.isSet(allTracks);
     c.splitChapters = parser.isSet(splitChapters);
@@ -328,9 +329,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         bool ok = false;
         const int n = parser.value(jobs).toInt(&ok);
         if (!ok || n < 0 || n > MaxJobs)
-            return usage(tr("invalid jobs '%1': allowed are 0 (one per core) to %2")
-                             .arg(parser.value(jobs))
-                             .arg(MaxJobs));
+            return usage(
+                tr("invalid jobs '%1': allowed are 0 (one per core) to %2").arg(parser.value(jobs)).arg(MaxJobs));
         c.jobs = n;
     }
     if (parser.isSet(onExists)) {
@@ -338,8 +338,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                                          QStringLiteral("rename"), QStringLiteral("verify")};
         const int at = int(actions.indexOf(parser.value(onExists).toLower()));
         if (at < 0)
-            return usage(tr("invalid on-exists '%1': allowed are %2")
-                             .arg(parser.value(onExists), joined(actions)));
+            return usage(tr("invalid on-exists '%1': allowed are %2").arg(parser.value(onExists), joined(actions)));
         c.onExists = OnExists(at + 1);
     }
 
@@ -348,9 +347,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     // With neither a preset nor a format, the values change the user's
     // stored choice: that is resolved once the settings are loaded.
     const std::pair<const QCommandLineOption &, std::optional<QString> OutputRequest::*> outputOptions[] = {
-        {preset, &OutputRequest::preset}, {format, &OutputRequest::format},
-        {codec, &OutputRequest::codec},   {rate, &OutputRequest::rate},
-        {bitrate, &OutputRequest::bitrate}, {channels, &OutputRequest::channels}};
+        {preset, &OutputRequest::preset}, {format, &OutputRequest::format},   {codec, &OutputRequest::codec},
+        {rate, &OutputRequest::rate},     {bitrate, &OutputRequest::bitrate}, {channels, &OutputRequest::channels}};
     for (const auto &[option, field] : outputOptions)
         if (parser.isSet(option))
             c.output.*field = parser.value(option);
@@ -423,8 +421,7 @@ QString CommandLine::usageText(const QString &problem)
     return tr("free-quillstone: %1\nTry 'free-quillstone --help' for more information.\n").arg(problem);
 }
 
-std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, const Preset &current,
-                                                 QString *error)
+std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, const Preset &current, QString *error)
 {
     buildTables();
     const auto fail = [error](const QString &text) {
@@ -481,8 +478,9 @@ std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, c
         const AudioCodec *chosen = nullptr;
         for (AudioCodecPtr candidate : f.audioCodecs) {
             names << candidate->codecName;
-            if (!chosen && (candidate->codecName.compare(name, Qt::CaseInsensitive) == 0
-                            || candidate->shortName.compare(name, Qt::CaseInsensitive) == 0))
+            if (!chosen
+                && (candidate->codecName.compare(name, Qt::CaseInsensitive) == 0
+                    || candidate->shortName.compare(name, Qt::CaseInsensitive) == 0))
                 chosen = candidate;
         }
         if (!chosen)
@@ -495,7 +493,8 @@ std::optional<Preset> CommandLine::resolveOutput(const OutputRequest &request, c
         }
     }
     const AudioCodec ac = codecById(p->codecId);
-    const struct {
+    const struct
+    {
         const std::optional<QString> &given;
         const QString &choices;
         QString Preset::*field;
@@ -536,16 +535,11 @@ BatchDriver::ExistingOutput CommandLine::existingOutputPolicy(bool askOverwrite)
         if (!automatic)
             return Existing::FromSettings;
         return askOverwrite ? Existing::Skip : Existing::Overwrite;
-    case OnExists::Ask:
-        return automatic ? Existing::Skip : Existing::Ask;
-    case OnExists::Skip:
-        return Existing::Skip;
-    case OnExists::Overwrite:
-        return Existing::Overwrite;
-    case OnExists::Rename:
-        return Existing::Rename;
-    case OnExists::Verify:
-        return Existing::Verify;
+    case OnExists::Ask: return automatic ? Existing::Skip : Existing::Ask;
+    case OnExists::Skip: return Existing::Skip;
+    case OnExists::Overwrite: return Existing::Overwrite;
+    case OnExists::Rename: return Existing::Rename;
+    case OnExists::Verify: return Existing::Verify;
     }
     return Existing::FromSettings;
 }

@@ -72,8 +72,8 @@ public:
     std::optional<QString> outputFolder;
     std::optional<bool> sameFolder;
     std::optional<bool> recursive;
-    std::optional<bool> keepTree;         // --keep-tree
-    std::optional<QString> namePattern;   // --name, checked while parsing
+    std::optional<bool> keepTree;       // --keep-tree
+    std::optional<QString> namePattern; // --name, checked while parsing
     OutputRequest output;
     // The preset a named preset or format gives, resolved while parsing;
     // empty when neither was named (codec or values alone are resolved
@@ -83,11 +83,11 @@ public:
     // --track-lang: the preferred languages (ISO 639-2 codes) for this run;
     // a track given with -t wins over them.
     std::optional<QStringList> trackLanguages;
-    bool allTracks = false; // --all-tracks: every audio track to its own file
+    bool allTracks = false;     // --all-tracks: every audio track to its own file
     bool splitChapters = false; // --split-chapters: one file per chapter
     bool lyrics = false;        // --lyrics: a .lrc and the lyrics tag from text subtitles
     OnExists onExists = OnExists::Default;
-    int jobs = -1;  // -1 = the setting; 0 = one per processor core
+    int jobs = -1; // -1 = the setting; 0 = one per processor core
     // --watch: the named folders (absolute) are watched until a termination
     // signal, converting every video that settles in them.
     bool watch = false;

@@ -50,7 +50,8 @@ std::optional<QStringList> read(const QString &path, bool nulSeparated, QString 
                                                    : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened) {
         if (error)
-            *error = QCoreApplication::translate("FilesList", "cannot read the list '%1': %2").arg(path, file.errorString());
+            *error =
+                QCoreApplication::translate("FilesList", "cannot read the list '%1': %2").arg(path, file.errorString());
         return std::nullopt;
     }
     // A pipe has no size: read until its end, whatever it says.
@@ -63,7 +64,8 @@ std::optional<QStringList> read(const QString &path, bool nulSeparated, QString 
     }
     if (file.error() != QFileDevice::NoError) {
         if (error)
-            *error = QCoreApplication::translate("FilesList", "cannot read the list '%1': %2").arg(path, file.errorString());
+            *error =
+                QCoreApplication::translate("FilesList", "cannot read the list '%1': %2").arg(path, file.errorString());
         return std::nullopt;
     }
     return parse(data, nulSeparated, rawNames);

@@ -35,7 +35,9 @@ bool isBelowOrSame(const QString &path, const QString &folder)
 } // namespace
 
 FolderWatch::FolderWatch(const QStringList &roots, bool recursive, QObject *parent)
-    : QObject(parent), m_roots(roots), m_recursive(recursive)
+    : QObject(parent)
+    , m_roots(roots)
+    , m_recursive(recursive)
 {
 }
 
@@ -60,7 +62,7 @@ bool FolderWatch::start(QString *error)
     m_missingTimer->setInterval(MissingCheckMs);
     connect(m_missingTimer, &QTimer::timeout, this, &FolderWatch::checkMissing);
     for (const QString &root : std::as_const(m_roots)) {
-        struct stat st {};
+        struct stat st = {};
         if (::stat(LocalPath::encode(root).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
             addTree(root, true);
         } else {
@@ -91,8 +93,10 @@ void FolderWatch::addTree(const QString &folder, bool isRoot)
     if (wd < 0) {
         if (errno == ENOSPC && !m_reportedLimit) {
             m_reportedLimit = true;
-            std::fprintf(stderr, "free-quillstone: cannot watch %s: too many folders watched "
-                                 "(see /proc/sys/fs/inotify/max_user_watches)\n", bytes.constData());
+            std::fprintf(stderr,
+                         "free-quillstone: cannot watch %s: too many folders watched "
+                         "(see /proc/sys/fs/inotify/max_user_watches)\n",
+                         bytes.constData());
         }
         qCInfo(lcApp) << "cannot watch" << folder << std::strerror(errno);
         if (errno != ENOSPC)
@@ -112,10 +116,13 @@ void FolderWatch::addTree(const QString &folder, bool isRoot)
         const QString path = child(folder, LocalPath::decode(QByteArray(name)));
         unsigned char type = entry->d_type;
         if (type == DT_UNKNOWN) {
-            struct stat st {};
+            struct stat st = {};
             if (::lstat(LocalPath::encode(path).constData(), &st) != 0)
                 continue;
-            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_UNKNOWN;
+            type = S_ISDIR(st.st_mode)   ? DT_DIR
+                   : S_ISREG(st.st_mode) ? DT_REG
+                   : S_ISLNK(st.st_mode) ? DT_LNK
+                                         : DT_UNKNOWN;
         }
         if (type == DT_DIR) {
             if (m_recursive)
@@ -153,7 +160,7 @@ void FolderWatch::checkMissing()
 {
     const QStringList missing = m_missing;
     for (const QString &root : missing) {
-        struct stat st {};
+        struct stat st = {};
         if (::stat(LocalPath::encode(root).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
             continue;
         m_missing.removeAll(root);

@@ -11,11 +11,14 @@
 #include <QCoreApplication>
 
 HeadlessRun::HeadlessRun(Session *session, QObject *parent)
-    : QObject(parent), m_session(session), m_model(new ConversionListModel(this))
+    : QObject(parent)
+    , m_session(session)
+    , m_model(new ConversionListModel(this))
 {
     Q_ASSERT(session->isAutomatic());
     m_session->attach(m_model);
-    m_session->followAutomaticRun(this, [this] { convert(); }, [this](int exitCode) { end(exitCode); });
+    m_session->followAutomaticRun(
+        this, [this] { convert(); }, [this](int exitCode) { end(exitCode); });
     connect(m_session, &Session::interrupted, this, &HeadlessRun::interrupted);
 }
 

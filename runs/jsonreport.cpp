@@ -59,7 +59,8 @@ bool JsonReport::openFile(const QString &path, QString *error)
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (error)
-            *error = QStringLiteral("cannot open the report '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = QStringLiteral("cannot open the report '%1': %2")
+                         .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     if (m_fd >= 0)

@@ -30,7 +30,7 @@ public:
         QStringList outputs;
         QString status; // done, skipped, failed, incomplete, stopped, planned
         QString reason;
-        QString failure; // for a failed input: "permanent" or "transient"
+        QString failure;           // for a failed input: "permanent" or "transient"
         double sourceSeconds = -1; // -1: unknown (null)
         double outputSeconds = -1;
         double elapsed = -1;

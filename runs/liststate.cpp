@@ -25,10 +25,9 @@ constexpr quint32 TextReasonVersion = 1;
 
 void writeRow(QDataStream &out, const MediaEntry &e)
 {
-    out << e.fileName << e.title << e.titleTag << e.format << e.videoFormat << e.container << e.duration
-        << e.resolution << e.audioTracks << e.audioCodecs << e.subtitles << e.statusDetail << e.output
-        << qint64(e.fileSize) << qint64(e.durationMs) << qint32(e.audioIndex) << qint8(e.state) << e.hasVideo
-        << e.hasAudio;
+    out << e.fileName << e.title << e.titleTag << e.format << e.videoFormat << e.container << e.duration << e.resolution
+        << e.audioTracks << e.audioCodecs << e.subtitles << e.statusDetail << e.output << qint64(e.fileSize)
+        << qint64(e.durationMs) << qint32(e.audioIndex) << qint8(e.state) << e.hasVideo << e.hasAudio;
     out << quint32(e.audioFacts.size());
     for (const AudioTrackFacts &f : e.audioFacts)
         out << f.sampleRate << f.channels << f.sampleFormat << f.bitsPerSample;
@@ -39,8 +38,8 @@ bool readRow(QDataStream &in, quint32 version, MediaEntry &e)
     qint64 fileSize = 0, durationMs = 0;
     qint32 audioIndex = 0;
     qint8 state = 0;
-    in >> e.fileName >> e.title >> e.titleTag >> e.format >> e.videoFormat >> e.container >> e.duration
-        >> e.resolution >> e.audioTracks >> e.audioCodecs >> e.subtitles;
+    in >> e.fileName >> e.title >> e.titleTag >> e.format >> e.videoFormat >> e.container >> e.duration >> e.resolution
+        >> e.audioTracks >> e.audioCodecs >> e.subtitles;
     if (version == TextReasonVersion) {
         // Shown as it was written, in English.
         QString text;

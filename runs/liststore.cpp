@@ -75,8 +75,8 @@ ListStore::Loaded ListStore::load()
         const QString aside = m_file + QStringLiteral(".bad");
         // Only the window that saves the list moves it.
         if (m_writer && (QFile::remove(aside) || !QFile::exists(aside)) && QFile::rename(m_file, aside))
-            loaded.notice = tr("The saved list could not be read (%1); it was moved to %2")
-                                .arg(error.translated(), aside);
+            loaded.notice =
+                tr("The saved list could not be read (%1); it was moved to %2").arg(error.translated(), aside);
         else
             loaded.notice = tr("The saved list could not be read (%1)").arg(error.translated());
         qCWarning(lcApp) << loaded.notice;
@@ -153,7 +153,8 @@ void ListStore::startWrite()
     m_writes.start([this, snapshot = std::move(snapshot), path] {
         Reason error;
         const bool ok = writeFile(path, ListState::encode(snapshot), &error);
-        QMetaObject::invokeMethod(this, [this, ok, error] { writeEnded(ok, error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, ok, error] { writeEnded(ok, error); }, Qt::QueuedConnection);
     });
 }
 
@@ -197,7 +198,7 @@ bool ListStore::writeFile(const QString &path, const QByteArray &bytes, Reason *
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return fail(Reason::text(QString::fromLocal8Bit(std::strerror(errno))));
-    struct stat st {};
+    struct stat st = {};
     ::fchmod(fd, ::stat(target.constData(), &st) == 0 ? (st.st_mode & 07777) : 0644);
     const char *data = bytes.constData();
     qsizetype left = bytes.size();

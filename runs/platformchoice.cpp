@@ -73,7 +73,8 @@ XServerConnection::~XServerConnection()
 }
 
 XServerConnection::XServerConnection(XServerConnection &&other) noexcept
-    : m_library(std::exchange(other.m_library, nullptr)), m_connection(std::exchange(other.m_connection, nullptr))
+    : m_library(std::exchange(other.m_library, nullptr))
+    , m_connection(std::exchange(other.m_connection, nullptr))
 {
 }
 
@@ -110,7 +111,7 @@ bool isWaylandReachable(const QByteArray &name, const QByteArray &runtimeDir)
     if (name.isEmpty())
         return false;
     const QByteArray path = name.startsWith('/') ? name : runtimeDir + '/' + name;
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= qsizetype(sizeof address.sun_path))
         return false;
@@ -126,7 +127,7 @@ bool isWaylandReachable(const QByteArray &name, const QByteArray &runtimeDir)
 bool drawsWithoutDisplay(const QByteArray &platform)
 {
     return platform.startsWith("offscreen") || platform.startsWith("minimal") || platform.startsWith("vnc")
-        || platform.startsWith("linuxfb") || platform.startsWith("eglfs");
+           || platform.startsWith("linuxfb") || platform.startsWith("eglfs");
 }
 
 QByteArray applyPlatformChoice(XServerConnection *keep)

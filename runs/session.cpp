@@ -35,8 +35,10 @@ Settings startingSettings(const CommandLine &commandLine)
 } // namespace
 
 Session::Session(CommandLine commandLine, QObject *parent)
-    : QObject(parent), m_commandLine(std::move(commandLine)), m_stored(startingSettings(m_commandLine)),
-      m_settings(m_stored)
+    : QObject(parent)
+    , m_commandLine(std::move(commandLine))
+    , m_stored(startingSettings(m_commandLine))
+    , m_settings(m_stored)
 {
     m_usageError = m_commandLine.applyTo(m_settings);
     if (m_usageError.isEmpty() && m_commandLine.automatic && (m_commandLine.json || m_commandLine.report)) {
@@ -114,8 +116,9 @@ BatchDriver::StartCheck Session::startBatch(bool busyElsewhere)
     const BatchDriver::StartCheck check = m_batch->check(busyElsewhere);
     if (check != BatchDriver::StartCheck::Ready) {
         if (m_run)
-            m_run->refused(check == BatchDriver::StartCheck::NoOutputFolder ? outputFolderProblem(m_settings.outputFolder)
-                                                                             : BatchDriver::refusalText(check));
+            m_run->refused(check == BatchDriver::StartCheck::NoOutputFolder
+                               ? outputFolderProblem(m_settings.outputFolder)
+                               : BatchDriver::refusalText(check));
         return check;
     }
     // The settings window may have changed the number since the last batch.

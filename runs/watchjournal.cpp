@@ -26,7 +26,7 @@ const char *const FormatName = "free-quillstone watch journal";
 WatchJournal::Key WatchJournal::keyOf(const QString &path)
 {
     Key key;
-    struct stat st {};
+    struct stat st = {};
     if (::stat(LocalPath::encode(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return key;
     key.size = st.st_size;
@@ -45,7 +45,9 @@ QString WatchJournal::pathFor(const QString &stateFolder, const QStringList &fol
     return QDir(stateFolder).filePath(QStringLiteral("watch-%1.journal").arg(QString::fromLatin1(hash)));
 }
 
-WatchJournal::WatchJournal(const QString &path, QObject *parent) : QObject(parent), m_path(path)
+WatchJournal::WatchJournal(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &WatchJournal::write);
@@ -73,8 +75,8 @@ bool WatchJournal::open(QString *error, QString *notice)
     if (!file.exists())
         return true;
     Reason why;
-    const bool ok = file.open(QIODevice::ReadOnly) ? decode(file.readAll(), &why)
-                                                   : (why = Reason::text(file.errorString()), false);
+    const bool ok =
+        file.open(QIODevice::ReadOnly) ? decode(file.readAll(), &why) : (why = Reason::text(file.errorString()), false);
     file.close();
     if (ok)
         return true;
@@ -89,8 +91,7 @@ bool WatchJournal::open(QString *error, QString *notice)
         *notice = tr("free-quillstone: the watch journal could not be read (%1); it was moved to %2")
                       .arg(why.translated(), aside);
     else
-        *notice = tr("free-quillstone: the watch journal %1 could not be read (%2)")
-                      .arg(m_path, why.translated());
+        *notice = tr("free-quillstone: the watch journal %1 could not be read (%2)").arg(m_path, why.translated());
     return true;
 }
 
@@ -180,7 +181,7 @@ void WatchJournal::write()
     // and this one is written once there is room again.
     if (!m_failing)
         printErrorLine(tr("free-quillstone: cannot write the watch journal %1: %2; trying again later")
-                         .arg(m_path, error.translated()));
+                           .arg(m_path, error.translated()));
     m_failing = true;
     m_timer.start(RetryDelayMs);
 }
@@ -220,7 +221,8 @@ bool WatchJournal::decode(const QByteArray &bytes, Reason *error)
     }
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(FormatName)
-        || root.value(QStringLiteral("version")).toInt() != FormatVersion || !root.value(QStringLiteral("files")).isArray()) {
+        || root.value(QStringLiteral("version")).toInt() != FormatVersion
+        || !root.value(QStringLiteral("files")).isArray()) {
         *error = Reason(ReasonKind::NotAJournal);
         return false;
     }
@@ -234,7 +236,8 @@ bool WatchJournal::decode(const QByteArray &bytes, Reason *error)
         e.key.mtimeNs = o.value(QStringLiteral("mtime")).toString().toLongLong(&timeOk);
         e.key.identity = o.value(QStringLiteral("id")).toString();
         const QString status = o.value(QStringLiteral("status")).toString();
-        if (path.isEmpty() || !sizeOk || !timeOk || (status != QLatin1String("done") && status != QLatin1String("failed"))) {
+        if (path.isEmpty() || !sizeOk || !timeOk
+            || (status != QLatin1String("done") && status != QLatin1String("failed"))) {
             *error = Reason(ReasonKind::DamagedEntry);
             return false;
         }

@@ -49,9 +49,9 @@ public:
     QString filePath() const { return m_path; }
 
     enum class Verdict {
-        New,       // never seen, or changed since: convert it
-        Done,      // converted as it is now
-        Failed,    // failed as it is now: wait for a change
+        New,    // never seen, or changed since: convert it
+        Done,   // converted as it is now
+        Failed, // failed as it is now: wait for a change
     };
     // What is known of `path` with `key`. A file known under another name
     // with the same identity, size and time (a rename) is recorded under the
@@ -87,9 +87,9 @@ private:
 
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
-    QHash<QString, Entry> m_entries;          // by path
-    QHash<QString, QString> m_byIdentity;     // identity → path
-    QHash<QString, Entry> m_gone;             // by identity: entries whose file was gone at the start
+    QHash<QString, Entry> m_entries;      // by path
+    QHash<QString, QString> m_byIdentity; // identity → path
+    QHash<QString, Entry> m_gone;         // by identity: entries whose file was gone at the start
     QSet<QString> m_outputs;
     QTimer m_timer;
     bool m_dirty = false;

@@ -42,7 +42,7 @@ bool heldByWriter(const QString &path)
         held = errno == EWOULDBLOCK;
     else
         ::flock(fd, LOCK_UN);
-    struct flock lock {};
+    struct flock lock = {};
     lock.l_type = F_RDLCK;
     lock.l_whence = SEEK_SET;
     if (!held && ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK)
@@ -54,7 +54,9 @@ bool heldByWriter(const QString &path)
 } // namespace
 
 WatchRun::WatchRun(Session *session, QObject *parent)
-    : QObject(parent), m_session(session), m_model(new ConversionListModel(this))
+    : QObject(parent)
+    , m_session(session)
+    , m_model(new ConversionListModel(this))
 {
     Q_ASSERT(session->commandLine().watch);
     m_session->attach(m_model);
@@ -123,7 +125,7 @@ bool WatchRun::start()
     connect(m_watch, &FolderWatch::fileGone, this, &WatchRun::fileGone);
     connect(m_watch, &FolderWatch::rootLost, this, [](const QString &root) {
         printErrorLine(tr("free-quillstone: the watched folder %1 is gone; it is watched again when it is back")
-                .arg(quotedForTerminal(root)));
+                           .arg(quotedForTerminal(root)));
     });
     connect(m_watch, &FolderWatch::rootBack, this, [](const QString &root) {
         printErrorLine(tr("free-quillstone: the watched folder %1 is back").arg(quotedForTerminal(root)));
@@ -177,8 +179,7 @@ void WatchRun::fileEvent(const QString &path, FolderWatch::Event event)
     }
     Pending &p = *it;
     switch (event) {
-    case FolderWatch::Event::Found:
-        break;
+    case FolderWatch::Event::Found: break;
     case FolderWatch::Event::Created:
         // Only a write tells that a writer holds it: a new link, or a file
         // written unnamed (O_TMPFILE) and then linked, sees no close here.
@@ -189,9 +190,7 @@ void WatchRun::fileEvent(const QString &path, FolderWatch::Event event)
         p.changedAt = m_clock.elapsed();
         return;
     case FolderWatch::Event::Closed:
-    case FolderWatch::Event::MovedIn:
-        p.writing = false;
-        break;
+    case FolderWatch::Event::MovedIn: p.writing = false; break;
     }
     if (p.writing)
         return;
@@ -283,9 +282,10 @@ void WatchRun::startProbe()
     // Nobody sees the rows; the journal hears of each file that gave none.
     IntakeOptions options = m_session->intakeOptions(false);
     options.failureSink = [this, report = std::move(options.failureSink)](const QString &path, const Reason &reason,
-                                                                        const QString &message) {
+                                                                          const QString &message) {
         report(path, reason, message);
-        QMetaObject::invokeMethod(this, [this, path, reason] { probeFailed(path, reason); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path, reason] { probeFailed(path, reason); }, Qt::QueuedConnection);
     };
     options.applyTo(m_intake);
     connect(m_intake, &QThread::finished, this, &WatchRun::probeEnded, Qt::QueuedConnection);

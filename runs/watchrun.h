@@ -91,7 +91,7 @@ private:
     // the key they settled with (what the journal records).
     QHash<QString, WatchJournal::Key> m_inFlight;
     QStringList m_toProbe;
-    QStringList m_probing; // what the probe running now looks at
+    QStringList m_probing;  // what the probe running now looks at
     MediaEntryList m_ready; // probed, waiting for the next batch
     IntakeWorker *m_intake = nullptr;
     std::atomic_bool m_intakeCancelled{false};

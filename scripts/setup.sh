@@ -13,7 +13,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev libavfilter-dev libswscale-dev libswresample-dev
   libsdl2-dev libsdl2-image-dev libffmpegthumbnailer-dev
   ffmpeg ffmpegthumbnailer xvfb xauth xdg-utils fonts-dejavu-core
-  bc time parallel dbus dunst at-spi2-core
+  bc time parallel dbus dunst at-spi2-core clang-format
 )
 
 # shellcheck source=scripts/packages.sh

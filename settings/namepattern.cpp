@@ -14,9 +14,15 @@ const QString ChapterTitle = QStringLiteral("chapter_title");
 
 const QStringList &keys()
 {
-    static const QStringList list{QStringLiteral("name"),  QStringLiteral("title"), QStringLiteral("artist"),
-                                  QStringLiteral("album"), QStringLiteral("date"),  QStringLiteral("track"),
-                                  QStringLiteral("lang"),  Chapter,                 ChapterTitle};
+    static const QStringList list{QStringLiteral("name"),
+                                  QStringLiteral("title"),
+                                  QStringLiteral("artist"),
+                                  QStringLiteral("album"),
+                                  QStringLiteral("date"),
+                                  QStringLiteral("track"),
+                                  QStringLiteral("lang"),
+                                  Chapter,
+                                  ChapterTitle};
     return list;
 }
 
@@ -117,7 +123,8 @@ QString problem(const QString &pattern)
         return why;
     for (const Token &t : tokens) {
         if (t.field && !keys().contains(t.text))
-            return QCoreApplication::translate("NamePattern", "unknown field {%1} in the file name pattern: allowed are %2")
+            return QCoreApplication::translate("NamePattern",
+                                               "unknown field {%1} in the file name pattern: allowed are %2")
                 .arg(t.text, fieldNames().join(QStringLiteral(", ")));
     }
     // A video without any tags still needs a name.

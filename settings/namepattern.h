@@ -20,15 +20,15 @@ constexpr int MaxNameBytes = 255;
 // separators around it.
 struct Fields
 {
-    QString name;          // the video's file name without its extension
+    QString name; // the video's file name without its extension
     QString title;
     QString artist;
     QString album;
     QString date;
-    QString track;         // as tagged ("3/12"); written with two digits
-    QString lang;          // the chosen audio track's language code
-    QString chapter;       // a chapter's number; empty outside a split
-    QString chapterTitle;  // a chapter's title; empty outside a split
+    QString track;        // as tagged ("3/12"); written with two digits
+    QString lang;         // the chosen audio track's language code
+    QString chapter;      // a chapter's number; empty outside a split
+    QString chapterTitle; // a chapter's title; empty outside a split
 };
 
 // The fields a pattern may use, as written: "{name}", "{title}"...

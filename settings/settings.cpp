@@ -36,10 +36,7 @@ public:
     }
 
     // The stored key for `name`, or an empty string when none matches.
-    QString find(const QString &name) const
-    {
-        return m_keys.value(name.toCaseFolded());
-    }
+    QString find(const QString &name) const { return m_keys.value(name.toCaseFolded()); }
 
 private:
     QHash<QString, QString> m_keys;
@@ -56,10 +53,8 @@ bool isNumberType(int typeId)
     case QMetaType::UShort:
     case QMetaType::Long:
     case QMetaType::ULong:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
+    case QMetaType::Bool: return true;
+    default: return false;
     }
 }
 
@@ -124,7 +119,11 @@ bool toBoolValue(const QVariant &v, bool &out)
 class Reader
 {
 public:
-    explicit Reader(QSettings &store) : m_store(store), m_index(store.childKeys()) {}
+    explicit Reader(QSettings &store)
+        : m_store(store)
+        , m_index(store.childKeys())
+    {
+    }
 
     // Each returns whether the value exists with a usable type; `out` is
     // left alone otherwise.
@@ -161,7 +160,11 @@ private:
 class Writer
 {
 public:
-    explicit Writer(QSettings &store) : m_store(store), m_keys(store.childKeys()) {}
+    explicit Writer(QSettings &store)
+        : m_store(store)
+        , m_keys(store.childKeys())
+    {
+    }
 
     void string(const char *name, const QString &value) { put(name, QVariant(value)); }
     void integer(const char *name, qint32 value) { put(name, QVariant(value)); }
@@ -199,8 +202,13 @@ bool isBlankOrControl(QChar c)
 
 Preset defaultPreset()
 {
-    return Preset{QStringLiteral(QT_TRANSLATE_NOOP("Presets", "CD Quality")), 0, 0, QStringLiteral("44100"),
-                   QStringLiteral("160"), QStringLiteral("stereo"), 1};
+    return Preset{QStringLiteral(QT_TRANSLATE_NOOP("Presets", "CD Quality")),
+                  0,
+                  0,
+                  QStringLiteral("44100"),
+                  QStringLiteral("160"),
+                  QStringLiteral("stereo"),
+                  1};
 }
 
 QStringList preferredLanguages(const Settings &s)
@@ -217,8 +225,7 @@ int simultaneousConversions(qint32 jobs)
 
 QString applicationFolder()
 {
-    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                     : QDir::currentPath();
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
 }
 
@@ -288,8 +295,7 @@ bool acceptable(const char *name, qint32 value)
 bool acceptable(const char *name, const QString &value)
 {
     if (qstrcmp(name, "appearance") == 0)
-        return value == QLatin1String("system") || value == QLatin1String("light")
-               || value == QLatin1String("dark");
+        return value == QLatin1String("system") || value == QLatin1String("light") || value == QLatin1String("dark");
     if (qstrcmp(name, "namepattern") == 0)
         return NamePattern::problem(value).isEmpty();
     if (qstrcmp(name, "language") == 0)
@@ -342,8 +348,8 @@ Settings defaultSettings()
 void loadSettings(Settings &s)
 {
     s = defaultSettings();
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
-                    QLatin1String(kOrganisation), QLatin1String(kApplication));
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kOrganisation),
+                    QLatin1String(kApplication));
     if (store.status() != QSettings::NoError)
         return;
     store.beginGroup(QLatin1String(kGroup));
@@ -365,8 +371,8 @@ Settings loadedSettings()
 void saveSettings(const Settings &record)
 {
     Settings s = record;
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
-                    QLatin1String(kOrganisation), QLatin1String(kApplication));
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kOrganisation),
+                    QLatin1String(kApplication));
     if (!store.isWritable())
         return;
     store.beginGroup(QLatin1String(kGroup));

@@ -14,13 +14,13 @@ struct Settings
     QString path;            // application folder at the first run; kept, not used
     QString user;            // kept, not used
     QString bitrate;         // neither stored nor used
-    QString outputFolder;          // output folder
-    QString recentFolder;          // folder last used in the file and folder dialogs
+    QString outputFolder;    // output folder
+    QString recentFolder;    // folder last used in the file and folder dialogs
     bool sameFolder = false; // write each output beside its input
     qint32 width = -1;       // main window size at the last close; -1 = none
     qint32 height = -1;
     bool openFolder = false; // open the output folder when a batch finishes
-    Preset preset;          // current output format and encoder settings
+    Preset preset;           // current output format and encoder settings
     bool recurse = false;    // include sub-folders when adding a folder
     bool askOverwrite = true;
     bool checkUpdates = true;
@@ -30,18 +30,18 @@ struct Settings
     // Languages a new row's track is chosen by, most wanted first, as
     // ISO 639-2 codes joined by commas ("jpn,eng"); empty for none.
     QString trackLanguages;
-    bool allTracks = false;      // every audio track of a video to its own file
+    bool allTracks = false;                        // every audio track of a video to its own file
     QString appearance = QStringLiteral("system"); // "system", "light" or "dark"
     // Interface language: "system" follows the desktop, else a shipped
     // language's code ("de", "pt_BR"); read at start.
     QString language = QStringLiteral("system");
-    bool restoreList = true;     // the window comes back with the list it had
+    bool restoreList = true; // the window comes back with the list it had
     // Outputs of videos added from a folder go into the same sub-folders
     // below the output folder as the videos below the added folder.
     bool keepTree = false;
-    QString namePattern;         // output file name pattern (NamePattern), "{name}" by default
-    bool splitChapters = false;  // a video with chapters gives one file per chapter
-    bool lyrics = false;         // a synced .lrc and the lyrics tag from text subtitles
+    QString namePattern;        // output file name pattern (NamePattern), "{name}" by default
+    bool splitChapters = false; // a video with chapters gives one file per chapter
+    bool lyrics = false;        // a synced .lrc and the lyrics tag from text subtitles
 };
 
 // The codes of `s.trackLanguages`; an entry that is no language (a hand-edited

@@ -43,7 +43,7 @@ QString shippedFor(const QString &tag)
 
 QStringList Translations::shippedLanguages()
 {
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
+    return {QStringLiteral("de"),    QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
             QStringLiteral("pt_BR"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("uk"),
             QStringLiteral("zh_CN"), QStringLiteral("ja")};
 }

@@ -80,7 +80,9 @@ QWidget *dialogParent(QObject *owner)
 // VersionDownload
 
 VersionDownload::VersionDownload(const QString &uri, bool failureDlg, int timeoutMs)
-    : m_uri(uri), m_failureDialog(failureDlg), m_timeoutMs(timeoutMs)
+    : m_uri(uri)
+    , m_failureDialog(failureDlg)
+    , m_timeoutMs(timeoutMs)
 {
 }
 
@@ -109,14 +111,13 @@ QString VersionDownload::queryUrl(const QString &address)
     query.setScheme(file.scheme());
     query.setAuthority(file.authority(QUrl::FullyEncoded), QUrl::StrictMode);
     query.setPath(QStringLiteral("/pad/getpad.php"));
-    query.setQuery(QStringLiteral("pad=") + UpdateCheck::urlPath(address)
-                       + QStringLiteral("&field=version"),
+    query.setQuery(QStringLiteral("pad=") + UpdateCheck::urlPath(address) + QStringLiteral("&field=version"),
                    QUrl::StrictMode);
     return query.toString(QUrl::FullyEncoded);
 }
 
 int VersionDownload::downloadVersion(const QString &address, QString &version, int timeoutMs,
-                                    const std::atomic<bool> *abortFlag)
+                                     const std::atomic<bool> *abortFlag)
 {
     version.clear();
     const QString target = queryUrl(address);
@@ -196,7 +197,8 @@ int VersionDownload::downloadVersion(const QString &address, QString &version, i
 // ---------------------------------------------------------------------------
 // UpdateCheck
 
-UpdateCheck::UpdateCheck(QObject *AOwner) : QObject(AOwner)
+UpdateCheck::UpdateCheck(QObject *AOwner)
+    : QObject(AOwner)
 {
     m_versionInfoPresent = readVersionInfo();
 }
@@ -262,9 +264,10 @@ void UpdateCheck::execute()
         m_worker = nullptr;
     }
     auto *worker = new VersionDownload(m_versionFileUrl, m_failureDialog, m_timeoutMs);
-    connect(worker, &VersionDownload::downloaded, this, [this, worker](const QString &version, bool failed) {
-        reportResult(worker, version, failed);
-    }, Qt::QueuedConnection);
+    connect(
+        worker, &VersionDownload::downloaded, this,
+        [this, worker](const QString &version, bool failed) { reportResult(worker, version, failed); },
+        Qt::QueuedConnection);
     m_worker = worker;
     m_reportPending = true;
     qCDebug(lcUpdate).noquote() << "checking for updates at" << m_versionFileUrl;
@@ -283,8 +286,7 @@ bool UpdateCheck::isNewerVersion(const QString &published, const QString &own, b
     std::int32_t publishedWeight = 0;
     std::int32_t ownWeight = 0;
     const bool ok = published.contains(QLatin1Char('.')) && own.contains(QLatin1Char('.'))
-                    && versionWeight(published, publishedWeight)
-                    && versionWeight(own, ownWeight);
+                    && versionWeight(published, publishedWeight) && versionWeight(own, ownWeight);
     if (valid)
         *valid = ok;
     return ok && ownWeight < publishedWeight;
@@ -306,8 +308,7 @@ void UpdateCheck::reportResult(VersionDownload *worker, const QString &version, 
         qCWarning(lcUpdate).noquote() << "update check failed for" << uri;
         if (failureDialog) {
             QMessageBox box(QMessageBox::Critical, tr("Error"),
-                            tr("Could not download file version information from: %1")
-                                .arg(kLineBreak + uri),
+                            tr("Could not download file version information from: %1").arg(kLineBreak + uri),
                             QMessageBox::Ok, dialogParent(this));
             box.setTextFormat(Qt::PlainText);
             box.exec();

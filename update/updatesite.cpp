@@ -43,14 +43,13 @@ UpdateSite UpdateSite::load()
     settings.beginGroup(QStringLiteral("Update"));
 
     UpdateSite site;
-    site.siteAddress = withoutTrailingSlash(
-        pick(settings, "site", "QS_UPDATE_SITE", QString::fromLatin1(DefaultSiteAddress)));
-    site.versionFilePath = pick(settings, "versionfile", "QS_UPDATE_VERSIONFILE",
-                                QString::fromLatin1(DefaultVersionFilePath));
-    site.downloadUrl = pick(settings, "download", "QS_UPDATE_DOWNLOAD",
-                            site.siteAddress + QString::fromLatin1(DefaultDownloadPath));
-    site.siteName = pick(settings, "sitename", "QS_UPDATE_SITENAME",
-                         QUrl(site.siteAddress).host());
+    site.siteAddress =
+        withoutTrailingSlash(pick(settings, "site", "QS_UPDATE_SITE", QString::fromLatin1(DefaultSiteAddress)));
+    site.versionFilePath =
+        pick(settings, "versionfile", "QS_UPDATE_VERSIONFILE", QString::fromLatin1(DefaultVersionFilePath));
+    site.downloadUrl =
+        pick(settings, "download", "QS_UPDATE_DOWNLOAD", site.siteAddress + QString::fromLatin1(DefaultDownloadPath));
+    site.siteName = pick(settings, "sitename", "QS_UPDATE_SITENAME", QUrl(site.siteAddress).host());
     return site;
 }
 

@@ -18,8 +18,7 @@ void showRefusal(BatchDriver::StartCheck check, QWidget *window)
     case BatchDriver::StartCheck::AlreadyRunning:
         QMessageBox::warning(window, QCoreApplication::translate("BatchNotices", "Operation in progress"), text);
         break;
-    case BatchDriver::StartCheck::Ready:
-        break;
+    case BatchDriver::StartCheck::Ready: break;
     }
 }
 
@@ -32,7 +31,9 @@ QString endText(bool interrupted)
 void showEnd(bool interrupted, const BatchDriver::Summary &summary)
 {
     QMessageBox box(interrupted ? QMessageBox::Warning : QMessageBox::Information,
-                    interrupted ? QCoreApplication::translate("BatchNotices", "Canceled") : QCoreApplication::translate("BatchNotices", "Finished"), endText(interrupted));
+                    interrupted ? QCoreApplication::translate("BatchNotices", "Canceled")
+                                : QCoreApplication::translate("BatchNotices", "Finished"),
+                    endText(interrupted));
     if (summary.skipped > 0 || summary.failed > 0)
         box.setInformativeText(summary.shownText());
     box.exec();

@@ -39,7 +39,10 @@ public:
     enum Anchor { Left, Right, Stretch };
 
     AnchorKeeper(QWidget *panel, QSize designSize, bool bottom)
-        : QObject(panel), m_panel(panel), m_design(designSize), m_bottom(bottom)
+        : QObject(panel)
+        , m_panel(panel)
+        , m_design(designSize)
+        , m_bottom(bottom)
     {
         panel->installEventFilter(this);
     }
@@ -60,7 +63,8 @@ protected:
     }
 
 private:
-    struct Item {
+    struct Item
+    {
         QWidget *w;
         QRect r;
         Anchor a;
@@ -88,7 +92,9 @@ private:
 } // namespace
 
 BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *openFolder, QWidget *window)
-    : QWidget(window), m_settings(settings), m_window(window)
+    : QWidget(window)
+    , m_settings(settings)
+    , m_window(window)
 {
     setObjectName(QStringLiteral("bottomPanel"));
     setFixedHeight(PanelHeight);
@@ -149,8 +155,7 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     // focus and opens on Space, Enter, F4 or Alt+Down (eventFilter).
     formatBox->setFocusPolicy(Qt::StrongFocus);
     formatBox->setAccessibleName(tr("Output Format"));
-    formatBox->setAccessibleDescription(
-        tr("The format and preset of the audio files; Space or F4 chooses another"));
+    formatBox->setAccessibleDescription(tr("The format and preset of the audio files; Space or F4 chooses another"));
     keeper->add(formatBox, QRect(fieldX, 48, fieldWidth, 21), AnchorKeeper::Stretch);
 
     formatBoxArrow = new QLabel(formatBox);
@@ -182,8 +187,7 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
     outputFolderButton->setToolTip(tr("Select Output Folder"));
     connect(outputFolderButton, &QAction::triggered, this, &BottomPanel::chooseOutputFolder);
     outputFolderEdit->setAccessibleName(tr("Output Folder"));
-    outputFolderEdit->setAccessibleDescription(
-        tr("Where the audio files go; F4 or Alt+Down chooses a folder"));
+    outputFolderEdit->setAccessibleDescription(tr("Where the audio files go; F4 or Alt+Down chooses a folder"));
     outputFolderEdit->installEventFilter(this);
     // A folder typed into the box is the output folder from then on. Taken
     // at every edit: Convert from the toolbar or F5 leaves the focus in the
@@ -221,10 +225,8 @@ BottomPanel::BottomPanel(Settings &settings, QAction *encoderOptions, QAction *o
         connect(b, &QToolButton::clicked, this, [page] { openAddress(page); });
         return b;
     };
-    facebookButton = makeSocial("facebookButton", tiFacebook, tr("Follow us on Facebook"), 825,
-                                Maker::facebookPage());
-    twitterButton = makeSocial("twitterButton", tiTwitter, tr("Follow us on Twitter"), 859,
-                               Maker::twitterPage());
+    facebookButton = makeSocial("facebookButton", tiFacebook, tr("Follow us on Facebook"), 825, Maker::facebookPage());
+    twitterButton = makeSocial("twitterButton", tiTwitter, tr("Follow us on Twitter"), 859, Maker::twitterPage());
 
     presetChooser = new PresetChooser(m_settings.preset, window);
     presetChooser->setObjectName(QStringLiteral("presetChooser"));
@@ -242,14 +244,13 @@ void BottomPanel::applyColors()
     QPalette p = statusLine->palette();
     p.setColor(QPalette::WindowText, dark ? QColor(180, 184, 190) : QColor(96, 96, 96));
     statusLine->setPalette(p);
-    formatBox->setStyleSheet(
-        QStringLiteral("QLabel#formatBox { background: palette(base); border: 1px solid %1;"
-                       " padding-left: 0px; padding-right: 20px; }"
-                       "QLabel#formatBox:focus { border-color: palette(highlight); }"
-                       "QLabel#formatBox:disabled { background: %2; color: %3; }")
-            .arg(dark ? QLatin1String("rgb(100,105,112)") : QLatin1String("rgb(171,173,179)"),
-                 dark ? QLatin1String("rgb(45,48,53)") : QLatin1String("rgb(240,240,240)"),
-                 dark ? QLatin1String("rgb(128,132,138)") : QLatin1String("rgb(140,140,140)")));
+    formatBox->setStyleSheet(QStringLiteral("QLabel#formatBox { background: palette(base); border: 1px solid %1;"
+                                            " padding-left: 0px; padding-right: 20px; }"
+                                            "QLabel#formatBox:focus { border-color: palette(highlight); }"
+                                            "QLabel#formatBox:disabled { background: %2; color: %3; }")
+                                 .arg(dark ? QLatin1String("rgb(100,105,112)") : QLatin1String("rgb(171,173,179)"),
+                                      dark ? QLatin1String("rgb(45,48,53)") : QLatin1String("rgb(240,240,240)"),
+                                      dark ? QLatin1String("rgb(128,132,138)") : QLatin1String("rgb(140,140,140)")));
     const QString rounded = roundedButtonStyleSheet();
     encoderOptionsButton->setStyleSheet(rounded);
     openFolderButton->setStyleSheet(rounded);
@@ -287,8 +288,7 @@ bool isDropDownKey(const QKeyEvent *key, bool orActivate)
         return false;
     if (key->key() == Qt::Key_F4)
         return true;
-    return orActivate && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
-                          || key->key() == Qt::Key_Enter);
+    return orActivate && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
 }
 
 } // namespace
@@ -336,8 +336,8 @@ void BottomPanel::showEncoderOptions()
 
 void BottomPanel::chooseOutputFolder()
 {
-    const QString dir = QFileDialog::getExistingDirectory(m_window, tr("Select Directory"),
-                                                          m_settings.outputFolder, QFileDialog::ShowDirsOnly);
+    const QString dir = QFileDialog::getExistingDirectory(m_window, tr("Select Directory"), m_settings.outputFolder,
+                                                          QFileDialog::ShowDirsOnly);
     if (dir.isEmpty())
         return;
     m_settings.outputFolder = dir;

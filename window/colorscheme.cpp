@@ -23,8 +23,8 @@ const QString kColorSchemeKey = QStringLiteral("color-scheme");
 // Read); either way the number is at the bottom.
 QVariant unwrapped(QVariant value)
 {
-    for (int depth = 0; depth < 4 && value.canConvert<QDBusVariant>()
-                        && value.metaType() == QMetaType::fromType<QDBusVariant>();
+    for (int depth = 0;
+         depth < 4 && value.canConvert<QDBusVariant>() && value.metaType() == QMetaType::fromType<QDBusVariant>();
          ++depth)
         value = qvariant_cast<QDBusVariant>(value).variant();
     return value;
@@ -46,12 +46,9 @@ Appearance appearanceFromText(const QString &text)
 QString appearanceText(Appearance appearance)
 {
     switch (appearance) {
-    case Appearance::Light:
-        return QStringLiteral("light");
-    case Appearance::Dark:
-        return QStringLiteral("dark");
-    case Appearance::System:
-        break;
+    case Appearance::Light: return QStringLiteral("light");
+    case Appearance::Dark: return QStringLiteral("dark");
+    case Appearance::System: break;
     }
     return QStringLiteral("system");
 }
@@ -97,12 +94,14 @@ QPalette darkPalette()
 
 } // namespace ColorScheme
 
-DesktopColorScheme::DesktopColorScheme(QObject *parent) : DesktopColorScheme(QDBusConnection::sessionBus(), parent)
+DesktopColorScheme::DesktopColorScheme(QObject *parent)
+    : DesktopColorScheme(QDBusConnection::sessionBus(), parent)
 {
 }
 
 DesktopColorScheme::DesktopColorScheme(const QDBusConnection &bus, QObject *parent)
-    : QObject(parent), m_bus(bus)
+    : QObject(parent)
+    , m_bus(bus)
 {
     if (!m_bus.isConnected()) {
         qCDebug(lcApp) << "no session bus: the palette decides between light and dark";
@@ -124,19 +123,16 @@ DesktopColorScheme::DesktopColorScheme(const QDBusConnection &bus, QObject *pare
 DesktopColorScheme::Preference DesktopColorScheme::fromPortalValue(uint value)
 {
     switch (value) {
-    case 1:
-        return Preference::Dark;
-    case 2:
-        return Preference::Light;
-    default:
-        return Preference::NoPreference;
+    case 1: return Preference::Dark;
+    case 2: return Preference::Light;
+    default: return Preference::NoPreference;
     }
 }
 
 void DesktopColorScheme::ask(const char *method)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInterface,
-                                                       QLatin1String(method));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInterface, QLatin1String(method));
     call << kAppearanceGroup << kColorSchemeKey;
     // Never waits: the answer switches the scheme when it comes.
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 2000), this);
@@ -196,7 +192,8 @@ bool g_overridden = false; // some switcher replaced the platform's palette
 } // namespace
 
 AppearanceSwitcher::AppearanceSwitcher(DesktopColorScheme *desktop, QObject *parent)
-    : QObject(parent), m_desktop(desktop)
+    : QObject(parent)
+    , m_desktop(desktop)
 {
     platformPalette();
     if (m_desktop)

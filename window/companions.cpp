@@ -12,7 +12,8 @@
 
 QString componentNotInstalledText()
 {
-    return QCoreApplication::translate("Companions", "Component not installed.\nPlease download and install it from our site.");
+    return QCoreApplication::translate("Companions",
+                                       "Component not installed.\nPlease download and install it from our site.");
 }
 
 QString companionFolder(const QString &id)
@@ -38,8 +39,8 @@ QString companionProgram(const QString &id, const QString &programFile)
     return info.absoluteFilePath();
 }
 
-bool launchCompanion(QWidget *owner, const QString &id, const QString &programFile,
-                     const QString &argument, const QString &webPage)
+bool launchCompanion(QWidget *owner, const QString &id, const QString &programFile, const QString &argument,
+                     const QString &webPage)
 {
     const QString program = companionProgram(id, programFile);
     if (!program.isEmpty()) {
@@ -47,8 +48,8 @@ bool launchCompanion(QWidget *owner, const QString &id, const QString &programFi
         QProcess::startDetached(program, {argument});
         return true;
     }
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                    componentNotInstalledText(), QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), componentNotInstalledText(),
+                    QMessageBox::Ok, owner);
     box.exec();
     openAddress(webPage);
     return false;
@@ -68,18 +69,18 @@ const QList<Companion> &companionPrograms()
              QStringLiteral("free-video-converter"), site + QStringLiteral("/vidconverter/")},
             {QStringLiteral("Free Audio Converter"), QStringLiteral("audconverter"),
              QStringLiteral("free-audio-converter"), site + QStringLiteral("/audconverter/")},
-            {QStringLiteral("Free Video Joiner"), QStringLiteral("vidjoiner"),
-             QStringLiteral("free-video-joiner"), site + QStringLiteral("/vidjoiner/")},
-            {QStringLiteral("Free Video Cutter"), QStringLiteral("vidcutter"),
-             QStringLiteral("free-video-cutter"), site + QStringLiteral("/vidcutter/")},
-            {QStringLiteral("Free Audio Editor"), QStringLiteral("audeditor"),
-             QStringLiteral("free-audio-editor"), site + QStringLiteral("/audeditor/")},
+            {QStringLiteral("Free Video Joiner"), QStringLiteral("vidjoiner"), QStringLiteral("free-video-joiner"),
+             site + QStringLiteral("/vidjoiner/")},
+            {QStringLiteral("Free Video Cutter"), QStringLiteral("vidcutter"), QStringLiteral("free-video-cutter"),
+             site + QStringLiteral("/vidcutter/")},
+            {QStringLiteral("Free Audio Editor"), QStringLiteral("audeditor"), QStringLiteral("free-audio-editor"),
+             site + QStringLiteral("/audeditor/")},
             {QStringLiteral("Free Audio Recorder"), QStringLiteral("audrecorder"),
              QStringLiteral("free-audio-recorder"), site + QStringLiteral("/audrecorder/")},
             {QStringLiteral("Free Screen Recorder"), QStringLiteral("screcorder"),
              QStringLiteral("free-screen-recorder"), site + QStringLiteral("/screcorder/")},
-            {QStringLiteral("Free Image Resizer"), QStringLiteral("imgresizer"),
-             QStringLiteral("free-image-resizer"), site + QStringLiteral("/imgresizer/")},
+            {QStringLiteral("Free Image Resizer"), QStringLiteral("imgresizer"), QStringLiteral("free-image-resizer"),
+             site + QStringLiteral("/imgresizer/")},
         };
     }();
     return list;

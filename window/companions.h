@@ -9,7 +9,8 @@
 class QWidget;
 
 // One program of the same maker offered in the Tools menu.
-struct Companion {
+struct Companion
+{
     QString caption;     // menu caption
     QString id;          // per-user store: QSettings("Velmora", id), "Settings/path"
     QString programFile; // file name inside the stored folder
@@ -35,8 +36,8 @@ QString companionProgram(const QString &id, const QString &programFile);
 // Starts an installed companion with `argument` as its one argument, or
 // tells the user that it is missing and opens its web page. Returns true
 // when the companion was started. Starting failures are not reported.
-bool launchCompanion(QWidget *owner, const QString &id, const QString &programFile,
-                     const QString &argument, const QString &webPage);
+bool launchCompanion(QWidget *owner, const QString &id, const QString &programFile, const QString &argument,
+                     const QString &webPage);
 
 // Opens an address with the desktop's handler; the result is not reported.
 void openAddress(const QString &address);

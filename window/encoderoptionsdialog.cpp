@@ -54,11 +54,10 @@ EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, QWidget *parent)
 {
 }
 
-EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, OutputOptions &options,
-                                           QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      m_preset(preset),
-      m_options(options)
+EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, OutputOptions &options, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , m_preset(preset)
+    , m_options(options)
 {
     buildTables();
     setObjectName(QStringLiteral("encoderOptionsDialog"));
@@ -79,8 +78,7 @@ EncoderOptionsDialog::EncoderOptionsDialog(Preset &preset, OutputOptions &option
     outputBox = new QGroupBox(tr("  Output  "), this);
     outputBox->setObjectName(QStringLiteral("outputBox"));
     outputBox->setGeometry(8, 185, 433, 66);
-    loudnessBox = new QCheckBox(tr("Normalize loudness (EBU R128, −16 LUFS)"),
-                                outputBox);
+    loudnessBox = new QCheckBox(tr("Normalize loudness (EBU R128, −16 LUFS)"), outputBox);
     loudnessBox->setObjectName(QStringLiteral("normalize"));
     loudnessBox->setGeometry(32, 20, 369, 18);
     coverArtBox = new QCheckBox(tr("Use a video frame as cover art"), outputBox);
@@ -177,8 +175,7 @@ void EncoderOptionsDialog::loadPreset()
 
     // A copy keeps the track's level; a WAV file has no place for a picture.
     // A box that does not apply shows unticked and keeps the stored value.
-    const bool copy = format.audioCodecs.size() == 1
-                      && format.audioCodecs.constFirst()->id == CodecId::Copy;
+    const bool copy = format.audioCodecs.size() == 1 && format.audioCodecs.constFirst()->id == CodecId::Copy;
     loudnessBox->setEnabled(!copy);
     loudnessBox->setChecked(!copy && m_options.normalizeLoudness);
     const bool pictures = copy || coverKindForExtension(format.extension) != CoverKind::None;

@@ -14,7 +14,10 @@
 #include <QWidget>
 
 IntakeController::IntakeController(QWidget *window, ConversionList *list, Settings &settings, QObject *parent)
-    : QObject(parent), m_window(window), m_list(list), m_settings(settings)
+    : QObject(parent)
+    , m_window(window)
+    , m_list(list)
+    , m_settings(settings)
 {
     // The wait dialog is made with the first run.
     m_runner = new IntakeRunner(window);

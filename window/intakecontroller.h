@@ -18,7 +18,9 @@ class QMimeData;
 class QWidget;
 struct Settings;
 
-namespace FileProperties { class PropertiesWindow; }
+namespace FileProperties {
+class PropertiesWindow;
+}
 
 class IntakeController : public QObject
 {

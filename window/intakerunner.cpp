@@ -11,7 +11,11 @@
 #include "window/waitdialog.h"
 #include "listview/thumbnail.h"
 
-IntakeRunner::IntakeRunner(QWidget *owner) : QObject(owner), m_owner(owner) {}
+IntakeRunner::IntakeRunner(QWidget *owner)
+    : QObject(owner)
+    , m_owner(owner)
+{
+}
 
 WaitDialog *IntakeRunner::waitForm()
 {
@@ -37,8 +41,7 @@ void IntakeRunner::cancel()
     m_cancelled = true;
 }
 
-bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse,
-                         bool allFormats)
+bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse, bool allFormats)
 {
     waitForm();
     if (m_thread) {
@@ -52,21 +55,27 @@ bool IntakeRunner::start(QStringList &pendingFolders, QStringList &pendingFiles,
     }
 
     m_cancelled = false;
-    m_thread = new IntakeWorker(std::move(pendingFolders), std::move(pendingFiles), recurse,
-                                allFormats, m_cancelled, this);
+    m_thread =
+        new IntakeWorker(std::move(pendingFolders), std::move(pendingFiles), recurse, allFormats, m_cancelled, this);
     m_options.applyTo(m_thread);
     m_thread->setThumbnailMaker(&makeCompressedThumbnail);
     pendingFolders.clear();
     pendingFiles.clear();
     connect(m_thread, &IntakeWorker::fileStarted, m_wait, &WaitDialog::setFileName, Qt::QueuedConnection);
-    connect(m_thread, &IntakeWorker::fileRejected, this, [](const QString &path) {
-        QMessageBox::critical(nullptr, tr("Error!"), tr("Could not add file: %1").arg(path));
-    }, Qt::QueuedConnection);
-    connect(m_thread, &IntakeWorker::failed, this, [](const QString &message) {
-        if (QWidget *grabber = QWidget::mouseGrabber())
-            grabber->releaseMouse();
-        QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
-    }, Qt::QueuedConnection);
+    connect(
+        m_thread, &IntakeWorker::fileRejected, this,
+        [](const QString &path) {
+            QMessageBox::critical(nullptr, tr("Error!"), tr("Could not add file: %1").arg(path));
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_thread, &IntakeWorker::failed, this,
+        [](const QString &message) {
+            if (QWidget *grabber = QWidget::mouseGrabber())
+                grabber->releaseMouse();
+            QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
+        },
+        Qt::QueuedConnection);
     connect(m_thread, &QThread::finished, this, &IntakeRunner::onWorkerFinished, Qt::QueuedConnection);
     m_wait->setFileName(QString());
     emit runStarted();

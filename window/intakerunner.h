@@ -32,8 +32,7 @@ public:
     // during that wait starts nothing and leaves the lists as they are.
     // Returns whether a run was started. `allFormats` accepts the newer
     // containers too (.mp4, .webm, .ts...: isVideoFile).
-    bool start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse,
-               bool allFormats = false);
+    bool start(QStringList &pendingFolders, QStringList &pendingFiles, bool recurse, bool allFormats = false);
 
     // A worker exists (running, or ended and not yet reported).
     bool isRunning() const { return m_thread != nullptr; }

@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-ListPanel::ListPanel(QWidget *parent) : QWidget(parent)
+ListPanel::ListPanel(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("listPanel"));
     setMinimumWidth(200);

@@ -130,9 +130,11 @@ void MainWindow::buildLayout()
     applyColors();
     setAutoFillBackground(true);
 
-    m_mainToolBar = new MainToolBar({m_actions->addFileAction, m_actions->addFolderAction, m_actions->removeAction, m_actions->clearAction, nullptr,
-                                   m_actions->convertAction, m_actions->stopConvertAction, nullptr, m_actions->settingsAction, m_actions->helpAction},
-                                  this);
+    m_mainToolBar =
+        new MainToolBar({m_actions->addFileAction, m_actions->addFolderAction, m_actions->removeAction,
+                         m_actions->clearAction, nullptr, m_actions->convertAction, m_actions->stopConvertAction,
+                         nullptr, m_actions->settingsAction, m_actions->helpAction},
+                        this);
     addToolBar(Qt::TopToolBarArea, m_mainToolBar);
 
     auto *central = new QWidget(this);
@@ -155,8 +157,10 @@ void MainWindow::buildLayout()
     // Side panel: player on top, time label, slider and transport buttons.
     // The automatic mode needs no preview (nor the sound and video devices).
     const bool withPlayer = !m_session->isAutomatic() && QGuiApplication::platformName() != QLatin1String("minimal");
-    m_playerPanel = new PlayerPanel(m_conversionList, {m_actions->previousAction, m_actions->playAction, m_actions->pauseAction, m_actions->playerStopAction, m_actions->nextAction},
-                                  withPlayer, central);
+    m_playerPanel = new PlayerPanel(m_conversionList,
+                                    {m_actions->previousAction, m_actions->playAction, m_actions->pauseAction,
+                                     m_actions->playerStopAction, m_actions->nextAction},
+                                    withPlayer, central);
     middle->addWidget(m_playerPanel);
 
     // Bottom panel with the progress bar and the output rows.
@@ -180,9 +184,8 @@ void MainWindow::buildLayout()
     m_audioMenu = new QMenu(this);
     m_audioMenu->setObjectName(QStringLiteral("audioMenu"));
     m_conversionList->setAudioPopupMenu(m_audioMenu);
-    connect(m_conversionList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        m_listContextMenu->popup(m_conversionList->viewport()->mapToGlobal(pos));
-    });
+    connect(m_conversionList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { m_listContextMenu->popup(m_conversionList->viewport()->mapToGlobal(pos)); });
     connect(m_conversionList, &ConversionList::playRequested, m_playerPanel, &PlayerPanel::play);
 
     // Tab runs through the window as the eye reads it: toolbar, list, the
@@ -256,15 +259,14 @@ void MainWindow::startUp()
     m_bottomPanel->outputFolderEdit->setText(settings().outputFolder);
 
     m_settingsDialog = new SettingsDialog(m_versionNumber, settings(), m_bottomPanel->openFolderButton,
-                                        m_bottomPanel->outputFolderEdit, this);
+                                          m_bottomPanel->outputFolderEdit, this);
     // Light or dark as the desktop (or the user) wants; nobody looks at an
     // automatic run, so it asks no desktop service.
     if (!m_session->isAutomatic()) {
         m_appearance = new AppearanceSwitcher(new DesktopColorScheme(this), this);
         m_appearance->setAppearance(ColorScheme::appearanceFromText(settings().appearance));
-        connect(m_settingsDialog, &SettingsDialog::appearanceChanged, m_appearance, [this] {
-            m_appearance->setAppearance(ColorScheme::appearanceFromText(settings().appearance));
-        });
+        connect(m_settingsDialog, &SettingsDialog::appearanceChanged, m_appearance,
+                [this] { m_appearance->setAppearance(ColorScheme::appearanceFromText(settings().appearance)); });
     }
 
     m_intake = new IntakeController(this, m_conversionList, settings(), this);
@@ -298,9 +300,8 @@ void MainWindow::startUp()
         });
     }
     connect(m_batch, &BatchDriver::statusTextChanged, m_bottomPanel->statusLine, &QLabel::setText);
-    connect(m_batch, &BatchDriver::rowFinished, this, [this](int row) {
-        m_conversionList->setCurrentIndex(m_conversionList->fileModel()->index(row, 0));
-    });
+    connect(m_batch, &BatchDriver::rowFinished, this,
+            [this](int row) { m_conversionList->setCurrentIndex(m_conversionList->fileModel()->index(row, 0)); });
     connect(m_batch, &BatchDriver::finished, this, &MainWindow::batchFinished);
     m_bottomPanel->updateFormatBox();
 
@@ -312,15 +313,17 @@ void MainWindow::startUp()
     if (m_automaticRun)
         connect(m_intake, &IntakeController::finished, m_automaticRun,
                 [this] { m_automaticRun->intakeFinished(m_intake->failures()); });
-    m_session->followAutomaticRun(this, [this] { convert(); }, [this](int code) {
-        // The run may end before the window has seen the batch end (the
-        // session's run hears it first): the work is over either way.
-        updateBusy();
-        // Ending before anything was converted leaves the settings as they were.
-        if (code != AutomaticRun::NothingToConvert)
-            close();
-        endApplication(code);
-    });
+    m_session->followAutomaticRun(
+        this, [this] { convert(); },
+        [this](int code) {
+            // The run may end before the window has seen the batch end (the
+            // session's run hears it first): the work is over either way.
+            updateBusy();
+            // Ending before anything was converted leaves the settings as they were.
+            if (code != AutomaticRun::NothingToConvert)
+                close();
+            endApplication(code);
+        });
     connect(m_session.get(), &Session::interrupted, this, &MainWindow::terminate);
     connect(m_intake, &IntakeController::finished, this, [this] {
         // An intake a termination signal cancelled: now the window can go.
@@ -410,8 +413,7 @@ bool MainWindow::canClose()
 {
     if (!m_busy)
         return true;
-    QMessageBox::warning(this, tr("Operation in progress"),
-                         tr("Operation in progress. Please wait..."));
+    QMessageBox::warning(this, tr("Operation in progress"), tr("Operation in progress. Please wait..."));
     return false;
 }
 

@@ -53,8 +53,7 @@ public:
                         QWidget *parent = nullptr);
     // The same over a session made by the caller (main() has already checked
     // its command line against the stored settings). The window owns it.
-    MainWindow(std::unique_ptr<Session> session, TerminationSignals *terminationSignals,
-               QWidget *parent = nullptr);
+    MainWindow(std::unique_ptr<Session> session, TerminationSignals *terminationSignals, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Session *session() const { return m_session.get(); }
@@ -157,9 +156,9 @@ private:
     BatchDriver *m_batch = nullptr;
     std::unique_ptr<OverwriteDialog> m_overwriteDialog;
     UpdateCheck *m_updateCheck = nullptr;
-    AutomaticRun *m_automaticRun = nullptr; // only in the automatic mode
-    AppearanceSwitcher *m_appearance = nullptr; // light or dark (not in the automatic mode)
-    EndNotification *m_endNotification = nullptr; // a batch's end while the window is behind others
+    AutomaticRun *m_automaticRun = nullptr;         // only in the automatic mode
+    AppearanceSwitcher *m_appearance = nullptr;     // light or dark (not in the automatic mode)
+    EndNotification *m_endNotification = nullptr;   // a batch's end while the window is behind others
     LauncherProgress *m_launcherProgress = nullptr; // the batch on the task-bar entry
 
     std::unique_ptr<WindowActions> m_actions;

@@ -8,23 +8,28 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-OverwriteDialog::OverwriteDialog(QWidget *window) : m_window(window)
+OverwriteDialog::OverwriteDialog(QWidget *window)
+    : m_window(window)
 {
     m_question = new QMessageBox(window);
     m_question->setObjectName(QStringLiteral("overwriteQuestion"));
     m_question->setIcon(QMessageBox::Warning);
     m_question->setWindowTitle(QCoreApplication::translate("OverwriteDialog", "Output file already exists"));
-    m_question->setText(QCoreApplication::translate("OverwriteDialog", "Output file already exists. Would you like to overwrite it?"));
-    QPushButton *yes = m_question->addButton(QCoreApplication::translate("OverwriteDialog", "Yes"), QMessageBox::YesRole);
+    m_question->setText(
+        QCoreApplication::translate("OverwriteDialog", "Output file already exists. Would you like to overwrite it?"));
+    QPushButton *yes =
+        m_question->addButton(QCoreApplication::translate("OverwriteDialog", "Yes"), QMessageBox::YesRole);
     QPushButton *no = m_question->addButton(QCoreApplication::translate("OverwriteDialog", "No"), QMessageBox::NoRole);
-    QPushButton *rename = m_question->addButton(QCoreApplication::translate("OverwriteDialog", "Enter new name"), QMessageBox::ActionRole);
+    QPushButton *rename = m_question->addButton(QCoreApplication::translate("OverwriteDialog", "Enter new name"),
+                                                QMessageBox::ActionRole);
     yes->setObjectName(QStringLiteral("yesButton"));
     no->setObjectName(QStringLiteral("noButton"));
     rename->setObjectName(QStringLiteral("newNameButton"));
     m_question->setDefaultButton(yes);
     // Closing the question without an answer must never replace the file.
     m_question->setEscapeButton(no);
-    m_applyToAll = new QCheckBox(QCoreApplication::translate("OverwriteDialog", "Apply action to the all files"), m_question);
+    m_applyToAll =
+        new QCheckBox(QCoreApplication::translate("OverwriteDialog", "Apply action to the all files"), m_question);
     m_question->setCheckBox(m_applyToAll);
 }
 
@@ -73,9 +78,10 @@ QString OverwriteDialog::askNewName(const QString &folder, const QString &extens
     if (!chosen.endsWith(extension, Qt::CaseInsensitive)) {
         chosen += extension;
         if (QFileInfo::exists(chosen)
-            && QMessageBox::question(m_window, dialog.windowTitle(),
-                                     QCoreApplication::translate("OverwriteDialog", "%1 already exists.\nDo you want to replace it?")
-                                         .arg(QFileInfo(chosen).fileName()))
+            && QMessageBox::question(
+                   m_window, dialog.windowTitle(),
+                   QCoreApplication::translate("OverwriteDialog", "%1 already exists.\nDo you want to replace it?")
+                       .arg(QFileInfo(chosen).fileName()))
                    != QMessageBox::Yes)
             return {};
     }

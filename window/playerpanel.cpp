@@ -41,7 +41,8 @@ QString timeText(qint64 position, qint64 duration)
 } // namespace
 
 PlayerPanel::PlayerPanel(ConversionList *list, const Actions &actions, bool withPlayer, QWidget *parent)
-    : QFrame(parent), m_list(list)
+    : QFrame(parent)
+    , m_list(list)
 {
     setObjectName(QStringLiteral("sidePanel"));
     setFixedWidth(PanelWidth);
@@ -86,12 +87,12 @@ PlayerPanel::PlayerPanel(ConversionList *list, const Actions &actions, bool with
     m_toolBar->setObjectName(QStringLiteral("transportToolBar"));
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_toolBar->setStyleSheet(QStringLiteral(
-        "QToolBar#transportToolBar { background: transparent; border: none; spacing: 0px; }"
-        "QToolBar#transportToolBar QToolButton { min-width: 43px; max-width: 43px; min-height: 38px;"
-        " max-height: 38px; border: 1px solid transparent; border-radius: 3px; }"
-        "QToolBar#transportToolBar QToolButton:hover { background: rgb(204,227,247);"
-        " border-color: rgb(164,205,240); }"));
+    m_toolBar->setStyleSheet(
+        QStringLiteral("QToolBar#transportToolBar { background: transparent; border: none; spacing: 0px; }"
+                       "QToolBar#transportToolBar QToolButton { min-width: 43px; max-width: 43px; min-height: 38px;"
+                       " max-height: 38px; border: 1px solid transparent; border-radius: 3px; }"
+                       "QToolBar#transportToolBar QToolButton:hover { background: rgb(204,227,247);"
+                       " border-color: rgb(164,205,240); }"));
     for (QAction *a : {actions.previous, actions.play, actions.pause, actions.stop, actions.next})
         m_toolBar->addAction(a);
     MainToolBar::makeKeyboardReachable(m_toolBar);
@@ -166,8 +167,7 @@ void PlayerPanel::selectNeighbour(int step)
     if (target < 0 || target >= m_list->fileModel()->count())
         return;
     const QModelIndex index = m_list->fileModel()->index(target, 0);
-    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                         | QItemSelectionModel::Rows);
+    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_list->scrollTo(index);
 }
 

@@ -15,11 +15,10 @@ PopupFrame::PopupFrame(QWidget *parent)
     setContentsMargins(1, 1, 1, 1); // room for the one-pixel border
 
     // Switching to another application closes the drop-down as well.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive && isVisible())
-                    hide();
-            });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive && isVisible())
+            hide();
+    });
 }
 
 void PopupFrame::setResizable(bool value)
@@ -116,8 +115,7 @@ void PopupFrame::mousePressEvent(QMouseEvent *event)
     if (!rect().contains(event->position().toPoint())) {
         const QPoint global = event->globalPosition().toPoint();
         const bool onAnchor = m_anchor && m_anchor->isVisible()
-                              && QRect(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size())
-                                     .contains(global);
+                              && QRect(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size()).contains(global);
         setAttribute(Qt::WA_NoMouseReplay, onAnchor);
     }
     QWidget::mousePressEvent(event);
@@ -155,8 +153,7 @@ bool PopupFrame::eventFilter(QObject *watched, QEvent *event)
             if (handleMouse(w, event))
                 return true;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -212,8 +209,7 @@ bool PopupFrame::handleMouse(QWidget *, QEvent *event)
         m_resizeEdges = {};
         updateCursor(hitTest(global));
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -67,51 +67,35 @@ protected:
 QIcon formatIcon(int index)
 {
     switch (index) {
-    case 0:
-        return themedIcon("audio-x-mpeg", "format-mp3.svg");
-    case 1:
-        return themedIcon("audio-x-wav", "format-wav.svg");
+    case 0: return themedIcon("audio-x-mpeg", "format-mp3.svg");
+    case 1: return themedIcon("audio-x-wav", "format-wav.svg");
     // Themes draw these as one generic audio file, if at all: our own
     // pictures keep the formats apart.
-    case 2:
-        return themedIcon(nullptr, "format-aac.svg");
-    case 3:
-        return themedIcon(nullptr, "format-flac.svg");
-    case 4:
-        return themedIcon(nullptr, "format-opus.svg");
-    case 5:
-        return themedIcon(nullptr, "format-ogg.svg");
-    case 6:
-        return themedIcon(nullptr, "format-original.svg");
-    default:
-        return {};
+    case 2: return themedIcon(nullptr, "format-aac.svg");
+    case 3: return themedIcon(nullptr, "format-flac.svg");
+    case 4: return themedIcon(nullptr, "format-opus.svg");
+    case 5: return themedIcon(nullptr, "format-ogg.svg");
+    case 6: return themedIcon(nullptr, "format-original.svg");
+    default: return {};
     }
 }
 
 QIcon presetIcon(int index)
 {
     switch (index) {
-    case 0:
-        return themedIcon("audio-speakers", "preset-hifi.svg");
-    case 1:
-        return themedIcon("media-optical-audio", "preset-cd.svg");
-    case 2:
-        return themedIcon("multimedia-player", "preset-portable.svg");
-    case 3:
-        return themedIcon(nullptr, "preset-radio.svg"); // no common theme name
-    case 4:
-        return themedIcon("audio-input-microphone", "preset-speech.svg");
-    case 5:
-        return themedIcon(nullptr, "format-original.svg");
-    default:
-        return {};
+    case 0: return themedIcon("audio-speakers", "preset-hifi.svg");
+    case 1: return themedIcon("media-optical-audio", "preset-cd.svg");
+    case 2: return themedIcon("multimedia-player", "preset-portable.svg");
+    case 3: return themedIcon(nullptr, "preset-radio.svg"); // no common theme name
+    case 4: return themedIcon("audio-input-microphone", "preset-speech.svg");
+    case 5: return themedIcon(nullptr, "format-original.svg");
+    default: return {};
     }
 }
 
 // ---------------------------------------------------------------------------
 
-void PresetItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                const QModelIndex &index) const
+void PresetItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QRect r = option.rect;
     const bool hot = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
@@ -149,14 +133,12 @@ void PresetItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         painter->setPen(dark ? QColor(168, 173, 180) : QColor(128, 128, 128));
         const QString description = describePreset(presetTable.at(row.toInt()));
         painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                          QFontMetrics(small).elidedText(description, Qt::ElideRight,
-                                                         text.width()));
+                          QFontMetrics(small).elidedText(description, Qt::ElideRight, text.width()));
     }
     painter->restore();
 }
 
-QSize PresetItemDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                    const QModelIndex &index) const
+QSize PresetItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     return QSize(QStyledItemDelegate::sizeHint(option, index).width(), ItemHeight);
 }
@@ -164,7 +146,8 @@ QSize PresetItemDelegate::sizeHint(const QStyleOptionViewItem &option,
 // ---------------------------------------------------------------------------
 
 PresetChooser::PresetChooser(Preset &preset, QWidget *parent)
-    : PopupFrame(parent), m_preset(preset)
+    : PopupFrame(parent)
+    , m_preset(preset)
 {
     buildTables();
     setObjectName(QStringLiteral("presetChooser"));
@@ -196,13 +179,10 @@ PresetChooser::PresetChooser(Preset &preset, QWidget *parent)
     layout->addWidget(formatTree);
     layout->addWidget(presetTree, 1);
 
-    connect(formatTree, &QTreeWidget::itemSelectionChanged, this,
-            &PresetChooser::showFormatPresets);
-    connect(presetTree, &QTreeWidget::itemSelectionChanged, this,
-            &PresetChooser::presetSelectionChanged);
+    connect(formatTree, &QTreeWidget::itemSelectionChanged, this, &PresetChooser::showFormatPresets);
+    connect(presetTree, &QTreeWidget::itemSelectionChanged, this, &PresetChooser::presetSelectionChanged);
     connect(presetTree, &QTreeWidget::itemClicked, this, &PresetChooser::presetClicked);
-    connect(presetTree, &QTreeWidget::itemActivated, this,
-            &PresetChooser::presetActivated);
+    connect(presetTree, &QTreeWidget::itemActivated, this, &PresetChooser::presetActivated);
 
     createLists();
     formatTree->setFocus();

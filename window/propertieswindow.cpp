@@ -17,10 +17,22 @@ namespace {
 
 // Pictures of the toolbar collection: video, audio and tag for the group
 // headers, the arrow mark for every row.
-QIcon videoIcon() { return QsIcons::appIcon(QsIcons::tiVideo); }
-QIcon audioIcon() { return QsIcons::appIcon(QsIcons::tiAudio); }
-QIcon subtitleIcon() { return QsIcons::appIcon(QsIcons::tiTag); }
-QIcon rowIcon() { return QsIcons::appIcon(QsIcons::tiArrowMark); }
+QIcon videoIcon()
+{
+    return QsIcons::appIcon(QsIcons::tiVideo);
+}
+QIcon audioIcon()
+{
+    return QsIcons::appIcon(QsIcons::tiAudio);
+}
+QIcon subtitleIcon()
+{
+    return QsIcons::appIcon(QsIcons::tiTag);
+}
+QIcon rowIcon()
+{
+    return QsIcons::appIcon(QsIcons::tiArrowMark);
+}
 
 // Draws the cell grid of the property rows; group headers stay plain.
 class GridDelegate : public QStyledItemDelegate
@@ -28,8 +40,7 @@ class GridDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
         if (!index.parent().isValid())
@@ -47,8 +58,8 @@ public:
 } // namespace
 
 PropertiesWindow::PropertiesWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("propertiesWindow"));
     setWindowTitle(tr("File Properties"));
@@ -164,8 +175,7 @@ void PropertiesWindow::setFileName(const QString &path)
 
     for (int32_t j = 0; j < m_probe->subtitleStreamCount(); ++j) {
         const SubtitleStreamInfo t = m_probe->subtitleStream(j);
-        QTreeWidgetItem *group = addGroup(tr("Subtitles %1").arg(j), subtitleIcon(),
-                                          audioCount + 1 + j);
+        QTreeWidgetItem *group = addGroup(tr("Subtitles %1").arg(j), subtitleIcon(), audioCount + 1 + j);
         if (!t.language.isEmpty())
             addRow(group, tr("Language"), t.language);
         addRow(group, tr("Format"), t.codec);

@@ -48,7 +48,7 @@ private:
     QTreeWidget *m_tree = nullptr;
     QFrame *m_bevel = nullptr;
     QPushButton *m_closeButton = nullptr;
-    std::unique_ptr<MediaProbe> m_probe;   // alive only while the list is filled
+    std::unique_ptr<MediaProbe> m_probe; // alive only while the list is filled
 };
 
 } // namespace FileProperties

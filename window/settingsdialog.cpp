@@ -34,10 +34,11 @@ constexpr int kRowHeight = 20;
 
 SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidget *openFolderButton,
                                QWidget *outputFolderBox, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowContextHelpButtonHint),
-      m_settings(settings), m_openFolderButton(openFolderButton), m_outputFolderBox(outputFolderBox)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint)
+    , m_settings(settings)
+    , m_openFolderButton(openFolderButton)
+    , m_outputFolderBox(outputFolderBox)
 {
     setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(tr("Settings"));
@@ -103,10 +104,10 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         rl->setSpacing(4);
         recurseBox = new QCheckBox(row);
         recurseBox->setObjectName(QStringLiteral("recurse"));
-        recurseBox->setAccessibleName(tr(
-            "Recurse SubFolders. Converter will look into all subfolders for audio files."));
+        recurseBox->setAccessibleName(
+            tr("Recurse SubFolders. Converter will look into all subfolders for audio files."));
         auto *label = new QLabel(tr("Recurse SubFolders. Converter will look into all "
-                                                "subfolders for audio files."),
+                                    "subfolders for audio files."),
                                  row);
         label->setObjectName(QStringLiteral("recurseLabel"));
         label->setWordWrap(true);
@@ -140,24 +141,17 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
         gl->addWidget(row);
     }
     // Texts for the title bar's help button.
-    sameFolderBox->setWhatsThis(tr(
-        "Writes each audio file beside its video instead of into the output folder."));
-    openFolderBox->setWhatsThis(tr(
-        "Shows the output folder in the file manager when a conversion ends."));
-    recurseBox->setWhatsThis(tr(
-        "Add Folder also adds the videos of all sub-folders."));
-    askOverwriteBox->setWhatsThis(tr(
-        "Asks before an existing audio file is replaced; otherwise it is overwritten."));
-    checkUpdatesBox->setWhatsThis(tr(
-        "Looks for a newer version of the program when it starts."));
-    allFormatsBox->setWhatsThis(tr(
-        "Takes every common video type (MP4, WebM and others) when files and folders are "
-        "added; otherwise only AVI, DivX, MPEG, M4V, WMV, ASF, MKV and MOV files."));
-    restoreListBox->setWhatsThis(tr(
-        "Brings back the conversion list with each video's status when the program starts again, "
-        "also after a crash; converted videos are not converted twice."));
-    jobsBox->setWhatsThis(tr(
-        "How many files are converted at the same time. Auto runs one per processor core."));
+    sameFolderBox->setWhatsThis(tr("Writes each audio file beside its video instead of into the output folder."));
+    openFolderBox->setWhatsThis(tr("Shows the output folder in the file manager when a conversion ends."));
+    recurseBox->setWhatsThis(tr("Add Folder also adds the videos of all sub-folders."));
+    askOverwriteBox->setWhatsThis(tr("Asks before an existing audio file is replaced; otherwise it is overwritten."));
+    checkUpdatesBox->setWhatsThis(tr("Looks for a newer version of the program when it starts."));
+    allFormatsBox->setWhatsThis(tr("Takes every common video type (MP4, WebM and others) when files and folders are "
+                                   "added; otherwise only AVI, DivX, MPEG, M4V, WMV, ASF, MKV and MOV files."));
+    restoreListBox->setWhatsThis(
+        tr("Brings back the conversion list with each video's status when the program starts again, "
+           "also after a crash; converted videos are not converted twice."));
+    jobsBox->setWhatsThis(tr("How many files are converted at the same time. Auto runs one per processor core."));
     gl->addStretch(1);
     pages->addWidget(generalPage);
     pages->addWidget(createOutputPage());
@@ -184,8 +178,8 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     versionLabel->setGeometry(72, 42, 220, 16);
 
     // The captions' column widens for longer captions (other languages).
-    const int captionWidth =
-        qMax(70, qMax(fontMetrics().horizontalAdvance(tr("Web-site:")), fontMetrics().horizontalAdvance(tr("E-mail:"))) + 2);
+    const int captionWidth = qMax(
+        70, qMax(fontMetrics().horizontalAdvance(tr("Web-site:")), fontMetrics().horizontalAdvance(tr("E-mail:"))) + 2);
     auto linkLabel = [&](const char *name, const QString &shown, int y) {
         auto *l = new QLabel(aboutPage);
         l->setObjectName(QLatin1String(name));
@@ -255,23 +249,23 @@ QWidget *SettingsDialog::createOutputPage()
     ol->setSpacing(10);
     keepTreeBox = new QCheckBox(tr("Keep the folder structure"), page);
     keepTreeBox->setObjectName(QStringLiteral("keeptree"));
-    keepTreeBox->setWhatsThis(tr(
-        "The audio of a video found in an added folder goes into the same sub-folders of the output "
-        "folder as the video below the added folder."));
+    keepTreeBox->setWhatsThis(
+        tr("The audio of a video found in an added folder goes into the same sub-folders of the output "
+           "folder as the video below the added folder."));
     ol->addWidget(keepTreeBox);
     splitChaptersBox = new QCheckBox(tr("Split by chapters"), page);
     splitChaptersBox->setObjectName(QStringLiteral("splitchapters"));
-    splitChaptersBox->setWhatsThis(QStringLiteral(
-        "A video with chapters gives one file per chapter, in a folder named after the video and "
-        "tagged as the tracks of an album; either all of a video's files are written or none. "
-        "Not together with \"Every audio track to its own file\"."));
+    splitChaptersBox->setWhatsThis(
+        QStringLiteral("A video with chapters gives one file per chapter, in a folder named after the video and "
+                       "tagged as the tracks of an album; either all of a video's files are written or none. "
+                       "Not together with \"Every audio track to its own file\"."));
     ol->addWidget(splitChaptersBox);
     lyricsBox = new QCheckBox(tr("Lyrics from subtitles"), page);
     lyricsBox->setObjectName(QStringLiteral("lyrics"));
-    lyricsBox->setWhatsThis(QStringLiteral(
-        "From a video's text subtitles (the track in the audio track's language, else the default "
-        "one, else the first): a synced .lrc file beside each audio file and the text as its lyrics "
-        "tag. Subtitles that are pictures give none."));
+    lyricsBox->setWhatsThis(
+        QStringLiteral("From a video's text subtitles (the track in the audio track's language, else the default "
+                       "one, else the first): a synced .lrc file beside each audio file and the text as its lyrics "
+                       "tag. Subtitles that are pictures give none."));
     ol->addWidget(lyricsBox);
 
     auto *nameLabel = new QLabel(tr("Output file name"), page);
@@ -279,13 +273,12 @@ QWidget *SettingsDialog::createOutputPage()
     namePatternEdit->setObjectName(QStringLiteral("namepattern"));
     namePatternEdit->setPlaceholderText(NamePattern::Default);
     namePatternEdit->setAccessibleName(nameLabel->text());
-    namePatternEdit->setWhatsThis(tr(
-        "How the audio files are named: {name} is the video's file name; {title}, {artist}, {album}, "
-        "{date}, {track} and {lang} come from the video's tags, and a field the video lacks is left "
-        "out with its separators."));
+    namePatternEdit->setWhatsThis(
+        tr("How the audio files are named: {name} is the video's file name; {title}, {artist}, {album}, "
+           "{date}, {track} and {lang} come from the video's tags, and a field the video lacks is left "
+           "out with its separators."));
     nameLabel->setBuddy(namePatternEdit);
-    auto *fields = new QLabel(tr("Fields: {name}, {title}, {artist}, {album}, {date}, {track}, {lang}"),
-                              page);
+    auto *fields = new QLabel(tr("Fields: {name}, {title}, {artist}, {album}, {date}, {track}, {lang}"), page);
     fields->setObjectName(QStringLiteral("namePatternFields"));
     fields->setWordWrap(true);
     namePatternError = new QLabel(page);
@@ -314,8 +307,7 @@ QString SettingsDialog::architectureText()
 void SettingsDialog::createPages(const QString &vnumber)
 {
     // Rows of 20 pixels in the navigation tree.
-    pageTree->setStyleSheet(
-        QStringLiteral("QTreeView::item { height: %1px; }").arg(kRowHeight));
+    pageTree->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }").arg(kRowHeight));
     pageTree->setCurrentItem(pageTree->topLevelItem(0));
     pages->setCurrentIndex(0);
 
@@ -401,11 +393,9 @@ QWidget *SettingsDialog::createInterfacePage()
         note->setWordWrap(true);
         il->addWidget(note);
     }
-    languageBox->setWhatsThis(tr(
-        "The language of the program's texts. System default follows the desktop's language "
-        "when the program has it, else English."));
-    appearanceBox->setWhatsThis(tr(
-        "Light or dark colours. System follows the desktop's choice and switches with it."));
+    languageBox->setWhatsThis(tr("The language of the program's texts. System default follows the desktop's language "
+                                 "when the program has it, else English."));
+    appearanceBox->setWhatsThis(tr("Light or dark colours. System follows the desktop's choice and switches with it."));
     il->addStretch(1);
     return page;
 }
@@ -438,13 +428,13 @@ QWidget *SettingsDialog::createTracksPage()
     tl->addSpacing(4);
     tl->addWidget(allTracksBox);
     tl->addStretch(1);
-    trackLanguagesEdit->setWhatsThis(tr(
-        "A video added to the list starts with its first audio track in the first of these languages "
-        "it has (ISO 639 codes or English names, separated by commas), else with its default track. "
-        "Commentary and tracks for the visually or hearing impaired are passed over."));
-    allTracksBox->setWhatsThis(tr(
-        "Converts every audio track of a video into a file of its own, named after the track's "
-        "language or number; either all of a video's files are written or none."));
+    trackLanguagesEdit->setWhatsThis(
+        tr("A video added to the list starts with its first audio track in the first of these languages "
+           "it has (ISO 639 codes or English names, separated by commas), else with its default track. "
+           "Commentary and tracks for the visually or hearing impaired are passed over."));
+    allTracksBox->setWhatsThis(
+        tr("Converts every audio track of a video into a file of its own, named after the track's "
+           "language or number; either all of a video's files are written or none."));
     connect(trackLanguagesEdit, &QLineEdit::editingFinished, this, &SettingsDialog::takeTrackLanguages);
     // Enter takes the languages; it does not close the dialog as well, so a
     // wrong one is seen.
@@ -491,8 +481,8 @@ void SettingsDialog::showEvent(QShowEvent *event)
 bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // A click on the wrapped caption acts like a click on its box.
-    if (watched == m_recurseLabel && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && recurseBox->isEnabled()) {
+    if (watched == m_recurseLabel && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && recurseBox->isEnabled()) {
         recurseBox->click();
         return true;
     }
@@ -606,7 +596,8 @@ void SettingsDialog::setNamePattern(const QString &pattern)
     // An emptied box means the classic names.
     const QString wanted = pattern.trimmed().isEmpty() ? NamePattern::Default : pattern;
     const QString problem = NamePattern::problem(wanted);
-    namePatternError->setText(problem.isEmpty() ? QString() : problem.left(1).toUpper() + problem.mid(1) + QLatin1Char('.'));
+    namePatternError->setText(problem.isEmpty() ? QString()
+                                                : problem.left(1).toUpper() + problem.mid(1) + QLatin1Char('.'));
     namePatternError->setVisible(!problem.isEmpty());
     if (problem.isEmpty())
         m_settings.namePattern = wanted;

@@ -26,8 +26,8 @@ public:
     // `outputFolderBox` are the main window's controls that the
     // "same folder" switch locks. The boxes edit `settings` (the session's,
     // which outlives the dialog) as they are ticked.
-    SettingsDialog(const QString &vnumber, Settings &settings, QWidget *openFolderButton,
-                   QWidget *outputFolderBox, QWidget *parent = nullptr);
+    SettingsDialog(const QString &vnumber, Settings &settings, QWidget *openFolderButton, QWidget *outputFolderBox,
+                   QWidget *parent = nullptr);
     // Hiding a dialog being destroyed moves the focus, and a line edit losing
     // it reports its editing as finished: that must not reach a half-destroyed
     // dialog.
@@ -42,7 +42,7 @@ public:
     QCheckBox *checkUpdatesBox = nullptr;
     QCheckBox *allFormatsBox = nullptr;
     QCheckBox *restoreListBox = nullptr;
-    QSpinBox *jobsBox = nullptr; // 0 shows as "Auto"
+    QSpinBox *jobsBox = nullptr;             // 0 shows as "Auto"
     QLineEdit *trackLanguagesEdit = nullptr; // preferred audio languages
     QLabel *trackLanguagesError = nullptr;   // why the languages were not taken; hidden when they were
     QCheckBox *allTracksBox = nullptr;
@@ -54,9 +54,9 @@ public:
     QCheckBox *lyricsBox = nullptr;
     QLineEdit *namePatternEdit = nullptr;
     QLabel *namePatternError = nullptr; // why the pattern typed is refused; hidden when it is fine
-    QLabel *versionLabel = nullptr; // version line
-    QLabel *webLink = nullptr; // web link
-    QLabel *mailLink = nullptr; // mail link
+    QLabel *versionLabel = nullptr;     // version line
+    QLabel *webLink = nullptr;          // web link
+    QLabel *mailLink = nullptr;         // mail link
     QPushButton *closeButton = nullptr;
 
     // The architecture the program was built for, as shown on the about page.

@@ -12,9 +12,11 @@
 #include "resources/iconcollection.h"
 
 WaitDialog::WaitDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_filenameLabel(new QLabel(this)), m_progressBar(new QProgressBar(this)),
-      m_panel(new QFrame(this)), m_cancelButton(new QPushButton(tr("Cancel"), m_panel))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_filenameLabel(new QLabel(this))
+    , m_progressBar(new QProgressBar(this))
+    , m_panel(new QFrame(this))
+    , m_cancelButton(new QPushButton(tr("Cancel"), m_panel))
 {
     setObjectName(QStringLiteral("waitDialog"));
     setWindowTitle(tr("  Adding Video Files..."));

@@ -36,13 +36,14 @@ QAction *makeAction(QObject *owner, const char *objectName, const QString &categ
 
 WindowActions::WindowActions(QWidget *window)
 {
-    const QString file = QStringLiteral("File"), act = QStringLiteral("Action"),
-                  tools = QStringLiteral("Tools"), help = QStringLiteral("Help"),
-                  transport = QStringLiteral("Transport"), footer = QStringLiteral("Footer");
+    const QString file = QStringLiteral("File"), act = QStringLiteral("Action"), tools = QStringLiteral("Tools"),
+                  help = QStringLiteral("Help"), transport = QStringLiteral("Transport"),
+                  footer = QStringLiteral("Footer");
 
     // Member, object name, menu, caption, picture, shortcut; in the order of
     // the action table.
-    const struct {
+    const struct
+    {
         QAction *WindowActions::*member;
         const char *name;
         const QString &category;
@@ -50,15 +51,23 @@ WindowActions::WindowActions(QWidget *window)
         int icon;
         QKeySequence keys;
     } actionRows[] = {
-        {&WindowActions::addFileAction, "addFileAction", file, MainWindow::tr("Add Video"), tiAddVideo, QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {&WindowActions::addFolderAction, "addFolderAction", file, MainWindow::tr("Add Folder"), tiAddFolder, QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {&WindowActions::removeAction, "removeAction", file, MainWindow::tr("Remove"), tiRemove, QKeySequence(Qt::Key_Delete)},
+        {&WindowActions::addFileAction, "addFileAction", file, MainWindow::tr("Add Video"), tiAddVideo,
+         QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {&WindowActions::addFolderAction, "addFolderAction", file, MainWindow::tr("Add Folder"), tiAddFolder,
+         QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {&WindowActions::removeAction, "removeAction", file, MainWindow::tr("Remove"), tiRemove,
+         QKeySequence(Qt::Key_Delete)},
         {&WindowActions::clearAction, "clearAction", file, MainWindow::tr("Clear All"), tiClear, {}},
-        {&WindowActions::propertiesAction, "propertiesAction", file, MainWindow::tr("File Properties"), tiProperties, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {&WindowActions::fileExitAction, "exitAction", file, MainWindow::tr("E&xit"), -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
-        {&WindowActions::convertAction, "convertAction", act, MainWindow::tr("Convert"), tiConvert, QKeySequence(Qt::Key_F5)},
-        {&WindowActions::stopConvertAction, "stopConvertAction", act, MainWindow::tr("Stop", "stop converting"), tiStop, QKeySequence(Qt::Key_F8)},
-        {&WindowActions::settingsAction, "settingsAction", act, MainWindow::tr("Settings"), tiSettings, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {&WindowActions::propertiesAction, "propertiesAction", file, MainWindow::tr("File Properties"), tiProperties,
+         QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {&WindowActions::fileExitAction, "exitAction", file, MainWindow::tr("E&xit"), -1,
+         QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {&WindowActions::convertAction, "convertAction", act, MainWindow::tr("Convert"), tiConvert,
+         QKeySequence(Qt::Key_F5)},
+        {&WindowActions::stopConvertAction, "stopConvertAction", act, MainWindow::tr("Stop", "stop converting"), tiStop,
+         QKeySequence(Qt::Key_F8)},
+        {&WindowActions::settingsAction, "settingsAction", act, MainWindow::tr("Settings"), tiSettings,
+         QKeySequence(Qt::CTRL | Qt::Key_S)},
         {&WindowActions::helpAction, "helpAction", help, MainWindow::tr("Help"), tiHelp, QKeySequence(Qt::Key_F1)},
         {&WindowActions::updatesAction, "updatesAction", help, MainWindow::tr("Check Updates"), -1, {}},
         {&WindowActions::previousAction, "previousAction", transport, QString(), tiPrevious, {}},
@@ -66,7 +75,12 @@ WindowActions::WindowActions(QWidget *window)
         {&WindowActions::pauseAction, "pauseAction", transport, QString(), tiPause, {}},
         {&WindowActions::playerStopAction, "playerStopAction", transport, QString(), tiPlayerStop, {}},
         {&WindowActions::nextAction, "nextAction", transport, QString(), tiNext, {}},
-        {&WindowActions::encoderOptionsAction, "encoderOptionsAction", footer, MainWindow::tr("Encoder Options"), -1, {}},
+        {&WindowActions::encoderOptionsAction,
+         "encoderOptionsAction",
+         footer,
+         MainWindow::tr("Encoder Options"),
+         -1,
+         {}},
         {&WindowActions::openFolderAction, "openFolderAction", footer, MainWindow::tr("Open Folder"), -1, {}},
     };
     for (const auto &row : actionRows)
@@ -93,12 +107,11 @@ WindowActions::WindowActions(QWidget *window)
 
 QList<QAction *> WindowActions::all() const
 {
-    QList<QAction *> list{addFileAction,    addFolderAction, removeAction,      clearAction,
-                          propertiesAction, fileExitAction,  convertAction,     stopConvertAction,
-                          settingsAction};
+    QList<QAction *> list{addFileAction,  addFolderAction, removeAction,      clearAction,   propertiesAction,
+                          fileExitAction, convertAction,   stopConvertAction, settingsAction};
     list += companionActions;
-    list += {helpAction, updatesAction, previousAction,       playAction,      pauseAction,
-             playerStopAction, nextAction, encoderOptionsAction, openFolderAction};
+    list += {helpAction,       updatesAction, previousAction,       playAction,      pauseAction,
+             playerStopAction, nextAction,    encoderOptionsAction, openFolderAction};
     return list;
 }
 
@@ -106,13 +119,16 @@ void WindowActions::fillMenuBar(QMenuBar *bar) const
 {
     bar->setObjectName(QStringLiteral("mainMenu"));
     // Null entries stand for separators.
-    const struct {
+    const struct
+    {
         const char *name;
         QString title;
         QList<QAction *> actions;
     } menus[] = {
-        {"fileMenu", MainWindow::tr("File", "menu"),
-         {addFileAction, addFolderAction, removeAction, clearAction, nullptr, propertiesAction, nullptr, fileExitAction}},
+        {"fileMenu",
+         MainWindow::tr("File", "menu"),
+         {addFileAction, addFolderAction, removeAction, clearAction, nullptr, propertiesAction, nullptr,
+          fileExitAction}},
         {"actionMenu", MainWindow::tr("Action", "menu"), {convertAction, stopConvertAction, nullptr, settingsAction}},
         {"toolsMenu", MainWindow::tr("Tools", "menu"), companionActions},
         {"helpMenu", MainWindow::tr("Help", "menu"), {helpAction, nullptr, updatesAction}},

@@ -122,8 +122,8 @@ class TestAccess : public QObject
 private slots:
     void initTestCase()
     {
-        m_twoTracks = QsTest::videoWithAudioTracks({QStringLiteral("aac"), QStringLiteral("ac3")},
-                                                   QStringLiteral("mkv"), 1.0);
+        m_twoTracks =
+            QsTest::videoWithAudioTracks({QStringLiteral("aac"), QStringLiteral("ac3")}, QStringLiteral("mkv"), 1.0);
         m_clips = {QsTest::videoWithAudio(1.0, QStringLiteral("mkv")), m_twoTracks,
                    QsTest::videoOnly(1.0, QStringLiteral("mkv"))};
         for (const QString &c : m_clips)
@@ -164,7 +164,8 @@ private slots:
                 QVERIFY2(description.contains(QStringLiteral("No audio track")), qPrintable(description));
             else
                 QVERIFY2(description.contains(rec.audioTracks.first()), qPrintable(description));
-            QVERIFY2(description.contains(QStringLiteral("Status ") + rowStateText(rec.state)), qPrintable(description));
+            QVERIFY2(description.contains(QStringLiteral("Status ") + rowStateText(rec.state)),
+                     qPrintable(description));
             QCOMPARE(table->cellAt(row, ConversionListModel::ColProgress)->text(QAccessible::Name),
                      rowStateText(rec.state));
             QCOMPARE(table->cellAt(row, ConversionListModel::ColActions)->text(QAccessible::Name),
@@ -217,18 +218,19 @@ private slots:
         QCOMPARE(announced(QAccessible::NameChanged, statusChild), 1);
         QCOMPARE(announced(QAccessible::DescriptionChanged, rowChild), 1);
         QVERIFY(table->cellAt(1, ConversionListModel::ColVideo)
-                    ->text(QAccessible::Description).contains(QStringLiteral("Processing...")));
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("Processing...")));
         model->setProgress(1, 40);
         model->setProgress(1, 41);
         QCOMPARE(announced(QAccessible::DescriptionChanged, rowChild), 1);
         model->setState(1, RowState::Done);
         QCOMPARE(announced(QAccessible::NameChanged, statusChild), 2);
-        QCOMPARE(table->cellAt(1, ConversionListModel::ColProgress)->text(QAccessible::Name),
-                 QStringLiteral("Done!"));
+        QCOMPARE(table->cellAt(1, ConversionListModel::ColProgress)->text(QAccessible::Name), QStringLiteral("Done!"));
         model->setAudioIndex(1, 1);
         QCOMPARE(announced(QAccessible::DescriptionChanged, rowChild), 3);
         QVERIFY(table->cellAt(1, ConversionListModel::ColVideo)
-                    ->text(QAccessible::Description).contains(model->row(1).audioTracks.at(1)));
+                    ->text(QAccessible::Description)
+                    .contains(model->row(1).audioTracks.at(1)));
 
         QAccessible::installUpdateHandler(previous);
         g_watched = nullptr;
@@ -239,8 +241,7 @@ private slots:
     void everyControlNamed_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *name : {"main window", "settings", "encoder options", "preset chooser",
-                                 "file properties"})
+        for (const char *name : {"main window", "settings", "encoder options", "preset chooser", "file properties"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -271,7 +272,8 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         if (window == QLatin1String("main window")) {
             // The picture-only buttons are named after what they do.
-            for (QAction *a : {parts(w).playAction(), parts(w).pauseAction(), parts(w).previousAction(), parts(w).nextAction(), parts(w).playerStopAction()})
+            for (QAction *a : {parts(w).playAction(), parts(w).pauseAction(), parts(w).previousAction(),
+                               parts(w).nextAction(), parts(w).playerStopAction()})
                 QCOMPARE(nameOf(parts(w).playerPanel()->transportToolBar()->widgetForAction(a)), a->toolTip());
             QCOMPARE(nameOf(parts(w).playerPanel()->positionSlider()), QStringLiteral("Position"));
             QCOMPARE(nameOf(parts(w).bottomPanel()->outputFolderEdit), QStringLiteral("Output Folder"));
@@ -294,8 +296,8 @@ private slots:
     {
         QFETCH(int, chooserKey);
         QFETCH(int, chooserModifiers);
-        const QString out = QDir(QsTest::scratchDir())
-                                .filePath(QStringLiteral("walk-") + QString::fromLatin1(QTest::currentDataTag()));
+        const QString out =
+            QDir(QsTest::scratchDir()).filePath(QStringLiteral("walk-") + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(out));
         {
             QSettings store(QStringLiteral("Velmora"), QStringLiteral("brantik"));
@@ -358,14 +360,16 @@ private slots:
 
         // F5 converts; the end box is answered with Enter.
         QString endText;
-        onNextWindow([&endText] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return false;
-            endText = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-            return true;
-        }, 6000);
+        onNextWindow(
+            [&endText] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return false;
+                endText = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+                return true;
+            },
+            6000);
         QTest::keyClick(list, Qt::Key_F5);
         QTRY_VERIFY_WITH_TIMEOUT(!endText.isEmpty(), 120000);
         QCOMPARE(endText, QStringLiteral("Conversion process completed"));

@@ -135,9 +135,9 @@ class TestAppearance : public QObject
 private slots:
     void initTestCase()
     {
-        m_clips = {QsTest::videoWithAudio(1.0, QStringLiteral("mkv")),
-                   QsTest::videoWithAudioTracks({QStringLiteral("aac"), QStringLiteral("ac3")},
-                                                QStringLiteral("mkv"), 1.0)};
+        m_clips = {
+            QsTest::videoWithAudio(1.0, QStringLiteral("mkv")),
+            QsTest::videoWithAudioTracks({QStringLiteral("aac"), QStringLiteral("ac3")}, QStringLiteral("mkv"), 1.0)};
         for (const QString &c : m_clips)
             QVERIFY(!c.isEmpty());
         // A session bus of the test's own.
@@ -210,8 +210,8 @@ private slots:
             desktop.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
         });
         for (int i = 0; i < 100 && scheme.preference() != DesktopColorScheme::Preference::Light; ++i) {
-            emit current.SettingChanged(QStringLiteral("org.freedesktop.appearance"),
-                                        QStringLiteral("color-scheme"), QDBusVariant(uint(2)));
+            emit current.SettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
+                                        QDBusVariant(uint(2)));
             emit old.SettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
                                     QDBusVariant(uint(2)));
             QTest::qWait(100);
@@ -264,7 +264,8 @@ private slots:
         box->setCurrentIndex(2);
         w.close();
         QCOMPARE(QSettings(QStringLiteral("Velmora"), QStringLiteral("brantik"))
-                     .value(QStringLiteral("Settings/appearance")).toString(),
+                     .value(QStringLiteral("Settings/appearance"))
+                     .toString(),
                  QStringLiteral("dark"));
         // A new window starts dark from the stored choice.
         backToLight();
@@ -340,8 +341,8 @@ private slots:
             const Ink ink = inkIn(shot, area);
             QVERIFY2(ink.textPixels > 0, what);
             QVERIFY2(contrast(ink.text, ink.ground) >= 4.5,
-                     qPrintable(QStringLiteral("%1: %2 on %3").arg(QLatin1String(what), ink.text.name(),
-                                                                   ink.ground.name())));
+                     qPrintable(
+                         QStringLiteral("%1: %2 on %3").arg(QLatin1String(what), ink.text.name(), ink.ground.name())));
             QCOMPARE(ink.ground.lightness() < ink.text.lightness(), dark);
         };
 

@@ -215,18 +215,31 @@ void TestAutomatic::needsNoDisplayToTalk_data()
     QTest::addColumn<QString>("err");
     QTest::addColumn<QString>("language"); // the desktop's; empty: as the test runs
 
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: free-quillstone" << "" << "";
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Free Quillstone 1." << "" << "";
-    QTest::newRow("window without display") << QStringList() << 1 << "" << "cannot open a display" << "";
-    QTest::newRow("window without display, German desktop")
-        << QStringList() << 1 << "" << "free-quillstone: Anzeige kann nicht geöffnet werden" << "de";
-    QTest::newRow("wrong option") << QStringList{"--bogus"} << 64 << "" << "bogus" << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: free-quillstone"
+                            << ""
+                            << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Free Quillstone 1."
+                        << ""
+                        << "";
+    QTest::newRow("window without display") << QStringList() << 1 << ""
+                                            << "cannot open a display"
+                                            << "";
+    QTest::newRow("window without display, German desktop") << QStringList() << 1 << ""
+                                                            << "free-quillstone: Anzeige kann nicht geöffnet werden"
+                                                            << "de";
+    QTest::newRow("wrong option") << QStringList{"--bogus"} << 64 << ""
+                                  << "bogus"
+                                  << "";
     QTest::newRow("wrong value") << QStringList{"-a", "--on-exists", "maybe"} << 64 << ""
-                                 << "ask, skip, overwrite, rename" << "";
+                                 << "ask, skip, overwrite, rename"
+                                 << "";
     // Named but no video: said, and still nothing to convert.
-    QTest::newRow("nothing to convert") << QStringList{"-a", "notes.txt"} << 1 << "" << "notes.txt: no such file" << "";
+    QTest::newRow("nothing to convert") << QStringList{"-a", "notes.txt"} << 1 << ""
+                                        << "notes.txt: no such file"
+                                        << "";
     QTest::newRow("nothing named") << QStringList{"-a"} << 1 << ""
-                                   << "free-quillstone: no files or folders to convert" << "";
+                                   << "free-quillstone: no files or folders to convert"
+                                   << "";
 }
 
 void TestAutomatic::needsNoDisplayToTalk()
@@ -400,8 +413,8 @@ void TestAutomatic::terminatedMidRow()
 {
     const QString clip = copyInput(m_long, QStringLiteral("long.mkv"));
     writeFile(m_out + QStringLiteral("/long.mp3"), "precious");
-    std::unique_ptr<QProcess> p(startProgram({QStringLiteral("-a"), QStringLiteral("--on-exists"),
-                                              QStringLiteral("overwrite"), clip}));
+    std::unique_ptr<QProcess> p(
+        startProgram({QStringLiteral("-a"), QStringLiteral("--on-exists"), QStringLiteral("overwrite"), clip}));
     // Wait until the encoder writes its temporary file.
     QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_out).size() == 2, 60000);
     QVERIFY(QsTest::signalProcess(p->processId(), SIGTERM));
@@ -486,7 +499,7 @@ void TestAutomatic::failuresSayWhy_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("reason"); // in "Failed: <input>: <reason>"
     QTest::addColumn<bool>("noEncoder");
-    QTest::addColumn<int>("exitCode"); // 2: the input is bad; 75: the machine failed
+    QTest::addColumn<int>("exitCode");     // 2: the input is bad; 75: the machine failed
     QTest::addColumn<QString>("language"); // the desktop's; empty: as the test runs
 
     QTest::newRow("output folder nobody may write") << QStringList{"-o", "/proc"} << "/proc" << false << 75 << "";
@@ -601,7 +614,8 @@ void TestAutomatic::unreadableVideosFail()
                         .arg(good, m_out + QStringLiteral("/good.mp3")));
     // startsWith: a sanitizer build may add its leak-suppression report.
     QVERIFY2(r.err.startsWith(QStringLiteral("Failed: %1: no such file\nFailed: %2: not a readable video\n"
-                                             "1 converted, 0 skipped, 2 failed\n").arg(missing, garbage)),
+                                             "1 converted, 0 skipped, 2 failed\n")
+                                  .arg(missing, garbage)),
              qPrintable(r.err));
 
     r = run({QStringLiteral("-a"), QStringLiteral("-q"), missing}, 60000, &env);
@@ -628,8 +642,8 @@ void TestAutomatic::wrongInputsAreNamed_data()
     QTest::newRow("Matroska audio") << QStringList{"%in/sound.mka"} << 1 << "Failed: %in/sound.mka: not a video file";
     QTest::newRow("a device") << QStringList{"/dev/zero"} << 1 << "Failed: /dev/zero: not a regular file";
     // Reported, but it leaves the counts alone: the video is converted.
-    QTest::newRow("a device beside a video") << QStringList{"/dev/zero", "%clip"} << 0
-                                             << "Failed: /dev/zero: not a regular file";
+    QTest::newRow("a device beside a video")
+        << QStringList{"/dev/zero", "%clip"} << 0 << "Failed: /dev/zero: not a regular file";
     // Once the folder is gone, trying again may help: a transient failure.
     QTest::newRow("output name taken by a folder") << QStringList{"--on-exists", "overwrite", "%clip"} << 75
                                                    << "Failed: %clip: the output name is taken by a folder";
@@ -645,7 +659,8 @@ void TestAutomatic::wrongInputsAreNamed()
     writeFile(m_in + QStringLiteral("/sound.mka"), readAll(m_av));
     QVERIFY(QDir().mkpath(m_out + QStringLiteral("/clip.mp3")));
     const auto expand = [&](QString text) {
-        return text.replace(QStringLiteral("%in"), m_in).replace(QStringLiteral("%out"), m_out)
+        return text.replace(QStringLiteral("%in"), m_in)
+            .replace(QStringLiteral("%out"), m_out)
             .replace(QStringLiteral("%clip"), clip);
     };
     QStringList expanded{QStringLiteral("-a")};
@@ -697,8 +712,8 @@ void TestAutomatic::interruptedRunNamesTheRest()
         QCOMPARE(err, notStarted + QStringLiteral("interrupted\n"));
     } else {
         QCOMPARE(out, QStringLiteral("Done: %1 -> %2\n").arg(done, m_out + QStringLiteral("/a-done.mp3")) + summary);
-        QCOMPARE(err, QStringLiteral("Stopped: %1\n").arg(stopped) + summary + notStarted
-                          + QStringLiteral("interrupted\n"));
+        QCOMPARE(err,
+                 QStringLiteral("Stopped: %1\n").arg(stopped) + summary + notStarted + QStringLiteral("interrupted\n"));
     }
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("a-done.mp3")});
 }
@@ -709,15 +724,18 @@ void TestAutomatic::diskFullKeepsTheOldFile()
         QSKIP("mounting a small file system for a full disk needs root");
     // An output folder on a 100 KB file system that already holds a good,
     // smaller output of the same name: the new file fills the disk near its end.
-    const QString clip = QsTest::media(QStringLiteral("av-8s.mkv"),
-        {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=8", "-f", "lavfi", "-i",
-         "sine=frequency=440:sample_rate=44100:duration=8", "-c:v", "libx264", "-preset", "ultrafast",
-         "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-shortest"});
+    const QString clip =
+        QsTest::media(QStringLiteral("av-8s.mkv"),
+                      {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=8", "-f", "lavfi", "-i",
+                       "sine=frequency=440:sample_rate=44100:duration=8", "-c:v", "libx264", "-preset", "ultrafast",
+                       "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-shortest"});
     QVERIFY(!clip.isEmpty());
     const QString small = m_program.path(QStringLiteral("small"));
     QVERIFY(QDir().mkpath(small));
-    QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                        QStringLiteral("size=100k"), QStringLiteral("tmpfs"), small}), 0);
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=100k"), QStringLiteral("tmpfs"), small}),
+        0);
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small}); });
     QByteArray good(30000, 'g');
     writeFile(small + QStringLiteral("/clip.mp3"), good);

@@ -95,18 +95,19 @@ void TestAutomatic::rerunAfterStop()
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("clip.mp3")});
 
     for (int round = 0; round < 2; ++round) {
-        const Run r = run({QStringLiteral("-a"), QStringLiteral("-j1"), QStringLiteral("--on-exists"), action,
-                           a, bMp4, bMkv});
+        const Run r =
+            run({QStringLiteral("-a"), QStringLiteral("-j1"), QStringLiteral("--on-exists"), action, a, bMp4, bMkv});
         QVERIFY(r.finished);
         QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
         QCOMPARE(filesIn(m_out), (QStringList{"clip (2).mp3", "clip (3).mp3", "clip.mp3"}));
         const QString made = QStringLiteral("Done: %1 -> %2 (3).mp3\nDone: %3 -> %2 (2).mp3\n").arg(bMp4, clip, bMkv);
         if (action == QLatin1String("overwrite")) {
             QCOMPARE(linesInAnyOrder(r.out), linesInAnyOrder(QStringLiteral("Done: %1 -> %2.mp3\n").arg(a, clip) + made
-                                         + QStringLiteral("3 converted, 0 skipped, 0 failed\n")));
+                                                             + QStringLiteral("3 converted, 0 skipped, 0 failed\n")));
         } else if (round == 0) {
-            QCOMPARE(linesInAnyOrder(r.out), linesInAnyOrder(QStringLiteral("Skipped: %1: output exists\n").arg(a) + made
-                                         + QStringLiteral("2 converted, 1 skipped, 0 failed\n")));
+            QCOMPARE(linesInAnyOrder(r.out),
+                     linesInAnyOrder(QStringLiteral("Skipped: %1: output exists\n").arg(a) + made
+                                     + QStringLiteral("2 converted, 1 skipped, 0 failed\n")));
         } else {
             QCOMPARE(r.out, QStringLiteral("Skipped: %1: output exists\nSkipped: %2: output exists\n"
                                            "Skipped: %3: output exists\n0 converted, 3 skipped, 0 failed\n")
@@ -124,8 +125,7 @@ void TestAutomatic::separateRunsIntoOneFolder_data()
     QTest::addColumn<QStringList>("files");
 
     QTest::newRow("one name from two folders")
-        << QStringList{"a/v.mp4", "b/v.mp4", "b/v.mp4"} << QStringList{"skipped"}
-        << QStringList{"v (2).mp3", "v.mp3"};
+        << QStringList{"a/v.mp4", "b/v.mp4", "b/v.mp4"} << QStringList{"skipped"} << QStringList{"v (2).mp3", "v.mp3"};
     QTest::newRow("one folder, two containers")
         << QStringList{"v.mp4", "v.mkv v.mp4"} << QStringList{"v (2).mp3", "skipped"}
         << QStringList{"v (2).mp3", "v.mp3"};
@@ -146,18 +146,21 @@ void TestAutomatic::separateRunsIntoOneFolder()
         inputs.clear();
         for (const QString &name : names.split(QLatin1Char(' ')))
             inputs << (QFileInfo::exists(m_in + QLatin1Char('/') + name) ? m_in + QLatin1Char('/') + name
-                                                                          : copyInput(m_av, name));
+                                                                         : copyInput(m_av, name));
         r = run(QStringList{QStringLiteral("-a"), QStringLiteral("--on-exists"), QStringLiteral("skip")} + inputs);
         QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.out + r.err));
     }
     QStringList printed;
     for (const QString &input : std::as_const(inputs)) {
         const QRegularExpressionMatch done =
-            QRegularExpression(QStringLiteral("^Done: %1 -> %2/(.+)$").arg(QRegularExpression::escape(input),
-                                                                           QRegularExpression::escape(m_out)),
+            QRegularExpression(QStringLiteral("^Done: %1 -> %2/(.+)$")
+                                   .arg(QRegularExpression::escape(input), QRegularExpression::escape(m_out)),
                                QRegularExpression::MultilineOption)
                 .match(r.out);
-        printed << (done.hasMatch() ? done.captured(1) : r.out.contains(QStringLiteral("Skipped: %1: output exists\n").arg(input)) ? QStringLiteral("skipped") : r.out);
+        printed << (done.hasMatch() ? done.captured(1)
+                    : r.out.contains(QStringLiteral("Skipped: %1: output exists\n").arg(input))
+                        ? QStringLiteral("skipped")
+                        : r.out);
     }
     QCOMPARE(printed, outputs);
     QCOMPARE(filesIn(m_out), files);
@@ -171,7 +174,9 @@ void TestAutomatic::namesAreBytes()
     copyInput(m_av, QStringLiteral("ok.mkv"));
     const QByteArray in = QFile::encodeName(m_in);
     const QByteArray content = readAll(m_av);
-    for (const QByteArray &name : {QByteArray("b\xFF" "d.mkv"), QByteArray("new\nline.mkv")}) {
+    for (const QByteArray &name : {QByteArray("b\xFF"
+                                              "d.mkv"),
+                                   QByteArray("new\nline.mkv")}) {
         const int fd = ::open((in + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         QVERIFY(fd >= 0);
         QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
@@ -181,12 +186,14 @@ void TestAutomatic::namesAreBytes()
     QVERIFY(r.finished);
     QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
     QCOMPARE(linesInAnyOrder(r.out), linesInAnyOrder(QStringLiteral("Done: %1/b\\xFFd.mkv -> %2/b\\xFFd.mp3\n"
-                                                                 "Done: %1/new\\nline.mkv -> %2/new\\nline.mp3\n"
-                                                                 "Done: %1/ok.mkv -> %2/ok.mp3\n"
-                                                                 "3 converted, 0 skipped, 0 failed\n")
-                                                      .arg(m_in, m_out)));
+                                                                    "Done: %1/new\\nline.mkv -> %2/new\\nline.mp3\n"
+                                                                    "Done: %1/ok.mkv -> %2/ok.mp3\n"
+                                                                    "3 converted, 0 skipped, 0 failed\n")
+                                                         .arg(m_in, m_out)));
     QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
-    QCOMPARE(rawNamesIn(m_out), (QList<QByteArray>{"b\xFF" "d.mp3", "new\nline.mp3", "ok.mp3"}));
+    QCOMPARE(rawNamesIn(m_out), (QList<QByteArray>{"b\xFF"
+                                                   "d.mp3",
+                                                   "new\nline.mp3", "ok.mp3"}));
     for (const QByteArray &name : rawNamesIn(m_out)) {
         QFile out;
         const int fd = ::open((QFile::encodeName(m_out) + '/' + name).constData(), O_RDONLY);
@@ -195,8 +202,8 @@ void TestAutomatic::namesAreBytes()
     }
 
     // A second run finds each of them again.
-    const Run again = run({QStringLiteral("-a"), QStringLiteral("-r"), QStringLiteral("--on-exists"),
-                           QStringLiteral("skip"), m_in});
+    const Run again =
+        run({QStringLiteral("-a"), QStringLiteral("-r"), QStringLiteral("--on-exists"), QStringLiteral("skip"), m_in});
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(again.out.endsWith(QStringLiteral("0 converted, 3 skipped, 0 failed\n")), qPrintable(again.out));
     QCOMPARE(rawNamesIn(m_out).size(), 3);
@@ -212,5 +219,6 @@ void TestAutomatic::namesAreBytes()
               m_program.executable(), named, m_in});
     QVERIFY(sh.waitForFinished(60000));
     QVERIFY2(sh.exitCode() == 0, sh.readAllStandardError().constData());
-    QCOMPARE(rawNamesIn(named), QList<QByteArray>{"b\xFF" "d.mp3"});
+    QCOMPARE(rawNamesIn(named), QList<QByteArray>{"b\xFF"
+                                                  "d.mp3"});
 }

@@ -134,8 +134,6 @@ AudioFacts audioFacts(const QString &path)
 }
 
 
-
-
 QStringList partFilesIn(const QString &dir)
 {
     return filesIn(dir).filter(QStringLiteral(".part-"));
@@ -155,7 +153,8 @@ struct Box
 class DialogDriver : public QObject
 {
 public:
-    explicit DialogDriver(QObject *parent = nullptr) : QObject(parent)
+    explicit DialogDriver(QObject *parent = nullptr)
+        : QObject(parent)
     {
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, &DialogDriver::poll);
@@ -175,16 +174,16 @@ public:
     // Bitrate to pick in the encoder options dialog; empty to cancel it.
     QString bitratePick;
 
-    QList<Box> boxes;            // other message boxes, in order
-    int questions = 0;           // overwrite questions shown
-    int saveDialogs = 0;         // new-name dialogs shown
+    QList<Box> boxes;             // other message boxes, in order
+    int questions = 0;            // overwrite questions shown
+    int saveDialogs = 0;          // new-name dialogs shown
     int replaceConfirmations = 0; // "replace?" prompts of the save dialog
     QStringList saveFilters;
-    QStringList saveStarts;      // folder each new-name dialog opened on
-    QStringList saveSuffixes;    // its default suffix
-    QStringList folderTitles;    // caption of each folder chooser
-    QStringList folderStarts;    // folder each folder chooser opened on
-    QStringList questionTexts;   // informative text of each question
+    QStringList saveStarts;    // folder each new-name dialog opened on
+    QStringList saveSuffixes;  // its default suffix
+    QStringList folderTitles;  // caption of each folder chooser
+    QStringList folderStarts;  // folder each folder chooser opened on
+    QStringList questionTexts; // informative text of each question
 
     bool sawBox(const QString &title) const
     {
@@ -211,11 +210,14 @@ private:
         m_handling = w;
         // Act from a fresh event so that a dialog opened by the answer (the
         // save dialog's replace prompt) is served by this timer too.
-        QMetaObject::invokeMethod(this, [this, p = QPointer<QWidget>(w)] {
-            if (p)
-                answer(p);
-            m_handling = nullptr;
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, p = QPointer<QWidget>(w)] {
+                if (p)
+                    answer(p);
+                m_handling = nullptr;
+            },
+            Qt::QueuedConnection);
     }
 
     void answer(QWidget *w)
@@ -233,7 +235,7 @@ private:
                     QTest::keyClick(box, Qt::Key_Escape);
                     return;
                 }
-                const QString name = a == QLatin1String("yes") ? QStringLiteral("yesButton")
+                const QString name = a == QLatin1String("yes")  ? QStringLiteral("yesButton")
                                      : a == QLatin1String("no") ? QStringLiteral("noButton")
                                                                 : QStringLiteral("newNameButton");
                 box->findChild<QAbstractButton *>(name)->click();
@@ -390,9 +392,9 @@ void TestBatch::initTestCase()
     QVERIFY(!m_av.isEmpty());
     m_noAudio = QsTest::videoOnly(1.0);
     QVERIFY(!m_noAudio.isEmpty());
-    m_long = QsTest::media(QStringLiteral("sine-900s.mkv"),
-                           {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=44100:duration=900",
-                            "-c:a", "mp2", "-b:a", "64k"});
+    m_long = QsTest::media(
+        QStringLiteral("sine-900s.mkv"),
+        {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=44100:duration=900", "-c:a", "mp2", "-b:a", "64k"});
     QVERIFY(!m_long.isEmpty());
     buildTables();
 }
@@ -461,8 +463,8 @@ bool TestBatch::runBatch(MainWindow &w, DialogDriver &driver, int timeoutMs)
     w.convert();
     QElapsedTimer t;
     t.start();
-    while (!(driver.sawBox(QStringLiteral("Finished")) || driver.sawBox(QStringLiteral("Canceled")))
-           || w.isBusy() || parts(w).stopConvertAction()->isEnabled()) {
+    while (!(driver.sawBox(QStringLiteral("Finished")) || driver.sawBox(QStringLiteral("Canceled"))) || w.isBusy()
+           || parts(w).stopConvertAction()->isEnabled()) {
         if (t.elapsed() > timeoutMs)
             return false;
         QTest::qWait(20);
@@ -481,19 +483,33 @@ void TestBatch::outputPath_data()
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("output folder") << "/in/movie.avi" << "/music" << false << ".mp3" << "/music/movie.mp3";
-    QTest::newRow("same folder") << "/in/movie.avi" << "/music" << true << ".mp3" << "/in/movie.mp3";
-    QTest::newRow("several dots") << "/in/movie.part1.avi" << "/music" << false << ".mp3"
+    QTest::newRow("output folder") << "/in/movie.avi"
+                                   << "/music" << false << ".mp3"
+                                   << "/music/movie.mp3";
+    QTest::newRow("same folder") << "/in/movie.avi"
+                                 << "/music" << true << ".mp3"
+                                 << "/in/movie.mp3";
+    QTest::newRow("several dots") << "/in/movie.part1.avi"
+                                  << "/music" << false << ".mp3"
                                   << "/music/movie.part1.mp3";
-    QTest::newRow("several dots, same folder") << "/in/a.b.c.mkv" << "/music" << true << ".wav"
+    QTest::newRow("several dots, same folder") << "/in/a.b.c.mkv"
+                                               << "/music" << true << ".wav"
                                                << "/in/a.b.c.wav";
-    QTest::newRow("dotted folder, no extension") << "/in.d/movie" << "/out" << true << ".mp3"
+    QTest::newRow("dotted folder, no extension") << "/in.d/movie"
+                                                 << "/out" << true << ".mp3"
                                                  << "/in.d/movie.mp3";
-    QTest::newRow("trailing slash") << "/in/movie.mkv" << "/music/" << false << ".wav" << "/music/movie.wav";
-    QTest::newRow("missing output folder, same folder on")
-        << "/in/clip.MOV" << "/no/such/folder" << true << ".mp3" << "/in/clip.mp3";
-    QTest::newRow("root output") << "/in/x.avi" << "/" << false << ".mp3" << "/x.mp3";
-    QTest::newRow("wav") << "/v/film.wmv" << "/home/u/Music" << false << ".wav" << "/home/u/Music/film.wav";
+    QTest::newRow("trailing slash") << "/in/movie.mkv"
+                                    << "/music/" << false << ".wav"
+                                    << "/music/movie.wav";
+    QTest::newRow("missing output folder, same folder on") << "/in/clip.MOV"
+                                                           << "/no/such/folder" << true << ".mp3"
+                                                           << "/in/clip.mp3";
+    QTest::newRow("root output") << "/in/x.avi"
+                                 << "/" << false << ".mp3"
+                                 << "/x.mp3";
+    QTest::newRow("wav") << "/v/film.wmv"
+                         << "/home/u/Music" << false << ".wav"
+                         << "/home/u/Music/film.wav";
 }
 
 void TestBatch::outputPath()
@@ -520,9 +536,9 @@ void TestBatch::progress_data()
     QTest::newRow("second row half") << 50 << 3 << 1 << 50;
     QTest::newRow("second row end") << 100 << 3 << 1 << 67;
     QTest::newRow("third row end") << 100 << 3 << 2 << 100;
-    QTest::newRow("half to even, down") << 4 << 8 << 0 << 0;   // 0.5
-    QTest::newRow("half to even, up") << 12 << 8 << 0 << 2;    // 1.5
-    QTest::newRow("half to even, 2.5") << 20 << 8 << 0 << 2;  // 2.5
+    QTest::newRow("half to even, down") << 4 << 8 << 0 << 0; // 0.5
+    QTest::newRow("half to even, up") << 12 << 8 << 0 << 2;  // 1.5
+    QTest::newRow("half to even, 2.5") << 20 << 8 << 0 << 2; // 2.5
     QTest::newRow("over 100 held to the row") << 140 << 2 << 0 << 50;
     QTest::newRow("negative held") << -5 << 2 << 1 << 50;
     QTest::newRow("single row") << 73 << 1 << 0 << 73;
@@ -578,10 +594,13 @@ void TestBatch::answers_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("option");
 
-    QTest::newRow("Yes") << int(Overwrite::Answer::Yes) << int(Overwrite::Step::Proceed) << int(Overwrite::Choice::Overwrite);
+    QTest::newRow("Yes") << int(Overwrite::Answer::Yes) << int(Overwrite::Step::Proceed)
+                         << int(Overwrite::Choice::Overwrite);
     QTest::newRow("No") << int(Overwrite::Answer::No) << int(Overwrite::Step::Skip) << int(Overwrite::Choice::Skip);
-    QTest::newRow("Enter new name") << int(Overwrite::Answer::NewName) << int(Overwrite::Step::AskNewName) << int(Overwrite::Choice::NewName);
-    QTest::newRow("dismissed") << int(Overwrite::Answer::Dismissed) << int(Overwrite::Step::Skip) << int(Overwrite::Choice::None);
+    QTest::newRow("Enter new name") << int(Overwrite::Answer::NewName) << int(Overwrite::Step::AskNewName)
+                                    << int(Overwrite::Choice::NewName);
+    QTest::newRow("dismissed") << int(Overwrite::Answer::Dismissed) << int(Overwrite::Step::Skip)
+                               << int(Overwrite::Choice::None);
 }
 
 void TestBatch::answers()
@@ -612,7 +631,7 @@ void TestBatch::partFile()
     // Same permissions as any file the user makes.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    struct stat st {};
+    struct stat st = {};
     QCOMPARE(::stat(QFile::encodeName(a->path()).constData(), &st), 0);
     QCOMPARE(st.st_mode & 0777, 0666 & ~mask);
 
@@ -633,9 +652,9 @@ void TestBatch::partFile()
 
 void TestBatch::partFileLimits_data()
 {
-    QTest::addColumn<int>("nameBytes");   // bytes of the target's file name
-    QTest::addColumn<int>("pathBytes");   // bytes of the whole target path (0: just the name's folder)
-    QTest::addColumn<bool>("possible");   // the target itself can exist
+    QTest::addColumn<int>("nameBytes"); // bytes of the target's file name
+    QTest::addColumn<int>("pathBytes"); // bytes of the whole target path (0: just the name's folder)
+    QTest::addColumn<bool>("possible"); // the target itself can exist
 
     QTest::newRow("name at the limit") << 255 << 0 << true;
     QTest::newRow("name over the limit") << 256 << 0 << false;
@@ -664,7 +683,8 @@ void TestBatch::partFileLimits()
         QVERIFY(QDir().mkpath(folder));
         QCOMPARE(int(folder.size()) + 1 + nameBytes, pathBytes);
     }
-    const QString target = folder + QLatin1Char('/') + QString(nameBytes - 4, QLatin1Char('n')) + QStringLiteral(".mp3");
+    const QString target =
+        folder + QLatin1Char('/') + QString(nameBytes - 4, QLatin1Char('n')) + QStringLiteral(".mp3");
 
     Reason error;
     std::unique_ptr<PartFile> part = PartFile::create(target, &error);
@@ -746,10 +766,14 @@ void TestBatch::convert_data()
     QTest::addColumn<int>("channels");
     QTest::addColumn<QString>("ext");
 
-    QTest::newRow("MP3") << "For Mobile Devices" << "mp3" << 44100 << 2 << ".mp3";
-    QTest::newRow("MP3 voice") << "Voice Recordings" << "mp3" << 11025 << 1 << ".mp3";
-    QTest::newRow("WAV") << "Audio CD" << "pcm_s16le" << 44100 << 2 << ".wav";
-    QTest::newRow("WAV 24-bit") << "DVD Audio" << "pcm_s24le" << 96000 << 2 << ".wav";
+    QTest::newRow("MP3") << "For Mobile Devices"
+                         << "mp3" << 44100 << 2 << ".mp3";
+    QTest::newRow("MP3 voice") << "Voice Recordings"
+                               << "mp3" << 11025 << 1 << ".mp3";
+    QTest::newRow("WAV") << "Audio CD"
+                         << "pcm_s16le" << 44100 << 2 << ".wav";
+    QTest::newRow("WAV 24-bit") << "DVD Audio"
+                                << "pcm_s24le" << 96000 << 2 << ".wav";
 }
 
 void TestBatch::convert()
@@ -871,8 +895,7 @@ void TestBatch::refusedStarts()
         w->convert();
         QTRY_COMPARE(driver.boxes.size(), 1);
         QCOMPARE(driver.boxes[0].title, QStringLiteral("Error!"));
-        QCOMPARE(driver.boxes[0].text,
-                 QStringLiteral("Output folder does not exists! Please select another folder."));
+        QCOMPARE(driver.boxes[0].text, QStringLiteral("Output folder does not exists! Please select another folder."));
         QCOMPARE(driver.boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(driver.boxes[0].parent, nullptr);
         QVERIFY(!w->isBusy());
@@ -888,37 +911,37 @@ void TestBatch::overwrite_data()
     QTest::addColumn<QStringList>("saveNames");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("saveDialogs");
-    QTest::addColumn<QStringList>("expected");  // row statuses
-    QTest::addColumn<QStringList>("replaced");  // "1" when the row's old output was replaced
-    QTest::addColumn<QStringList>("newFiles");  // outputs written under new names
+    QTest::addColumn<QStringList>("expected"); // row statuses
+    QTest::addColumn<QStringList>("replaced"); // "1" when the row's old output was replaced
+    QTest::addColumn<QStringList>("newFiles"); // outputs written under new names
     QTest::addColumn<bool>("endsAtOnce");
 
     const QString D = QStringLiteral("Done!"), S = QStringLiteral("Skipped");
     QTest::newRow("ask off: overwritten without a question")
-        << false << QStringList() << QStringList() << 0 << 0 << QStringList{D, D, D}
-        << QStringList{"1", "1", "1"} << QStringList() << false;
+        << false << QStringList() << QStringList() << 0 << 0 << QStringList{D, D, D} << QStringList{"1", "1", "1"}
+        << QStringList() << false;
     QTest::newRow("Yes each time") << true << QStringList{"yes", "yes", "yes"} << QStringList() << 3 << 0
                                    << QStringList{D, D, D} << QStringList{"1", "1", "1"} << QStringList() << false;
-    QTest::newRow("Yes ticked") << true << QStringList{"yes+"} << QStringList() << 1 << 0
-                                << QStringList{D, D, D} << QStringList{"1", "1", "1"} << QStringList() << false;
+    QTest::newRow("Yes ticked") << true << QStringList{"yes+"} << QStringList() << 1 << 0 << QStringList{D, D, D}
+                                << QStringList{"1", "1", "1"} << QStringList() << false;
     QTest::newRow("No each time") << true << QStringList{"no", "no", "no"} << QStringList() << 3 << 0
                                   << QStringList{S, S, S} << QStringList{"0", "0", "0"} << QStringList() << true;
-    QTest::newRow("No ticked") << true << QStringList{"no+"} << QStringList() << 1 << 0
-                               << QStringList{S, S, S} << QStringList{"0", "0", "0"} << QStringList() << true;
+    QTest::newRow("No ticked") << true << QStringList{"no+"} << QStringList() << 1 << 0 << QStringList{S, S, S}
+                               << QStringList{"0", "0", "0"} << QStringList() << true;
     QTest::newRow("dismissed") << true << QStringList{"esc", "esc", "esc"} << QStringList() << 3 << 0
                                << QStringList{S, S, S} << QStringList{"0", "0", "0"} << QStringList() << true;
     QTest::newRow("new name ticked, one cancelled")
-        << true << QStringList{"new+"} << QStringList{"n1.mp3", "", "n3"} << 1 << 3
-        << QStringList{D, S, D} << QStringList{"0", "0", "0"} << QStringList{"n1.mp3", "n3.mp3"} << false;
+        << true << QStringList{"new+"} << QStringList{"n1.mp3", "", "n3"} << 1 << 3 << QStringList{D, S, D}
+        << QStringList{"0", "0", "0"} << QStringList{"n1.mp3", "n3.mp3"} << false;
     QTest::newRow("mixed answers") << true << QStringList{"new", "yes", "no"} << QStringList{"other.mp3"} << 3 << 1
-                                   << QStringList{D, D, S} << QStringList{"0", "1", "0"}
-                                   << QStringList{"other.mp3"} << false;
+                                   << QStringList{D, D, S} << QStringList{"0", "1", "0"} << QStringList{"other.mp3"}
+                                   << false;
     QTest::newRow("new name with a dot gets the extension")
-        << true << QStringList{"new", "no", "no"} << QStringList{"Live 12.05"} << 3 << 1
-        << QStringList{D, S, S} << QStringList{"0", "0", "0"} << QStringList{"Live 12.05.mp3"} << false;
+        << true << QStringList{"new", "no", "no"} << QStringList{"Live 12.05"} << 3 << 1 << QStringList{D, S, S}
+        << QStringList{"0", "0", "0"} << QStringList{"Live 12.05.mp3"} << false;
     QTest::newRow("new name over an existing file")
-        << true << QStringList{"new", "no", "no"} << QStringList{"taken.mp3"} << 3 << 1
-        << QStringList{D, S, S} << QStringList{"0", "0", "0"} << QStringList{"taken.mp3"} << false;
+        << true << QStringList{"new", "no", "no"} << QStringList{"taken.mp3"} << 3 << 1 << QStringList{D, S, S}
+        << QStringList{"0", "0", "0"} << QStringList{"taken.mp3"} << false;
 }
 
 void TestBatch::overwrite()
@@ -956,7 +979,8 @@ void TestBatch::overwrite()
         QVERIFY(!parts(w).stopConvertAction()->isEnabled());
     }
     QTRY_VERIFY_WITH_TIMEOUT(driver.sawBox(QStringLiteral("Finished")) && !w->isBusy()
-                                 && !parts(w).stopConvertAction()->isEnabled(), 120000);
+                                 && !parts(w).stopConvertAction()->isEnabled(),
+                             120000);
 
     QCOMPARE(statuses(*w), expected);
     QCOMPARE(driver.questions, questions);
@@ -1072,8 +1096,9 @@ void TestBatch::stopMidRow()
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("long.mp3")});
     // The encoder got the documented options, with the temporary file as
     // output: the mono 44100 Hz tone is only repeated on both sides.
-    QVERIFY2(commandLine.contains(QStringLiteral(" -map_metadata:g -1 -map_metadata:s:a -1 -id3v2_version 3 -map 0:a:0 -vn -acodec libmp3lame"
-                                                 " -af pan=stereo|c0=c0|c1=c0 -b:a 320k ")),
+    QVERIFY2(commandLine.contains(QStringLiteral(
+                 " -map_metadata:g -1 -map_metadata:s:a -1 -id3v2_version 3 -map 0:a:0 -vn -acodec libmp3lame"
+                 " -af pan=stereo|c0=c0|c1=c0 -b:a 320k ")),
              qPrintable(commandLine));
     QVERIFY2(commandLine.contains(seenDuringRow[0]), qPrintable(commandLine));
     QCOMPARE(readAll(m_out + QStringLiteral("/long.mp3")), QByteArray("precious"));
@@ -1287,7 +1312,8 @@ void TestBatch::presetChooserRewritesFormatBox()
     clickItem(chooser->formatTree, QStringLiteral("WAV"));
     clickItem(chooser->presetTree, QStringLiteral("Audio CD"));
     QCOMPARE(w->settings().preset.caption, QStringLiteral("Audio CD"));
-    QCOMPARE(parts(w).bottomPanel()->formatBox->text(), QStringLiteral(" WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)"));
+    QCOMPARE(parts(w).bottomPanel()->formatBox->text(),
+             QStringLiteral(" WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)"));
     QTRY_VERIFY(!chooser->isDroppedDown());
 
     // Its arrow picture opens it too.
@@ -1323,7 +1349,8 @@ void TestBatch::encoderOptionsRewriteFormatBox()
     driver.bitratePick = QStringLiteral("256");
     parts(w).bottomPanel()->encoderOptionsButton->click();
     QCOMPARE(w->settings().preset.bitrate, QStringLiteral("256"));
-    QCOMPARE(parts(w).bottomPanel()->formatBox->text(), QStringLiteral(" MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)"));
+    QCOMPARE(parts(w).bottomPanel()->formatBox->text(),
+             QStringLiteral(" MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)"));
 }
 
 // ---------------------------------------------------------------------------
@@ -1340,8 +1367,8 @@ void TestBatch::automaticMode_data()
     QTest::newRow("files, lower case") << QStringList{"/automate", "one.mkv"} << 0 << QStringList{"one.mp3"} << true;
     QTest::newRow("nothing given") << QStringList{"/AUTOMATE"} << 1 << QStringList() << true;
     QTest::newRow("nothing usable") << QStringList{"/AUTOMATE", "notes.txt"} << 1 << QStringList() << true;
-    QTest::newRow("a row fails") << QStringList{"/AUTOMATE", "one.mkv", "mute.mkv"} << 2
-                                 << QStringList{"one.mp3"} << true;
+    QTest::newRow("a row fails") << QStringList{"/AUTOMATE", "one.mkv", "mute.mkv"} << 2 << QStringList{"one.mp3"}
+                                 << true;
     QTest::newRow("missing output folder") << QStringList{"/AUTOMATE", "one.mkv"} << 2 << QStringList() << false;
 }
 

@@ -31,8 +31,8 @@ namespace {
 class ScriptedPrompt : public OverwritePrompt
 {
 public:
-    QStringList answers;  // "yes", "no", "name:<path>" (then the save name)
-    QStringList asked;    // targets asked about, in order
+    QStringList answers; // "yes", "no", "name:<path>" (then the save name)
+    QStringList asked;   // targets asked about, in order
     bool tick = false;
     // Jobs running while each question was open.
     QList<int> runningWhileAsked;
@@ -58,7 +58,6 @@ public:
     }
     QStringList newNames;
 };
-
 
 
 } // namespace
@@ -305,8 +304,7 @@ void TestBatchDriver::planNames_data()
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("one each") << QStringList{"/a/x.mkv", "/a/y.mkv"} << QStringList()
-                              << QStringList{"x.mp3", "y.mp3"};
+    QTest::newRow("one each") << QStringList{"/a/x.mkv", "/a/y.mkv"} << QStringList() << QStringList{"x.mp3", "y.mp3"};
     QTest::newRow("by path, not list order")
         << QStringList{"/B/clip.mp4", "/A/clip.mp4", "/B/clip.mkv"} << QStringList()
         << QStringList{"clip (3).mp3", "clip.mp3", "clip (2).mp3"};
@@ -315,15 +313,13 @@ void TestBatchDriver::planNames_data()
     QTest::newRow("a number that is another input's own name")
         << QStringList{"/a/clip.mkv", "/b/clip.mkv", "/c/clip (2).mkv"} << QStringList()
         << QStringList{"clip.mp3", "clip (3).mp3", "clip (2).mp3"};
-    QTest::newRow("earlier outputs keep their names")
-        << QStringList{"/A/clip.mp4", "/B/clip.mkv", "/B/clip.mp4"}
-        << QStringList{"clip.mp3=/B/clip.mp4", "clip (2).mp3=/A/clip.mp4"}
-        << QStringList{"clip (2).mp3", "clip (3).mp3", "clip.mp3"};
+    QTest::newRow("earlier outputs keep their names") << QStringList{"/A/clip.mp4", "/B/clip.mkv", "/B/clip.mp4"}
+                                                      << QStringList{"clip.mp3=/B/clip.mp4", "clip (2).mp3=/A/clip.mp4"}
+                                                      << QStringList{"clip (2).mp3", "clip (3).mp3", "clip.mp3"};
     QTest::newRow("another video's output is no claim")
         << QStringList{"/b/v.mp4"} << QStringList{"v.mp3=/a/v.mp4"} << QStringList{"v.mp3"};
     QTest::newRow("found under a number")
-        << QStringList{"/b/v.mp4"} << QStringList{"v.mp3=/a/v.mp4", "v (2).mp3=/b/v.mp4"}
-        << QStringList{"v (2).mp3"};
+        << QStringList{"/b/v.mp4"} << QStringList{"v.mp3=/a/v.mp4", "v (2).mp3=/b/v.mp4"} << QStringList{"v (2).mp3"};
 }
 
 void TestBatchDriver::planNames()
@@ -379,13 +375,16 @@ void TestBatchDriver::rerunFindsItsOwnOutputs()
     // A replaced file is a new one, even with the same bytes; a second link
     // keeps the first one's number from going to another file.
     const auto inode = [](const QString &path) {
-        struct stat st {};
+        struct stat st = {};
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
     };
     const QString keep = m_in + QStringLiteral("/first.mp3");
-    QCOMPARE(::link(QFile::encodeName(m_out + QStringLiteral("/clip.mp3")).constData(), QFile::encodeName(keep).constData()), 0);
+    QCOMPARE(
+        ::link(QFile::encodeName(m_out + QStringLiteral("/clip.mp3")).constData(), QFile::encodeName(keep).constData()),
+        0);
 
-    const QMap<QString, QString> whole{{a, QStringLiteral("clip.mp3")}, {bMkv, QStringLiteral("clip (2).mp3")},
+    const QMap<QString, QString> whole{{a, QStringLiteral("clip.mp3")},
+                                       {bMkv, QStringLiteral("clip (2).mp3")},
                                        {bMp4, QStringLiteral("clip (3).mp3")}};
     for (int run = 0; run < 2; ++run) {
         freshBatch();
@@ -476,14 +475,14 @@ void TestBatchDriver::outputAppearsMeanwhile_data()
     using E = BatchDriver::ExistingOutput;
     const QString appeared = QStringLiteral("output appeared meanwhile");
     QTest::newRow("skip") << int(E::Skip) << true << "Skipped" << appeared << QStringList{"clip.mp3"} << false;
-    QTest::newRow("rename") << int(E::Rename) << true << "Done!" << "" << QStringList{"clip (2).mp3", "clip.mp3"}
-                            << false;
-    QTest::newRow("overwrite") << int(E::Overwrite) << true << "Done!" << "" << QStringList{"clip.mp3"} << true;
+    QTest::newRow("rename") << int(E::Rename) << true << "Done!"
+                            << "" << QStringList{"clip (2).mp3", "clip.mp3"} << false;
+    QTest::newRow("overwrite") << int(E::Overwrite) << true << "Done!"
+                               << "" << QStringList{"clip.mp3"} << true;
     // Nobody is asked after the fact: the other file stays.
-    QTest::newRow("ask") << int(E::FromSettings) << true << "Skipped" << appeared << QStringList{"clip.mp3"}
-                         << false;
-    QTest::newRow("settings overwrite") << int(E::FromSettings) << false << "Done!" << "" << QStringList{"clip.mp3"}
-                                        << true;
+    QTest::newRow("ask") << int(E::FromSettings) << true << "Skipped" << appeared << QStringList{"clip.mp3"} << false;
+    QTest::newRow("settings overwrite") << int(E::FromSettings) << false << "Done!"
+                                        << "" << QStringList{"clip.mp3"} << true;
 }
 
 void TestBatchDriver::outputAppearsMeanwhile()
@@ -528,10 +527,11 @@ void TestBatchDriver::incompleteOutput()
     // ffmpeg ends early without an error.
     QFETCH(bool, outputExisted);
     QFETCH(QStringList, files);
-    const QString whole = QsTest::media(QStringLiteral("av-8s-for-cut.mkv"),
-        {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=8", "-f", "lavfi", "-i",
-         "sine=frequency=440:sample_rate=44100:duration=8", "-c:v", "libx264", "-preset", "ultrafast",
-         "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-shortest"});
+    const QString whole =
+        QsTest::media(QStringLiteral("av-8s-for-cut.mkv"),
+                      {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=8", "-f", "lavfi", "-i",
+                       "sine=frequency=440:sample_rate=44100:duration=8", "-c:v", "libx264", "-preset", "ultrafast",
+                       "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-shortest"});
     QVERIFY(!whole.isEmpty());
     const QString cut = m_in + QStringLiteral("/cut.mkv");
     QVERIFY(QFile::copy(whole, cut));
@@ -543,7 +543,8 @@ void TestBatchDriver::incompleteOutput()
     QVERIFY(runToEnd());
     QCOMPARE(m_model->status(0), QStringLiteral("Incomplete"));
     const QString detail = m_model->statusDetail(0).english();
-    QVERIFY2(QRegularExpression(QStringLiteral("^the video's sound ends at 0:00:0\\d of 0:00:08; the video file may be cut$"))
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("^the video's sound ends at 0:00:0\\d of 0:00:08; the video file may be cut$"))
                  .match(detail)
                  .hasMatch(),
              qPrintable(detail));
@@ -570,21 +571,31 @@ void TestBatchDriver::outputLength_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<double>("cutPercent"); // of the file's bytes, from its end
     QTest::addColumn<QString>("status");
-    QTest::addColumn<QString>("detail");   // a pattern
+    QTest::addColumn<QString>("detail"); // a pattern
 
     // The container's 15 s count the 5 s before the sound.
     const QString late = QsTest::media(QStringLiteral("av-sound-5s-late.mkv"),
-        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=15", "-itsoffset", "5", "-f", "lavfi", "-i",
-         "sine=frequency=440:sample_rate=44100:duration=10", "-map", "0", "-map", "1", "-c:v", "libx264",
-         "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+                                       {"-f",         "lavfi",
+                                        "-i",         "testsrc2=size=160x120:rate=25:duration=15",
+                                        "-itsoffset", "5",
+                                        "-f",         "lavfi",
+                                        "-i",         "sine=frequency=440:sample_rate=44100:duration=10",
+                                        "-map",       "0",
+                                        "-map",       "1",
+                                        "-c:v",       "libx264",
+                                        "-preset",    "ultrafast",
+                                        "-pix_fmt",   "yuv420p",
+                                        "-c:a",       "aac"});
     // A minute of sound that fills nearly every byte, so that the bytes cut
     // are the sound's.
     const QString minute = QsTest::media(QStringLiteral("av-60s-pcm.mkv"),
-        {"-f", "lavfi", "-i", "color=size=16x16:rate=1:duration=60", "-f", "lavfi", "-i",
-         "sine=frequency=440:sample_rate=44100:duration=60", "-c:v", "libx264", "-preset", "ultrafast",
-         "-pix_fmt", "yuv420p", "-c:a", "pcm_s16le"});
-    QTest::newRow("sound starts 5 s late") << late << 0.0 << "Done!" << "^$";
-    QTest::newRow("whole minute") << minute << 0.0 << "Done!" << "^$";
+                                         {"-f", "lavfi", "-i", "color=size=16x16:rate=1:duration=60", "-f", "lavfi",
+                                          "-i", "sine=frequency=440:sample_rate=44100:duration=60", "-c:v", "libx264",
+                                          "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "pcm_s16le"});
+    QTest::newRow("sound starts 5 s late") << late << 0.0 << "Done!"
+                                           << "^$";
+    QTest::newRow("whole minute") << minute << 0.0 << "Done!"
+                                  << "^$";
     // 0.3 s of 60: a share of the length used to let it through.
     QTest::newRow("last 0.5 % cut") << minute << 0.5 << "Incomplete"
                                     << "^the video's sound ends at 0:00:59 of 0:01:00; the video file may be cut$";
@@ -690,12 +701,12 @@ void TestBatchDriver::verifyExistingOutput()
         QVERIFY(f.resize(0));
     } else if (damage == QLatin1String("replaced")) {
         QProcess p;
-        p.start(QsTest::ffmpegPath(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                                       QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                       QStringLiteral("sine=duration=0.5"), output});
+        p.start(QsTest::ffmpegPath(),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                 QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=0.5"), output});
         QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
     }
-    struct stat before {};
+    struct stat before = {};
     QCOMPARE(::stat(QFile::encodeName(output).constData(), &before), 0);
 
     freshBatch();
@@ -706,7 +717,7 @@ void TestBatchDriver::verifyExistingOutput()
     QCOMPARE(m_driver->summary().converted, converts ? 1 : 0);
     QCOMPARE(m_driver->summary().skipped, converts ? 0 : 1);
     QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("clip.mp3")});
-    struct stat after {};
+    struct stat after = {};
     QCOMPARE(::stat(QFile::encodeName(output).constData(), &after), 0);
     QCOMPARE(after.st_ino != before.st_ino, converts);
     QVERIFY(checkOutput(output, QStringLiteral("mp3"), audioTrackSeconds(input, 0)).ok);
@@ -724,7 +735,7 @@ void TestBatchDriver::doneRowsKept()
     runAndName();
     QCOMPARE(m_model->output(0), m_out + QStringLiteral("/a.mp3"));
     QVERIFY(QFile::remove(m_model->output(1)));
-    struct stat before {};
+    struct stat before = {};
     QCOMPARE(::stat(QFile::encodeName(m_model->output(0)).constData(), &before), 0);
 
     m_driver->setKeepDone(true);
@@ -735,7 +746,7 @@ void TestBatchDriver::doneRowsKept()
     QCOMPARE(m_driver->summary().converted, 1);
     QCOMPARE(m_driver->summary().skipped, 1);
     QCOMPARE(m_model->state(0), RowState::Done);
-    struct stat after {};
+    struct stat after = {};
     QCOMPARE(::stat(QFile::encodeName(m_model->output(0)).constData(), &after), 0);
     QCOMPARE(after.st_ino, before.st_ino);
 

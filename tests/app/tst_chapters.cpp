@@ -26,7 +26,8 @@ QStringList everythingIn(const QString &folder)
 {
     QStringList names;
     const QDir dir(folder);
-    for (const QFileInfo &info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    for (const QFileInfo &info :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         // An M4A file's source is recorded in a hidden file beside it.
         if (info.fileName().startsWith(QLatin1Char('.')) && info.fileName().endsWith(QLatin1String(".source")))
             continue;
@@ -61,16 +62,30 @@ QString chapteredVideo(const QString &name, double seconds, const QList<std::tup
     QStringList args;
     const bool withVideo = seconds < 10;
     if (withVideo)
-        args << "-f" << "lavfi" << "-i" << "testsrc2=size=160x120:rate=10:duration=" + d;
-    args << "-f" << "lavfi" << "-i" << "sine=frequency=440:sample_rate=48000:duration=" + d << "-i" << meta;
+        args << "-f"
+             << "lavfi"
+             << "-i"
+             << "testsrc2=size=160x120:rate=10:duration=" + d;
+    args << "-f"
+         << "lavfi"
+         << "-i"
+         << "sine=frequency=440:sample_rate=48000:duration=" + d << "-i" << meta;
     const int metaInput = withVideo ? 2 : 1;
     if (!subtitles.isEmpty()) {
         const QString srt = QsTest::scratchDir() + QLatin1Char('/') + name + QStringLiteral(".srt");
         QsTest::writeFile(srt, subtitles);
-        args << "-i" << srt << "-map" << QStringLiteral("%1:s").arg(metaInput + 1) << "-c:s" << "srt";
+        args << "-i" << srt << "-map" << QStringLiteral("%1:s").arg(metaInput + 1) << "-c:s"
+             << "srt";
     }
     if (withVideo)
-        args << "-map" << "0:v" << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-pix_fmt" << "yuv420p";
+        args << "-map"
+             << "0:v"
+             << "-c:v"
+             << "libx264"
+             << "-preset"
+             << "ultrafast"
+             << "-pix_fmt"
+             << "yuv420p";
     args << "-map" << QStringLiteral("%1:a").arg(metaInput - 1) << "-map_metadata" << QString::number(metaInput)
          << "-map_chapters" << QString::number(metaInput) << "-c:a" << (withVideo ? "aac" : "mp2");
     return QsTest::media(name, args);
@@ -84,7 +99,10 @@ QString longVideo()
     QByteArray subtitles;
     for (int i = 0; i < 10; ++i) {
         chapters.append({i * 60000, (i + 1) * 60000, "Part"});
-        subtitles += QStringLiteral("%1\n00:%2:10,000 --> 00:%2:20,000\nСтрока %1\n\n").arg(i + 1).arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+        subtitles += QStringLiteral("%1\n00:%2:10,000 --> 00:%2:20,000\nСтрока %1\n\n")
+                         .arg(i + 1)
+                         .arg(i, 2, 10, QLatin1Char('0'))
+                         .toUtf8();
     }
     return chapteredVideo(QStringLiteral("long-chapters-lyrics.mkv"), 600, chapters, subtitles);
 }
@@ -146,22 +164,21 @@ void TestChapters::plan_data()
     QTest::addColumn<QString>("pieces"); // "start-end title;..."
     QTest::addColumn<int>("notes");
     const auto c = [](qint64 start, qint64 end, const QString &title) { return ChapterInfo{start, end, title}; };
-    QTest::newRow("plain") << ChapterList{c(0, 1000, "A"), c(1000, 3000, "B")} << qint64(3000)
-                           << "0-1000 A;1000-3000 B" << 0;
+    QTest::newRow("plain") << ChapterList{c(0, 1000, "A"), c(1000, 3000, "B")} << qint64(3000) << "0-1000 A;1000-3000 B"
+                           << 0;
     QTest::newRow("ends unknown") << ChapterList{c(0, -1, "A"), c(1000, -1, "")} << qint64(2500)
                                   << "0-1000 A;1000-2500 Chapter 2" << 0;
     QTest::newRow("empty skipped") << ChapterList{c(0, 1000, "A"), c(1000, 1000, "E"), c(1000, 2000, "B")}
                                    << qint64(2000) << "0-1000 A;1000-2000 B" << 1;
-    QTest::newRow("negative skipped") << ChapterList{c(0, 1000, "A"), c(1500, 1200, "N")} << qint64(2000)
-                                      << "0-1000 A" << 1;
+    QTest::newRow("negative skipped") << ChapterList{c(0, 1000, "A"), c(1500, 1200, "N")} << qint64(2000) << "0-1000 A"
+                                      << 1;
     QTest::newRow("overlap cut") << ChapterList{c(0, 1500, "A"), c(1000, 2000, "B")} << qint64(2000)
                                  << "0-1000 A;1000-2000 B" << 1;
     QTest::newRow("past the end cut") << ChapterList{c(0, 1000, "A"), c(1000, 9000, "B")} << qint64(2000)
                                       << "0-1000 A;1000-2000 B" << 1;
-    QTest::newRow("after the end skipped") << ChapterList{c(0, 2000, "A"), c(2500, 3000, "B")} << qint64(2000)
-                                           << "0-2000 A" << 1;
-    QTest::newRow("same start") << ChapterList{c(0, 1000, "A"), c(0, 2000, "B")} << qint64(2000)
-                                << "0-2000 B" << 1;
+    QTest::newRow("after the end skipped")
+        << ChapterList{c(0, 2000, "A"), c(2500, 3000, "B")} << qint64(2000) << "0-2000 A" << 1;
+    QTest::newRow("same start") << ChapterList{c(0, 1000, "A"), c(0, 2000, "B")} << qint64(2000) << "0-2000 B" << 1;
     QTest::newRow("unsorted") << ChapterList{c(1000, 2000, "B"), c(0, 1000, "A")} << qint64(2000)
                               << "0-1000 A;1000-2000 B" << 0;
     QTest::newRow("nothing left") << ChapterList{c(0, 0, "A")} << qint64(2000) << "" << 1;
@@ -188,13 +205,20 @@ void TestChapters::splitInEveryFormat_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<bool>("picture");
-    QTest::newRow("mp3") << "mp3" << "mp3" << true;
-    QTest::newRow("wav") << "wav" << "wav" << false;
-    QTest::newRow("m4a") << "m4a" << "m4a" << true;
-    QTest::newRow("flac") << "flac" << "flac" << true;
-    QTest::newRow("opus") << "opus" << "opus" << true;
-    QTest::newRow("ogg") << "ogg" << "ogg" << true;
-    QTest::newRow("original") << "original" << "m4a" << true;
+    QTest::newRow("mp3") << "mp3"
+                         << "mp3" << true;
+    QTest::newRow("wav") << "wav"
+                         << "wav" << false;
+    QTest::newRow("m4a") << "m4a"
+                         << "m4a" << true;
+    QTest::newRow("flac") << "flac"
+                          << "flac" << true;
+    QTest::newRow("opus") << "opus"
+                          << "opus" << true;
+    QTest::newRow("ogg") << "ogg"
+                         << "ogg" << true;
+    QTest::newRow("original") << "original"
+                              << "m4a" << true;
 }
 
 void TestChapters::splitInEveryFormat()
@@ -202,8 +226,8 @@ void TestChapters::splitInEveryFormat()
     QFETCH(QString, format);
     QFETCH(QString, extension);
     QFETCH(bool, picture);
-    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("-f"),
-                                      format, m_video});
+    const QsTest::ProgramRun r =
+        run({QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("-f"), format, m_video});
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     // The empty chapter gives no file and is noted.
     QVERIFY2(r.err.contains(QStringLiteral("Note: ")) && r.err.contains(QStringLiteral("\"Empty\": empty, skipped")),
@@ -211,8 +235,8 @@ void TestChapters::splitInEveryFormat()
     const QString base = QFileInfo(m_video).completeBaseName();
     const QStringList names{QStringLiteral("01 - Первая глава.") + extension,
                             QStringLiteral("02 - 第二章.") + extension};
-    QCOMPARE(everythingIn(m_out), (QStringList{base, base + QLatin1Char('/') + names[0],
-                                               base + QLatin1Char('/') + names[1]}));
+    QCOMPARE(everythingIn(m_out),
+             (QStringList{base, base + QLatin1Char('/') + names[0], base + QLatin1Char('/') + names[1]}));
     const QString titles[] = {QStringLiteral("Первая глава"), QStringLiteral("第二章")};
     const double lengths[] = {1.5, 2.5};
     for (int i = 0; i < 2; ++i) {
@@ -223,7 +247,8 @@ void TestChapters::splitInEveryFormat()
         QCOMPARE(back.tags.value(QStringLiteral("title")), titles[i]);
         QCOMPARE(back.tags.value(QStringLiteral("album")), QStringLiteral("Видео"));
         QCOMPARE(back.tags.value(QStringLiteral("track")), QStringLiteral("%1/2").arg(i + 1));
-        QVERIFY2(qAbs(back.seconds - lengths[i]) < 0.15, qPrintable(names[i] + QLatin1Char(' ') + QString::number(back.seconds)));
+        QVERIFY2(qAbs(back.seconds - lengths[i]) < 0.15,
+                 qPrintable(names[i] + QLatin1Char(' ') + QString::number(back.seconds)));
         QCOMPARE(back.picture, picture);
         QCOMPARE(back.chapters.size(), 0);
     }
@@ -244,13 +269,14 @@ void TestChapters::badChaptersAreMendedAndNoted()
                              "chapter 4 \"D\": starts after the end of the video, skipped"})
         QVERIFY2(r.err.contains(QString::fromUtf8(note)), qPrintable(r.err));
     const QString folder = m_out + QLatin1Char('/') + QFileInfo(video).completeBaseName();
-    QCOMPARE(QsTest::filesIn(folder),
-             (QStringList{QStringLiteral("01 - A.flac"), QStringLiteral("02 - B.flac"), QStringLiteral("03 - C.flac")}));
+    QCOMPARE(QsTest::filesIn(folder), (QStringList{QStringLiteral("01 - A.flac"), QStringLiteral("02 - B.flac"),
+                                                   QStringLiteral("03 - C.flac")}));
     const double lengths[] = {2.0, 1.0, 1.0};
     const QStringList names = QsTest::filesIn(folder);
     for (int i = 0; i < 3; ++i) {
         const QsTest::FileFacts back = QsTest::readFileFacts(folder + QLatin1Char('/') + names[i]);
-        QVERIFY2(qAbs(back.seconds - lengths[i]) < 0.1, qPrintable(names[i] + QLatin1Char(' ') + QString::number(back.seconds)));
+        QVERIFY2(qAbs(back.seconds - lengths[i]) < 0.1,
+                 qPrintable(names[i] + QLatin1Char(' ') + QString::number(back.seconds)));
         QCOMPARE(back.tags.value(QStringLiteral("track")), QStringLiteral("%1/3").arg(i + 1));
     }
 }
@@ -259,8 +285,8 @@ void TestChapters::withoutChaptersOneFile()
 {
     const QString plain = QsTest::videoWithAudio(1.0, QStringLiteral("mp4"));
     QVERIFY(!plain.isEmpty());
-    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("-f"),
-                                      QStringLiteral("mp3"), plain});
+    const QsTest::ProgramRun r = run(
+        {QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("-f"), QStringLiteral("mp3"), plain});
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(everythingIn(m_out), QStringList{QFileInfo(plain).completeBaseName() + QStringLiteral(".mp3")});
 }
@@ -271,10 +297,10 @@ void TestChapters::eachChapterNormalisedOnItsOwn()
     // measured over its own span and lands at -16 LUFS.
     const QString meta = QsTest::scratchDir() + QStringLiteral("/levels.txt");
     QsTest::writeFile(meta, chapterText({{0, 3000, "Quiet"}, {3000, 6000, "Loud"}}).toUtf8());
-    const QString video = QsTest::media(
-        QStringLiteral("levels.mkv"),
-        {"-f", "lavfi", "-i", "aevalsrc='if(lt(t,3),0.03,0.6)*sin(2*PI*440*t)':s=48000:d=6", "-i", meta,
-         "-map_metadata", "1", "-map_chapters", "1", "-c:a", "flac"});
+    const QString video =
+        QsTest::media(QStringLiteral("levels.mkv"),
+                      {"-f", "lavfi", "-i", "aevalsrc='if(lt(t,3),0.03,0.6)*sin(2*PI*440*t)':s=48000:d=6", "-i", meta,
+                       "-map_metadata", "1", "-map_chapters", "1", "-c:a", "flac"});
     QVERIFY(!video.isEmpty());
     QsTest::writeFile(m_program.settingsFile(),
                       QStringLiteral("[Settings]\noutput=%1\ncheckupdates=0\nnormalize=1\n").arg(m_out).toUtf8());
@@ -302,7 +328,8 @@ void TestChapters::stopLeavesNoneOfTheSet()
     const QString folder = m_out + QLatin1Char('/') + QFileInfo(video).completeBaseName();
     const auto secondStarted = [&folder] {
         for (const QString &name : QsTest::filesIn(folder))
-            if (name.startsWith(QStringLiteral(".02 - Part.part-")) && QFileInfo(folder + QLatin1Char('/') + name).size() > 0)
+            if (name.startsWith(QStringLiteral(".02 - Part.part-"))
+                && QFileInfo(folder + QLatin1Char('/') + name).size() > 0)
                 return true;
         return false;
     };

@@ -167,7 +167,8 @@ void TestCommandLine::wrongValues_data()
     QTest::newRow("jobs 257") << QStringList{"-j", "257"} << "0 (one per core) to 256";
     QTest::newRow("watch nothing") << QStringList{"--watch"} << "--watch needs the folders to watch";
     QTest::newRow("watch a file") << QStringList{"--watch", "/dev/null"} << "'/dev/null' is not a folder";
-    QTest::newRow("watch dry run") << QStringList{"--watch", "--dry-run", "/tmp"} << "cannot be combined with --dry-run";
+    QTest::newRow("watch dry run") << QStringList{"--watch", "--dry-run", "/tmp"}
+                                   << "cannot be combined with --dry-run";
     QTest::newRow("settle alone") << QStringList{"--settle", "2", "/tmp"} << "--settle needs --watch";
     QTest::newRow("settle word") << QStringList{"--watch", "--settle", "soon", "/tmp"} << "0 to 3600";
     QTest::newRow("on-exists") << QStringList{"--on-exists", "maybe"} << "ask, skip, overwrite, rename, verify";
@@ -178,8 +179,8 @@ void TestCommandLine::wrongValues_data()
     QTest::newRow("bitrate") << QStringList{"-f", "mp3", "--bitrate", "999"} << "320";
     QTest::newRow("channels") << QStringList{"-f", "mp3", "--channels", "5.1"} << "stereo, mono";
     QTest::newRow("list missing") << QStringList{"--files-from", "/nonexistent/list"} << "cannot read the list";
-    QTest::newRow("chapters with all tracks") << QStringList{"--split-chapters", "--all-tracks"}
-                                              << "--split-chapters and --all-tracks cannot be combined";
+    QTest::newRow("chapters with all tracks")
+        << QStringList{"--split-chapters", "--all-tracks"} << "--split-chapters and --all-tracks cannot be combined";
     QTest::newRow("7.1 in MP3") << QStringList{"-f", "mp3", "--channels", "7.1"} << "stereo, mono, source";
     QTest::newRow("rate source of a copy") << QStringList{"-f", "original", "--rate", "source"} << "allowed are auto";
     QTest::newRow("preset against format") << QStringList{"-p", "Audio CD", "-f", "mp3"} << "not a mp3 preset";
@@ -204,24 +205,58 @@ void TestCommandLine::outputChoice_data()
     QTest::addColumn<QString>("bitrate");
     QTest::addColumn<QString>("channels");
 
-    QTest::newRow("preset, any case") << QStringList{"-p", "audio cd"} << "Audio CD" << "pcm_s16le" << "44100" << "auto" << "stereo";
-    QTest::newRow("format only") << QStringList{"-f", "MP3"} << "CD quality" << "libmp3lame" << "44100" << "320" << "stereo";
-    QTest::newRow("format and values") << QStringList{"-f", "mp3", "--bitrate", "192", "--channels", "mono"}
-                                       << "Custom" << "libmp3lame" << "44100" << "192" << "mono";
-    QTest::newRow("values naming a preset") << QStringList{"-f", "mp3", "--bitrate", "128"}
-                                            << "For Mobile Devices" << "libmp3lame" << "44100" << "128" << "stereo";
-    QTest::newRow("codec by name") << QStringList{"-f", "wav", "--codec", "pcm_s24le", "--rate", "96000"}
-                                   << "DVD Audio" << "pcm_s24le" << "96000" << "auto" << "stereo";
-    QTest::newRow("codec by caption") << QStringList{"-f", "wav", "--codec", "PCM 8-bit"}
-                                      << "Custom" << "pcm_u8" << "96000" << "auto" << "stereo";
+    QTest::newRow("preset, any case") << QStringList{"-p", "audio cd"} << "Audio CD"
+                                      << "pcm_s16le"
+                                      << "44100"
+                                      << "auto"
+                                      << "stereo";
+    QTest::newRow("format only") << QStringList{"-f", "MP3"} << "CD quality"
+                                 << "libmp3lame"
+                                 << "44100"
+                                 << "320"
+                                 << "stereo";
+    QTest::newRow("format and values") << QStringList{"-f", "mp3", "--bitrate", "192", "--channels", "mono"} << "Custom"
+                                       << "libmp3lame"
+                                       << "44100"
+                                       << "192"
+                                       << "mono";
+    QTest::newRow("values naming a preset") << QStringList{"-f", "mp3", "--bitrate", "128"} << "For Mobile Devices"
+                                            << "libmp3lame"
+                                            << "44100"
+                                            << "128"
+                                            << "stereo";
+    QTest::newRow("codec by name") << QStringList{"-f", "wav", "--codec", "pcm_s24le", "--rate", "96000"} << "DVD Audio"
+                                   << "pcm_s24le"
+                                   << "96000"
+                                   << "auto"
+                                   << "stereo";
+    QTest::newRow("codec by caption") << QStringList{"-f", "wav", "--codec", "PCM 8-bit"} << "Custom"
+                                      << "pcm_u8"
+                                      << "96000"
+                                      << "auto"
+                                      << "stereo";
     QTest::newRow("same as source") << QStringList{"-f", "flac", "--rate", "source", "--channels", "Source"}
-                                    << "Lossless FLAC" << "flac" << "source" << "auto" << "source";
-    QTest::newRow("auto reads as source") << QStringList{"-f", "mp3", "--rate", "auto", "--channels", "auto"}
-                                          << "Custom" << "libmp3lame" << "source" << "320" << "source";
-    QTest::newRow("7.1") << QStringList{"-f", "m4a", "--channels", "7.1"}
-                         << "Custom" << "aac" << "44100" << "256" << "7.1";
-    QTest::newRow("7.1 WAV") << QStringList{"-f", "wav", "--channels", "7.1", "--rate", "48000"}
-                             << "Custom" << "pcm_s24le" << "48000" << "auto" << "7.1";
+                                    << "Lossless FLAC"
+                                    << "flac"
+                                    << "source"
+                                    << "auto"
+                                    << "source";
+    QTest::newRow("auto reads as source")
+        << QStringList{"-f", "mp3", "--rate", "auto", "--channels", "auto"} << "Custom"
+        << "libmp3lame"
+        << "source"
+        << "320"
+        << "source";
+    QTest::newRow("7.1") << QStringList{"-f", "m4a", "--channels", "7.1"} << "Custom"
+                         << "aac"
+                         << "44100"
+                         << "256"
+                         << "7.1";
+    QTest::newRow("7.1 WAV") << QStringList{"-f", "wav", "--channels", "7.1", "--rate", "48000"} << "Custom"
+                             << "pcm_s24le"
+                             << "48000"
+                             << "auto"
+                             << "7.1";
 }
 
 void TestCommandLine::outputChoice()
@@ -251,8 +286,9 @@ void TestCommandLine::filesAfterDoubleDash()
     QDir::setCurrent(m_dir);
     // A file named like an option is a file after "--"; a folder named like
     // a video goes to both lists; other files are left out of both...
-    const CommandLine c = CommandLine::parse({QStringLiteral("-a"), clip, QStringLiteral("--"),
-                                              QStringLiteral("-dash.avi"), folder, m_dir + QStringLiteral("/notes.txt")});
+    const CommandLine c =
+        CommandLine::parse({QStringLiteral("-a"), clip, QStringLiteral("--"), QStringLiteral("-dash.avi"), folder,
+                            m_dir + QStringLiteral("/notes.txt")});
     QCOMPARE(c.action, CommandLine::Action::Run);
     QCOMPARE(c.files, (QStringList{clip, QStringLiteral("-dash.avi"), folder}));
     QCOMPARE(c.folders, QStringList{folder});
@@ -328,10 +364,10 @@ void TestCommandLine::appliedOnlyForTheRun()
     stored.outputFolder = QStringLiteral("/stored");
     stored.preset = defaultPreset();
     stored.trackLanguages = QStringLiteral("ita");
-    const CommandLine c = CommandLine::parse({QStringLiteral("-o"), QStringLiteral("/run"), QStringLiteral("-r"),
-                                              QStringLiteral("-p"), QStringLiteral("Audio CD"),
-                                              QStringLiteral("--track-lang"), QStringLiteral("Japanese"),
-                                              QStringLiteral("--all-tracks")});
+    const CommandLine c =
+        CommandLine::parse({QStringLiteral("-o"), QStringLiteral("/run"), QStringLiteral("-r"), QStringLiteral("-p"),
+                            QStringLiteral("Audio CD"), QStringLiteral("--track-lang"), QStringLiteral("Japanese"),
+                            QStringLiteral("--all-tracks")});
     Settings s = stored;
     c.applyTo(s);
     QCOMPARE(s.outputFolder, QStringLiteral("/run"));

@@ -40,7 +40,8 @@ struct PrivateBus
                       QStringLiteral("--print-pid=1")});
         if (!daemon.waitForFinished(20000) || daemon.exitCode() != 0)
             return false;
-        const QStringList lines = QString::fromUtf8(daemon.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(daemon.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (lines.size() < 2)
             return false;
         address = lines.at(0).trimmed();
@@ -121,9 +122,9 @@ void TestDesktopSignals::initTestCase()
     m_dunst.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_dunst.start(QStringLiteral("dunst"), {});
     QVERIFY(m_dunst.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                                 QStringLiteral("org.freedesktop.Notifications")),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")),
+        20000);
 }
 
 void TestDesktopSignals::cleanupTestCase()
@@ -135,10 +136,9 @@ void TestDesktopSignals::cleanupTestCase()
 
 std::unique_ptr<MainWindow> TestDesktopSignals::windowWith(int count)
 {
-    auto w = std::make_unique<MainWindow>(QStringList{QStringLiteral("-f"), QStringLiteral("wav"),
-                                                      QStringLiteral("-o"), m_out, QStringLiteral("--on-exists"),
-                                                      QStringLiteral("overwrite"), QStringLiteral("-j"),
-                                                      QStringLiteral("1")});
+    auto w = std::make_unique<MainWindow>(QStringList{QStringLiteral("-f"), QStringLiteral("wav"), QStringLiteral("-o"),
+                                                      m_out, QStringLiteral("--on-exists"), QStringLiteral("overwrite"),
+                                                      QStringLiteral("-j"), QStringLiteral("1")});
     const QString video = QsTest::videoWithAudio(2.0);
     for (int i = 0; i < count; ++i) {
         MediaEntry e;
@@ -184,8 +184,8 @@ void TestDesktopSignals::notificationAtTheEnd()
                               QStringLiteral("1"), 10000);
     const QsTest::ProgramRun history = dunstctl({QStringLiteral("history")});
     QCOMPARE(history.exitCode, 0);
-    const QJsonArray kept = QJsonDocument::fromJson(history.out.toUtf8()).object().value(QStringLiteral("data"))
-                                .toArray().at(0).toArray();
+    const QJsonArray kept =
+        QJsonDocument::fromJson(history.out.toUtf8()).object().value(QStringLiteral("data")).toArray().at(0).toArray();
     QVERIFY2(!kept.isEmpty(), qPrintable(history.out));
     const QJsonObject last = kept.at(0).toObject();
     QCOMPARE(last.value(QStringLiteral("summary")).toObject().value(QStringLiteral("data")).toString(),
@@ -196,8 +196,8 @@ void TestDesktopSignals::notificationAtTheEnd()
              shown.at(0).at(0).toUInt());
 
     // The user clicks the next one: the output folder opens.
-    parts(w).endNotification()->show(QStringLiteral("Conversion process completed"), QStringLiteral("1 converted, 0 skipped, 0 failed"),
-                             m_out);
+    parts(w).endNotification()->show(QStringLiteral("Conversion process completed"),
+                                     QStringLiteral("1 converted, 0 skipped, 0 failed"), m_out);
     QVERIFY(shown.wait(20000));
     QTRY_COMPARE_WITH_TIMEOUT(dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}).out.trimmed(),
                               QStringLiteral("1"), 10000);
@@ -214,8 +214,9 @@ void TestDesktopSignals::progressOnTheTaskBar()
     QDBusConnection listener = QDBusConnection::connectToBus(bus().address, QStringLiteral("dock"));
     QVERIFY(listener.isConnected());
     Dock dock;
-    QVERIFY(listener.connect(QString(), LauncherProgress::objectPath(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
-                             QStringLiteral("Update"), &dock, SLOT(update(QString, QVariantMap))));
+    QVERIFY(listener.connect(QString(), LauncherProgress::objectPath(),
+                             QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"), &dock,
+                             SLOT(update(QString, QVariantMap))));
     auto w = windowWith(3);
     QVERIFY(runBatch(*w));
     QTRY_VERIFY_WITH_TIMEOUT(!dock.updates.isEmpty()
@@ -256,7 +257,8 @@ void TestDesktopSignals::silentWhileInFront()
     };
     // The earlier tests' notifications go to the history first.
     dunstctl({QStringLiteral("close-all")});
-    QTRY_COMPARE_WITH_TIMEOUT(dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}), QStringLiteral("0"),
+                              10000);
     const QString before = dunstctl({QStringLiteral("count"), QStringLiteral("history")});
     QSignalSpy shown(parts(w).endNotification(), &EndNotification::shown);
     QVERIFY(runBatch(*w));
@@ -271,7 +273,8 @@ void TestDesktopSignals::silentWithoutSessionBus()
     // Another process of this test, with no session bus to reach, runs a
     // batch behind other windows: it ends as usual, without a word on D-Bus.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_tmp.filePath(QStringLiteral("no-bus")));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + m_tmp.filePath(QStringLiteral("no-bus")));
     env.insert(QStringLiteral("QS_DESKTOP_CHILD_OUT"), m_tmp.filePath(QStringLiteral("out-nobus")));
     const QsTest::ProgramRun r = QsTest::runProgram(QCoreApplication::applicationFilePath(),
                                                     {QStringLiteral("--batch-without-bus")}, env, 180000);

@@ -42,7 +42,8 @@ namespace {
 
 QString describe(const QWidget *w)
 {
-    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QString name =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     return w->window()->objectName() + QLatin1Char('/') + name;
 }
 
@@ -76,7 +77,10 @@ QString clipping(QWidget *w)
                 need = qMax(need, textWidth(label, line));
         }
         const int have = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
-        return need > have ? QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(describe(w), label->text()).arg(need).arg(have)
+        return need > have ? QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                 .arg(describe(w), label->text())
+                                 .arg(need)
+                                 .arg(have)
                            : QString();
     }
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
@@ -84,28 +88,35 @@ QString clipping(QWidget *w)
             return {};
         // The button's own measure of icon, indicator, text and margins.
         const int need = button->sizeHint().width();
-        return need > button->width()
-                   ? QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(describe(w), button->text()).arg(need).arg(button->width())
-                   : QString();
+        return need > button->width() ? QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                            .arg(describe(w), button->text())
+                                            .arg(need)
+                                            .arg(button->width())
+                                      : QString();
     }
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         const int iconRoom = combo->iconSize().width() + 4;
         for (int i = 0; i < combo->count(); ++i) {
             const int need = textWidth(combo, combo->itemText(i)) + (combo->itemIcon(i).isNull() ? 0 : iconRoom);
             if (need > field.width())
                 return QStringLiteral("%1: item \"%2\" needs %3 px, has %4")
-                    .arg(describe(w), combo->itemText(i)).arg(need).arg(field.width());
+                    .arg(describe(w), combo->itemText(i))
+                    .arg(need)
+                    .arg(field.width());
         }
         return {};
     }
     if (auto *group = qobject_cast<QGroupBox *>(w)) {
         const int need = textWidth(group, group->title()) + 16;
         return need > group->width() ? QStringLiteral("%1: title \"%2\" needs %3 px, has %4")
-                                           .arg(describe(w), group->title()).arg(need).arg(group->width())
+                                           .arg(describe(w), group->title())
+                                           .arg(need)
+                                           .arg(group->width())
                                      : QString();
     }
     if (auto *tabs = qobject_cast<QTabBar *>(w)) {
@@ -145,8 +156,8 @@ QStringList problemsIn(QWidget *root)
         // laid over its sibling on purpose says so with "overlay".
         QList<QWidget *> siblings;
         for (QObject *o : w->children())
-            if (auto *c = qobject_cast<QWidget *>(o); c && c->isVisible() && !c->isWindow() && isControl(c)
-                                                       && !c->property("overlay").toBool())
+            if (auto *c = qobject_cast<QWidget *>(o);
+                c && c->isVisible() && !c->isWindow() && isControl(c) && !c->property("overlay").toBool())
                 siblings << c;
         for (int i = 0; i < siblings.size(); ++i)
             for (int j = i + 1; j < siblings.size(); ++j)
@@ -162,7 +173,8 @@ void keepShot(QWidget *w, const QString &language, const QString &name)
 {
     const QString folder = qEnvironmentVariable("QS_LAYOUT_SHOTS");
     if (!folder.isEmpty())
-        w->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, language.isEmpty() ? QStringLiteral("en") : language, name));
+        w->grab().save(
+            QStringLiteral("%1/%2-%3.png").arg(folder, language.isEmpty() ? QStringLiteral("en") : language, name));
 }
 
 struct LanguageScope

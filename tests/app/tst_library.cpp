@@ -41,8 +41,8 @@ private:
     QString copyInput(const QString &fixture, const QString &name);
 
     QsTest::ProgramFixture m_program;
-    QString m_tagged;   // tags in Cyrillic, technical tags, chapters, a Russian audio track
-    QString m_plain;    // no tags at all
+    QString m_tagged; // tags in Cyrillic, technical tags, chapters, a Russian audio track
+    QString m_plain;  // no tags at all
     QString m_in;
     QString m_out;
 };
@@ -58,11 +58,30 @@ void TestLibrary::initTestCase()
                                    "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=Глава 1\n"
                                    "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Chapter 2\n")
                         .toUtf8());
-    m_tagged = QsTest::media(QStringLiteral("library-tagged.mp4"),
-                             {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10:duration=2", "-f", "lavfi", "-i",
-                              "sine=duration=2", "-i", meta, "-map", "0:v", "-map", "1:a", "-map_metadata", "2",
-                              "-map_chapters", "2", "-metadata:s:a:0", "language=rus", "-c:v", "libx264", "-c:a",
-                              "aac"});
+    m_tagged = QsTest::media(QStringLiteral("library-tagged.mp4"), {"-f",
+                                                                    "lavfi",
+                                                                    "-i",
+                                                                    "testsrc2=size=160x120:rate=10:duration=2",
+                                                                    "-f",
+                                                                    "lavfi",
+                                                                    "-i",
+                                                                    "sine=duration=2",
+                                                                    "-i",
+                                                                    meta,
+                                                                    "-map",
+                                                                    "0:v",
+                                                                    "-map",
+                                                                    "1:a",
+                                                                    "-map_metadata",
+                                                                    "2",
+                                                                    "-map_chapters",
+                                                                    "2",
+                                                                    "-metadata:s:a:0",
+                                                                    "language=rus",
+                                                                    "-c:v",
+                                                                    "libx264",
+                                                                    "-c:a",
+                                                                    "aac"});
     QVERIFY(!m_tagged.isEmpty());
     m_plain = QsTest::videoWithAudio(1.0, QStringLiteral("mp4"));
     QVERIFY(!m_plain.isEmpty());
@@ -109,8 +128,8 @@ void TestLibrary::patterns_data()
     QTest::newRow("brackets kept") << "{title} ({date}) [{lang}]" << all << "Song (2021) [eng]";
     QTest::newRow("literal words stay") << "Live {title}" << all << "Live Song";
     QTest::newRow("chapters empty outside a split") << "{title} {chapter} {chapter_title}" << all << "Song";
-    QTest::newRow("non-Latin") << "{artist} - {title}"
-                               << QStringList{"clip", "Песня", "Группа", "", "", "", ""} << "Группа - Песня";
+    QTest::newRow("non-Latin") << "{artist} - {title}" << QStringList{"clip", "Песня", "Группа", "", "", "", ""}
+                               << "Группа - Песня";
     QTest::newRow("doubled dashes collapse") << "{artist} -  - {title}" << all << "Band - Song";
 }
 
@@ -135,16 +154,20 @@ void TestLibrary::safeNames_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("expected");
     const QString cyrillic = QString(200, QChar(0x0416)); // 2 bytes each
-    QTest::newRow("plain") << "Band - Song" << "Band - Song.mp3";
-    QTest::newRow("slash") << "AC/DC" << "AC-DC.mp3";
+    QTest::newRow("plain") << "Band - Song"
+                           << "Band - Song.mp3";
+    QTest::newRow("slash") << "AC/DC"
+                           << "AC-DC.mp3";
     QTest::newRow("control characters") << QStringLiteral("a\nb\tc\u0001d") << "a b c d.mp3";
-    QTest::newRow("leading dot and dash") << ".-. hidden" << "hidden.mp3";
-    QTest::newRow("nothing left") << " . - " << "";
+    QTest::newRow("leading dot and dash") << ".-. hidden"
+                                          << "hidden.mp3";
+    QTest::newRow("nothing left") << " . - "
+                                  << "";
     // 251 bytes are left beside ".mp3": 125 whole two-byte letters.
     QTest::newRow("cut at a character") << cyrillic << QString(125, QChar(0x0416)) + ".mp3";
     const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB5"); // four bytes, two UTF-16 units
-    QTest::newRow("never half a surrogate pair") << QString(70, 'x') + emoji.repeated(50)
-                                                 << QString(70, 'x') + emoji.repeated(45) + ".mp3";
+    QTest::newRow("never half a surrogate pair")
+        << QString(70, 'x') + emoji.repeated(50) << QString(70, 'x') + emoji.repeated(45) + ".mp3";
 }
 
 void TestLibrary::safeNames()
@@ -160,15 +183,21 @@ void TestLibrary::patternProblems_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("problem"); // empty: usable
-    QTest::newRow("default") << "{name}" << "";
-    QTest::newRow("every field") << "{track} {artist} {album} {date} {lang} {title} {chapter} {chapter_title}" << "";
+    QTest::newRow("default") << "{name}"
+                             << "";
+    QTest::newRow("every field") << "{track} {artist} {album} {date} {lang} {title} {chapter} {chapter_title}"
+                                 << "";
     QTest::newRow("unknown field") << "{band}"
                                    << "unknown field {band} in the file name pattern: allowed are {name}, {title}, "
                                       "{artist}, {album}, {date}, {track}, {lang}, {chapter}, {chapter_title}";
-    QTest::newRow("unclosed") << "{title" << "unclosed { in the file name pattern";
-    QTest::newRow("empty") << "  " << "the file name pattern is empty";
-    QTest::newRow("no name without tags") << "{artist} - {album}" << "the file name pattern gives an empty name";
-    QTest::newRow("only separators") << " - . " << "the file name pattern gives an empty name";
+    QTest::newRow("unclosed") << "{title"
+                              << "unclosed { in the file name pattern";
+    QTest::newRow("empty") << "  "
+                           << "the file name pattern is empty";
+    QTest::newRow("no name without tags") << "{artist} - {album}"
+                                          << "the file name pattern gives an empty name";
+    QTest::newRow("only separators") << " - . "
+                                     << "the file name pattern gives an empty name";
 }
 
 void TestLibrary::patternProblems()
@@ -226,8 +255,8 @@ void TestLibrary::namesFromTags_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("artist and title") << "{artist} - {title}" << true << QStringLiteral("Группа - Песня № 1.mp3");
     QTest::newRow("untagged: the name") << "{artist} - {title}" << false << "clip.mp3";
-    QTest::newRow("track, album, language") << "{track} {album} {title} ({lang})" << true
-                                            << QStringLiteral("03 Альбом Песня № 1 (rus).mp3");
+    QTest::newRow("track, album, language")
+        << "{track} {album} {title} ({lang})" << true << QStringLiteral("03 Альбом Песня № 1 (rus).mp3");
 }
 
 void TestLibrary::namesFromTags()

@@ -94,8 +94,8 @@ QByteArray versionOneFile(const std::vector<std::pair<MediaEntry, QString>> &row
         for (const auto &[e, detail] : rows) {
             out << e.fileName << e.title << e.titleTag << e.format << e.videoFormat << e.container << e.duration
                 << e.resolution << e.audioTracks << e.audioCodecs << e.subtitles << detail << e.output
-                << qint64(e.fileSize) << qint64(e.durationMs) << qint32(e.audioIndex) << qint8(e.state)
-                << e.hasVideo << e.hasAudio;
+                << qint64(e.fileSize) << qint64(e.durationMs) << qint32(e.audioIndex) << qint8(e.state) << e.hasVideo
+                << e.hasAudio;
             out << quint32(e.audioFacts.size());
             for (const AudioTrackFacts &f : e.audioFacts)
                 out << f.sampleRate << f.channels << f.sampleFormat << f.bitsPerSample;
@@ -238,7 +238,8 @@ void TestListState::versionOneStillReads()
     QCOMPARE(back->at(0).statusDetail.kind(), ReasonKind::Text);
     QCOMPARE(back->at(0).statusDetail.english(), english);
     QVERIFY(back->at(1).statusDetail.isEmpty());
-    const std::optional<MediaEntryList> again = ListState::decode(ListState::encode(std::vector<MediaEntry>(back->cbegin(), back->cend())));
+    const std::optional<MediaEntryList> again =
+        ListState::decode(ListState::encode(std::vector<MediaEntry>(back->cbegin(), back->cend())));
     QVERIFY(again);
     QCOMPARE(again->at(0).statusDetail.english(), english);
 }
@@ -255,7 +256,8 @@ void TestListState::restoredReasonTranslated()
     ConversionListModel model;
     model.appendRows(*back, ConversionListModel::Origin::Saved);
     const QModelIndex status = model.index(0, ConversionListModel::ColProgress);
-    QCOMPARE(model.data(status, ConversionListModel::StatusDetailRole).toString(), QStringLiteral("track 2: disk full"));
+    QCOMPARE(model.data(status, ConversionListModel::StatusDetailRole).toString(),
+             QStringLiteral("track 2: disk full"));
     QVERIFY(Translations::install(QStringLiteral("de")));
     const QString shown = model.data(status, Qt::ToolTipRole).toString();
     Translations::install(QString());
@@ -266,12 +268,18 @@ void TestListState::badFiles_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("cut short") << "cut" << "cut short";
-    QTest::newRow("a byte changed") << "flip" << "damaged";
-    QTest::newRow("newer version") << "newer" << "newer version";
-    QTest::newRow("not a list") << "garbage" << "not a list";
-    QTest::newRow("empty") << "empty" << "cut short";
-    QTest::newRow("a folder") << "folder" << "";
+    QTest::newRow("cut short") << "cut"
+                               << "cut short";
+    QTest::newRow("a byte changed") << "flip"
+                                    << "damaged";
+    QTest::newRow("newer version") << "newer"
+                                   << "newer version";
+    QTest::newRow("not a list") << "garbage"
+                                << "not a list";
+    QTest::newRow("empty") << "empty"
+                           << "cut short";
+    QTest::newRow("a folder") << "folder"
+                              << "";
 }
 
 void TestListState::badFiles()
@@ -315,7 +323,8 @@ void TestListState::badFiles()
 
 void TestListState::goneAndRunningRows()
 {
-    const QString gone1 = m_tmp.filePath(QStringLiteral("gone1.mkv")), gone2 = m_tmp.filePath(QStringLiteral("gone2.mkv"));
+    const QString gone1 = m_tmp.filePath(QStringLiteral("gone1.mkv")),
+                  gone2 = m_tmp.filePath(QStringLiteral("gone2.mkv"));
     MediaEntry running = entryFor(m_long, RowState::Processing);
     running.progress = 40;
     running.statusDetail = Reason::text(QStringLiteral("half way"));
@@ -419,8 +428,8 @@ void TestListState::changesAreSaved()
     model.setStatusDetail(1, Reason(ReasonKind::DiskFull));
     model.setAudioIndex(1, 1);
     QTRY_VERIFY_WITH_TIMEOUT(saved.size() >= 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(readState(m_folder) && readState(m_folder)->at(1).statusDetail.english() == QLatin1String("disk full"),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        readState(m_folder) && readState(m_folder)->at(1).statusDetail.english() == QLatin1String("disk full"), 10000);
     QVERIFY(saved.size() < 50);
     const MediaEntryList back = readState(m_folder).value();
     QCOMPARE(back[0].state, RowState::Done);
@@ -447,8 +456,9 @@ void TestListState::windowRestoresList()
     failed.statusDetail = Reason(ReasonKind::DiskFull);
     failed.audioIndex = 0;
     QDir().mkpath(m_folder);
-    QVERIFY(ListStore::writeFile(stateFileIn(m_folder),
-                                 ListState::encode({done, failed, entryFor(m_tmp.filePath(QStringLiteral("gone.mkv")))})));
+    QVERIFY(
+        ListStore::writeFile(stateFileIn(m_folder),
+                             ListState::encode({done, failed, entryFor(m_tmp.filePath(QStringLiteral("gone.mkv")))})));
     {
         MainWindow w(QStringList{});
         w.keepList(m_folder);
@@ -457,7 +467,8 @@ void TestListState::windowRestoresList()
         QCOMPARE(m->state(1), RowState::Failed);
         QCOMPARE(m->statusDetail(1).english(), QStringLiteral("disk full"));
         QCOMPARE(m->audioIndex(0), 1);
-        QCOMPARE(parts(w).bottomPanel()->statusLine->text(), QStringLiteral("1 video of the saved list is gone; it was left out"));
+        QCOMPARE(parts(w).bottomPanel()->statusLine->text(),
+                 QStringLiteral("1 video of the saved list is gone; it was left out"));
         // The output of the Done row never existed: it needs converting again.
         QTRY_COMPARE_WITH_TIMEOUT(m->state(0), RowState::Ready, 20000);
         QCOMPARE(m->statusDetail(0).english(), QStringLiteral("the output is gone"));
@@ -486,9 +497,9 @@ void TestListState::restoredOutputsAreChecked()
     const auto wav = [&](const QString &name, double seconds) {
         const QString path = out + QLatin1Char('/') + name;
         QProcess p;
-        p.start(QsTest::ffmpegPath(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                                       QStringLiteral("-i"), m_video, QStringLiteral("-vn"), QStringLiteral("-t"),
-                                       QString::number(seconds), path});
+        p.start(QsTest::ffmpegPath(),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), m_video,
+                 QStringLiteral("-vn"), QStringLiteral("-t"), QString::number(seconds), path});
         p.waitForFinished(60000);
         return path;
     };
@@ -531,7 +542,8 @@ void TestListState::killedInMidBatchResumes()
     const QString in = m_tmp.filePath(QStringLiteral("resume-in")), out = m_tmp.filePath(QStringLiteral("resume-out"));
     QDir().mkpath(in);
     QDir().mkpath(out);
-    const QStringList inputs{in + QStringLiteral("/a.mkv"), in + QStringLiteral("/b.mkv"), in + QStringLiteral("/long.mkv")};
+    const QStringList inputs{in + QStringLiteral("/a.mkv"), in + QStringLiteral("/b.mkv"),
+                             in + QStringLiteral("/long.mkv")};
     QVERIFY(QFile::copy(m_video, inputs[0]));
     QVERIFY(QFile::copy(m_video, inputs[1]));
     QVERIFY(QFile::copy(m_long, inputs[2]));
@@ -545,8 +557,8 @@ void TestListState::killedInMidBatchResumes()
     // one converting.
     const auto midBatch = [&] {
         const std::optional<MediaEntryList> rows = readState(m_folder);
-        return rows && rows->size() == 3 && rows->at(0).state == RowState::Done
-               && rows->at(1).state == RowState::Done && rows->at(2).state == RowState::Processing;
+        return rows && rows->size() == 3 && rows->at(0).state == RowState::Done && rows->at(1).state == RowState::Done
+               && rows->at(2).state == RowState::Processing;
     };
     QTRY_VERIFY_WITH_TIMEOUT(midBatch() || child.state() == QProcess::NotRunning, 120000);
     QVERIFY(midBatch());
@@ -615,15 +627,15 @@ void TestListState::programKeepsItsList()
     const QString video = m_tmp.filePath(QStringLiteral("kept.mkv"));
     QVERIFY(QFile::copy(m_video, video));
     const auto inode = [&] {
-        struct stat st {};
+        struct stat st = {};
         return ::stat(QFile::encodeName(stateFileIn(folder)).constData(), &st) == 0 ? st.st_ino : ino_t(0);
     };
     const auto runUntil = [&](const QStringList &args, const std::function<bool()> &done) {
         QProcess window;
         if (!program.start(window, args, env))
             return false;
-        const bool reached = QTest::qWaitFor([&] { return done() || window.state() == QProcess::NotRunning; }, 60000)
-                             && done();
+        const bool reached =
+            QTest::qWaitFor([&] { return done() || window.state() == QProcess::NotRunning; }, 60000) && done();
         window.kill();
         window.waitForFinished(10000);
         return reached;
@@ -638,10 +650,10 @@ void TestListState::programKeepsItsList()
 
     // The automatic mode converts without reading or writing the list.
     const ino_t second = inode();
-    const QsTest::ProgramRun run = program.run(
-        {QStringLiteral("-a"), QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("wav"), QStringLiteral("-o"),
-         m_tmp.filePath(QStringLiteral("auto-out")), m_long},
-        env, 120000);
+    const QsTest::ProgramRun run =
+        program.run({QStringLiteral("-a"), QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("wav"),
+                     QStringLiteral("-o"), m_tmp.filePath(QStringLiteral("auto-out")), m_long},
+                    env, 120000);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(inode(), second);
     QCOMPARE(readState(folder).value().at(0).fileName, video);

@@ -78,8 +78,8 @@ void TestLossless::roundTripIsIdentical_data()
     QTest::addColumn<QStringList>("output"); // the options that choose it
     QTest::addColumn<QString>("extension");
     const QStringList flac{QStringLiteral("-p"), QStringLiteral("Lossless FLAC 24-bit")};
-    const QStringList wav{QStringLiteral("-f"), QStringLiteral("wav"), QStringLiteral("--codec"),
-                          QStringLiteral("pcm_s24le"), QStringLiteral("--rate"), QStringLiteral("source"),
+    const QStringList wav{QStringLiteral("-f"),         QStringLiteral("wav"),    QStringLiteral("--codec"),
+                          QStringLiteral("pcm_s24le"),  QStringLiteral("--rate"), QStringLiteral("source"),
                           QStringLiteral("--channels"), QStringLiteral("source")};
     for (const char *codec : {"pcm_s16le", "pcm_s24le", "pcm_f32le"})
         for (const int rate : {44100, 48000, 96000}) {
@@ -103,10 +103,14 @@ void TestLossless::roundTripIsIdentical()
         if (p.caption == QLatin1String("Lossless FLAC 24-bit"))
             preset = p;
     if (extension == QLatin1String("wav")) {
-        const std::optional<Preset> wav = CommandLine::resolveOutput(
-            CommandLine::OutputRequest{{}, QStringLiteral("wav"), QStringLiteral("pcm_s24le"), QStringLiteral("source"),
-                                       {}, QStringLiteral("source")},
-            preset);
+        const std::optional<Preset> wav =
+            CommandLine::resolveOutput(CommandLine::OutputRequest{{},
+                                                                  QStringLiteral("wav"),
+                                                                  QStringLiteral("pcm_s24le"),
+                                                                  QStringLiteral("source"),
+                                                                  {},
+                                                                  QStringLiteral("source")},
+                                       preset);
         QVERIFY(wav);
         preset = *wav;
     }
@@ -128,7 +132,7 @@ void TestLossless::otherSamplesDiffer_data()
     QTest::addColumn<QString>("other");
     QTest::addColumn<QString>("says");
     QTest::newRow("other tone") << noisyTones(QStringLiteral("pcm_s16le"), 48000, 445)
-                                 << "samples differ from the source's at 0:00:00";
+                                << "samples differ from the source's at 0:00:00";
     QTest::newRow("other rate") << noisyTones(QStringLiteral("pcm_s16le"), 44100) << "44100 Hz";
 }
 
@@ -156,8 +160,8 @@ void TestLossless::notIdenticalIsKeptAndFails()
     QVERIFY(QFile::setPermissions(bin.filePath(QStringLiteral("ffmpeg")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString source = noisyTones(QStringLiteral("pcm_s16le"), 48000);
-    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("-p"), QStringLiteral("Lossless FLAC"), source},
-                                     bin.path());
+    const QsTest::ProgramRun r =
+        run({QStringLiteral("-a"), QStringLiteral("-p"), QStringLiteral("Lossless FLAC"), source}, bin.path());
     QVERIFY(r.finished);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(QStringLiteral("Not identical: ")), qPrintable(r.err));

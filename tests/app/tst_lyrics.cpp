@@ -45,7 +45,9 @@ QHash<QString, QString> tagsOf(const QString &path)
 QStringList outputsIn(const QString &folder)
 {
     QStringList names = QsTest::filesIn(folder);
-    names.removeIf([](const QString &name) { return name.startsWith(QLatin1Char('.')) && name.endsWith(QLatin1String(".source")); });
+    names.removeIf([](const QString &name) {
+        return name.startsWith(QLatin1Char('.')) && name.endsWith(QLatin1String(".source"));
+    });
     return names;
 }
 
@@ -78,20 +80,43 @@ QString subRipVideo(const QString &container, const QString &chapters = QString(
     const QString folder = QsTest::scratchDir();
     QsTest::writeFile(folder + QStringLiteral("/lyrics-en.srt"), SubRipEnglish);
     QsTest::writeFile(folder + QStringLiteral("/lyrics-ru.srt"), SubRipRussian);
-    QStringList args{"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10:duration=4", "-f", "lavfi", "-i",
-                     "sine=duration=4", "-i", folder + QStringLiteral("/lyrics-en.srt"), "-i",
-                     folder + QStringLiteral("/lyrics-ru.srt")};
+    QStringList args{"-f", "lavfi",
+                     "-i", "testsrc2=size=160x120:rate=10:duration=4",
+                     "-f", "lavfi",
+                     "-i", "sine=duration=4",
+                     "-i", folder + QStringLiteral("/lyrics-en.srt"),
+                     "-i", folder + QStringLiteral("/lyrics-ru.srt")};
     if (!chapters.isEmpty()) {
         QsTest::writeFile(folder + QStringLiteral("/lyrics-chapters.txt"), chapters.toUtf8());
-        args << "-i" << folder + QStringLiteral("/lyrics-chapters.txt") << "-map_chapters" << "4";
+        args << "-i" << folder + QStringLiteral("/lyrics-chapters.txt") << "-map_chapters"
+             << "4";
     }
-    args << "-map" << "0:v" << "-map" << "1:a" << "-map" << "2:s" << "-map" << "3:s" << "-c:v" << "libx264"
-         << "-preset" << "ultrafast" << "-pix_fmt" << "yuv420p" << "-c:a" << (container == QLatin1String("mp4") ? "aac" : "flac") << "-c:s"
-         << (container == QLatin1String("mp4") ? "mov_text" : "srt") << "-metadata:s:a:0" << "language=rus"
-         << "-metadata:s:s:0" << "language=eng" << "-metadata:s:s:1" << "language=rus" << "-disposition:s:0"
-         << "default" << "-disposition:s:1" << "0";
-    return QsTest::media(QStringLiteral("lyrics-srt%1.%2").arg(chapters.isEmpty() ? "" : "-chapters", container),
-                         args);
+    args << "-map"
+         << "0:v"
+         << "-map"
+         << "1:a"
+         << "-map"
+         << "2:s"
+         << "-map"
+         << "3:s"
+         << "-c:v"
+         << "libx264"
+         << "-preset"
+         << "ultrafast"
+         << "-pix_fmt"
+         << "yuv420p"
+         << "-c:a" << (container == QLatin1String("mp4") ? "aac" : "flac") << "-c:s"
+         << (container == QLatin1String("mp4") ? "mov_text" : "srt") << "-metadata:s:a:0"
+         << "language=rus"
+         << "-metadata:s:s:0"
+         << "language=eng"
+         << "-metadata:s:s:1"
+         << "language=rus"
+         << "-disposition:s:0"
+         << "default"
+         << "-disposition:s:1"
+         << "0";
+    return QsTest::media(QStringLiteral("lyrics-srt%1.%2").arg(chapters.isEmpty() ? "" : "-chapters", container), args);
 }
 
 QString assVideo()
@@ -99,9 +124,13 @@ QString assVideo()
     const QString ass = QsTest::scratchDir() + QStringLiteral("/lyrics.ass");
     QsTest::writeFile(ass, Ass);
     return QsTest::media(QStringLiteral("lyrics-ass.mkv"),
-                         {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10:duration=4", "-f", "lavfi", "-i",
-                          "sine=duration=4", "-i", ass, "-map", "0:v", "-map", "1:a", "-map", "2:s", "-c:v",
-                          "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "flac", "-c:s", "ass"});
+                         {"-f",       "lavfi",   "-i",      "testsrc2=size=160x120:rate=10:duration=4",
+                          "-f",       "lavfi",   "-i",      "sine=duration=4",
+                          "-i",       ass,       "-map",    "0:v",
+                          "-map",     "1:a",     "-map",    "2:s",
+                          "-c:v",     "libx264", "-preset", "ultrafast",
+                          "-pix_fmt", "yuv420p", "-c:a",    "flac",
+                          "-c:s",     "ass"});
 }
 
 // A Matroska file of one DVD subtitle (a picture), made with the FFmpeg
@@ -138,7 +167,9 @@ bool writePictureSubtitle(const QString &path)
     subtitle.rects = rects;
     subtitle.pts = 500 * 1000; // AV_TIME_BASE
     QByteArray encoded(64 * 1024, '\0');
-    const int size = ok ? avcodec_encode_subtitle(enc, reinterpret_cast<uint8_t *>(encoded.data()), int(encoded.size()), &subtitle) : -1;
+    const int size =
+        ok ? avcodec_encode_subtitle(enc, reinterpret_cast<uint8_t *>(encoded.data()), int(encoded.size()), &subtitle)
+           : -1;
     ok = size > 0;
     AVFormatContext *out = nullptr;
     ok = ok && avformat_alloc_output_context2(&out, nullptr, "matroska", QFile::encodeName(path).constData()) >= 0;
@@ -219,13 +250,20 @@ void TestLyrics::plainText_data()
 {
     QTest::addColumn<QString>("ass");
     QTest::addColumn<QString>("plain");
-    QTest::newRow("plain") << "Hello" << "Hello";
-    QTest::newRow("override tags") << "{\\an8}{\\i1}Привет{\\i0}" << "Привет";
-    QTest::newRow("line breaks") << "one\\Ntwo\\nthree" << "one\ntwo\nthree";
-    QTest::newRow("hard space") << "a\\hb" << "a b";
-    QTest::newRow("blanks tidied") << "  a   b \\N\\N c " << "a b\nc";
-    QTest::newRow("unclosed brace kept") << "a {b" << "a {b";
-    QTest::newRow("CJK") << "{\\pos(1,2)}日本語の歌詞" << "日本語の歌詞";
+    QTest::newRow("plain") << "Hello"
+                           << "Hello";
+    QTest::newRow("override tags") << "{\\an8}{\\i1}Привет{\\i0}"
+                                   << "Привет";
+    QTest::newRow("line breaks") << "one\\Ntwo\\nthree"
+                                 << "one\ntwo\nthree";
+    QTest::newRow("hard space") << "a\\hb"
+                                << "a b";
+    QTest::newRow("blanks tidied") << "  a   b \\N\\N c "
+                                   << "a b\nc";
+    QTest::newRow("unclosed brace kept") << "a {b"
+                                         << "a {b";
+    QTest::newRow("CJK") << "{\\pos(1,2)}日本語の歌詞"
+                         << "日本語の歌詞";
 }
 
 void TestLyrics::plainText()
@@ -257,13 +295,34 @@ void TestLyrics::lyricsInEveryFormat_data()
     QTest::addColumn<QString>("tag"); // the key the lyrics are read back under; empty: none
     // FFmpeg reads an ID3 USLT frame as "lyrics-<language>"; a TXXX frame
     // would read as plain "lyrics".
-    QTest::newRow("mp3") << "mkv" << "mp3" << "mp3" << "lyrics-rus";
-    QTest::newRow("m4a") << "mkv" << "m4a" << "m4a" << "lyrics";
-    QTest::newRow("flac") << "mkv" << "flac" << "flac" << "lyrics";
-    QTest::newRow("opus") << "mkv" << "opus" << "opus" << "lyrics";
-    QTest::newRow("ogg") << "mkv" << "ogg" << "ogg" << "lyrics";
-    QTest::newRow("wav") << "mkv" << "wav" << "wav" << "";
-    QTest::newRow("mov_text in mp4") << "mp4" << "mp3" << "mp3" << "lyrics-rus";
+    QTest::newRow("mp3") << "mkv"
+                         << "mp3"
+                         << "mp3"
+                         << "lyrics-rus";
+    QTest::newRow("m4a") << "mkv"
+                         << "m4a"
+                         << "m4a"
+                         << "lyrics";
+    QTest::newRow("flac") << "mkv"
+                          << "flac"
+                          << "flac"
+                          << "lyrics";
+    QTest::newRow("opus") << "mkv"
+                          << "opus"
+                          << "opus"
+                          << "lyrics";
+    QTest::newRow("ogg") << "mkv"
+                         << "ogg"
+                         << "ogg"
+                         << "lyrics";
+    QTest::newRow("wav") << "mkv"
+                         << "wav"
+                         << "wav"
+                         << "";
+    QTest::newRow("mov_text in mp4") << "mp4"
+                                     << "mp3"
+                                     << "mp3"
+                                     << "lyrics-rus";
 }
 
 void TestLyrics::lyricsInEveryFormat()
@@ -274,7 +333,8 @@ void TestLyrics::lyricsInEveryFormat()
     QFETCH(QString, tag);
     const QString video = subRipVideo(container);
     QVERIFY(!video.isEmpty());
-    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("-f"), format, video});
+    const QsTest::ProgramRun r =
+        run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("-f"), format, video});
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     const QString base = QFileInfo(video).completeBaseName();
     QStringList expected{base + QStringLiteral(".") + extension, base + QStringLiteral(".lrc")};
@@ -297,8 +357,8 @@ void TestLyrics::assSubtitles()
 {
     const QString video = assVideo();
     QVERIFY(!video.isEmpty());
-    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("-f"),
-                                      QStringLiteral("flac"), video});
+    const QsTest::ProgramRun r =
+        run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("-f"), QStringLiteral("flac"), video});
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     const QString base = m_out + QLatin1Char('/') + QFileInfo(video).completeBaseName();
     QCOMPARE(readText(base + QStringLiteral(".lrc")),
@@ -311,8 +371,8 @@ void TestLyrics::noSubtitlesNoLrc()
 {
     // No subtitles: no .lrc and no note, the file as without the option.
     const QString plain = QsTest::videoWithAudio(1.0, QStringLiteral("mkv"));
-    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("-f"),
-                                      QStringLiteral("mp3"), plain});
+    const QsTest::ProgramRun r =
+        run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("-f"), QStringLiteral("mp3"), plain});
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(QsTest::filesIn(m_out), QStringList{QFileInfo(plain).completeBaseName() + QStringLiteral(".mp3")});
 }
@@ -325,8 +385,8 @@ void TestLyrics::pictureSubtitlesGiveANote()
                                         {"-f", "lavfi", "-i", "sine=duration=2", "-i", subtitle, "-map", "0:a", "-map",
                                          "1:s", "-c:a", "flac", "-c:s", "copy"});
     QVERIFY(!video.isEmpty());
-    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("-f"),
-                                      QStringLiteral("mp3"), video});
+    const QsTest::ProgramRun r =
+        run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("-f"), QStringLiteral("mp3"), video});
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     QVERIFY2(r.err.contains(QStringLiteral("no lyrics: the subtitles are pictures (dvd_subtitle), not text")),
              qPrintable(r.err));
@@ -339,14 +399,17 @@ void TestLyrics::splitByChaptersShiftsTheLines()
                                             "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1800\nEND=4000\ntitle=Два\n");
     const QString video = subRipVideo(QStringLiteral("mkv"), chapters);
     QVERIFY(!video.isEmpty());
-    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("--split-chapters"),
-                                      QStringLiteral("-f"), QStringLiteral("opus"), video});
+    const QsTest::ProgramRun r =
+        run({QStringLiteral("-a"), QStringLiteral("--lyrics"), QStringLiteral("--split-chapters"), QStringLiteral("-f"),
+             QStringLiteral("opus"), video});
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     const QString folder = m_out + QLatin1Char('/') + QFileInfo(video).completeBaseName();
     QCOMPARE(QsTest::filesIn(folder), (QStringList{QStringLiteral("01 - Один.lrc"), QStringLiteral("01 - Один.opus"),
                                                    QStringLiteral("02 - Два.lrc"), QStringLiteral("02 - Два.opus")}));
-    QCOMPARE(readText(folder + QStringLiteral("/01 - Один.lrc")), QStringLiteral("[00:00.50]Первая строка\n[00:01.50]\n"));
-    QCOMPARE(readText(folder + QStringLiteral("/02 - Два.lrc")), QStringLiteral("[00:00.20]第二行 second\n[00:01.20]\n"));
+    QCOMPARE(readText(folder + QStringLiteral("/01 - Один.lrc")),
+             QStringLiteral("[00:00.50]Первая строка\n[00:01.50]\n"));
+    QCOMPARE(readText(folder + QStringLiteral("/02 - Два.lrc")),
+             QStringLiteral("[00:00.20]第二行 second\n[00:01.20]\n"));
     QCOMPARE(tagsOf(folder + QStringLiteral("/02 - Два.opus")).value(QStringLiteral("lyrics")),
              QStringLiteral("第二行\nsecond"));
 }

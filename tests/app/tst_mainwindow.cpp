@@ -40,7 +40,8 @@
 #include <functional>
 
 // What a message box showed before the test answered it.
-struct SeenBox {
+struct SeenBox
+{
     bool seen = false;
     QString title;
     QString text;
@@ -159,37 +160,30 @@ void TestMainform::commandLine_data()
     const QString missingVideo = QDir(m_dir).filePath(QStringLiteral("gone.wmv"));
 
     QTest::newRow("none") << QStringList{} << QStringList{} << QStringList{} << false;
-    QTest::newRow("upper-case extension")
-        << QStringList{mkv} << QStringList{mkv} << QStringList{} << false;
-    QTest::newRow("mixed-case extension")
-        << QStringList{mov} << QStringList{mov} << QStringList{} << false;
+    QTest::newRow("upper-case extension") << QStringList{mkv} << QStringList{mkv} << QStringList{} << false;
+    QTest::newRow("mixed-case extension") << QStringList{mov} << QStringList{mov} << QStringList{} << false;
     // Any known video type is taken here; the intake applies the user's
     // "accept every common video format" setting.
-    QTest::newRow(".mp4 taken for the intake") << QStringList{mp4, avi} << QStringList{mp4, avi} << QStringList{}
-                                               << false;
+    QTest::newRow(".mp4 taken for the intake")
+        << QStringList{mp4, avi} << QStringList{mp4, avi} << QStringList{} << false;
     QTest::newRow(".txt ignored") << QStringList{txt, avi} << QStringList{avi} << QStringList{} << false;
     QTest::newRow("folder") << QStringList{clips} << QStringList{} << QStringList{clips} << false;
     QTest::newRow("folder named like a video")
-        << QStringList{videoFolder} << QStringList{videoFolder} << QStringList{videoFolder}
-        << false;
+        << QStringList{videoFolder} << QStringList{videoFolder} << QStringList{videoFolder} << false;
     QTest::newRow("missing video file kept by name")
         << QStringList{missingVideo} << QStringList{missingVideo} << QStringList{} << false;
-    QTest::newRow("missing folder ignored")
-        << QStringList{missing} << QStringList{} << QStringList{} << false;
-    QTest::newRow("order kept") << QStringList{avi, clips, mkv} << QStringList{avi, mkv}
-                                << QStringList{clips} << false;
-    QTest::newRow("/AUTOMATE first") << QStringList{QStringLiteral("/AUTOMATE"), avi}
-                                     << QStringList{avi} << QStringList{} << true;
-    QTest::newRow("/automate lower case first")
-        << QStringList{QStringLiteral("/automate"), clips} << QStringList{} << QStringList{clips}
-        << true;
-    QTest::newRow("/AUTOMATE second") << QStringList{avi, QStringLiteral("/AUTOMATE")}
-                                      << QStringList{avi} << QStringList{} << false;
-    QTest::newRow("/AUTOMATE alone") << QStringList{QStringLiteral("/AUTOMATE")} << QStringList{}
+    QTest::newRow("missing folder ignored") << QStringList{missing} << QStringList{} << QStringList{} << false;
+    QTest::newRow("order kept") << QStringList{avi, clips, mkv} << QStringList{avi, mkv} << QStringList{clips} << false;
+    QTest::newRow("/AUTOMATE first") << QStringList{QStringLiteral("/AUTOMATE"), avi} << QStringList{avi}
                                      << QStringList{} << true;
+    QTest::newRow("/automate lower case first")
+        << QStringList{QStringLiteral("/automate"), clips} << QStringList{} << QStringList{clips} << true;
+    QTest::newRow("/AUTOMATE second") << QStringList{avi, QStringLiteral("/AUTOMATE")} << QStringList{avi}
+                                      << QStringList{} << false;
+    QTest::newRow("/AUTOMATE alone") << QStringList{QStringLiteral("/AUTOMATE")} << QStringList{} << QStringList{}
+                                     << true;
     QTest::newRow("/AUTOMATE with nothing usable")
-        << QStringList{QStringLiteral("/AUTOMATE"), txt, missing} << QStringList{}
-        << QStringList{} << true;
+        << QStringList{QStringLiteral("/AUTOMATE"), txt, missing} << QStringList{} << QStringList{} << true;
 }
 
 void TestMainform::commandLine()
@@ -258,7 +252,8 @@ void TestMainform::designSize()
     QCOMPARE(parts(w).mainToolBar()->height(), 52);
     QCOMPARE(parts(w).playerPanel()->height(), 363);
     QCOMPARE(parts(w).listPanel()->height(), 363);
-    const int progress = parts(w).bottomPanel()->progressBar->width(), path = parts(w).bottomPanel()->outputFolderEdit->width();
+    const int progress = parts(w).bottomPanel()->progressBar->width(),
+              path = parts(w).bottomPanel()->outputFolderEdit->width();
     const int fromRight = parts(w).bottomPanel()->width() - parts(w).bottomPanel()->openFolderButton->x();
     const int formatX = parts(w).bottomPanel()->formatBox->x(), labelX = parts(w).bottomPanel()->outputFolderLabel->x();
     w.resize(w.width() + 200, w.height() + 50);
@@ -270,7 +265,8 @@ void TestMainform::designSize()
     QCOMPARE(parts(w).playerPanel()->width(), 319);
     QCOMPARE(parts(w).bottomPanel()->height(), 115);
     // The down arrow stays at the format panel's right end.
-    QCOMPARE(parts(w).bottomPanel()->formatBoxArrow->geometry().right() + 3, parts(w).bottomPanel()->formatBox->width() - 1);
+    QCOMPARE(parts(w).bottomPanel()->formatBoxArrow->geometry().right() + 3,
+             parts(w).bottomPanel()->formatBox->width() - 1);
 }
 
 void TestMainform::actions_data()
@@ -283,10 +279,10 @@ void TestMainform::actions_data()
     QTest::addColumn<bool>("enabled");  // at start
     QTest::addColumn<bool>("whenBusy"); // after enablecontrols(false)
 
-    auto row = [](const char *name, const char *cat, const char *caption, int icon,
-                  QKeySequence keys, bool enabled, bool busy) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cat)
-                            << QString::fromLatin1(caption) << icon << keys << enabled << busy;
+    auto row = [](const char *name, const char *cat, const char *caption, int icon, QKeySequence keys, bool enabled,
+                  bool busy) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cat) << QString::fromLatin1(caption)
+                            << icon << keys << enabled << busy;
     };
     row("addFileAction", "File", "Add Video", 0, QKeySequence(QStringLiteral("Ctrl+A")), true, false);
     row("addFolderAction", "File", "Add Folder", 1, QKeySequence(QStringLiteral("Ctrl+F")), true, false);
@@ -308,9 +304,8 @@ void TestMainform::actions_data()
     row("openFolderAction", "Footer", "Open Folder", -1, QKeySequence(), true, true);
     for (int i = 0; i < 8; ++i) {
         const QByteArray name = "companionAction" + QByteArray::number(i + 1);
-        QTest::newRow(name.constData())
-            << QString::fromLatin1(name) << QStringLiteral("Tools")
-            << companionPrograms().at(i).caption << -1 << QKeySequence() << true << true;
+        QTest::newRow(name.constData()) << QString::fromLatin1(name) << QStringLiteral("Tools")
+                                        << companionPrograms().at(i).caption << -1 << QKeySequence() << true << true;
     }
 }
 
@@ -359,15 +354,13 @@ void TestMainform::menus()
     QCOMPARE(titles, (QStringList{"File", "Action", "Tools", "Help"}));
 
     QCOMPARE(menuTexts(top[0]->menu()),
-             (QStringList{"Add Video", "Add Folder", "Remove", "Clear All", "-", "File Properties",
-                          "-", "E&xit"}));
+             (QStringList{"Add Video", "Add Folder", "Remove", "Clear All", "-", "File Properties", "-", "E&xit"}));
     QCOMPARE(menuTexts(top[1]->menu()), (QStringList{"Convert", "Stop", "-", "Settings"}));
     QCOMPARE(top[2]->menu()->actions(), parts(w).companionActions());
     QCOMPARE(parts(w).companionActions().size(), 8);
     QCOMPARE(menuTexts(top[3]->menu()), (QStringList{"Help", "-", "Check Updates"}));
     QCOMPARE(menuTexts(parts(w).listContextMenu()),
-             (QStringList{"Add Video", "Remove", "Clear All", "File Properties", "-", "Convert",
-                          "Help"}));
+             (QStringList{"Add Video", "Remove", "Clear All", "File Properties", "-", "Convert", "Help"}));
     // Menus, toolbar and context menu share the very same actions.
     QCOMPARE(top[0]->menu()->actions().first(), parts(w).addFileAction());
     QCOMPARE(parts(w).listContextMenu()->actions().first(), parts(w).addFileAction());
@@ -383,9 +376,9 @@ void TestMainform::menus()
     QVERIFY(tb[7]->isSeparator());
     QCOMPARE(tb[8], parts(w).settingsAction());
     QCOMPARE(tb[9], parts(w).helpAction());
-    QCOMPARE(parts(w).playerPanel()->transportToolBar()->actions(), (QList<QAction *>{parts(w).previousAction(), parts(w).playAction(),
-                                                      parts(w).pauseAction(), parts(w).playerStopAction(),
-                                                      parts(w).nextAction()}));
+    QCOMPARE(parts(w).playerPanel()->transportToolBar()->actions(),
+             (QList<QAction *>{parts(w).previousAction(), parts(w).playAction(), parts(w).pauseAction(),
+                               parts(w).playerStopAction(), parts(w).nextAction()}));
 }
 
 void TestMainform::keyboard_data()
@@ -395,8 +388,7 @@ void TestMainform::keyboard_data()
     QTest::addColumn<QString>("action"); // the action run; empty for none
 
     auto row = [](const char *name, const char *keys, bool inPathBox, const char *action) {
-        QTest::newRow(name) << QKeySequence(QLatin1String(keys)) << inPathBox
-                            << QString::fromLatin1(action);
+        QTest::newRow(name) << QKeySequence(QLatin1String(keys)) << inPathBox << QString::fromLatin1(action);
     };
     row("Ctrl+A", "Ctrl+A", false, "addFileAction");
     row("Ctrl+F", "Ctrl+F", false, "addFolderAction");
@@ -430,8 +422,9 @@ void TestMainform::keyboard()
     // Count the runs instead of running the handlers.
     QMap<QString, int> runs;
     for (QAction *a : w.allActions()) {
-        for (QObject *receiver : {static_cast<QObject *>(&w), static_cast<QObject *>(parts(w).intake()),
-                                  static_cast<QObject *>(parts(w).playerPanel()), static_cast<QObject *>(parts(w).bottomPanel())})
+        for (QObject *receiver :
+             {static_cast<QObject *>(&w), static_cast<QObject *>(parts(w).intake()),
+              static_cast<QObject *>(parts(w).playerPanel()), static_cast<QObject *>(parts(w).bottomPanel())})
             QObject::disconnect(a, &QAction::triggered, receiver, nullptr);
         QObject::connect(a, &QAction::triggered, &w, [&runs, a] { ++runs[a->objectName()]; });
     }
@@ -742,8 +735,7 @@ void TestMainform::themeIconsFillTheirSize()
     for (int size : {16, 24}) {
         QImage img(size, size, QImage::Format_ARGB32);
         img.fill(QColor(1, 2, 3));
-        QVERIFY(img.save(root.filePath(
-            QStringLiteral("QsTestTheme/%1x%1/actions/process-stop.png").arg(size))));
+        QVERIFY(img.save(root.filePath(QStringLiteral("QsTestTheme/%1x%1/actions/process-stop.png").arg(size))));
     }
     const QStringList oldPaths = QIcon::themeSearchPaths();
     const QString oldTheme = QIcon::themeName();
@@ -753,8 +745,7 @@ void TestMainform::themeIconsFillTheirSize()
 
     const QIcon stop = QsIcons::appIcon(QsIcons::tiStop);
     // Menus (16) take the theme's picture.
-    QCOMPARE(stop.pixmap(16, 16).toImage().convertToFormat(QImage::Format_RGB32).pixel(8, 8),
-             QColor(1, 2, 3).rgb());
+    QCOMPARE(stop.pixmap(16, 16).toImage().convertToFormat(QImage::Format_RGB32).pixel(8, 8), QColor(1, 2, 3).rgb());
     // The 32-pixel toolbar slot is filled whole, by the program's own picture,
     // so the button's caption stays level with its neighbours'.
     QCOMPARE(stop.actualSize(QSize(32, 32)), QSize(32, 32));

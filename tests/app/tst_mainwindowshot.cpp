@@ -47,17 +47,14 @@ void TestMainWindowShot::designSizeShot()
     // A few videos on the command line so the list shows rows.
     const QStringList videos{
         QsTest::media(QStringLiteral("Mountain Trail.mkv"),
-                      {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=3", "-f", "lavfi",
-                       "-i", "sine=frequency=440:duration=3", "-c:v", "libx264", "-c:a", "aac",
-                       "-shortest"}),
+                      {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=3", "-f", "lavfi", "-i",
+                       "sine=frequency=440:duration=3", "-c:v", "libx264", "-c:a", "aac", "-shortest"}),
         QsTest::media(QStringLiteral("Birthday Party.avi"),
-                      {"-f", "lavfi", "-i", "smptebars=size=480x270:rate=25:duration=4", "-f",
-                       "lavfi", "-i", "sine=frequency=220:duration=4", "-c:v", "mpeg4", "-c:a",
-                       "libmp3lame", "-shortest"}),
+                      {"-f", "lavfi", "-i", "smptebars=size=480x270:rate=25:duration=4", "-f", "lavfi", "-i",
+                       "sine=frequency=220:duration=4", "-c:v", "mpeg4", "-c:a", "libmp3lame", "-shortest"}),
         QsTest::media(QStringLiteral("Concert.mov"),
-                      {"-f", "lavfi", "-i", "mandelbrot=size=320x240:rate=25", "-f", "lavfi",
-                       "-i", "sine=frequency=330:duration=2", "-t", "2", "-c:v", "libx264",
-                       "-c:a", "aac", "-shortest"}),
+                      {"-f", "lavfi", "-i", "mandelbrot=size=320x240:rate=25", "-f", "lavfi", "-i",
+                       "sine=frequency=330:duration=2", "-t", "2", "-c:v", "libx264", "-c:a", "aac", "-shortest"}),
     };
     for (const QString &v : videos)
         QVERIFY2(!v.isEmpty(), "ffmpeg could not make a fixture");
@@ -69,8 +66,8 @@ void TestMainWindowShot::designSizeShot()
     const QPoint off = w.frameGeometry().center() - w.screen()->availableGeometry().center();
     QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
     const QImage shot = w.grab().toImage();
-    const QString out = QDir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()))
-                            .filePath(QStringLiteral("mainwindow.png"));
+    const QString out =
+        QDir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath())).filePath(QStringLiteral("mainwindow.png"));
     QVERIFY(shot.save(out));
     qInfo("screenshot: %s", qPrintable(out));
 
@@ -95,8 +92,8 @@ void TestMainWindowShot::designSizeShot()
     QMenu *file = w.menuBar()->actions().first()->menu();
     file->popup(w.mapToGlobal(QPoint(0, w.menuBar()->height())));
     QVERIFY(QTest::qWaitForWindowExposed(file));
-    QVERIFY(file->grab().save(QDir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath()))
-                                  .filePath(QStringLiteral("file-menu.png"))));
+    QVERIFY(file->grab().save(
+        QDir(qEnvironmentVariable("QS_BUILD_DIR", QDir::tempPath())).filePath(QStringLiteral("file-menu.png"))));
     file->hide();
 
     // The format panel's text starts where the folder box's text starts
@@ -109,16 +106,20 @@ void TestMainWindowShot::designSizeShot()
                     return x;
         return -1;
     };
-    const int formatText = textLeft(parts(w).bottomPanel()->formatBox), folderText = textLeft(parts(w).bottomPanel()->outputFolderEdit);
+    const int formatText = textLeft(parts(w).bottomPanel()->formatBox),
+              folderText = textLeft(parts(w).bottomPanel()->outputFolderEdit);
     QVERIFY(formatText > 0 && folderText > 0);
     const int blank = parts(w).bottomPanel()->formatBox->fontMetrics().horizontalAdvance(QLatin1Char(' '));
     QVERIFY2(qAbs(formatText - folderText) <= blank + 1,
              qPrintable(QStringLiteral("%1 / %2").arg(formatText).arg(folderText)));
 
     // Footer controls do not overlap one another.
-    const QList<QWidget *> footer{parts(w).bottomPanel()->progressBar, parts(w).bottomPanel()->outputFormatLabel, parts(w).bottomPanel()->formatBox, parts(w).bottomPanel()->encoderOptionsButton,
-                                  parts(w).bottomPanel()->outputFolderLabel, parts(w).bottomPanel()->outputFolderEdit, parts(w).bottomPanel()->openFolderButton, parts(w).bottomPanel()->followUsLabel,
-                                  parts(w).bottomPanel()->facebookButton, parts(w).bottomPanel()->twitterButton};
+    const QList<QWidget *> footer{
+        parts(w).bottomPanel()->progressBar,       parts(w).bottomPanel()->outputFormatLabel,
+        parts(w).bottomPanel()->formatBox,         parts(w).bottomPanel()->encoderOptionsButton,
+        parts(w).bottomPanel()->outputFolderLabel, parts(w).bottomPanel()->outputFolderEdit,
+        parts(w).bottomPanel()->openFolderButton,  parts(w).bottomPanel()->followUsLabel,
+        parts(w).bottomPanel()->facebookButton,    parts(w).bottomPanel()->twitterButton};
     for (int i = 0; i < footer.size(); ++i)
         for (int j = i + 1; j < footer.size(); ++j)
             QVERIFY2(!footer[i]->geometry().intersects(footer[j]->geometry()),

@@ -208,9 +208,8 @@ void TestSettingsform::switchesWriteSettings()
     };
     // Defaults: ask before overwriting, check for updates and take every
     // video format are on.
-    QCOMPARE(check->isChecked(), box == QLatin1String("askoverwrite") ||
-                                     box == QLatin1String("CheckUpdates") ||
-                                     box == QLatin1String("allformats"));
+    QCOMPARE(check->isChecked(), box == QLatin1String("askoverwrite") || box == QLatin1String("CheckUpdates")
+                                     || box == QLatin1String("allformats"));
     QCOMPARE(setting(), check->isChecked());
     for (int i = 0; i < 2; ++i) {
         check->click();
@@ -317,13 +316,22 @@ void TestSettingsform::namePatternInline_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");  // the setting afterwards
     QTest::addColumn<QString>("message"); // the inline error, empty when none
-    QTest::newRow("tags") << "{artist} - {title}" << "{artist} - {title}" << "";
-    QTest::newRow("emptied: classic names") << "" << "{name}" << "";
-    QTest::newRow("unknown field") << "{artist} - {titel}" << "{name}"
+    QTest::newRow("tags") << "{artist} - {title}"
+                          << "{artist} - {title}"
+                          << "";
+    QTest::newRow("emptied: classic names") << ""
+                                            << "{name}"
+                                            << "";
+    QTest::newRow("unknown field") << "{artist} - {titel}"
+                                   << "{name}"
                                    << "Unknown field {titel} in the file name pattern: allowed are {name}, {title}, "
                                       "{artist}, {album}, {date}, {track}, {lang}, {chapter}, {chapter_title}.";
-    QTest::newRow("never a name") << "{artist}" << "{name}" << "The file name pattern gives an empty name.";
-    QTest::newRow("unclosed") << "{artist" << "{name}" << "Unclosed { in the file name pattern.";
+    QTest::newRow("never a name") << "{artist}"
+                                  << "{name}"
+                                  << "The file name pattern gives an empty name.";
+    QTest::newRow("unclosed") << "{artist"
+                              << "{name}"
+                              << "Unclosed { in the file name pattern.";
 }
 
 void TestSettingsform::namePatternInline()
@@ -393,17 +401,17 @@ void TestSettingsform::generalPageFits()
     QCOMPARE(f.pages->size(), QSize(313, 241));
     QVERIFY(page->layout()->minimumSize().height() <= f.pages->height());
     QVERIFY(page->layout()->minimumSize().width() <= f.pages->width());
-    QList<QWidget *> controls{f.sameFolderBox, f.openFolderBox, f.recurseBox,
-                              f.findChild<QLabel *>(QStringLiteral("recurseLabel")),
-                              f.askOverwriteBox, f.checkUpdatesBox, f.allFormatsBox, f.restoreListBox, f.jobsBox};
+    QList<QWidget *> controls{
+        f.sameFolderBox,   f.openFolderBox,   f.recurseBox,    f.findChild<QLabel *>(QStringLiteral("recurseLabel")),
+        f.askOverwriteBox, f.checkUpdatesBox, f.allFormatsBox, f.restoreListBox,
+        f.jobsBox};
     controls << f.jobsBox->parentWidget()->findChildren<QLabel *>().value(0);
     QList<QRect> places;
     for (QWidget *c : controls) {
         QVERIFY(c);
         const QRect r(c->mapTo(page, QPoint(0, 0)), c->size());
         QVERIFY2(page->rect().contains(r), qPrintable(c->objectName()));
-        QVERIFY2(c->sizeHint().width() <= c->width() || qobject_cast<QLabel *>(c),
-                 qPrintable(c->objectName()));
+        QVERIFY2(c->sizeHint().width() <= c->width() || qobject_cast<QLabel *>(c), qPrintable(c->objectName()));
         QVERIFY2(c->height() >= c->minimumSizeHint().height(), qPrintable(c->objectName()));
         for (const QRect &other : std::as_const(places))
             QVERIFY2(!other.intersects(r), qPrintable(c->objectName()));
@@ -430,10 +438,17 @@ void TestSettingsform::trackLanguages_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored"); // the setting afterwards; the edit shows it when taken
     QTest::addColumn<QString>("error");  // the inline message, empty when none
-    QTest::newRow("codes") << "jpn, eng" << "jpn,eng" << "";
-    QTest::newRow("names and forms") << "Japanese; de, fra" << "jpn,ger,fre" << "";
-    QTest::newRow("cleared") << "" << "" << "";
-    QTest::newRow("unknown") << "jpn, elvish" << "ita"
+    QTest::newRow("codes") << "jpn, eng"
+                           << "jpn,eng"
+                           << "";
+    QTest::newRow("names and forms") << "Japanese; de, fra"
+                                     << "jpn,ger,fre"
+                                     << "";
+    QTest::newRow("cleared") << ""
+                             << ""
+                             << "";
+    QTest::newRow("unknown") << "jpn, elvish"
+                             << "ita"
                              << "Unknown language 'elvish': use ISO 639 codes or English names.";
 }
 

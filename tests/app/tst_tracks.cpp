@@ -25,17 +25,52 @@ namespace {
 // English 880 Hz flagged as commentary.
 QString threeTracks()
 {
-    return QsTest::media(QStringLiteral("three-tracks.mkv"),
-                         {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10:duration=3",
-                          "-f", "lavfi", "-i", "sine=frequency=220:sample_rate=48000:duration=3",
-                          "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=3",
-                          "-f", "lavfi", "-i", "sine=frequency=880:sample_rate=48000:duration=3",
-                          "-map", "0:v", "-map", "1:a", "-map", "2:a", "-map", "3:a",
-                          "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac",
-                          "-metadata:s:a:0", "language=eng", "-metadata:s:a:1", "language=jpn",
-                          "-metadata:s:a:2", "language=eng", "-metadata:s:a:2", "title=Director's commentary",
-                          "-disposition:a:0", "0", "-disposition:a:1", "default",
-                          "-disposition:a:2", "comment"});
+    return QsTest::media(QStringLiteral("three-tracks.mkv"), {"-f",
+                                                              "lavfi",
+                                                              "-i",
+                                                              "testsrc2=size=160x120:rate=10:duration=3",
+                                                              "-f",
+                                                              "lavfi",
+                                                              "-i",
+                                                              "sine=frequency=220:sample_rate=48000:duration=3",
+                                                              "-f",
+                                                              "lavfi",
+                                                              "-i",
+                                                              "sine=frequency=440:sample_rate=48000:duration=3",
+                                                              "-f",
+                                                              "lavfi",
+                                                              "-i",
+                                                              "sine=frequency=880:sample_rate=48000:duration=3",
+                                                              "-map",
+                                                              "0:v",
+                                                              "-map",
+                                                              "1:a",
+                                                              "-map",
+                                                              "2:a",
+                                                              "-map",
+                                                              "3:a",
+                                                              "-c:v",
+                                                              "libx264",
+                                                              "-preset",
+                                                              "ultrafast",
+                                                              "-pix_fmt",
+                                                              "yuv420p",
+                                                              "-c:a",
+                                                              "aac",
+                                                              "-metadata:s:a:0",
+                                                              "language=eng",
+                                                              "-metadata:s:a:1",
+                                                              "language=jpn",
+                                                              "-metadata:s:a:2",
+                                                              "language=eng",
+                                                              "-metadata:s:a:2",
+                                                              "title=Director's commentary",
+                                                              "-disposition:a:0",
+                                                              "0",
+                                                              "-disposition:a:1",
+                                                              "default",
+                                                              "-disposition:a:2",
+                                                              "comment"});
 }
 
 // Three tracks of `seconds` each: English 220 Hz, Japanese 440 Hz and one
@@ -47,16 +82,32 @@ QString namedTracks(double seconds)
     QStringList args;
     const bool withVideo = seconds < 10;
     if (withVideo)
-        args << "-f" << "lavfi" << "-i" << "testsrc2=size=160x120:rate=10:duration=" + d;
+        args << "-f"
+             << "lavfi"
+             << "-i"
+             << "testsrc2=size=160x120:rate=10:duration=" + d;
     for (const char *f : {"220", "440", "880"})
-        args << "-f" << "lavfi" << "-i" << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(QLatin1String(f), d);
+        args << "-f"
+             << "lavfi"
+             << "-i" << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(QLatin1String(f), d);
     const int first = withVideo ? 1 : 0;
     if (withVideo)
-        args << "-map" << "0:v" << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-pix_fmt" << "yuv420p";
+        args << "-map"
+             << "0:v"
+             << "-c:v"
+             << "libx264"
+             << "-preset"
+             << "ultrafast"
+             << "-pix_fmt"
+             << "yuv420p";
     for (int i = 0; i < 3; ++i)
         args << "-map" << QStringLiteral("%1:a").arg(first + i);
-    args << "-c:a" << (withVideo ? "aac" : "mp2") << "-metadata:s:a:0" << "language=eng"
-         << "-metadata:s:a:1" << "language=jpn" << "-metadata:s:a:2" << "language=und";
+    args << "-c:a" << (withVideo ? "aac" : "mp2") << "-metadata:s:a:0"
+         << "language=eng"
+         << "-metadata:s:a:1"
+         << "language=jpn"
+         << "-metadata:s:a:2"
+         << "language=und";
     return QsTest::media(QStringLiteral("named-tracks-%1.mkv").arg(d), args);
 }
 
@@ -74,10 +125,10 @@ double toneFrequency(const QString &path)
 {
     QProcess p;
     p.setStandardInputFile(QProcess::nullDevice());
-    p.start(QsTest::ffmpegPath(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-                                  QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-ac"),
-                                  QStringLiteral("1"), QStringLiteral("-ar"), QStringLiteral("48000"),
-                                  QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-")});
+    p.start(QsTest::ffmpegPath(),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-map"),
+             QStringLiteral("0:a:0"), QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"),
+             QStringLiteral("48000"), QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return -1;
     const QByteArray pcm = p.readAllStandardOutput();
@@ -155,18 +206,30 @@ void TestTracks::languageCodes_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("code");
-    QTest::newRow("639-2") << "jpn" << "jpn";
-    QTest::newRow("639-2 upper case") << "ENG" << "eng";
-    QTest::newRow("639-2 B") << "ger" << "ger";
-    QTest::newRow("639-2 T") << "deu" << "ger";
-    QTest::newRow("639-2 T French") << "fra" << "fre";
-    QTest::newRow("639-1") << "de" << "ger";
-    QTest::newRow("639-1 upper case") << "JA" << "jpn";
-    QTest::newRow("English name") << "Japanese" << "jpn";
-    QTest::newRow("name any case") << "  french " << "fre";
-    QTest::newRow("undetermined") << "und" << "";
-    QTest::newRow("no language") << "klingonish" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("639-2") << "jpn"
+                           << "jpn";
+    QTest::newRow("639-2 upper case") << "ENG"
+                                      << "eng";
+    QTest::newRow("639-2 B") << "ger"
+                             << "ger";
+    QTest::newRow("639-2 T") << "deu"
+                             << "ger";
+    QTest::newRow("639-2 T French") << "fra"
+                                    << "fre";
+    QTest::newRow("639-1") << "de"
+                           << "ger";
+    QTest::newRow("639-1 upper case") << "JA"
+                                      << "jpn";
+    QTest::newRow("English name") << "Japanese"
+                                  << "jpn";
+    QTest::newRow("name any case") << "  french "
+                                   << "fre";
+    QTest::newRow("undetermined") << "und"
+                                  << "";
+    QTest::newRow("no language") << "klingonish"
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestTracks::languageCodes()
@@ -233,8 +296,8 @@ void TestTracks::preferredTrack_data()
     QTest::newRow("commentary before default") << TrackList{jpnCommentary, jpnDefault} << "jpn" << 1;
     QTest::newRow("commentary not first") << TrackList{jpnCommentary, eng} << "" << 1;
     QTest::newRow("only commentary") << TrackList{jpnCommentary} << "eng" << 0;
-    QTest::newRow("only secondary: preferred") << TrackList{Track{QStringLiteral("eng"), false, true}, jpnCommentary}
-                                               << "jpn" << 1;
+    QTest::newRow("only secondary: preferred")
+        << TrackList{Track{QStringLiteral("eng"), false, true}, jpnCommentary} << "jpn" << 1;
     QTest::newRow("tag in T form") << TrackList{eng, german} << "ger" << 1;
     QTest::newRow("tag in 639-1") << TrackList{jpn, englishTwoLetters} << "eng" << 1;
 }
@@ -276,8 +339,8 @@ void TestTracks::automaticModeTakesThePreferredTrack_data()
     QTest::addColumn<double>("frequency");
     QTest::newRow("default track") << QStringList{} << 440.0;
     QTest::newRow("--track-lang") << QStringList{QStringLiteral("--track-lang"), QStringLiteral("English")} << 220.0;
-    QTest::newRow("-t wins") << QStringList{QStringLiteral("--track-lang"), QStringLiteral("eng"),
-                                            QStringLiteral("-t"), QStringLiteral("3")}
+    QTest::newRow("-t wins") << QStringList{QStringLiteral("--track-lang"), QStringLiteral("eng"), QStringLiteral("-t"),
+                                            QStringLiteral("3")}
                              << 880.0;
 }
 
@@ -296,8 +359,8 @@ void TestTracks::automaticModeTakesThePreferredTrack()
 
 void TestTracks::unknownLanguageIsAUsageError()
 {
-    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--track-lang"), QStringLiteral("eng,zz"),
-                                      m_video});
+    const QsTest::ProgramRun r =
+        run({QStringLiteral("-a"), QStringLiteral("--track-lang"), QStringLiteral("eng,zz"), m_video});
     QCOMPARE(r.exitCode, 64);
     QVERIFY2(r.err.contains(QStringLiteral("unknown language 'zz'")), qPrintable(r.err));
     QCOMPARE(QsTest::filesIn(m_out), QStringList());
@@ -325,13 +388,20 @@ void TestTracks::everyTrackToItsOwnFile_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("mp3") << "mp3" << "mp3";
-    QTest::newRow("m4a") << "m4a" << "m4a";
-    QTest::newRow("flac") << "flac" << "flac";
-    QTest::newRow("opus") << "opus" << "opus";
-    QTest::newRow("ogg") << "ogg" << "ogg";
-    QTest::newRow("wav") << "wav" << "wav";
-    QTest::newRow("copy") << "original" << "m4a";
+    QTest::newRow("mp3") << "mp3"
+                         << "mp3";
+    QTest::newRow("m4a") << "m4a"
+                         << "m4a";
+    QTest::newRow("flac") << "flac"
+                          << "flac";
+    QTest::newRow("opus") << "opus"
+                          << "opus";
+    QTest::newRow("ogg") << "ogg"
+                         << "ogg";
+    QTest::newRow("wav") << "wav"
+                         << "wav";
+    QTest::newRow("copy") << "original"
+                          << "m4a";
 }
 
 void TestTracks::everyTrackToItsOwnFile()
@@ -340,8 +410,8 @@ void TestTracks::everyTrackToItsOwnFile()
     QFETCH(QString, extension);
     const QString video = namedTracks(3);
     QVERIFY(!video.isEmpty());
-    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--all-tracks"), QStringLiteral("-f"),
-                                      format, video});
+    const QsTest::ProgramRun r =
+        run({QStringLiteral("-a"), QStringLiteral("--all-tracks"), QStringLiteral("-f"), format, video});
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     const QString base = QFileInfo(video).completeBaseName();
     const QStringList names{base + QStringLiteral(".eng.") + extension, base + QStringLiteral(".jpn.") + extension,
@@ -368,9 +438,9 @@ void TestTracks::failedTrackLeavesNoneOfTheSet()
     const QString video = namedTracks(3);
     const QString base = QFileInfo(video).completeBaseName();
     QVERIFY(QDir(m_out).mkdir(base + QStringLiteral(".track3.flac")));
-    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("--all-tracks"), QStringLiteral("-f"),
-                                      QStringLiteral("flac"), QStringLiteral("--on-exists"),
-                                      QStringLiteral("overwrite"), video});
+    const QsTest::ProgramRun r =
+        run({QStringLiteral("-a"), QStringLiteral("--all-tracks"), QStringLiteral("-f"), QStringLiteral("flac"),
+             QStringLiteral("--on-exists"), QStringLiteral("overwrite"), video});
     QVERIFY(r.finished);
     QVERIFY2(r.exitCode != 0, qPrintable(r.err));
     QVERIFY2(r.err.contains(QStringLiteral("Failed: ")), qPrintable(r.err));
@@ -385,8 +455,8 @@ void TestTracks::stopLeavesNoneOfTheSet()
     const QString video = namedTracks(600);
     QVERIFY(!video.isEmpty());
     QProcess p;
-    QVERIFY(m_program.start(p, {QStringLiteral("-a"), QStringLiteral("--all-tracks"), QStringLiteral("-f"),
-                                QStringLiteral("mp3"), video}));
+    QVERIFY(m_program.start(
+        p, {QStringLiteral("-a"), QStringLiteral("--all-tracks"), QStringLiteral("-f"), QStringLiteral("mp3"), video}));
     // Stop while the second track is being written: the first is finished
     // by then, waiting for the rest of its set.
     const auto secondStarted = [this] {

@@ -66,7 +66,10 @@ public:
             m_process.waitForReadyRead(100);
         }
     }
-    bool waitForErr(const QString &text) { return waitFor([&] { return m_err.contains(text); }); }
+    bool waitForErr(const QString &text)
+    {
+        return waitFor([&] { return m_err.contains(text); });
+    }
     bool started() { return waitForErr(QStringLiteral("free-quillstone: watching ")); }
     // Lets the watcher run for `ms`, reading its output.
     void idle(int ms)
@@ -148,10 +151,10 @@ private:
 void TestWatch::initTestCase()
 {
     QVERIFY2(QFileInfo(m_program.executable()).isExecutable(), qPrintable(m_program.executable()));
-    m_clip = QsTest::media(QStringLiteral("watch-tiny.mkv"),
-                           {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=10:duration=1", "-f", "lavfi", "-i",
-                            "sine=frequency=440:sample_rate=22050:duration=1", "-c:v", "mpeg4", "-c:a", "mp2",
-                            "-shortest"});
+    m_clip =
+        QsTest::media(QStringLiteral("watch-tiny.mkv"),
+                      {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=10:duration=1", "-f", "lavfi", "-i",
+                       "sine=frequency=440:sample_rate=22050:duration=1", "-c:v", "mpeg4", "-c:a", "mp2", "-shortest"});
     QVERIFY(!m_clip.isEmpty());
 }
 
@@ -264,9 +267,7 @@ void TestWatch::manyFilesAtOnce()
     for (int i = 0; i < Count; ++i)
         writeFile(m_in + QStringLiteral("/many%1.mkv").arg(i, 3, 10, QLatin1Char('0')), bytes);
     // Quiet: only failures are printed; the outputs tell the rest.
-    const auto outputs = [&] {
-        return QDir(m_out).entryList({QStringLiteral("*.wav")}, QDir::Files).size();
-    };
+    const auto outputs = [&] { return QDir(m_out).entryList({QStringLiteral("*.wav")}, QDir::Files).size(); };
     QVERIFY2(w->waitFor([&] { return outputs() >= Count; }, 600000),
              qPrintable(QStringLiteral("%1 outputs; %2").arg(outputs()).arg(w->both())));
     w->idle(3000);
@@ -303,7 +304,8 @@ void TestWatch::restartLosesNothing()
     second->idle(2000);
     QCOMPARE(second->stop(), 0);
     for (const QString &input : std::as_const(inputs))
-        QVERIFY2(first->doneFor(input) + second->doneFor(input) == 1, qPrintable(input + first->both() + second->both()));
+        QVERIFY2(first->doneFor(input) + second->doneFor(input) == 1,
+                 qPrintable(input + first->both() + second->both()));
     QCOMPARE(QDir(m_out).entryList({QStringLiteral("*.wav")}, QDir::Files).size(), inputs.size());
     QVERIFY(!hasTemporaryFile(m_out));
 }
@@ -385,7 +387,9 @@ void TestWatch::fullDiskKeepsTheJournal()
         QSKIP("mounting a small file system for a full disk needs root");
     // The state folder on a small file system that fills up while watching.
     QVERIFY(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=256k", "tmpfs", m_state}) == 0);
-    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_state}); });
+    const auto unmount = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_state});
+    });
     const QString first = m_in + QStringLiteral("/first.mkv");
     drop(first);
     auto w = watch();

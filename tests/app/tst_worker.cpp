@@ -165,7 +165,8 @@ void TestWorker::jsonReportStaysValid()
         byStatus.insert(o.value(QStringLiteral("status")).toString() + o.value(QStringLiteral("reason")).toString(), o);
     const QJsonObject done = byStatus.value(QStringLiteral("done"));
     QCOMPARE(done.value(QStringLiteral("input")).toString(), odd);
-    QCOMPARE(done.value(QStringLiteral("outputs")).toArray().first().toString(), m_out + QStringLiteral("/q\"u\x01o\\te.mp3"));
+    QCOMPARE(done.value(QStringLiteral("outputs")).toArray().first().toString(),
+             m_out + QStringLiteral("/q\"u\x01o\\te.mp3"));
     QVERIFY(done.value(QStringLiteral("source_seconds")).toDouble() > 1.5);
     QVERIFY(done.value(QStringLiteral("output_seconds")).toDouble() > 1.5);
     QVERIFY(done.value(QStringLiteral("elapsed")).toDouble() > 0);
@@ -191,8 +192,8 @@ void TestWorker::encoderFailuresAreClassified_data()
 
     QTest::newRow("the input is refused")
         << QByteArray("echo 'Invalid data found when processing input' >&2\nexit 1\n") << 2 << "permanent";
-    QTest::newRow("the encoder is killed") << QByteArray("echo 'about to die' >&2\nkill -KILL $$\n") << 75
-                                           << "transient";
+    QTest::newRow("the encoder is killed")
+        << QByteArray("echo 'about to die' >&2\nkill -KILL $$\n") << 75 << "transient";
 }
 
 void TestWorker::encoderFailuresAreClassified()
@@ -211,8 +212,8 @@ void TestWorker::encoderFailuresAreClassified()
     const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
     const QString logs = m_program.path(QStringLiteral("logs/%1").arg(exitCode));
 
-    const Run r = run({QStringLiteral("-a"), QStringLiteral("--json"), QStringLiteral("--log-dir"), logs, clip},
-                      60000, &env);
+    const Run r =
+        run({QStringLiteral("-a"), QStringLiteral("--json"), QStringLiteral("--log-dir"), logs, clip}, 60000, &env);
     QVERIFY(r.finished);
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
     const QList<QJsonObject> lines = jsonLines(r.out.toLocal8Bit());
@@ -278,15 +279,18 @@ void TestWorker::dryRunWritesNothing()
     QCOMPARE(lines[0].value(QStringLiteral("status")).toString(), QStringLiteral("planned"));
     // Names are settled first (x: clip.mp3, y: clip (2).mp3); then the
     // policy moves x, whose name is taken, to the next free one.
-    QCOMPARE(lines[0].value(QStringLiteral("outputs")).toArray().first().toString(), m_out + QStringLiteral("/clip (3).mp3"));
-    QCOMPARE(lines[1].value(QStringLiteral("outputs")).toArray().first().toString(), m_out + QStringLiteral("/clip (2).mp3"));
+    QCOMPARE(lines[0].value(QStringLiteral("outputs")).toArray().first().toString(),
+             m_out + QStringLiteral("/clip (3).mp3"));
+    QCOMPARE(lines[1].value(QStringLiteral("outputs")).toArray().first().toString(),
+             m_out + QStringLiteral("/clip (2).mp3"));
 
     r = run({QStringLiteral("-a"), QStringLiteral("--dry-run"), QStringLiteral("--on-exists"), QStringLiteral("skip"),
              first, second});
     QCOMPARE(r.exitCode, 0);
     // Only x's output exists; y's own name is "clip (2)", still to be made.
     QCOMPARE(r.out, QStringLiteral("Skipped: %1: output exists\nPlanned: %2 -> %3/clip (2).mp3\n"
-                                   "0 converted, 1 skipped, 0 failed\n").arg(first, second, m_out));
+                                   "0 converted, 1 skipped, 0 failed\n")
+                        .arg(first, second, m_out));
 
     // A missing output folder is not made.
     const QString missing = m_program.path(QStringLiteral("not-yet"));
@@ -354,12 +358,13 @@ void TestWorker::parallelWorkersShareAFolderAndAReport()
     QProcessEnvironment env = m_program.environment();
     env.insert(QStringLiteral("PARALLEL_HOME"), tmp.filePath(QStringLiteral("parallel")));
     p.setProcessEnvironment(env);
-    p.start(parallel, QStringList{QStringLiteral("--will-cite"), QStringLiteral("-j2"), QStringLiteral("-N3"),
-                       QStringLiteral("--joblog"), tmp.filePath(QStringLiteral("jobs.log")), program,
-                       QStringLiteral("-a"), QStringLiteral("--no-config"), QStringLiteral("-q"),
-                       QStringLiteral("-f"), QStringLiteral("mp3"), QStringLiteral("-o"), out,
-                       QStringLiteral("--on-exists"), QStringLiteral("rename"), QStringLiteral("--report"), report,
-                       QStringLiteral(":::")} + inputs);
+    p.start(parallel,
+            QStringList{QStringLiteral("--will-cite"), QStringLiteral("-j2"), QStringLiteral("-N3"),
+                        QStringLiteral("--joblog"), tmp.filePath(QStringLiteral("jobs.log")), program,
+                        QStringLiteral("-a"), QStringLiteral("--no-config"), QStringLiteral("-q"), QStringLiteral("-f"),
+                        QStringLiteral("mp3"), QStringLiteral("-o"), out, QStringLiteral("--on-exists"),
+                        QStringLiteral("rename"), QStringLiteral("--report"), report, QStringLiteral(":::")}
+                + inputs);
     QVERIFY(p.waitForStarted());
     p.closeWriteChannel();
     QVERIFY(p.waitForFinished(300000));

@@ -25,8 +25,8 @@ namespace {
 // Each channel of a layout gets its own tone at `amplitude`, so that any
 // mix of them sums no two equal signals (a channel-identification source),
 // faded in over 0.1 s.
-QString channelTones(const QString &name, const QString &layout, int channels, int rate,
-                     const QStringList &codecArgs, double amplitude = 0.7, double seconds = 3.0)
+QString channelTones(const QString &name, const QString &layout, int channels, int rate, const QStringList &codecArgs,
+                     double amplitude = 0.7, double seconds = 3.0)
 {
     QStringList graph;
     QString pads;
@@ -75,9 +75,9 @@ QString run(const QStringList &args)
 Level levelOf(const QString &path)
 {
     Level level;
-    const QString text = run({"-nostdin", "-hide_banner", "-nostats", "-i", "file:" + path, "-map", "0:a:0", "-af",
-                              "astats=measure_perchannel=none:measure_overall=Peak_level+RMS_level", "-f",
-                              "null", "-"});
+    const QString text =
+        run({"-nostdin", "-hide_banner", "-nostats", "-i", "file:" + path, "-map", "0:a:0", "-af",
+             "astats=measure_perchannel=none:measure_overall=Peak_level+RMS_level", "-f", "null", "-"});
     static const QRegularExpression peak(QStringLiteral("Peak level dB: (-?[0-9.]+|-?inf)"));
     static const QRegularExpression rms(QStringLiteral("RMS level dB: (-?[0-9.]+|-?inf)"));
     level.peakDb = peak.match(text).captured(1).toDouble();
@@ -106,8 +106,7 @@ QString encode(const QString &input, const Preset &preset, const QString &name)
 {
     const QString output = QsTest::scratchDir() + QLatin1Char('/') + name + outputExtension(preset);
     const SourceAudio source = probeSourceAudio(input, 0);
-    const QStringList args
-        = convertArguments(input, output, convertProfile(0, buildAudioArgList(preset, source)));
+    const QStringList args = convertArguments(input, output, convertProfile(0, buildAudioArgList(preset, source)));
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setStandardInputFile(QProcess::nullDevice());
@@ -152,8 +151,8 @@ double db(double linear)
 }
 
 // The chain for a rate and a layout asked of a source nobody probed.
-const QString kMix = QStringLiteral(
-    ":rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
+const QString kMix =
+    QStringLiteral(":rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
 const QString kDither = QStringLiteral(":dither_method=triangular");
 
 QString resampled(const QString &rate, const QString &layout, const QString &tail = QString())
@@ -197,8 +196,8 @@ void TestAudioChain::chainFollowsTheSource_data()
     QTest::addColumn<QStringList>("filters");
 
     const QString same = SameAsSource;
-    const QString mix = QStringLiteral(
-        "rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
+    const QString mix =
+        QStringLiteral("rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
     const SourceAudio s16stereo48{"pcm_s16le", 2, 48000, 16, false};
     const SourceAudio s24stereo48{"pcm_s24le", 2, 48000, 24, false};
     const SourceAudio ac3{"ac3", 6, 48000, 32, true};
@@ -217,8 +216,7 @@ void TestAudioChain::chainFollowsTheSource_data()
         << preset(FormatId::Wav, CodecId::Pcm16, "48000", "auto", "stereo") << ac3
         << QStringList{"aresample=ochl=stereo:" + mix + ":dither_method=triangular"};
     QTest::newRow("AC-3 into MP3 as source: stereo mix")
-        << preset(FormatId::Mp3, CodecId::Mp3, same, "320", same) << ac3
-        << QStringList{"aresample=ochl=stereo:" + mix};
+        << preset(FormatId::Mp3, CodecId::Mp3, same, "320", same) << ac3 << QStringList{"aresample=ochl=stereo:" + mix};
     QTest::newRow("AC-3 into Opus as source: untouched")
         << preset(FormatId::Opus, CodecId::Opus, same, "256", same) << ac3 << QStringList{};
     QTest::newRow("mono into stereo MP3: repeated, resampled")
@@ -257,14 +255,11 @@ void TestAudioChain::downmixLevel_data()
     const double mix51 = std::sqrt(1.0 + 0.5 + 0.5) / (1.0 + 2 * M_SQRT1_2);
     const double mix71 = std::sqrt(1.0 + 0.5 + 0.5 + 0.5) / (1.0 + 3 * M_SQRT1_2);
     QTest::newRow("mono s16") << channelTones("mono-s16.wav", "mono", 1, 48000, {"-c:a", "pcm_s16le"}) << db(a);
-    QTest::newRow("stereo float") << channelTones("stereo-flt.wav", "stereo", 2, 48000, {"-c:a", "pcm_f32le"})
-                                  << db(a);
+    QTest::newRow("stereo float") << channelTones("stereo-flt.wav", "stereo", 2, 48000, {"-c:a", "pcm_f32le"}) << db(a);
     QTest::newRow("5.1 AC-3") << channelTones("51.ac3", "5.1(side)", 6, 48000, {"-c:a", "ac3", "-b:a", "640k"})
                               << db(a * mix51);
-    QTest::newRow("5.1 s32 PCM") << channelTones("51-s32.wav", "5.1", 6, 44100, {"-c:a", "pcm_s24le"})
-                                 << db(a * mix51);
-    QTest::newRow("7.1 s16 PCM") << channelTones("71-s16.wav", "7.1", 8, 48000, {"-c:a", "pcm_s16le"})
-                                 << db(a * mix71);
+    QTest::newRow("5.1 s32 PCM") << channelTones("51-s32.wav", "5.1", 6, 44100, {"-c:a", "pcm_s24le"}) << db(a * mix51);
+    QTest::newRow("7.1 s16 PCM") << channelTones("71-s16.wav", "7.1", 8, 48000, {"-c:a", "pcm_s16le"}) << db(a * mix71);
     QTest::newRow("7.1 float PCM") << channelTones("71-flt.wav", "7.1", 8, 48000, {"-c:a", "pcm_f32le"})
                                    << db(a * mix71);
 }
@@ -282,7 +277,8 @@ void TestAudioChain::downmixLevel()
         const QString out = encode(source, p, QStringLiteral("level-%1-%2").arg(tag, name));
         QVERIFY2(!out.isEmpty(), qPrintable(name));
         const Level level = levelOf(out);
-        seen += QStringLiteral("%1 peak %2 rms %3; ").arg(name).arg(level.peakDb, 0, 'f', 2).arg(level.rmsDb, 0, 'f', 2);
+        seen +=
+            QStringLiteral("%1 peak %2 rms %3; ").arg(name).arg(level.peakDb, 0, 'f', 2).arg(level.rmsDb, 0, 'f', 2);
         QCOMPARE(level.channels, 2);
         QVERIFY2(level.peakDb <= 0.0, qPrintable(seen));
         QVERIFY2(qAbs(level.rmsDb - expectedRmsDb) <= 0.5, qPrintable(seen));
@@ -305,22 +301,21 @@ void TestAudioChain::sameAsSource_data()
     const QString s32 = channelTones("32k-mono.wav", "mono", 1, 32000, {"-c:a", "pcm_s16le"}, 0.5, 1.0);
     const QString s88 = channelTones("88k-71.wav", "7.1", 8, 88200, {"-c:a", "pcm_s24le"}, 0.5, 1.0);
     const QString s44 = channelTones("44k-stereo.wav", "stereo", 2, 44100, {"-c:a", "pcm_s16le"}, 0.5, 1.0);
-    QTest::newRow("MP3 from 96 kHz 5.1") << s96 << preset(FormatId::Mp3, CodecId::Mp3, same, "192", same) << 48000
-                                         << 2;
-    QTest::newRow("AAC from 32 kHz mono") << s32 << preset(FormatId::Aac, CodecId::Aac, same, "128", same) << 44100
-                                          << 1;
-    QTest::newRow("MP3 from 32 kHz mono") << s32 << preset(FormatId::Mp3, CodecId::Mp3, same, "128", same) << 32000
-                                          << 1;
+    QTest::newRow("MP3 from 96 kHz 5.1") << s96 << preset(FormatId::Mp3, CodecId::Mp3, same, "192", same) << 48000 << 2;
+    QTest::newRow("AAC from 32 kHz mono")
+        << s32 << preset(FormatId::Aac, CodecId::Aac, same, "128", same) << 44100 << 1;
+    QTest::newRow("MP3 from 32 kHz mono")
+        << s32 << preset(FormatId::Mp3, CodecId::Mp3, same, "128", same) << 32000 << 1;
     QTest::newRow("Opus from 44.1 kHz") << s44 << preset(FormatId::Opus, CodecId::Opus, same, "128", same) << 48000
                                         << 2;
     QTest::newRow("Opus 7.1") << s88 << preset(FormatId::Opus, CodecId::Opus, same, "256", same) << 48000 << 8;
     QTest::newRow("AAC 7.1 kept") << s88 << preset(FormatId::Aac, CodecId::Aac, "48000", "256", "7.1") << 48000 << 8;
-    QTest::newRow("Vorbis 5.1 at 96 kHz") << s96 << preset(FormatId::Vorbis, CodecId::Vorbis, same, "192", same)
-                                          << 96000 << 6;
+    QTest::newRow("Vorbis 5.1 at 96 kHz")
+        << s96 << preset(FormatId::Vorbis, CodecId::Vorbis, same, "192", same) << 96000 << 6;
     QTest::newRow("FLAC 88.2 kHz 7.1") << s88 << preset(FormatId::Flac, CodecId::Flac24, same, "auto", same) << 88200
                                        << 8;
-    QTest::newRow("WAV mono to stereo") << s32 << preset(FormatId::Wav, CodecId::Pcm16, same, "auto", "stereo")
-                                        << 32000 << 2;
+    QTest::newRow("WAV mono to stereo") << s32 << preset(FormatId::Wav, CodecId::Pcm16, same, "auto", "stereo") << 32000
+                                        << 2;
 }
 
 void TestAudioChain::sameAsSource()
@@ -398,16 +393,16 @@ void TestAudioChain::loudnessOfTheMix()
 {
     // A loud 5.1 AC-3 track into a stereo MP3 with normalisation, as the
     // batch asks for it: the measure runs the encode's own chain.
-    const QString source
-        = channelTones("loud-51.ac3", "5.1(side)", 6, 48000, {"-c:a", "ac3", "-b:a", "640k"}, 0.3, 6.0);
+    const QString source =
+        channelTones("loud-51.ac3", "5.1(side)", 6, 48000, {"-c:a", "ac3", "-b:a", "640k"}, 0.3, 6.0);
     const Preset p = preset(FormatId::Mp3, CodecId::Mp3, "44100", "320", "stereo");
     const SourceAudio facts = probeSourceAudio(source, 0);
     QVERIFY(facts.floatingPoint);
     QCOMPARE(facts.channels, 6);
 
-    ConversionRequest r = ConversionRequest::encodeOnly(source, QsTest::scratchDir() + "/loud-51.mp3",
-                                                        QsTest::ffmpegPath(),
-                                                        convertProfile(0, buildAudioArgList(p, facts, true)));
+    ConversionRequest r =
+        ConversionRequest::encodeOnly(source, QsTest::scratchDir() + "/loud-51.mp3", QsTest::ffmpegPath(),
+                                      convertProfile(0, buildAudioArgList(p, facts, true)));
     r.normalizeLoudness = true;
     r.loudnessPrefilter = ::loudnessPrefilter(p, facts);
     QCOMPARE(r.loudnessPrefilter, audioFilters(p, facts, true));
@@ -422,8 +417,8 @@ void TestAudioChain::loudnessOfTheMix()
     QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 120000);
     QCOMPARE(result, ConversionResult::Ok);
 
-    const QString text = run({"-nostdin", "-hide_banner", "-nostats", "-i", "file:" + r.output, "-map", "0:a:0",
-                              "-af", "ebur128=peak=true:framelog=verbose", "-f", "null", "-"});
+    const QString text = run({"-nostdin", "-hide_banner", "-nostats", "-i", "file:" + r.output, "-map", "0:a:0", "-af",
+                              "ebur128=peak=true:framelog=verbose", "-f", "null", "-"});
     const LoudnessMeasure after = LoudnessMeasure::fromLines(text.split(QLatin1Char('\n')));
     QVERIFY(after.integratedLufs && after.truePeakDbtp);
     qInfo("normalised 5.1 mix: %.2f LUFS, true peak %.2f dBTP", *after.integratedLufs, *after.truePeakDbtp);
@@ -441,7 +436,8 @@ void TestAudioChain::copiesDecodeAlike_data()
     // or a wrongly claimed delay shows.
     const auto track = [](const QString &name, const QStringList &codec) {
         QStringList args{"-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*440*t)|0.5*sin(2*PI*660*t):s=48000:d=1.2345"};
-        args << codec << "-metadata" << "title=Copied track";
+        args << codec << "-metadata"
+             << "title=Copied track";
         return QsTest::media(name, args);
     };
     QTest::newRow("MP3 in AVI") << track("copy-mp3.avi", {"-c:a", "libmp3lame", "-b:a", "128k"}) << ".mp3";
@@ -501,16 +497,15 @@ void TestAudioChain::loudnessPrefilter_data()
     QTest::newRow("Voice Recordings") << presetTable.at(3) << QStringList{resampled("11025", "mono")};
     QTest::newRow("WAV 5.1") << preset(1, 1, "48000", "auto", "5.1") << QStringList{resampled("48000", "5.1", kDither)};
     QTest::newRow("Opus voice") << presetTable.at(14) << QStringList{resampled("48000", "mono")};
-    QTest::newRow("Opus with a foreign rate") << preset(4, 7, "44100", "128", "stereo")
-                                              << QStringList{resampled("48000", "stereo")};
-    QTest::newRow("auto rate") << preset(0, 0, "auto", "128", "stereo")
-                               << QStringList{"aresample=ochl=stereo" + kMix};
+    QTest::newRow("Opus with a foreign rate")
+        << preset(4, 7, "44100", "128", "stereo") << QStringList{resampled("48000", "stereo")};
+    QTest::newRow("auto rate") << preset(0, 0, "auto", "128", "stereo") << QStringList{"aresample=ochl=stereo" + kMix};
     QTest::newRow("unknown channels") << preset(0, 0, "44100", "128", "Stereo")
                                       << QStringList{"aresample=osr=44100:resampler=soxr"};
     QTest::newRow("all auto") << preset(1, 1, "auto", "auto", "") << QStringList{"aresample=" + kDither.mid(1)};
     // Settings-file values never reach the filter graph unchecked.
-    QTest::newRow("rate with a filter in it") << preset(0, 0, "44100,volume=9", "128", "mono")
-                                              << QStringList{"aresample=ochl=mono" + kMix};
+    QTest::newRow("rate with a filter in it")
+        << preset(0, 0, "44100,volume=9", "128", "mono") << QStringList{"aresample=ochl=mono" + kMix};
     QTest::newRow("Bit-exact copy") << presetTable.at(17) << QStringList{};
     QTest::newRow("copy with values") << preset(6, 10, "44100", "auto", "stereo") << QStringList{};
 }

@@ -149,7 +149,8 @@ void TestProcess::runningAndExitCode()
 {
     ChildProcess p;
     p.setProgram(QStringLiteral("/bin/sh"));
-    p.setArguments({QStringLiteral("-c"), QStringLiteral("trap 'exit 7' USR1; echo ready; while :; do sleep 0.05; done")});
+    p.setArguments(
+        {QStringLiteral("-c"), QStringLiteral("trap 'exit 7' USR1; echo ready; while :; do sleep 0.05; done")});
     p.setOptions(ProcessOption::Pipes | ProcessOption::MergeStderr);
     p.start();
     char buf[6] = {};
@@ -195,7 +196,8 @@ void TestProcess::terminateGracefully()
 
     ChildProcess stubborn;
     stubborn.setProgram(QStringLiteral("/bin/sh"));
-    stubborn.setArguments({QStringLiteral("-c"), QStringLiteral("trap '' TERM; echo ready; while :; do sleep 0.05; done")});
+    stubborn.setArguments(
+        {QStringLiteral("-c"), QStringLiteral("trap '' TERM; echo ready; while :; do sleep 0.05; done")});
     stubborn.setOptions(ProcessOption::Pipes | ProcessOption::MergeStderr);
     stubborn.start();
     QCOMPARE(stubborn.output()->read(buf, 6), qint64(6));
@@ -243,12 +245,10 @@ void TestProcess::failedStart_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("missing program on PATH")
-        << "no-such-program-qs" << QStringList{"a", "b c"}
-        << "Failed to execute no-such-program-qs a \"b c\" : 2";
-    QTest::newRow("missing file")
-        << "/nonexistent/ffmpeg" << QStringList() << "Failed to execute /nonexistent/ffmpeg : 2";
-    QTest::newRow("folder")
-        << "/tmp" << QStringList() << "Failed to execute /tmp : 13";
+        << "no-such-program-qs" << QStringList{"a", "b c"} << "Failed to execute no-such-program-qs a \"b c\" : 2";
+    QTest::newRow("missing file") << "/nonexistent/ffmpeg" << QStringList()
+                                  << "Failed to execute /nonexistent/ffmpeg : 2";
+    QTest::newRow("folder") << "/tmp" << QStringList() << "Failed to execute /tmp : 13";
 }
 
 void TestProcess::failedStart()
@@ -290,8 +290,9 @@ void TestProcess::noDescriptorLeaks()
     ChildProcess p;
     p.setProgram(QStringLiteral("/bin/sh"));
     // Built-ins only, so the shell opens nothing while it looks.
-    p.setArguments({QStringLiteral("-c"),
-                    QStringLiteral("i=0; while [ $i -lt 1024 ]; do [ -e /proc/$$/fd/$i ] && printf '%s ' $i; i=$((i+1)); done")});
+    p.setArguments(
+        {QStringLiteral("-c"),
+         QStringLiteral("i=0; while [ $i -lt 1024 ]; do [ -e /proc/$$/fd/$i ] && printf '%s ' $i; i=$((i+1)); done")});
     p.setOptions(ProcessOption::Pipes | ProcessOption::MergeStderr);
     p.start();
     const QByteArray fds = readAll(p.output()).trimmed();
@@ -320,7 +321,7 @@ void TestProcess::childStartsClean()
     sigaddset(&block, SIGUSR1);
     sigaddset(&block, SIGTERM);
     QCOMPARE(::pthread_sigmask(SIG_BLOCK, &block, &previous), 0);
-    struct sigaction ignore {}, oldPipe {}, oldHup {};
+    struct sigaction ignore = {}, oldPipe = {}, oldHup = {};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &oldPipe);
     ::sigaction(SIGHUP, &ignore, &oldHup);
@@ -366,9 +367,9 @@ void TestProcess::childStartsClean()
 
 void TestProcess::argumentsStayWhole()
 {
-    const QStringList hostile{QStringLiteral("a b"), QStringLiteral("\"q\""), QStringLiteral("$(touch x)"),
-                              QStringLiteral("`id`"), QStringLiteral("-n"), QStringLiteral("line\nbreak"),
-                              QStringLiteral("\u65e5\u672c"), QString()};
+    const QStringList hostile{
+        QStringLiteral("a b"), QStringLiteral("\"q\""),       QStringLiteral("$(touch x)"),   QStringLiteral("`id`"),
+        QStringLiteral("-n"),  QStringLiteral("line\nbreak"), QStringLiteral("\u65e5\u672c"), QString()};
     ChildProcess p;
     p.setProgram(QStringLiteral("printf"));
     p.setArguments(QStringList{QStringLiteral("[%s]")} << hostile);

@@ -161,55 +161,49 @@ void TestConversionJob::chunkHandler_data()
 
     QTest::newRow("duration line") << QByteArrayList{dur83} << 83.0 << QList<int>{};
     QTest::newRow("duration cut by a read")
-        << QByteArrayList{"  Duration: 00:0", "1:23.45, start: 0.000000, bitrate: 520 kb/s\n"} << 83.0
-        << QList<int>{};
+        << QByteArrayList{"  Duration: 00:0", "1:23.45, start: 0.000000, bitrate: 520 kb/s\n"} << 83.0 << QList<int>{};
     QTest::newRow("cut before the colon")
         << QByteArrayList{"  Duration", ": 00:01:23.45, start: 0.0\n"} << 83.0 << QList<int>{};
-    QTest::newRow("cut inside the word")
-        << QByteArrayList{"Input #0, from 'file:/x.mkv':\n  Dura", "tion: 00:01:23.45, start: 0.0\n",
-                          stats("00:00:41.50")}
-        << 83.0 << QList<int>{49};
+    QTest::newRow("cut inside the word") << QByteArrayList{"Input #0, from 'file:/x.mkv':\n  Dura",
+                                                           "tion: 00:01:23.45, start: 0.0\n", stats("00:00:41.50")}
+                                         << 83.0 << QList<int>{49};
     QTest::newRow("cut after its first letter")
         << QByteArrayList{"  D", "uration: 00:01:23.45, start: 0.0\n"} << 83.0 << QList<int>{};
     QTest::newRow("word begun but not the marker")
-        << QByteArrayList{"  Dura", "bility: 5\n", "  Duration: 00:00:08.00, start: 0.0\n",
-                          stats("00:00:01.00")}
-        << 8.0 << QList<int>{12};
-    QTest::newRow("progress 41.5 of 83") << QByteArrayList{dur83, stats("00:00:41.50")} << 83.0
-                                         << QList<int>{49};
-    QTest::newRow("halves to even, down") << QByteArrayList{dur8, stats("00:00:01.00")} << 8.0
-                                          << QList<int>{12};
-    QTest::newRow("halves to even, up") << QByteArrayList{dur8, stats("00:00:03.00")} << 8.0
-                                        << QList<int>{38};
+        << QByteArrayList{"  Dura", "bility: 5\n", "  Duration: 00:00:08.00, start: 0.0\n", stats("00:00:01.00")} << 8.0
+        << QList<int>{12};
+    QTest::newRow("progress 41.5 of 83") << QByteArrayList{dur83, stats("00:00:41.50")} << 83.0 << QList<int>{49};
+    QTest::newRow("halves to even, down") << QByteArrayList{dur8, stats("00:00:01.00")} << 8.0 << QList<int>{12};
+    QTest::newRow("halves to even, up") << QByteArrayList{dur8, stats("00:00:03.00")} << 8.0 << QList<int>{38};
     QTest::newRow("not capped") << QByteArrayList{dur8, stats("00:00:10.00")} << 8.0 << QList<int>{125};
     QTest::newRow("under a second") << QByteArrayList{dur83, stats("00:00:00.50")} << 83.0 << QList<int>{};
     QTest::newRow("negative time") << QByteArrayList{dur83, stats("-00:00:00.02")} << 83.0 << QList<int>{};
     QTest::newRow("time N/A") << QByteArrayList{dur83, "size=N/A time=N/A bitrate=N/A speed=N/A\r"} << 83.0
                               << QList<int>{};
-    QTest::newRow("first stats line") << QByteArrayList{dur83, "size=       0kB time=00:00:00.00 bitrate=N/A speed=   0x\r"}
+    QTest::newRow("first stats line") << QByteArrayList{dur83,
+                                                        "size=       0kB time=00:00:00.00 bitrate=N/A speed=   0x\r"}
                                       << 83.0 << QList<int>{};
-    QTest::newRow("no bitrate after time") << QByteArrayList{dur83, "bitrate=1 time=00:00:41.50 speed=1x\r"}
-                                           << 83.0 << QList<int>{};
+    QTest::newRow("no bitrate after time")
+        << QByteArrayList{dur83, "bitrate=1 time=00:00:41.50 speed=1x\r"} << 83.0 << QList<int>{};
     QTest::newRow("only the first time counts")
         << QByteArrayList{dur83, stats("00:00:41.50") + stats("00:01:00.00")} << 83.0 << QList<int>{49};
-    QTest::newRow("several pieces")
-        << QByteArrayList{dur83, stats("00:00:10.00"), stats("00:00:20.00"), stats("00:01:23.00")} << 83.0
-        << QList<int>{12, 24, 100};
-    QTest::newRow("duration and time in one piece") << QByteArrayList{dur83 + stats("00:00:41.50")} << 83.0
-                                                    << QList<int>{};
+    QTest::newRow("several pieces") << QByteArrayList{dur83, stats("00:00:10.00"), stats("00:00:20.00"),
+                                                      stats("00:01:23.00")}
+                                    << 83.0 << QList<int>{12, 24, 100};
+    QTest::newRow("duration and time in one piece")
+        << QByteArrayList{dur83 + stats("00:00:41.50")} << 83.0 << QList<int>{};
     QTest::newRow("time before the duration in one piece")
         << QByteArrayList{stats("00:00:41.50") + dur83} << 83.0 << QList<int>{};
     QTest::newRow("no duration yet") << QByteArrayList{stats("00:00:41.50")} << 0.0 << QList<int>{};
-    QTest::newRow("duration N/A") << QByteArrayList{"  Duration: N/A, start: 0.0, bitrate: N/A\n",
-                                                    stats("00:00:41.50")}
+    QTest::newRow("duration N/A") << QByteArrayList{"  Duration: N/A, start: 0.0, bitrate: N/A\n", stats("00:00:41.50")}
                                   << 0.0 << QList<int>{};
     QTest::newRow("duration of zero") << QByteArrayList{"  Duration: 00:00:00.40, start: 0.0\n", stats("00:00:01.00")}
                                       << 0.0 << QList<int>{};
     QTest::newRow("two-part duration") << QByteArrayList{"  Duration: 01:23.45, start: 0.0\n", stats("00:00:41.50")}
                                        << 83.0 << QList<int>{49};
     QTest::newRow("one-part duration") << QByteArrayList{"  Duration: 83.45, start: 0.0\n"} << 83.0 << QList<int>{};
-    QTest::newRow("garbage parts read 0") << QByteArrayList{"  Duration: xx:01:yy.45, start: 0.0\n"} << 60.0
-                                          << QList<int>{};
+    QTest::newRow("garbage parts read 0")
+        << QByteArrayList{"  Duration: xx:01:yy.45, start: 0.0\n"} << 60.0 << QList<int>{};
     QTest::newRow("a second input's duration does not count")
         << QByteArrayList{dur83, "Input #1, image2, from 'file:/t/cover.jpg':\n  Duration: 00:00:00.04, start: 0.0\n",
                           stats("00:00:41.50")}
@@ -266,12 +260,12 @@ void TestConversionJob::carryOverIsBounded()
 void TestConversionJob::profileAndArguments()
 {
     const QStringList profile = convertProfile(2, mp3Args());
-    QCOMPARE(profile, (QStringList{"-map_metadata:g", "-1", "-map_metadata:s:a", "-1", "-id3v2_version", "3",
-                                   "-map", "0:a:2", "-vn",
-                                   "-acodec", "libmp3lame", "-ar", "44100", "-ac", "2", "-b:a", "320k"}));
+    QCOMPARE(profile,
+             (QStringList{"-map_metadata:g", "-1", "-map_metadata:s:a", "-1", "-id3v2_version", "3", "-map", "0:a:2",
+                          "-vn", "-acodec", "libmp3lame", "-ar", "44100", "-ac", "2", "-b:a", "320k"}));
     QCOMPARE(convertProfile(0, QStringList{"-acodec", "pcm_s24le"}),
-             (QStringList{"-map_metadata:g", "-1", "-map_metadata:s:a", "-1", "-id3v2_version", "3", "-map",
-                          "0:a:0", "-vn", "-acodec", "pcm_s24le"}));
+             (QStringList{"-map_metadata:g", "-1", "-map_metadata:s:a", "-1", "-id3v2_version", "3", "-map", "0:a:0",
+                          "-vn", "-acodec", "pcm_s24le"}));
 
     const QString in = QStringLiteral("-a \"b\" $(c).mkv");
     const QString out = QStringLiteral("/o/x y.mp3");
@@ -317,10 +311,10 @@ void TestConversionJob::convertsForReal_data()
     QTest::addColumn<int>("bits");
 
     QTest::newRow("MP3 320k") << mp3Args() << "mp3" << int(AV_CODEC_ID_MP3) << 44100 << 2 << 0;
-    QTest::newRow("WAV 24-bit 96 kHz") << "-acodec pcm_s24le -ar 96000 -ac 2" << "wav" << int(AV_CODEC_ID_PCM_S24LE)
-                                       << 96000 << 2 << 24;
-    QTest::newRow("mono 11025") << "-acodec libmp3lame -ar 11025 -ac 1 -b:a 64k" << "mp3" << int(AV_CODEC_ID_MP3)
-                                << 11025 << 1 << 0;
+    QTest::newRow("WAV 24-bit 96 kHz") << "-acodec pcm_s24le -ar 96000 -ac 2"
+                                       << "wav" << int(AV_CODEC_ID_PCM_S24LE) << 96000 << 2 << 24;
+    QTest::newRow("mono 11025") << "-acodec libmp3lame -ar 11025 -ac 1 -b:a 64k"
+                                << "mp3" << int(AV_CODEC_ID_MP3) << 11025 << 1 << 0;
 }
 
 void TestConversionJob::convertsForReal()
@@ -344,8 +338,8 @@ void TestConversionJob::convertsForReal()
     // the last lines arrive together.
     const QString input = QsTest::videoWithAudio(20.0);
     conv.start(input, out, m_ffmpeg,
-                   convertProfile(0, QStringList{"-stats_period", "0.1", "-af", "arealtime=speed=5"}
-                                         << QProcess::splitCommand(audioArgs)));
+               convertProfile(0, QStringList{"-stats_period", "0.1", "-af", "arealtime=speed=5"}
+                                     << QProcess::splitCommand(audioArgs)));
     QVERIFY(conv.isRunning());
     QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 60000);
     QCOMPARE(rec.finished, QList<ConversionResult>{ConversionResult::Ok});
@@ -409,8 +403,7 @@ void TestConversionJob::hostileNames()
     Recorder rec;
     rec.attach(conv);
     conv.start(relative ? inName : dir + QLatin1Char('/') + inName,
-                   relative ? outName : dir + QLatin1Char('/') + outName, m_ffmpeg,
-                   convertProfile(0, mp3Args()));
+               relative ? outName : dir + QLatin1Char('/') + outName, m_ffmpeg, convertProfile(0, mp3Args()));
     QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 60000);
     QDir::setCurrent(savedCwd);
 
@@ -443,8 +436,7 @@ void TestConversionJob::missingEncoder()
     ConversionJob conv;
     Recorder rec;
     rec.attach(conv);
-    conv.start(m_input, QsTest::scratchDir() + QStringLiteral("/never.mp3"), encoder,
-                   convertProfile(0, mp3Args()));
+    conv.start(m_input, QsTest::scratchDir() + QStringLiteral("/never.mp3"), encoder, convertProfile(0, mp3Args()));
     QTRY_COMPARE_WITH_TIMEOUT(rec.results(), 1, 10000);
     QCOMPARE(rec.finished, QList<ConversionResult>{ConversionResult::Error});
     QVERIFY(rec.progress.isEmpty());
@@ -464,9 +456,10 @@ void TestConversionJob::exitCodes_data()
 
     QTest::newRow("exit 0") << QByteArray("echo done; exit 0") << ConversionResult::Ok;
     QTest::newRow("exit 1") << QByteArray("echo 'Conversion failed!'; exit 1") << ConversionResult::Error;
-    QTest::newRow("output buffer too small") << QByteArray("echo 'Error: output buffer too small'; exit 1") << ConversionResult::Ok;
-    QTest::newRow("too small, but not last") << QByteArray("echo 'output buffer too small'; sleep 0.3; echo other; exit 1")
-                                             << ConversionResult::Error;
+    QTest::newRow("output buffer too small")
+        << QByteArray("echo 'Error: output buffer too small'; exit 1") << ConversionResult::Ok;
+    QTest::newRow("too small, but not last")
+        << QByteArray("echo 'output buffer too small'; sleep 0.3; echo other; exit 1") << ConversionResult::Error;
     QTest::newRow("killed by a signal") << QByteArray("kill -9 $$") << ConversionResult::Error;
     QTest::newRow("silent exit 0") << QByteArray("exit 0") << ConversionResult::Ok;
 }
@@ -506,7 +499,8 @@ void TestConversionJob::encoderDoneComesFirst_data()
                       "muxing overhead: 0.28%'\nwhile [ ! -e \"$0.go\" ]; do sleep 0.05; done; exit 0")
         << 1 << ConversionResult::Ok;
     QTest::newRow("no report, clean exit") << QByteArray("echo done; exit 0") << 1 << ConversionResult::Ok;
-    QTest::newRow("no report, failure") << QByteArray("echo 'Conversion failed!'; exit 1") << 0 << ConversionResult::Error;
+    QTest::newRow("no report, failure") << QByteArray("echo 'Conversion failed!'; exit 1") << 0
+                                        << ConversionResult::Error;
 }
 
 void TestConversionJob::encoderDoneComesFirst()
@@ -520,7 +514,8 @@ void TestConversionJob::encoderDoneComesFirst()
     QsTest::writeFile(path, "#!/bin/sh\n" + script + "\n");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    ConversionRequest request = ConversionRequest::encodeOnly(QStringLiteral("in.mkv"), QStringLiteral("out.mp3"), path, {});
+    ConversionRequest request =
+        ConversionRequest::encodeOnly(QStringLiteral("in.mkv"), QStringLiteral("out.mp3"), path, {});
     request.verify = [](const QString &) { return Reason(); };
     ConversionJob conv;
     Recorder rec;
@@ -549,7 +544,7 @@ void TestConversionJob::cancelEndsChild()
     rec.attach(conv);
     // The realtime filter makes the encoder take the clip's own 20 seconds.
     conv.start(input, out, m_ffmpeg,
-                   convertProfile(0, QStringList{"-af", "arealtime"} << QProcess::splitCommand(mp3Args())));
+               convertProfile(0, QStringList{"-af", "arealtime"} << QProcess::splitCommand(mp3Args())));
     QTRY_VERIFY_WITH_TIMEOUT(!rec.progress.isEmpty(), 20000);
     QCOMPARE(runningEncoders(), 1);
 
@@ -672,7 +667,7 @@ void TestConversionJob::destroyWhileRunning()
     auto conv = std::make_unique<ConversionJob>();
     rec.attach(*conv);
     conv->start(input, QsTest::scratchDir() + QStringLiteral("/destroyed.mp3"), m_ffmpeg,
-                    convertProfile(0, QStringList{"-af", "arealtime"} << QProcess::splitCommand(mp3Args())));
+                convertProfile(0, QStringList{"-af", "arealtime"} << QProcess::splitCommand(mp3Args())));
     QTRY_VERIFY_WITH_TIMEOUT(!rec.progress.isEmpty(), 20000);
     if (guiBusy) {
         // The encoder reports twice a second; meanwhile its reports pile up

@@ -74,8 +74,7 @@ JobRun runJob(const ConversionRequest &request)
 
 QString ebur128Source(const QString &name, double amplitude)
 {
-    return media(name, {"-f", "lavfi", "-i",
-                        QStringLiteral("aevalsrc=%1*sin(2*PI*440*t):s=44100:d=8").arg(amplitude),
+    return media(name, {"-f", "lavfi", "-i", QStringLiteral("aevalsrc=%1*sin(2*PI*440*t):s=44100:d=8").arg(amplitude),
                         "-c:a", "flac"});
 }
 
@@ -119,8 +118,8 @@ Streams streamsOf(const QString &path)
 // Scratch folders of jobs left in the temporary folder.
 QStringList jobScratch()
 {
-    return QDir(QDir::tempPath()).entryList({QStringLiteral("free-quillstone-*")},
-                                            QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(QDir::tempPath())
+        .entryList({QStringLiteral("free-quillstone-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -211,13 +210,13 @@ void TestConversionSteps::encoderLog_data()
         << QByteArrayList{"Input #0, matroska,webm, from 'file:a.mkv':\n  Duration: 00:00:01.00, start: 0.0\n",
                           "file:a.mkv: Invalid data found when processing input"}
         << false << "file:a.mkv: Invalid data found when processing input";
-    QTest::newRow("good run")
-        << QByteArrayList{"ffmpeg version 5.1.9 Copyright (c) 2000-2025 the FFmpeg developers\n  built with gcc 12\n",
-                          "Input #0, matroska,webm, from 'file:a.mkv':\n  Duration: 00:00:08.00, start: 0.0\n"
-                          "Stream mapping:\n  Stream #0:1 -> #0:0 (aac (native) -> mp3 (libmp3lame))\n"
-                          "Press [q] to stop, [?] for help\nOutput #0, mp3, to 'file:b.mp3':\n",
-                          stats, totals}
-        << false << "";
+    QTest::newRow("good run") << QByteArrayList{
+        "ffmpeg version 5.1.9 Copyright (c) 2000-2025 the FFmpeg developers\n  built with gcc 12\n",
+        "Input #0, matroska,webm, from 'file:a.mkv':\n  Duration: 00:00:08.00, start: 0.0\n"
+        "Stream mapping:\n  Stream #0:1 -> #0:0 (aac (native) -> mp3 (libmp3lame))\n"
+        "Press [q] to stop, [?] for help\nOutput #0, mp3, to 'file:b.mp3':\n",
+        stats,
+        totals} << false << "";
 }
 
 void TestConversionSteps::encoderLog()
@@ -242,60 +241,123 @@ void TestConversionSteps::encodeArguments_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("jpeg");
     QTest::addColumn<QString>("metadata");
-    QTest::addColumn<double>("gain");       // NaN: none
-    QTest::addColumn<QString>("tags");      // the ffmetadata file with the tags
-    QTest::addColumn<bool>("frame");        // the cover frame taken in the same run
+    QTest::addColumn<double>("gain");  // NaN: none
+    QTest::addColumn<QString>("tags"); // the ffmetadata file with the tags
+    QTest::addColumn<bool>("frame");   // the cover frame taken in the same run
     QTest::addColumn<QStringList>("expected");
 
     const double none = std::numeric_limits<double>::quiet_NaN();
     const QStringList mp3 = mp3Options();
-    QTest::newRow("nothing added") << mp3 << "/o/a.mp3" << "" << "" << none << ""
-                                   << false << convertArguments("/i/a.mkv", "/o/a.mp3", mp3);
-    QStringList picture{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-i", "file:/t/cover.jpg",
-                        "-f", "ffmetadata", "-i", "file:/t/tags.txt"};
+    QTest::newRow("nothing added") << mp3 << "/o/a.mp3"
+                                   << ""
+                                   << "" << none << "" << false << convertArguments("/i/a.mkv", "/o/a.mp3", mp3);
+    QStringList picture{"-nostdin", "-y",         "-i", "file:/i/a.mkv",   "-i", "file:/t/cover.jpg",
+                        "-f",       "ffmetadata", "-i", "file:/t/tags.txt"};
     picture << QStringList(mp3).filter(QRegularExpression("^(?!-vn$)"))
-            << QStringList{"-af", "volume=-3.50dB", "-map", "1:v:0", "-c:v", "copy", "-disposition:v:0", "attached_pic",
-                           "-metadata:s:v:0", "title=Cover", "-metadata:s:v:0", "comment=Cover (front)",
-                           "-map_metadata", "2:g", "file:/o/a.mp3"};
-    QTest::newRow("attached picture, gain, tags")
-        << mp3 << "/o/a.mp3" << "/t/cover.jpg" << "" << -3.5 << "/t/tags.txt" << false << picture;
-    QTest::newRow("tags alone") << QStringList{"-map", "0:a:0", "-c:a", "flac"} << "/o/a.flac" << "" << "" << none
-                                << "/t/tags.txt" << false
-                                << QStringList{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i",
-                                               "file:/t/tags.txt", "-map", "0:a:0", "-c:a", "flac", "-map_metadata",
-                                               "0:g", "-map_metadata", "1:g", "file:/o/a.flac"};
+            << QStringList{"-af",
+                           "volume=-3.50dB",
+                           "-map",
+                           "1:v:0",
+                           "-c:v",
+                           "copy",
+                           "-disposition:v:0",
+                           "attached_pic",
+                           "-metadata:s:v:0",
+                           "title=Cover",
+                           "-metadata:s:v:0",
+                           "comment=Cover (front)",
+                           "-map_metadata",
+                           "2:g",
+                           "file:/o/a.mp3"};
+    QTest::newRow("attached picture, gain, tags") << mp3 << "/o/a.mp3"
+                                                  << "/t/cover.jpg"
+                                                  << "" << -3.5 << "/t/tags.txt" << false << picture;
+    QTest::newRow("tags alone")
+        << QStringList{"-map", "0:a:0", "-c:a", "flac"} << "/o/a.flac"
+        << ""
+        << "" << none << "/t/tags.txt" << false
+        << QStringList{
+               "-nostdin", "-y",   "-i",   "file:/i/a.mkv", "-f",  "ffmetadata",    "-i",  "file:/t/tags.txt", "-map",
+               "0:a:0",    "-c:a", "flac", "-map_metadata", "0:g", "-map_metadata", "1:g", "file:/o/a.flac"};
     const QStringList m4a = convertProfile(0, QStringLiteral("-c:a aac"));
     QStringList plainPicture{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-i", "file:/t/cover.jpg"};
     plainPicture << QStringList(m4a).filter(QRegularExpression("^(?!-vn$)"))
                  << QStringList{"-map", "1:v:0", "-c:v", "copy", "-disposition:v:0", "attached_pic", "file:/o/a.m4a"};
-    QTest::newRow("attached picture in m4a, no picture tags") << m4a << "/o/a.m4a" << "/t/cover.jpg" << "" << none
-                                                              << "" << false << plainPicture;
+    QTest::newRow("attached picture in m4a, no picture tags") << m4a << "/o/a.m4a"
+                                                              << "/t/cover.jpg"
+                                                              << "" << none << "" << false << plainPicture;
     const QStringList opus{"-map", "0:a:0", "-vn", "-af", "arealtime", "-c:a", "libopus"};
     // The gain goes in front of the options' chain, which ends where the
     // samples are brought (and dithered) to the encoder's depth.
-    QTest::newRow("vorbis comment, gain before the options' filter")
-        << opus << "/o/a.opus" << "" << "/t/meta.txt" << 10.7 << "" << false
-        << QStringList{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i", "file:/t/meta.txt",
-                       "-map", "0:a:0", "-vn", "-af", "volume=10.70dB,arealtime", "-c:a", "libopus",
-                       "-map_metadata", "0:g", "-map_metadata", "1:g", "file:/o/a.opus"};
+    QTest::newRow("vorbis comment, gain before the options' filter") << opus << "/o/a.opus"
+                                                                     << ""
+                                                                     << "/t/meta.txt" << 10.7 << "" << false
+                                                                     << QStringList{"-nostdin",
+                                                                                    "-y",
+                                                                                    "-i",
+                                                                                    "file:/i/a.mkv",
+                                                                                    "-f",
+                                                                                    "ffmetadata",
+                                                                                    "-i",
+                                                                                    "file:/t/meta.txt",
+                                                                                    "-map",
+                                                                                    "0:a:0",
+                                                                                    "-vn",
+                                                                                    "-af",
+                                                                                    "volume=10.70dB,arealtime",
+                                                                                    "-c:a",
+                                                                                    "libopus",
+                                                                                    "-map_metadata",
+                                                                                    "0:g",
+                                                                                    "-map_metadata",
+                                                                                    "1:g",
+                                                                                    "file:/o/a.opus"};
     QTest::newRow("vorbis comment and tags")
-        << opus << "/o/a.opus" << "" << "/t/meta.txt" << none << "/t/tags.txt" << false
-        << QStringList{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i", "file:/t/meta.txt",
-                       "-f", "ffmetadata", "-i", "file:/t/tags.txt", "-map", "0:a:0", "-vn", "-af", "arealtime",
-                       "-c:a", "libopus", "-map_metadata", "0:g", "-map_metadata", "1:g", "-map_metadata", "2:g",
-                       "file:/o/a.opus"};
+        << opus << "/o/a.opus"
+        << ""
+        << "/t/meta.txt" << none << "/t/tags.txt" << false << QStringList{"-nostdin",  "-y",
+                                                                          "-i",        "file:/i/a.mkv",
+                                                                          "-f",        "ffmetadata",
+                                                                          "-i",        "file:/t/meta.txt",
+                                                                          "-f",        "ffmetadata",
+                                                                          "-i",        "file:/t/tags.txt",
+                                                                          "-map",      "0:a:0",
+                                                                          "-vn",       "-af",
+                                                                          "arealtime", "-c:a",
+                                                                          "libopus",   "-map_metadata",
+                                                                          "0:g",       "-map_metadata",
+                                                                          "1:g",       "-map_metadata",
+                                                                          "2:g",       "file:/o/a.opus"};
     // The cover frame from the input itself, opened again at the position:
     // no picture file, the audio map and the tags as before.
-    QStringList frame{"-nostdin", "-y", "-i", "file:/i/a.mkv", "-threads", "1", "-skip_frame", "nokey",
-                      "-noaccurate_seek", "-ss", "1.500", "-i", "file:/i/a.mkv", "-f", "ffmetadata", "-i",
+    QStringList frame{"-nostdin",         "-y",  "-i",          "file:/i/a.mkv",
+                      "-threads",         "1",   "-skip_frame", "nokey",
+                      "-noaccurate_seek", "-ss", "1.500",       "-i",
+                      "file:/i/a.mkv",    "-f",  "ffmetadata",  "-i",
                       "file:/t/tags.txt"};
     frame << QStringList(mp3).filter(QRegularExpression("^(?!-vn$)"))
-          << QStringList{"-map", "1:v:0?", "-filter:v", CoverPicture::frameFilter(), "-frames:v", "1", "-c:v", "mjpeg",
-                         "-q:v", "3", "-disposition:v:0", "attached_pic", "-metadata:s:v:0", "title=Cover",
-                         "-metadata:s:v:0", "comment=Cover (front)", "-map_metadata", "2:g",
+          << QStringList{"-map",
+                         "1:v:0?",
+                         "-filter:v",
+                         CoverPicture::frameFilter(),
+                         "-frames:v",
+                         "1",
+                         "-c:v",
+                         "mjpeg",
+                         "-q:v",
+                         "3",
+                         "-disposition:v:0",
+                         "attached_pic",
+                         "-metadata:s:v:0",
+                         "title=Cover",
+                         "-metadata:s:v:0",
+                         "comment=Cover (front)",
+                         "-map_metadata",
+                         "2:g",
                          "file:/o/a.mp3"};
-    QTest::newRow("cover frame in the same run, tags") << mp3 << "/o/a.mp3" << "" << "" << none << "/t/tags.txt"
-                                                       << true << frame;
+    QTest::newRow("cover frame in the same run, tags") << mp3 << "/o/a.mp3"
+                                                       << ""
+                                                       << "" << none << "/t/tags.txt" << true << frame;
 }
 
 void TestConversionSteps::spanArguments()
@@ -336,13 +398,14 @@ void TestConversionSteps::encodeArguments()
         const QString out = expected.takeLast();
         expected << QStringLiteral("-metadata") << QStringLiteral("title=A = b; c") << out;
     }
-    QCOMPARE(::encodeArguments(r, jpeg, metadata, std::isnan(gain) ? std::nullopt : std::optional<double>(gain),
-                               tags, frame),
+    QCOMPARE(::encodeArguments(r, jpeg, metadata, std::isnan(gain) ? std::nullopt : std::optional<double>(gain), tags,
+                               frame),
              expected);
     // One too long for an argument never goes as one.
     r.title = QString(200 * 1024, QLatin1Char('x'));
     QVERIFY(!tagsFitArguments(r));
-    QVERIFY(!::encodeArguments(r, jpeg, metadata, std::nullopt, tags, frame).contains(QStringLiteral("title=") + r.title));
+    QVERIFY(
+        !::encodeArguments(r, jpeg, metadata, std::nullopt, tags, frame).contains(QStringLiteral("title=") + r.title));
 }
 
 void TestConversionSteps::tagMetadata_data()
@@ -352,16 +415,27 @@ void TestConversionSteps::tagMetadata_data()
     QTest::addColumn<QString>("extraValue");
     QTest::addColumn<QByteArray>("text");
 
-    QTest::newRow("none") << "" << "" << "" << QByteArray();
-    QTest::newRow("plain") << "Talk" << "" << "" << QByteArray(";FFMETADATA1\ntitle=Talk\n");
+    QTest::newRow("none") << ""
+                          << ""
+                          << "" << QByteArray();
+    QTest::newRow("plain") << "Talk"
+                           << ""
+                           << "" << QByteArray(";FFMETADATA1\ntitle=Talk\n");
     QTest::newRow("every special character")
-        << "a=b;c#d\\e\nf \u00e9" << "" << ""
-        << QByteArray(";FFMETADATA1\ntitle=a\\=b\\;c\\#d\\\\e\\\nf \xc3\xa9\n");
-    QTest::newRow("title and source") << "Talk" << "QUILLSTONE_SOURCE" << "/v/a=b.mkv|42"
+        << "a=b;c#d\\e\nf \u00e9"
+        << ""
+        << "" << QByteArray(";FFMETADATA1\ntitle=a\\=b\\;c\\#d\\\\e\\\nf \xc3\xa9\n");
+    QTest::newRow("title and source") << "Talk"
+                                      << "QUILLSTONE_SOURCE"
+                                      << "/v/a=b.mkv|42"
                                       << QByteArray(";FFMETADATA1\ntitle=Talk\nQUILLSTONE_SOURCE=/v/a\\=b.mkv|42\n");
-    QTest::newRow("source alone") << "" << "ISBJ" << "QUILLSTONE_SOURCE=/v/a.mkv|7"
+    QTest::newRow("source alone") << ""
+                                  << "ISBJ"
+                                  << "QUILLSTONE_SOURCE=/v/a.mkv|7"
                                   << QByteArray(";FFMETADATA1\nISBJ=QUILLSTONE_SOURCE\\=/v/a.mkv|7\n");
-    QTest::newRow("key without value") << "" << "QUILLSTONE_SOURCE" << "" << QByteArray();
+    QTest::newRow("key without value") << ""
+                                       << "QUILLSTONE_SOURCE"
+                                       << "" << QByteArray();
 }
 
 void TestConversionSteps::tagMetadata()
@@ -392,15 +466,16 @@ void TestConversionSteps::longTitle()
     // tags file must escape.
     QFETCH(QString, ext);
     QFETCH(QStringList, options);
-    ConversionRequest r = makeRequest(QsTest::videoWithAudio(2.0), QsTest::scratchDir() + "/.titled.part-x." + ext,
-                                      options);
+    ConversionRequest r =
+        makeRequest(QsTest::videoWithAudio(2.0), QsTest::scratchDir() + "/.titled.part-x." + ext, options);
     QString title;
     while (title.size() < 200 * 1024)
         title += QStringLiteral("Ch\u00e2pter %1 = a; b # c \\ d\n").arg(title.size());
     r.title = title;
     const JobRun run = runJob(r);
     QCOMPARE(run.finishedCount, 1);
-    QVERIFY2(run.outcome.result == ConversionResult::Ok, qPrintable(run.outcome.reason.english() + run.errorMessage.english()));
+    QVERIFY2(run.outcome.result == ConversionResult::Ok,
+             qPrintable(run.outcome.reason.english() + run.errorMessage.english()));
     const Streams s = streamsOf(r.output);
     QVERIFY(s.opened);
     QCOMPARE(s.title.size(), title.size());
@@ -412,13 +487,14 @@ void TestConversionSteps::failureReasons_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QString>("reason");    // %1: the input
+    QTest::addColumn<QString>("reason"); // %1: the input
 
     QTest::newRow("no audio stream") << QsTest::videoOnly(1.0) << mp3Options()
                                      << "Stream map '0:a:0' matches no streams.";
     QTest::newRow("missing input") << QsTest::scratchDir() + "/no such input.mkv" << mp3Options()
                                    << "file:%1: No such file or directory";
-    QTest::newRow("unknown encoder") << QsTest::videoWithAudio(1.0) << convertProfile(0, QStringLiteral("-acodec libnope"))
+    QTest::newRow("unknown encoder") << QsTest::videoWithAudio(1.0)
+                                     << convertProfile(0, QStringLiteral("-acodec libnope"))
                                      << "Unknown encoder 'libnope'";
 }
 
@@ -516,23 +592,26 @@ void TestConversionSteps::cover_data()
 
     const QString video = QsTest::videoWithAudio(3.0);
     using Cover = ConversionRequest::Cover;
-    QTest::newRow("mp3") << video << "mp3" << "mp3" << mp3Options() << Cover::AttachedPicture << true;
-    QTest::newRow("m4a") << video << "m4a" << "aac" << convertProfile(0, QStringLiteral("-c:a aac -b:a 128k"))
-                         << Cover::AttachedPicture << true;
-    QTest::newRow("flac") << video << "flac" << "flac" << convertProfile(0, QStringLiteral("-c:a flac -sample_fmt s16"))
+    QTest::newRow("mp3") << video << "mp3"
+                         << "mp3" << mp3Options() << Cover::AttachedPicture << true;
+    QTest::newRow("m4a") << video << "m4a"
+                         << "aac" << convertProfile(0, QStringLiteral("-c:a aac -b:a 128k")) << Cover::AttachedPicture
+                         << true;
+    QTest::newRow("flac") << video << "flac"
+                          << "flac" << convertProfile(0, QStringLiteral("-c:a flac -sample_fmt s16"))
                           << Cover::AttachedPicture << true;
-    QTest::newRow("opus") << video << "opus" << "opus"
-                          << convertProfile(0, QStringLiteral("-c:a libopus -b:a 96k -ar 48000"))
+    QTest::newRow("opus") << video << "opus"
+                          << "opus" << convertProfile(0, QStringLiteral("-c:a libopus -b:a 96k -ar 48000"))
                           << Cover::VorbisComment << true;
     // The WAV muxer takes no second stream: the job goes on without a cover.
-    QTest::newRow("wav, which takes no picture") << video << "wav" << "pcm_s16le"
-                                                 << convertProfile(0, QStringLiteral("-acodec pcm_s16le"))
-                                                 << Cover::AttachedPicture << false;
-    QTest::newRow("mp3 from an audio-only source") << QsTest::audioOnly(2.0) << "mp3" << "mp3" << mp3Options()
-                                                   << Cover::AttachedPicture << false;
+    QTest::newRow("wav, which takes no picture")
+        << video << "wav"
+        << "pcm_s16le" << convertProfile(0, QStringLiteral("-acodec pcm_s16le")) << Cover::AttachedPicture << false;
+    QTest::newRow("mp3 from an audio-only source") << QsTest::audioOnly(2.0) << "mp3"
+                                                   << "mp3" << mp3Options() << Cover::AttachedPicture << false;
     QTest::newRow("opus from an audio-only source")
-        << QsTest::audioOnly(2.0) << "opus" << "opus" << convertProfile(0, QStringLiteral("-c:a libopus -ar 48000"))
-        << Cover::VorbisComment << false;
+        << QsTest::audioOnly(2.0) << "opus"
+        << "opus" << convertProfile(0, QStringLiteral("-c:a libopus -ar 48000")) << Cover::VorbisComment << false;
 }
 
 void TestConversionSteps::cover()
@@ -564,17 +643,18 @@ void TestConversionSteps::cover()
 void TestConversionSteps::verify_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("verdict");   // "check": the real output check
+    QTest::addColumn<QString>("verdict"); // "check": the real output check
     QTest::addColumn<ConversionResult>("result");
-    QTest::addColumn<QString>("reason");    // a pattern
+    QTest::addColumn<QString>("reason"); // a pattern
 
     const QString whole = QsTest::videoWithAudio(8.0);
     QTest::newRow("accepted") << whole << "" << ConversionResult::Ok << "^$";
     QTest::newRow("refused") << whole << "not good enough" << ConversionResult::Error << "^not good enough$";
     // ffmpeg reads a source cut in half to its end and exits 0; the check
     // finds half the track.
-    QTest::newRow("source cut in half, checked") << QsTest::firstHalf(whole, "cut-source.mkv") << "check"
-                                                  << ConversionResult::Error << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
+    QTest::newRow("source cut in half, checked")
+        << QsTest::firstHalf(whole, "cut-source.mkv") << "check" << ConversionResult::Error
+        << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
     QTest::newRow("whole source, checked") << whole << "check" << ConversionResult::Ok << "^$";
 }
 
@@ -609,18 +689,22 @@ void TestConversionSteps::verify()
 
 void TestConversionSteps::cancelEachStep_data()
 {
-    QTest::addColumn<QString>("marker");    // a word of the step's arguments only
-    QTest::addColumn<QString>("rate");      // how fast the slowed step reads its input
-    QTest::addColumn<bool>("encoded");      // the encode has begun when the cancel comes
-    QTest::addColumn<QString>("ext");       // mp3 takes its cover in the encode's run, opus before it
-    QTest::addColumn<bool>("coverTaken");   // a cover file is in the scratch folder after the cover step
-    QTest::addColumn<int>("pause");         // seconds the slowed step waits before it starts
+    QTest::addColumn<QString>("marker");  // a word of the step's arguments only
+    QTest::addColumn<QString>("rate");    // how fast the slowed step reads its input
+    QTest::addColumn<bool>("encoded");    // the encode has begun when the cancel comes
+    QTest::addColumn<QString>("ext");     // mp3 takes its cover in the encode's run, opus before it
+    QTest::addColumn<bool>("coverTaken"); // a cover file is in the scratch folder after the cover step
+    QTest::addColumn<int>("pause");       // seconds the slowed step waits before it starts
 
     // The cover step reads a key frame or two only: it waits instead.
-    QTest::newRow("cover") << "image2" << "1" << false << "opus" << false << 20;
-    QTest::newRow("measure") << "ebur128" << "1" << false << "opus" << true << 0;
-    QTest::newRow("measure, cover in the encode") << "ebur128" << "1" << false << "mp3" << false << 0;
-    QTest::newRow("encode") << "attached_pic" << "1" << true << "mp3" << false << 0;
+    QTest::newRow("cover") << "image2"
+                           << "1" << false << "opus" << false << 20;
+    QTest::newRow("measure") << "ebur128"
+                             << "1" << false << "opus" << true << 0;
+    QTest::newRow("measure, cover in the encode") << "ebur128"
+                                                  << "1" << false << "mp3" << false << 0;
+    QTest::newRow("encode") << "attached_pic"
+                            << "1" << true << "mp3" << false << 0;
 }
 
 void TestConversionSteps::cancelEachStep()
@@ -633,7 +717,8 @@ void TestConversionSteps::cancelEachStep()
     QFETCH(int, pause);
 
     // The real encoder, with the step under test reading its input slowly.
-    const QString dir = QsTest::scratchDir() + QStringLiteral("/cancel-") + QString::fromLatin1(QTest::currentDataTag());
+    const QString dir =
+        QsTest::scratchDir() + QStringLiteral("/cancel-") + QString::fromLatin1(QTest::currentDataTag());
     QVERIFY(QDir().mkpath(dir));
     const QString seen = dir + QStringLiteral("/step-seen");
     const QString wrapper = dir + QStringLiteral("/ffmpeg");
@@ -649,9 +734,9 @@ void TestConversionSteps::cancelEachStep()
     QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     const bool opus = ext == QLatin1String("opus");
-    ConversionRequest r = makeRequest(QsTest::videoWithAudio(20.0), dir + "/out." + ext,
-                                      opus ? convertProfile(0, QStringLiteral("-c:a libopus -b:a 96k -ar 48000"))
-                                           : mp3Options());
+    ConversionRequest r =
+        makeRequest(QsTest::videoWithAudio(20.0), dir + "/out." + ext,
+                    opus ? convertProfile(0, QStringLiteral("-c:a libopus -b:a 96k -ar 48000")) : mp3Options());
     r.encoder = wrapper;
     r.cover = opus ? ConversionRequest::Cover::VorbisComment : ConversionRequest::Cover::AttachedPicture;
     r.coverAtMs = 2000;

@@ -110,24 +110,58 @@ void TestCoverFrame::awkwardVideos_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("ext");
-    QTest::addColumn<QSize>("cover");       // empty: none
+    QTest::addColumn<QSize>("cover"); // empty: none
     QTest::addColumn<bool>("inProcess");
 
     // Eight black seconds, then the picture; a key frame every two seconds.
-    QStringList leadIn{"-f", "lavfi", "-i", "color=black:size=320x240:rate=25:duration=8", "-f", "lavfi", "-i",
-                       scene("320x240", 4), "-f", "lavfi", "-i", sine(12), "-filter_complex",
-                       "[0:v][1:v]concat=n=2:v=1:a=0[v]", "-map", "[v]", "-map", "2:a", "-g", "50"};
+    QStringList leadIn{"-f",
+                       "lavfi",
+                       "-i",
+                       "color=black:size=320x240:rate=25:duration=8",
+                       "-f",
+                       "lavfi",
+                       "-i",
+                       scene("320x240", 4),
+                       "-f",
+                       "lavfi",
+                       "-i",
+                       sine(12),
+                       "-filter_complex",
+                       "[0:v][1:v]concat=n=2:v=1:a=0[v]",
+                       "-map",
+                       "[v]",
+                       "-map",
+                       "2:a",
+                       "-g",
+                       "50"};
     leadIn << h264 << aac;
     const QString blackLeadIn = media("black-lead-in.mkv", leadIn);
-    QStringList black{"-f", "lavfi", "-i", "color=black:size=320x240:rate=25:duration=6", "-f", "lavfi", "-i",
-                      sine(6), "-g", "50"};
+    QStringList black{"-f",    "lavfi", "-i", "color=black:size=320x240:rate=25:duration=6", "-f", "lavfi", "-i",
+                      sine(6), "-g",    "50"};
     black << h264 << aac;
     // Every byte of every video packet replaced: not one frame decodes.
     QStringList broken{"-f", "lavfi", "-i", scene("320x240", 3), "-f", "lavfi", "-i", sine(3)};
     broken << h264 << aac << QStringList{"-bsf:v", "noise=amount=1"};
-    QStringList tagged{"-f", "lavfi", "-i", sine(3), "-f", "lavfi", "-i", scene("300x300", 1), "-map", "0:a",
-                       "-map", "1:v", "-frames:v", "1", "-c:a", "libmp3lame", "-c:v", "mjpeg",
-                       "-disposition:v", "attached_pic"};
+    QStringList tagged{"-f",
+                       "lavfi",
+                       "-i",
+                       sine(3),
+                       "-f",
+                       "lavfi",
+                       "-i",
+                       scene("300x300", 1),
+                       "-map",
+                       "0:a",
+                       "-map",
+                       "1:v",
+                       "-frames:v",
+                       "1",
+                       "-c:a",
+                       "libmp3lame",
+                       "-c:v",
+                       "mjpeg",
+                       "-disposition:v",
+                       "attached_pic"};
     QStringList oneFrame{"-f", "lavfi", "-i", scene("320x240", 0.04), "-f", "lavfi", "-i", sine(3)};
     oneFrame << h264 << aac;
     // A phone's portrait video: landscape pixels turned by the container.
@@ -141,8 +175,8 @@ void TestCoverFrame::awkwardVideos_data()
     // Each through the encoder's own second input, and made in this process.
     const auto row = [](const char *name, const QString &input, const char *ext, QSize cover) {
         QTest::newRow(name) << input << ext << cover << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1, in process").arg(QLatin1String(name)))) << input << ext << cover
-                                                                                             << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, in process").arg(QLatin1String(name))))
+            << input << ext << cover << true;
     };
     row("black lead-in, mp3", blackLeadIn, "mp3", QSize(320, 240));
     row("black lead-in, flac", blackLeadIn, "flac", QSize(320, 240));
@@ -153,8 +187,8 @@ void TestCoverFrame::awkwardVideos_data()
     row("audio with its cover attached", media("tagged.mp3", tagged), "mp3", QSize(300, 300));
     row("audio only", QsTest::audioOnly(2.0), "mp3", QSize());
     row("one frame", media("one-frame.mkv", oneFrame), "mp3", QSize(320, 240));
-    row("rotated phone video",
-        media("phone.mp4", {"-i", landscape, "-c", "copy", "-metadata:s:v:0", "rotate=90"}), "m4a", QSize(338, 600));
+    row("rotated phone video", media("phone.mp4", {"-i", landscape, "-c", "copy", "-metadata:s:v:0", "rotate=90"}),
+        "m4a", QSize(338, 600));
     row("anamorphic", media("anamorphic.mkv", wide), "mp3", QSize(600, 338));
 }
 
@@ -183,7 +217,9 @@ void TestCoverFrame::awkwardVideos()
     const double seconds = audioTrackSeconds(input, 0);
     r.coverAtMs = qint64(seconds * 100.0);
     if (inProcess)
-        r.coverPicture = [](const ConversionRequest &request) { return coverFrameJpeg(request.input, request.coverAtMs); };
+        r.coverPicture = [](const ConversionRequest &request) {
+            return coverFrameJpeg(request.input, request.coverAtMs);
+        };
 
     ConversionJob job;
     int finished = 0;

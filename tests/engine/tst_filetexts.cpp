@@ -29,7 +29,6 @@ private slots:
     void formatDuration_data();
     void formatDuration();
     void formatDurationFromManyThreads();
-
 };
 
 void TestFileTexts::isVideoFile_data()
@@ -40,8 +39,8 @@ void TestFileTexts::isVideoFile_data()
 
     for (const char *ext : {"avi", "div", "divx", "mpg", "mpeg", "m4v", "wmv", "asf", "mkv", "mov"})
         QTest::addRow("%s", ext) << QStringLiteral("/videos/clip.%1").arg(QLatin1String(ext)) << true << true;
-    for (const char *ext : {"mp4", "webm", "ts", "mts", "m2ts", "flv", "f4v", "ogv", "3gp", "3g2",
-                            "vob", "mxf", "mpv", "dv", "rm", "rmvb"})
+    for (const char *ext : {"mp4", "webm", "ts", "mts", "m2ts", "flv", "f4v", "ogv", "3gp", "3g2", "vob", "mxf", "mpv",
+                            "dv", "rm", "rmvb"})
         QTest::addRow("%s only with all formats", ext)
             << QStringLiteral("/videos/clip.%1").arg(QLatin1String(ext)) << false << true;
     QTest::newRow("upper case") << "/videos/CLIP.MKV" << true << true;
@@ -72,13 +71,12 @@ void TestFileTexts::isVideoFile()
 
 void TestFileTexts::videoExtensionsOrder()
 {
-    const QStringList classic{".avi", ".div", ".divx", ".mpg", ".mpeg",
-                              ".m4v", ".wmv", ".asf", ".mkv", ".mov"};
+    const QStringList classic{".avi", ".div", ".divx", ".mpg", ".mpeg", ".m4v", ".wmv", ".asf", ".mkv", ".mov"};
     QCOMPARE(videoExtensions(), classic);
     QCOMPARE(videoExtensions(false), classic);
     // The newer ones after the classic set, each once (.m4v is in both).
-    const QStringList newer{".mp4", ".webm", ".ts", ".mts", ".m2ts", ".flv", ".f4v", ".ogv",
-                            ".3gp", ".3g2", ".vob", ".mxf", ".mpv", ".dv", ".rm", ".rmvb"};
+    const QStringList newer{".mp4", ".webm", ".ts",  ".mts", ".m2ts", ".flv", ".f4v", ".ogv",
+                            ".3gp", ".3g2",  ".vob", ".mxf", ".mpv",  ".dv",  ".rm",  ".rmvb"};
     QCOMPARE(videoExtensions(true), classic + newer);
 }
 
@@ -88,20 +86,20 @@ void TestFileTexts::videoFileDialogFilter_data()
 {
     QTest::addColumn<bool>("allFormats");
     QTest::addColumn<QString>("expected");
-    const QString families = QStringLiteral(
-        "AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
-        "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
+    const QString families =
+        QStringLiteral("AVI Files (*.avi);;DivX Files (*.div *.divx);;MPEG Files (*.mpg *.mpeg *.m4v);;"
+                       "Windows Media Video (*.wmv *.asf);;Matroska Files (*.mkv);;QuickTime Files (*.mov)");
     const QString newer = QStringLiteral(
         "*.mp4 *.webm *.ts *.mts *.m2ts *.flv *.f4v *.ogv *.3gp *.3g2 *.vob *.mxf *.mpv *.dv *.rm *.rmvb");
-    QTest::newRow("classic")
-        << false
-        << QStringLiteral("Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov);;")
-               + families;
-    QTest::newRow("all formats")
-        << true
-        << QStringLiteral("Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov ")
-               + newer + QStringLiteral(");;") + families + QStringLiteral(";;Other Video Files (")
-               + newer + QStringLiteral(")");
+    QTest::newRow("classic") << false
+                             << QStringLiteral(
+                                    "Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov);;")
+                                    + families;
+    QTest::newRow("all formats") << true
+                                 << QStringLiteral(
+                                        "Video Files (*.avi *.div *.divx *.mpg *.mpeg *.m4v *.wmv *.asf *.mkv *.mov ")
+                                        + newer + QStringLiteral(");;") + families
+                                        + QStringLiteral(";;Other Video Files (") + newer + QStringLiteral(")");
 }
 
 void TestFileTexts::videoFileDialogFilter()
@@ -204,15 +202,23 @@ void TestFileTexts::stripExtension_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain") << "movie.mkv" << "movie";
-    QTest::newRow("two dots") << "my.movie.mkv" << "my.movie";
-    QTest::newRow("no dot") << "movie" << "movie";
-    QTest::newRow("trailing dot") << "movie." << "movie";
-    QTest::newRow("dot in folder") << "/a.b/movie" << "/a.b/movie";
-    QTest::newRow("path kept") << "/a.b/movie.avi" << "/a.b/movie";
-    QTest::newRow("blanks") << "a b c.mov" << "a b c";
+    QTest::newRow("plain") << "movie.mkv"
+                           << "movie";
+    QTest::newRow("two dots") << "my.movie.mkv"
+                              << "my.movie";
+    QTest::newRow("no dot") << "movie"
+                            << "movie";
+    QTest::newRow("trailing dot") << "movie."
+                                  << "movie";
+    QTest::newRow("dot in folder") << "/a.b/movie"
+                                   << "/a.b/movie";
+    QTest::newRow("path kept") << "/a.b/movie.avi"
+                               << "/a.b/movie";
+    QTest::newRow("blanks") << "a b c.mov"
+                            << "a b c";
     QTest::newRow("non-ascii") << QStringLiteral("\u65e5\u672c.mp4") << QStringLiteral("\u65e5\u672c");
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestFileTexts::stripExtension()

@@ -35,28 +35,28 @@ void TestReason::english_data()
     QTest::newRow("empty free text") << Reason::text(QString()) << "";
     QTest::newRow("not found") << Reason(ReasonKind::FfmpegNotFound) << "ffmpeg not found";
     QTest::newRow("exit code") << Reason::numbered(ReasonKind::FfmpegExitCode, 69) << "ffmpeg ended with exit code 69";
-    QTest::newRow("cannot execute")
-        << Reason(ReasonKind::ExecuteFailed, {QStringLiteral("\"/no/ffmpeg\" -i x"), QStringLiteral("2")})
-        << "Failed to execute \"/no/ffmpeg\" -i x : 2";
+    QTest::newRow("cannot execute") << Reason(ReasonKind::ExecuteFailed,
+                                              {QStringLiteral("\"/no/ffmpeg\" -i x"), QStringLiteral("2")})
+                                    << "Failed to execute \"/no/ffmpeg\" -i x : 2";
     QTest::newRow("empty command") << Reason(ReasonKind::EmptyCommandLine) << "Cannot execute empty command-line";
     QTest::newRow("disk full") << Reason(ReasonKind::DiskFull) << "disk full";
     QTest::newRow("quota") << Reason(ReasonKind::DiskQuotaExceeded) << "disk quota exceeded";
     QTest::newRow("tags") << Reason(ReasonKind::TagsNotWritten, {},
                                     Reason(ReasonKind::NoScratchFolder, {QStringLiteral("/tmp")}))
                           << "could not write the tags: /tmp: no scratch folder";
-    QTest::newRow("tags, system text")
-        << Reason(ReasonKind::TagsNotWritten, {}, Reason::text(QStringLiteral("No space left on device")))
-        << "could not write the tags: No space left on device";
+    QTest::newRow("tags, system text") << Reason(ReasonKind::TagsNotWritten, {},
+                                                 Reason::text(QStringLiteral("No space left on device")))
+                                       << "could not write the tags: No space left on device";
     QTest::newRow("streams") << Reason::numbered(ReasonKind::OutputAudioStreams, 2)
                              << "the output holds 2 audio streams";
     QTest::newRow("codec") << Reason(ReasonKind::OutputCodec, {QStringLiteral("mp3"), QStringLiteral("aac")})
                            << "output is mp3, expected aac";
     QTest::newRow("cut") << Reason(ReasonKind::SoundCut, {QStringLiteral("0:00:05"), QStringLiteral("0:00:10")})
                          << "the video's sound ends at 0:00:05 of 0:00:10; the video file may be cut";
-    QTest::newRow("format differs")
-        << Reason(ReasonKind::OutputFormatDiffers,
-                  {QStringLiteral("44100"), QStringLiteral("2"), QStringLiteral("48000"), QStringLiteral("6")})
-        << "the output has 44100 Hz and 2 channels, the source 48000 Hz and 6 channels";
+    QTest::newRow("format differs") << Reason(
+        ReasonKind::OutputFormatDiffers,
+        {QStringLiteral("44100"), QStringLiteral("2"), QStringLiteral("48000"), QStringLiteral("6")})
+                                    << "the output has 44100 Hz and 2 channels, the source 48000 Hz and 6 channels";
     QTest::newRow("samples differ") << sampleDiff
                                     << "the output's samples differ from the source's at 0:00:01.500 (channel 2)";
     QTest::newRow("track") << Reason::numbered(ReasonKind::Track, 2, sampleDiff)
@@ -71,10 +71,10 @@ void TestReason::english_data()
                                   << "/out/a is not a folder";
     QTest::newRow("write") << Reason(ReasonKind::OutputNotWritten, {QStringLiteral("No space left on device")})
                            << "could not write the output: No space left on device";
-    QTest::newRow("chapter note")
-        << Reason(ReasonKind::ChapterEmpty, {},
-                  Reason(ReasonKind::ChapterNameTitled, {QStringLiteral("1"), QStringLiteral("Intro")}))
-        << "chapter 1 \"Intro\": empty, skipped";
+    QTest::newRow("chapter note") << Reason(
+        ReasonKind::ChapterEmpty, {},
+        Reason(ReasonKind::ChapterNameTitled, {QStringLiteral("1"), QStringLiteral("Intro")}))
+                                  << "chapter 1 \"Intro\": empty, skipped";
     QTest::newRow("chapter note, untitled")
         << Reason(ReasonKind::ChapterPastEnd, {}, Reason::numbered(ReasonKind::ChapterName, 4))
         << "chapter 4: runs past the end of the video, cut there";
@@ -85,11 +85,11 @@ void TestReason::english_data()
                          << "no .lrc written: path too long";
     QTest::newRow("newer list") << Reason::numbered(ReasonKind::NewerListFormat, 7)
                                 << "made by a newer version of the program (format 7)";
-    QTest::newRow("notes in a row")
-        << Reason::joined({Reason(ReasonKind::ChapterEmpty, {},
-                                  Reason(ReasonKind::ChapterNameTitled, {QStringLiteral("1"), QStringLiteral("Intro")})),
-                           Reason(ReasonKind::ChapterNoEnd, {}, Reason::numbered(ReasonKind::ChapterName, 3))})
-        << "chapter 1 \"Intro\": empty, skipped; chapter 3: no known end, skipped";
+    QTest::newRow("notes in a row") << Reason::joined(
+        {Reason(ReasonKind::ChapterEmpty, {},
+                Reason(ReasonKind::ChapterNameTitled, {QStringLiteral("1"), QStringLiteral("Intro")})),
+         Reason(ReasonKind::ChapterNoEnd, {}, Reason::numbered(ReasonKind::ChapterName, 3))})
+                                    << "chapter 1 \"Intro\": empty, skipped; chapter 3: no known end, skipped";
 }
 
 void TestReason::english()

@@ -133,9 +133,9 @@ void TestSharedEncode::arguments()
 void TestSharedEncode::eachOutputItsOwn()
 {
     const QString dir = QsTest::scratchDir();
-    const QString loud = media("loud-clip.mkv", {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=3",
-                                                 "-f", "lavfi", "-i", "aevalsrc='0.8*sin(2*PI*440*t)':s=48000:d=3",
-                                                 "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"});
+    const QString loud = media("loud-clip.mkv", {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=3", "-f",
+                                                 "lavfi", "-i", "aevalsrc='0.8*sin(2*PI*440*t)':s=48000:d=3", "-c:v",
+                                                 "libx264", "-preset", "ultrafast", "-c:a", "aac"});
     QList<ConversionRequest> requests{
         request(QsTest::videoWithAudio(2.0), dir + "/first.mp3", mp3Options()),
         request(loud, dir + "/second.m4a", convertProfile(0, QStringLiteral("-c:a aac -b:a 128k"))),

@@ -37,29 +37,31 @@ namespace {
 QString twoTrackVideo()
 {
     return QsTest::media(QStringLiteral("two-tracks-1s.mkv"),
-                         {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1",
-                          "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1",
-                          "-f", "lavfi", "-i", "sine=frequency=880:sample_rate=44100:duration=1",
-                          "-map", "0:v", "-map", "1:a", "-map", "2:a", "-c:v", "libx264",
-                          "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a:0", "aac", "-ac:a:0",
-                          "2", "-c:a:1", "ac3", "-ac:a:1", "1", "-shortest"});
+                         {"-f",       "lavfi",     "-i",       "testsrc2=size=320x240:rate=25:duration=1",
+                          "-f",       "lavfi",     "-i",       "sine=frequency=440:sample_rate=44100:duration=1",
+                          "-f",       "lavfi",     "-i",       "sine=frequency=880:sample_rate=44100:duration=1",
+                          "-map",     "0:v",       "-map",     "1:a",
+                          "-map",     "2:a",       "-c:v",     "libx264",
+                          "-preset",  "ultrafast", "-pix_fmt", "yuv420p",
+                          "-c:a:0",   "aac",       "-ac:a:0",  "2",
+                          "-c:a:1",   "ac3",       "-ac:a:1",  "1",
+                          "-shortest"});
 }
 
 } // namespace
 
-MediaEntryList TestList::runIntake(QStringList folders, QStringList files, bool recurse,
-                                   QStringList *unreached, bool allFormats)
+MediaEntryList TestList::runIntake(QStringList folders, QStringList files, bool recurse, QStringList *unreached,
+                                   bool allFormats)
 {
     IntakeRunner intake(m_window);
     MediaEntryList results;
     QStringList left;
     bool done = false;
-    connect(&intake, &IntakeRunner::terminated, this,
-            [&](const MediaEntryList &r, const QStringList &u) {
-                results = r;
-                left = u;
-                done = true;
-            });
+    connect(&intake, &IntakeRunner::terminated, this, [&](const MediaEntryList &r, const QStringList &u) {
+        results = r;
+        left = u;
+        done = true;
+    });
     intake.start(folders, files, recurse, allFormats);
     intake.waitForIdle(120000);
     [&] { QVERIFY(done); }();
@@ -102,12 +104,11 @@ void TestList::recordTexts_data()
     QTest::addColumn<QStringList>("tracks");
     QTest::addColumn<QStringList>("codecs");
     QTest::addColumn<QString>("status");
-    QTest::newRow("video with audio") << video() << "h264/aac" << QStringList{"aac stereo"}
-                                      << QStringList{"aac"} << "Ready!";
-    QTest::newRow("video without audio") << QsTest::videoOnly(1.0) << "h264/No audio" << QStringList{}
-                                         << QStringList{} << "No audio";
-    QTest::newRow("two audio tracks") << twoTrackVideo() << "h264/aac"
-                                      << QStringList{"aac stereo", "ac3 mono"}
+    QTest::newRow("video with audio") << video() << "h264/aac" << QStringList{"aac stereo"} << QStringList{"aac"}
+                                      << "Ready!";
+    QTest::newRow("video without audio") << QsTest::videoOnly(1.0) << "h264/No audio" << QStringList{} << QStringList{}
+                                         << "No audio";
+    QTest::newRow("two audio tracks") << twoTrackVideo() << "h264/aac" << QStringList{"aac stereo", "ac3 mono"}
                                       << QStringList{"aac", "ac3"} << "Ready!";
 }
 
@@ -177,8 +178,8 @@ void TestList::allFormats_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("classic") << false << QStringList{"folder/a.mkv"};
     QTest::newRow("all formats") << true
-                                 << QStringList{"folder/a.mkv", "folder/b.mp4", "folder/c.webm",
-                                                "folder/d.TS", "given.mp4"};
+                                 << QStringList{"folder/a.mkv", "folder/b.mp4", "folder/c.webm", "folder/d.TS",
+                                                "given.mp4"};
 }
 
 void TestList::allFormats()
@@ -186,11 +187,10 @@ void TestList::allFormats()
     QFETCH(bool, allFormats);
     QFETCH(QStringList, expected);
     const QString mp4 = QsTest::videoWithAudio(1.0, QStringLiteral("mp4"));
-    const QString webm = QsTest::media(
-        QStringLiteral("av-1s.webm"),
-        {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
-         "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "libvpx", "-deadline", "realtime",
-         "-b:v", "300k", "-c:a", "libvorbis", "-shortest"});
+    const QString webm = QsTest::media(QStringLiteral("av-1s.webm"),
+                                       {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi",
+                                        "-i", "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "libvpx",
+                                        "-deadline", "realtime", "-b:v", "300k", "-c:a", "libvorbis", "-shortest"});
     const QString ts = QsTest::videoWithAudio(1.0, QStringLiteral("ts"));
     QTemporaryDir dir;
     QVERIFY(!place(video(), dir.path(), QStringLiteral("folder/a.mkv")).isEmpty());
@@ -200,8 +200,7 @@ void TestList::allFormats()
     QVERIFY(!place(mp4, dir.path(), QStringLiteral("folder/e.mp3")).isEmpty());
     const QString given = place(mp4, dir.path(), QStringLiteral("given.mp4"));
 
-    const MediaEntryList got = runIntake({dir.path() + QStringLiteral("/folder")}, {given}, false,
-                                         nullptr, allFormats);
+    const MediaEntryList got = runIntake({dir.path() + QStringLiteral("/folder")}, {given}, false, nullptr, allFormats);
     QStringList want;
     for (const QString &n : expected)
         want << dir.path() + QLatin1Char('/') + n;
@@ -219,8 +218,7 @@ void TestList::folderRecursion_data()
     QTest::addColumn<bool>("recurse");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("flat") << false << QStringList{"a.mkv", "C.avi"};
-    QTest::newRow("recursive") << true
-                               << QStringList{"a.mkv", "b/deep/x.mov", "b/inner.mkv", "C.avi"};
+    QTest::newRow("recursive") << true << QStringList{"a.mkv", "b/deep/x.mov", "b/inner.mkv", "C.avi"};
 }
 
 void TestList::folderRecursion()
@@ -252,8 +250,8 @@ void TestList::namesAreBytes_data()
     QTest::newRow("not UTF-8") << QByteArray("caf\xE9 \xFF.mkv") << QByteArray("caf\\xE9 \\xFF.mkv");
     QTest::newRow("newline") << QByteArray("two\nlines.mkv") << QByteArray("two\\nlines.mkv");
     QTest::newRow("tab and backslash") << QByteArray("a\tb\\c.mkv") << QByteArray("a\\tb\\\\c.mkv");
-    QTest::newRow("UTF-8 beyond the BMP") << QByteArray("\xF0\x90\x82\x80 \xC3\xA9.mkv")
-                                         << QByteArray("\xF0\x90\x82\x80 \xC3\xA9.mkv");
+    QTest::newRow("UTF-8 beyond the BMP")
+        << QByteArray("\xF0\x90\x82\x80 \xC3\xA9.mkv") << QByteArray("\xF0\x90\x82\x80 \xC3\xA9.mkv");
     QTest::newRow("backslash alone") << QByteArray("back\\slash.mkv") << QByteArray("back\\slash.mkv");
 }
 
@@ -275,9 +273,8 @@ void TestList::namesAreBytes()
     QVERIFY(!place(video(), dir.path(), QStringLiteral("zz.mkv")).isEmpty());
     const MediaEntryList got = runIntake({dir.path()}, {}, false);
     QCOMPARE(got.size(), 2);
-    const auto mine = std::find_if(got.begin(), got.end(), [](const MediaEntry &e) {
-        return !e.fileName.endsWith(QLatin1String("/zz.mkv"));
-    });
+    const auto mine = std::find_if(got.begin(), got.end(),
+                                   [](const MediaEntry &e) { return !e.fileName.endsWith(QLatin1String("/zz.mkv")); });
     QVERIFY(mine != got.end());
     QCOMPARE(LocalPath::encode(mine->fileName), path);
     QCOMPARE(mine->fileSize, qint64(QFileInfo(video()).size()));
@@ -297,8 +294,8 @@ void TestList::mixedDropAndDuplicates()
     // A name relative to the working folder becomes the full path.
     const QString relative = QDir::current().relativeFilePath(f1);
     QVERIFY(QDir::isRelativePath(relative));
-    const MediaEntryList got = runIntake({dir.path() + QStringLiteral("/folder/")},
-                                        {f2, relative, f2, inFolder, f1}, false);
+    const MediaEntryList got =
+        runIntake({dir.path() + QStringLiteral("/folder/")}, {f2, relative, f2, inFolder, f1}, false);
     QCOMPARE(fileNames(got), (QStringList{inFolder, f2, f1}));
 
     m_list->fileModel()->appendRows(got);
@@ -312,8 +309,8 @@ void TestList::mixedDropAndDuplicates()
 void TestList::manyFilesKeepTheirOrder()
 {
     QTemporaryDir dir;
-    const QStringList sources{QsTest::videoWithAudio(3.0, QStringLiteral("mkv")), video(),
-                              QsTest::audioOnly(1.0), QsTest::videoOnly(2.0)};
+    const QStringList sources{QsTest::videoWithAudio(3.0, QStringLiteral("mkv")), video(), QsTest::audioOnly(1.0),
+                              QsTest::videoOnly(2.0)};
     // Every third file in a sub-folder (which sorts after the "clip" names);
     // every seventh is no video at all. Created in reverse so that the
     // disk's order is not the names' order.
@@ -337,8 +334,7 @@ void TestList::manyFilesKeepTheirOrder()
     QTemporaryDir other;
     QStringList given;
     for (int i = 0; i < 8; ++i)
-        given << place(sources.at((i + 1) % sources.size()), other.path(),
-                       QStringLiteral("given%1.mkv").arg(7 - i));
+        given << place(sources.at((i + 1) % sources.size()), other.path(), QStringLiteral("given%1.mkv").arg(7 - i));
 
     QStringList unreached;
     const MediaEntryList got = runIntake({dir.path()}, given, true, &unreached);
@@ -363,18 +359,20 @@ void TestList::cancelKeepsFinishedRows()
     MediaEntryList results;
     QStringList unreached;
     bool done = false;
-    connect(&intake, &IntakeRunner::terminated, this,
-            [&](const MediaEntryList &r, const QStringList &u) {
-                results = r;
-                unreached = u;
-                done = true;
-            });
+    connect(&intake, &IntakeRunner::terminated, this, [&](const MediaEntryList &r, const QStringList &u) {
+        results = r;
+        unreached = u;
+        done = true;
+    });
     // Press Cancel once the worker reports the second file.
     connect(&intake, &IntakeRunner::runStarted, this, [&] {
-        connect(intake.worker(), &IntakeWorker::fileStarted, this, [&](const QString &name) {
-            if (name == QStringLiteral("f01.mkv"))
-                QTest::mouseClick(intake.waitForm()->cancelButton(), Qt::LeftButton);
-        }, Qt::QueuedConnection);
+        connect(
+            intake.worker(), &IntakeWorker::fileStarted, this,
+            [&](const QString &name) {
+                if (name == QStringLiteral("f01.mkv"))
+                    QTest::mouseClick(intake.waitForm()->cancelButton(), Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
     });
     QStringList folders;
     QStringList pending = files;
@@ -412,8 +410,7 @@ void TestList::waitDialogCentred()
     WaitDialog wait(&owner);
     wait.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wait));
-    const QPoint want = ownerShown ? owner.frameGeometry().center()
-                                   : owner.screen()->availableGeometry().center();
+    const QPoint want = ownerShown ? owner.frameGeometry().center() : owner.screen()->availableGeometry().center();
     const QPoint off = wait.frameGeometry().center() - want;
     QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1,%2").arg(off.x()).arg(off.y())));
     QCOMPARE(wait.size(), QSize(314, 134));
@@ -429,8 +426,7 @@ void TestList::secondRunWaitsForTheFirst()
         files << place(video(), dir.path(), QStringLiteral("g%1.mkv").arg(i));
     IntakeRunner intake(m_window);
     QList<MediaEntryList> runs;
-    connect(&intake, &IntakeRunner::terminated, this,
-            [&](const MediaEntryList &r, const QStringList &) { runs << r; });
+    connect(&intake, &IntakeRunner::terminated, this, [&](const MediaEntryList &r, const QStringList &) { runs << r; });
     QTimer::singleShot(0, intake.waitForm(), [&] { intake.waitForm()->cancelClicked(); });
     QStringList none;
     QStringList first = files;

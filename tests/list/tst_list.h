@@ -18,15 +18,13 @@
 
 namespace ListFixtures {
 
-inline MediaEntry record(const QString &name, QStringList audio = {QStringLiteral("aac stereo")},
-                         bool hasvideo = true)
+inline MediaEntry record(const QString &name, QStringList audio = {QStringLiteral("aac stereo")}, bool hasvideo = true)
 {
     MediaEntry r;
     r.fileName = QStringLiteral("/videos/") + name + QStringLiteral(".mkv");
     r.title = name;
     r.videoFormat = hasvideo ? QStringLiteral("h264") : QStringLiteral("No video");
-    r.format = r.videoFormat + (audio.isEmpty() ? QStringLiteral("/No audio")
-                                                : QStringLiteral("/aac"));
+    r.format = r.videoFormat + (audio.isEmpty() ? QStringLiteral("/No audio") : QStringLiteral("/aac"));
     r.resolution = hasvideo ? QStringLiteral("320x240") : QString();
     r.duration = QStringLiteral("00:00:02");
     r.fileSize = 123456;
@@ -73,8 +71,8 @@ private:
     QTimer m_boxWatch;
 
     // One intake run to its end; returns what it built.
-    MediaEntryList runIntake(QStringList folders, QStringList files, bool recurse,
-                             QStringList *unreached = nullptr, bool allFormats = false);
+    MediaEntryList runIntake(QStringList folders, QStringList files, bool recurse, QStringList *unreached = nullptr,
+                             bool allFormats = false);
     QString video() { return QsTest::videoWithAudio(1.0, QStringLiteral("mkv")); }
 
 private slots:

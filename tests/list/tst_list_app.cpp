@@ -106,10 +106,7 @@ private slots:
         QsTest::closeMessageBoxes(m_boxWatch, m_unexpectedBoxes);
     }
 
-    void init()
-    {
-        m_unexpectedBoxes.clear();
-    }
+    void init() { m_unexpectedBoxes.clear(); }
 
     void cleanup() { QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(u'|'))); }
 
@@ -185,7 +182,8 @@ private slots:
         auto *sel = parts(w).conversionList()->selectionModel();
         sel->clearSelection();
         for (int r : {0, 2, 3})
-            sel->select(parts(w).conversionList()->fileModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            sel->select(parts(w).conversionList()->fileModel()->index(r, 0),
+                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
         parts(w).removeAction()->trigger();
         QCOMPARE(listed(w), (QStringList{files[1], files[4]}));
         parts(w).clearAction()->trigger();
@@ -259,7 +257,8 @@ private slots:
         parts(w).addFolderAction()->trigger();
         QCOMPARE(title, QStringLiteral("Select Directory"));
         QTRY_COMPARE(listed(w), QStringList{in});
-        QCOMPARE(QDir(w.settings().recentFolder).absolutePath(), QDir(dir.path() + QStringLiteral("/sub")).absolutePath());
+        QCOMPARE(QDir(w.settings().recentFolder).absolutePath(),
+                 QDir(dir.path() + QStringLiteral("/sub")).absolutePath());
     }
 
     // The automatic mode ends with exit code 1 when nothing is listed after

@@ -83,8 +83,8 @@ void TestList::modelKeepsItsContract()
     MediaEntry upper = record(QStringLiteral("a"));
     upper.fileName = upper.fileName.toUpper(); // other letter case: another file
     QVERIFY(model.appendRow(upper));
-    QCOMPARE(model.appendRows({record(QStringLiteral("b")), record(QStringLiteral("a")),
-                               record(QStringLiteral("c")), record(QStringLiteral("b"))}),
+    QCOMPARE(model.appendRows({record(QStringLiteral("b")), record(QStringLiteral("a")), record(QStringLiteral("c")),
+                               record(QStringLiteral("b"))}),
              2);
     QCOMPARE(model.count(), 4);
     QCOMPARE(model.indexOfFile(record(QStringLiteral("c")).fileName), 3);
@@ -93,8 +93,7 @@ void TestList::modelKeepsItsContract()
     model.setState(1, RowState::Processing);
     QCOMPARE(changed.size(), 1);
     QCOMPARE(model.status(1), QStringLiteral("Processing..."));
-    QCOMPARE(model.data(model.index(1, ConversionListModel::ColProgress)).toString(),
-             QStringLiteral("Processing..."));
+    QCOMPARE(model.data(model.index(1, ConversionListModel::ColProgress)).toString(), QStringLiteral("Processing..."));
 
     QVERIFY(model.removeRows(0, 2));
     QCOMPARE(model.fileName(0), record(QStringLiteral("b")).fileName);
@@ -142,9 +141,7 @@ void TestList::paintsTheRowAreas()
     m_list->clearSelection();
     const QImage shot = m_list->viewport()->grab().toImage();
 
-    auto rowRect = [&](int row, RowArea lo) {
-        return m_list->areaRect(m_list->fileModel()->index(row, 0), lo, false);
-    };
+    auto rowRect = [&](int row, RowArea lo) { return m_list->areaRect(m_list->fileModel()->index(row, 0), lo, false); };
     // Thumbnail drawn as it decodes; the no-video picture otherwise.
     const QRect thumb = rowRect(0, AreaImage);
     const QColor green = QImage::fromData(withAudio.thumbnail).pixelColor(2, 2);
@@ -201,9 +198,9 @@ void TestList::disabledListKeepsItsColours()
 void TestList::audioMenuChoosesTrack()
 {
     m_list->fileModel()->appendRow(record(QStringLiteral("one")));
-    m_list->fileModel()->appendRow(record(
-        QStringLiteral("two"), {QStringLiteral("English aac stereo"), QStringLiteral("Russian aac stereo"),
-                                QStringLiteral("German ac3 5.1")}));
+    m_list->fileModel()->appendRow(
+        record(QStringLiteral("two"), {QStringLiteral("English aac stereo"), QStringLiteral("Russian aac stereo"),
+                                       QStringLiteral("German ac3 5.1")}));
     const QModelIndex row = m_list->fileModel()->index(1, 0);
     const QRect a = m_list->areaRect(row, AreaAudio, false);
 
@@ -289,8 +286,7 @@ void TestList::doubleClickOnDeleteIconRemovesOneRow()
     const QRect d = m_list->areaRect(m_list->fileModel()->index(0, 0), AreaDelete, false);
     // Through the window, so that the events come as the platform sends
     // them: press, release, double-click, release.
-    QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {},
-                       m_list->viewport()->mapTo(m_window, d.center()));
+    QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, m_list->viewport()->mapTo(m_window, d.center()));
     QCOMPARE(m_list->fileModel()->count(), 2);
     QCOMPARE(m_list->fileModel()->fileName(0), record(QStringLiteral("b")).fileName);
 }
@@ -448,8 +444,8 @@ void TestList::progressRole()
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     model.setProgress(1, percent);
     QCOMPARE(model.progress(1), stored);
-    QCOMPARE(model.data(model.index(1, ConversionListModel::ColProgress),
-                        ConversionListModel::ProgressRole).toInt(), stored);
+    QCOMPARE(model.data(model.index(1, ConversionListModel::ColProgress), ConversionListModel::ProgressRole).toInt(),
+             stored);
     QCOMPARE(model.progress(0), -1);
     QCOMPARE(changed.size(), stored == 30 ? 0 : 1);
     if (!changed.isEmpty())

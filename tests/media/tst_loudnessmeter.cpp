@@ -64,14 +64,13 @@ void TestLoudnessMeter::agreesWithEncoder_data()
                          + QStringList{"-c:a", "flac"});
     const QString highRate = media("high-rate.wav", lavfi("aevalsrc='0.7*sin(2*PI*7000*t+1)':s=96000:d=3"));
     // 5.1 with LFE and surrounds, in a video's second audio track.
-    const QString surround = media(
-        "surround.mkv",
-        lavfi("testsrc2=size=160x120:rate=10:duration=8")
-            + lavfi("sine=frequency=300:sample_rate=48000:duration=8")
-            + lavfi("anoisesrc=color=brown:amplitude=0.4:sample_rate=48000:duration=8,"
-                    "pan=5.1|FL=c0|FR=0.5*c0|FC=0.3*c0|LFE=c0|BL=0.7*c0|BR=0.2*c0")
-            + QStringList{"-map", "0:v", "-map", "1:a", "-map", "2:a", "-c:v", "libx264", "-preset", "ultrafast",
-                          "-c:a", "aac", "-b:a", "192k"});
+    const QString surround =
+        media("surround.mkv", lavfi("testsrc2=size=160x120:rate=10:duration=8")
+                                  + lavfi("sine=frequency=300:sample_rate=48000:duration=8")
+                                  + lavfi("anoisesrc=color=brown:amplitude=0.4:sample_rate=48000:duration=8,"
+                                          "pan=5.1|FL=c0|FR=0.5*c0|FC=0.3*c0|LFE=c0|BL=0.7*c0|BR=0.2*c0")
+                                  + QStringList{"-map", "0:v", "-map", "1:a", "-map", "2:a", "-c:v", "libx264",
+                                                "-preset", "ultrafast", "-c:a", "aac", "-b:a", "192k"});
 
     QTest::newRow("pink noise, 48 kHz stereo") << pink << 0 << QStringList() << qint64(0) << qint64(0);
     QTest::newRow("gated") << gated << 0 << QStringList() << qint64(0) << qint64(0);
@@ -83,8 +82,7 @@ void TestLoudnessMeter::agreesWithEncoder_data()
                        "surround_mix_level=0.707107:lfe_mix_level=0:resampler=soxr"}
         << qint64(0) << qint64(0);
     QTest::newRow("a span") << gated << 0 << QStringList() << qint64(3000) << qint64(4500);
-    QTest::newRow("from a point to the end") << pink << 0 << QStringList{"pan=mono|c0=c1"} << qint64(7250)
-                                             << qint64(0);
+    QTest::newRow("from a point to the end") << pink << 0 << QStringList{"pan=mono|c0=c1"} << qint64(7250) << qint64(0);
 }
 
 void TestLoudnessMeter::agreesWithEncoder()

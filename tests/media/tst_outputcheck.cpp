@@ -77,9 +77,18 @@ QString audioFile(const QString &ext, const QStringList &codec)
     return media(QStringLiteral("eight-seconds.%1").arg(ext), lavfiSine(8) + codec);
 }
 
-QString mp3File() { return audioFile("mp3", {"-c:a", "libmp3lame", "-b:a", "128k"}); }
-QString m4aFastStart() { return audioFile("m4a", {"-c:a", "aac", "-movflags", "+faststart"}); }
-QString mkaFile() { return audioFile("mka", {"-c:a", "flac"}); }
+QString mp3File()
+{
+    return audioFile("mp3", {"-c:a", "libmp3lame", "-b:a", "128k"});
+}
+QString m4aFastStart()
+{
+    return audioFile("m4a", {"-c:a", "aac", "-movflags", "+faststart"});
+}
+QString mkaFile()
+{
+    return audioFile("mka", {"-c:a", "flac"});
+}
 
 } // namespace
 
@@ -108,15 +117,13 @@ void TestOutputCheck::trackSeconds_data()
     QTest::addColumn<double>("seconds");
 
     QTest::newRow("Matroska with track durations, audio ends first") << audioEndsFirst("mkv") << 0 << 2.0;
-    QTest::newRow("Matroska without durations, audio ends first")
-        << audioEndsFirst("mkv", {"-live", "1"}) << 0 << 2.0;
+    QTest::newRow("Matroska without durations, audio ends first") << audioEndsFirst("mkv", {"-live", "1"}) << 0 << 2.0;
     QTest::newRow("MP4, audio ends first") << audioEndsFirst("mp4") << 0 << 2.0;
     QTest::newRow("MPEG-TS, no stored durations") << audioEndsFirst("ts") << 0 << 2.0;
     QTest::newRow("first of two tracks, no durations") << twoTracksNoDurations() << 0 << 4.0;
     QTest::newRow("second of two tracks, no durations") << twoTracksNoDurations() << 1 << 1.5;
     QTest::newRow("Matroska, sound starts 5 s late") << lateSound("mkv") << 0 << 10.0;
-    QTest::newRow("Matroska without durations, sound starts 5 s late")
-        << lateSound("mkv", {"-live", "1"}) << 0 << 10.0;
+    QTest::newRow("Matroska without durations, sound starts 5 s late") << lateSound("mkv", {"-live", "1"}) << 0 << 10.0;
     QTest::newRow("MP4, sound starts 5 s late") << lateSound("mp4") << 0 << 10.0;
     QTest::newRow("ten hours") << tenHours() << 0 << 36000.0;
     QTest::newRow("no such track") << twoTracksNoDurations() << 2 << -1.0;
@@ -145,15 +152,16 @@ void TestOutputCheck::check_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<bool>("incomplete");
-    QTest::addColumn<QString>("reason");     // a pattern
+    QTest::addColumn<QString>("reason"); // a pattern
 
     QTest::newRow("whole mp3") << mp3File() << "mp3" << 8.0 << true << false << "^$";
     QTest::newRow("whole m4a") << m4aFastStart() << "aac" << 8.0 << true << false << "^$";
     QTest::newRow("any codec") << mkaFile() << "" << 8.0 << true << false << "^$";
     QTest::newRow("length not known") << mp3File() << "mp3" << -1.0 << true << false << "^$";
     QTest::newRow("within a frame and the priming") << mp3File() << "mp3" << 8.05 << true << false << "^$";
-    QTest::newRow("a quarter second short") << mp3File() << "mp3" << 8.25 << false << true
-                                            << "^the video's sound ends at 0:00:08\\.0 of 0:00:08\\.[23]; the video file may be cut$";
+    QTest::newRow("a quarter second short")
+        << mp3File() << "mp3" << 8.25 << false << true
+        << "^the video's sound ends at 0:00:08\\.0 of 0:00:08\\.[23]; the video file may be cut$";
     QTest::newRow("past the tolerance") << mp3File() << "mp3" << 8.7 << false << true
                                         << "^the video's sound ends at 0:00:08 of 0:00:09; the video file may be cut$";
     QTest::newRow("ten hours whole") << tenHours() << "pcm_u8" << 36000.0 << true << false << "^$";
@@ -162,18 +170,20 @@ void TestOutputCheck::check_data()
         << withoutEnd(tenHours(), "ten-hours-cut.wav", 180) << "pcm_u8" << 36000.0 << false << true
         << "^the video's sound ends at 9:57:00 of 10:00:00; the video file may be cut$";
     QTest::newRow("other codec") << mp3File() << "aac" << 8.0 << false << false << "^output is mp3, expected aac$";
-    QTest::newRow("Matroska cut in half") << QsTest::firstHalf(mkaFile(), "cut.mka") << "flac" << 8.0 << false << true
-                                          << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
+    QTest::newRow("Matroska cut in half")
+        << QsTest::firstHalf(mkaFile(), "cut.mka") << "flac" << 8.0 << false << true
+        << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
     QTest::newRow("MP4 with its index first, cut in half")
-        << QsTest::firstHalf(m4aFastStart(), "cut.m4a") << "aac" << 8.0 << false << true << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
+        << QsTest::firstHalf(m4aFastStart(), "cut.m4a") << "aac" << 8.0 << false << true
+        << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
     QTest::newRow("mp3 cut in half") << QsTest::firstHalf(mp3File(), "cut.mp3") << "mp3" << 8.0 << false << true
                                      << "^the video's sound ends at 0:00:0[34] of 0:00:08; the video file may be cut$";
     QTest::newRow("no audio stream") << QsTest::videoOnly(2.0) << "" << 2.0 << false << false
                                      << "^no audio stream in the output$";
     QTest::newRow("two audio streams") << twoTracksNoDurations() << "" << 4.0 << false << false
                                        << "^the output holds 2 audio streams$";
-    QTest::newRow("missing file") << QsTest::scratchDir() + "/none.mp3" << "mp3" << 8.0 << false << false
-                                  << "^cannot read the output$";
+    QTest::newRow("missing file") << QsTest::scratchDir() + "/none.mp3"
+                                  << "mp3" << 8.0 << false << false << "^cannot read the output$";
 }
 
 void TestOutputCheck::check()

@@ -41,71 +41,104 @@ QString srtInput()
 // Video, then subtitles and audio interleaved: s(ger, "Forced"), a(rus), s(fre), a(eng).
 QString multiTrack()
 {
-    return media(QStringLiteral("multitrack.mkv"),
-                 {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1",
-                  "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1",
-                  "-f", "lavfi", "-i", "sine=frequency=880:sample_rate=48000:duration=1",
-                  "-f", "srt", "-i", srtInput(), "-f", "srt", "-i", srtInput(),
-                  "-map", "0", "-map", "3", "-map", "1", "-map", "4", "-map", "2",
-                  "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
-                  "-c:a", "aac", "-c:s", "srt",
-                  "-metadata:s:s:0", "language=ger", "-metadata:s:s:0", "title=Forced",
-                  "-metadata:s:s:1", "language=fre",
-                  "-metadata:s:a:0", "language=rus", "-metadata:s:a:1", "language=eng"});
+    return media(QStringLiteral("multitrack.mkv"), {"-f",
+                                                    "lavfi",
+                                                    "-i",
+                                                    "testsrc2=size=320x240:rate=25:duration=1",
+                                                    "-f",
+                                                    "lavfi",
+                                                    "-i",
+                                                    "sine=frequency=440:sample_rate=44100:duration=1",
+                                                    "-f",
+                                                    "lavfi",
+                                                    "-i",
+                                                    "sine=frequency=880:sample_rate=48000:duration=1",
+                                                    "-f",
+                                                    "srt",
+                                                    "-i",
+                                                    srtInput(),
+                                                    "-f",
+                                                    "srt",
+                                                    "-i",
+                                                    srtInput(),
+                                                    "-map",
+                                                    "0",
+                                                    "-map",
+                                                    "3",
+                                                    "-map",
+                                                    "1",
+                                                    "-map",
+                                                    "4",
+                                                    "-map",
+                                                    "2",
+                                                    "-c:v",
+                                                    "libx264",
+                                                    "-preset",
+                                                    "ultrafast",
+                                                    "-pix_fmt",
+                                                    "yuv420p",
+                                                    "-c:a",
+                                                    "aac",
+                                                    "-c:s",
+                                                    "srt",
+                                                    "-metadata:s:s:0",
+                                                    "language=ger",
+                                                    "-metadata:s:s:0",
+                                                    "title=Forced",
+                                                    "-metadata:s:s:1",
+                                                    "language=fre",
+                                                    "-metadata:s:a:0",
+                                                    "language=rus",
+                                                    "-metadata:s:a:1",
+                                                    "language=eng"});
 }
 
 // One audio stream and one subtitle stream, no video.
 QString audioWithSubtitle()
 {
     return media(QStringLiteral("audio-subtitle.mkv"),
-                 {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1",
-                  "-f", "srt", "-i", srtInput(), "-map", "0", "-map", "1",
-                  "-c:a", "pcm_s16le", "-c:s", "srt", "-metadata:s:a:0", "language=jpn"});
+                 {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1", "-f", "srt", "-i", srtInput(),
+                  "-map", "0", "-map", "1", "-c:a", "pcm_s16le", "-c:s", "srt", "-metadata:s:a:0", "language=jpn"});
 }
 
 QString sarVideo(const QString &name, const QString &size, const QString &sar)
 {
-    return media(name, {"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=%1:rate=25:duration=0.2").arg(size),
-                        "-vf", QStringLiteral("setsar=%1").arg(sar),
-                        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    return media(name, {"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=%1:rate=25:duration=0.2").arg(size), "-vf",
+                        QStringLiteral("setsar=%1").arg(sar), "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",
+                        "yuv420p"});
 }
 
 // NUT keeps no average frame rate for MPEG-4 video, only the real base rate.
 QString nutVideo()
 {
     return media(QStringLiteral("tbr.nut"),
-                 {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=24:duration=0.5",
-                  "-c:v", "mpeg4"});
+                 {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=24:duration=0.5", "-c:v", "mpeg4"});
 }
 
 // FLV states no sample aspect ratio.
 QString flvVideo()
 {
-    return media(QStringLiteral("nosar.flv"),
-                 {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=24:duration=0.5"});
+    return media(QStringLiteral("nosar.flv"), {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=24:duration=0.5"});
 }
 
 // A live Matroska file carries no duration.
 QString liveMatroska()
 {
-    return media(QStringLiteral("live.mkv"),
-                 {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=24:duration=0.5",
-                  "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-live", "1"});
+    return media(QStringLiteral("live.mkv"), {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=24:duration=0.5", "-c:v",
+                                              "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-live", "1"});
 }
 
 // 5.025 s of 16-bit mono PCM at 48 kHz: a duration the container states exactly.
 QString wav5025()
 {
     return media(QStringLiteral("5025ms.wav"),
-                 {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=5.025",
-                  "-c:a", "pcm_s16le"});
+                 {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=5.025", "-c:a", "pcm_s16le"});
 }
 
 QString mp2Audio()
 {
     return media(QStringLiteral("mp2.mkv"),
-                 {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=0.5",
-                  "-c:a", "mp2"});
+                 {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=0.5", "-c:a", "mp2"});
 }
 
 QString garbageFile()
@@ -153,7 +186,8 @@ QStringList dump(const QTreeWidget *lv)
         out << QStringLiteral("%1 #%2").arg(group->text(0)).arg(group->data(0, FileProperties::GroupIdRole).toInt());
         for (int r = 0; r < group->childCount(); ++r) {
             const QTreeWidgetItem *row = group->child(r);
-            out << QStringLiteral("  %1: %2 #%3").arg(row->text(0), row->text(1))
+            out << QStringLiteral("  %1: %2 #%3")
+                       .arg(row->text(0), row->text(1))
                        .arg(row->data(0, FileProperties::GroupIdRole).toInt());
         }
     }
@@ -205,18 +239,30 @@ void TestProbe::languageName_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("name");
-    QTest::newRow("rus") << "rus" << "Russian";
-    QTest::newRow("eng") << "eng" << "English";
-    QTest::newRow("ger (bibliographic)") << "ger" << "German";
-    QTest::newRow("deu (terminological)") << "deu" << "German";
-    QTest::newRow("fre") << "fre" << "French";
-    QTest::newRow("jpn") << "jpn" << "Japanese";
-    QTest::newRow("upper case") << "SPA" << "Spanish";
-    QTest::newRow("und stays raw") << "und" << "und";
-    QTest::newRow("mul stays raw") << "mul" << "mul";
-    QTest::newRow("zxx stays raw") << "zxx" << "zxx";
-    QTest::newRow("unknown stays raw") << "qqx" << "qqx";
-    QTest::newRow("two letters stay raw") << "en" << "en";
+    QTest::newRow("rus") << "rus"
+                         << "Russian";
+    QTest::newRow("eng") << "eng"
+                         << "English";
+    QTest::newRow("ger (bibliographic)") << "ger"
+                                         << "German";
+    QTest::newRow("deu (terminological)") << "deu"
+                                          << "German";
+    QTest::newRow("fre") << "fre"
+                         << "French";
+    QTest::newRow("jpn") << "jpn"
+                         << "Japanese";
+    QTest::newRow("upper case") << "SPA"
+                                << "Spanish";
+    QTest::newRow("und stays raw") << "und"
+                                   << "und";
+    QTest::newRow("mul stays raw") << "mul"
+                                   << "mul";
+    QTest::newRow("zxx stays raw") << "zxx"
+                                   << "zxx";
+    QTest::newRow("unknown stays raw") << "qqx"
+                                       << "qqx";
+    QTest::newRow("two letters stay raw") << "en"
+                                          << "en";
 }
 
 void TestProbe::languageName()
@@ -234,13 +280,17 @@ void TestProbe::frameRateText_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
     const QLocale en(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("NTSC") << AVRational{30000, 1001} << AVRational{30000, 1001} << AVRational{1, 1000} << en << "29.97 fps";
+    QTest::newRow("NTSC") << AVRational{30000, 1001} << AVRational{30000, 1001} << AVRational{1, 1000} << en
+                          << "29.97 fps";
     QTest::newRow("PAL") << AVRational{25, 1} << AVRational{25, 1} << AVRational{1, 1000} << en << "25.00 fps";
     QTest::newRow("German separator") << AVRational{30000, 1001} << AVRational{0, 0} << AVRational{1, 1000}
                                       << QLocale(QLocale::German, QLocale::Germany) << "29,97 fps";
-    QTest::newRow("no average: tbr") << AVRational{0, 0} << AVRational{24, 1} << AVRational{1, 1000} << en << "24.00 tbr";
-    QTest::newRow("zero numerator is unusable") << AVRational{0, 1} << AVRational{24, 1} << AVRational{1, 1000} << en << "24.00 tbr";
-    QTest::newRow("only a time base: tbn") << AVRational{0, 0} << AVRational{0, 0} << AVRational{1, 90000} << en << "90,000.00 tbn";
+    QTest::newRow("no average: tbr") << AVRational{0, 0} << AVRational{24, 1} << AVRational{1, 1000} << en
+                                     << "24.00 tbr";
+    QTest::newRow("zero numerator is unusable")
+        << AVRational{0, 1} << AVRational{24, 1} << AVRational{1, 1000} << en << "24.00 tbr";
+    QTest::newRow("only a time base: tbn")
+        << AVRational{0, 0} << AVRational{0, 0} << AVRational{1, 90000} << en << "90,000.00 tbn";
     QTest::newRow("nothing") << AVRational{0, 0} << AVRational{0, 1} << AVRational{0, 0} << en << "N/A";
 }
 
@@ -262,10 +312,14 @@ void TestProbe::sampleAspectRatio_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<AVRational>("sar");
     QTest::addColumn<QString>("aspect");
-    QTest::newRow("stream ratio wins") << AVRational{1, 1} << AVRational{16, 15} << 1920 << 1080 << AVRational{1, 1} << "16:9";
-    QTest::newRow("codec ratio when stream has none") << AVRational{0, 1} << AVRational{16, 15} << 720 << 576 << AVRational{16, 15} << "4:3";
-    QTest::newRow("invalid stream ratio") << AVRational{-1, 1} << AVRational{64, 45} << 720 << 576 << AVRational{64, 45} << "16:9";
-    QTest::newRow("ratios are reduced") << AVRational{32, 30} << AVRational{0, 1} << 720 << 576 << AVRational{16, 15} << "4:3";
+    QTest::newRow("stream ratio wins") << AVRational{1, 1} << AVRational{16, 15} << 1920 << 1080 << AVRational{1, 1}
+                                       << "16:9";
+    QTest::newRow("codec ratio when stream has none")
+        << AVRational{0, 1} << AVRational{16, 15} << 720 << 576 << AVRational{16, 15} << "4:3";
+    QTest::newRow("invalid stream ratio")
+        << AVRational{-1, 1} << AVRational{64, 45} << 720 << 576 << AVRational{64, 45} << "16:9";
+    QTest::newRow("ratios are reduced") << AVRational{32, 30} << AVRational{0, 1} << 720 << 576 << AVRational{16, 15}
+                                        << "4:3";
     QTest::newRow("none stated") << AVRational{0, 0} << AVRational{0, 1} << 320 << 240 << AVRational{0, 1} << "0:1";
 }
 
@@ -293,48 +347,62 @@ void TestProbe::probe_data()
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("fps");
     QTest::addColumn<QString>("aspect");
-    QTest::addColumn<QStringList>("audio");     // container indices
+    QTest::addColumn<QStringList>("audio"); // container indices
     QTest::addColumn<QStringList>("audioLang");
-    QTest::addColumn<QStringList>("text");      // container indices
+    QTest::addColumn<QStringList>("text"); // container indices
     QTest::addColumn<qint64>("minMs");
     QTest::addColumn<qint64>("maxMs");
 
     const QStringList none;
-    QTest::newRow("audio only")
-        << QsTest::audioOnly(2.0) << true << "" << -1 << "No video" << "0x0" << "N/A" << "N/A"
-        << QStringList{"0"} << QStringList{""} << none << 1990ll << 2100ll;
+    QTest::newRow("audio only") << QsTest::audioOnly(2.0) << true << "" << -1 << "No video"
+                                << "0x0"
+                                << "N/A"
+                                << "N/A" << QStringList{"0"} << QStringList{""} << none << 1990ll << 2100ll;
     QTest::newRow("two audio tracks with languages, subtitles between")
-        << multiTrack() << true << "" << 0 << "h264" << "320x240" << "25.00 fps" << "4:3"
-        << QStringList{"2", "4"} << QStringList{"Russian", "English"} << QStringList{"1", "3"}
-        << 950ll << 1100ll;
-    QTest::newRow("SAR 1:1 full HD")
-        << sarVideo("sar11.mkv", "1920x1080", "1/1") << true << "" << 0 << "h264" << "1920x1080"
-        << "25.00 fps" << "16:9" << none << none << none << 150ll << 300ll;
-    QTest::newRow("SAR 16:15 PAL")
-        << sarVideo("sar1615.mkv", "720x576", "16/15") << true << "" << 0 << "h264" << "720x576"
-        << "25.00 fps" << "4:3" << none << none << none << 150ll << 300ll;
-    QTest::newRow("no SAR stated")
-        << flvVideo() << true << "" << 0 << "flv1" << "320x240" << "24.00 fps" << "0:1"
-        << none << none << none << 400ll << 600ll;
-    QTest::newRow("real base frame rate only")
-        << nutVideo() << true << "" << 0 << "mpeg4" << "320x240" << "24.00 tbr" << "4:3"
-        << none << none << none << 400ll << 600ll;
-    QTest::newRow("unstated duration")
-        << liveMatroska() << true << "" << 0 << "h264" << "320x240" << "24.00 fps" << "4:3"
-        << none << none << none << -1ll << -1ll;
-    QTest::newRow("5.025 seconds")
-        << wav5025() << true << "" << -1 << "No video" << "0x0" << "N/A" << "N/A"
-        << QStringList{"0"} << QStringList{""} << none << 5025ll << 5025ll;
-    QTest::newRow("non-ASCII file name")
-        << nonAsciiVideo() << true << "" << 0 << "h264" << "320x240" << "25.00 fps" << "4:3"
-        << QStringList{"1"} << QStringList{""} << none << 950ll << 1100ll;
-    QTest::newRow("not a media file")
-        << garbageFile() << false << QStringLiteral("avformat_open_input: %1").arg(AVERROR_INVALIDDATA)
-        << -1 << "No video" << "0x0" << "N/A" << "N/A" << none << none << none << -1ll << -1ll;
-    QTest::newRow("missing file")
-        << QsTest::scratchDir() + "/no such file.mkv" << false
-        << QStringLiteral("avformat_open_input: %1").arg(AVERROR(ENOENT))
-        << -1 << "No video" << "0x0" << "N/A" << "N/A" << none << none << none << -1ll << -1ll;
+        << multiTrack() << true << "" << 0 << "h264"
+        << "320x240"
+        << "25.00 fps"
+        << "4:3" << QStringList{"2", "4"} << QStringList{"Russian", "English"} << QStringList{"1", "3"} << 950ll
+        << 1100ll;
+    QTest::newRow("SAR 1:1 full HD") << sarVideo("sar11.mkv", "1920x1080", "1/1") << true << "" << 0 << "h264"
+                                     << "1920x1080"
+                                     << "25.00 fps"
+                                     << "16:9" << none << none << none << 150ll << 300ll;
+    QTest::newRow("SAR 16:15 PAL") << sarVideo("sar1615.mkv", "720x576", "16/15") << true << "" << 0 << "h264"
+                                   << "720x576"
+                                   << "25.00 fps"
+                                   << "4:3" << none << none << none << 150ll << 300ll;
+    QTest::newRow("no SAR stated") << flvVideo() << true << "" << 0 << "flv1"
+                                   << "320x240"
+                                   << "24.00 fps"
+                                   << "0:1" << none << none << none << 400ll << 600ll;
+    QTest::newRow("real base frame rate only") << nutVideo() << true << "" << 0 << "mpeg4"
+                                               << "320x240"
+                                               << "24.00 tbr"
+                                               << "4:3" << none << none << none << 400ll << 600ll;
+    QTest::newRow("unstated duration") << liveMatroska() << true << "" << 0 << "h264"
+                                       << "320x240"
+                                       << "24.00 fps"
+                                       << "4:3" << none << none << none << -1ll << -1ll;
+    QTest::newRow("5.025 seconds") << wav5025() << true << "" << -1 << "No video"
+                                   << "0x0"
+                                   << "N/A"
+                                   << "N/A" << QStringList{"0"} << QStringList{""} << none << 5025ll << 5025ll;
+    QTest::newRow("non-ASCII file name") << nonAsciiVideo() << true << "" << 0 << "h264"
+                                         << "320x240"
+                                         << "25.00 fps"
+                                         << "4:3" << QStringList{"1"} << QStringList{""} << none << 950ll << 1100ll;
+    QTest::newRow("not a media file") << garbageFile() << false
+                                      << QStringLiteral("avformat_open_input: %1").arg(AVERROR_INVALIDDATA) << -1
+                                      << "No video"
+                                      << "0x0"
+                                      << "N/A"
+                                      << "N/A" << none << none << none << -1ll << -1ll;
+    QTest::newRow("missing file") << QsTest::scratchDir() + "/no such file.mkv" << false
+                                  << QStringLiteral("avformat_open_input: %1").arg(AVERROR(ENOENT)) << -1 << "No video"
+                                  << "0x0"
+                                  << "N/A"
+                                  << "N/A" << none << none << none << -1ll << -1ll;
 }
 
 void TestProbe::probe()
@@ -413,8 +481,8 @@ void TestProbe::streamDetails()
     QCOMPARE(v.pixelFormatName, QStringLiteral("yuv420p"));
     QCOMPARE(v.bitsPerPixel, 12);
     QCOMPARE(v.bitDepth, 8);
-    QCOMPARE(v.bitrate, 0);           // Matroska does not state it
-    QCOMPARE(v.language, QString());      // no language tag
+    QCOMPARE(v.bitrate, 0);          // Matroska does not state it
+    QCOMPARE(v.language, QString()); // no language tag
     QCOMPARE(p.videoSar().num, 1);
     QCOMPARE(p.videoSar().den, 1);
 
@@ -443,7 +511,7 @@ void TestProbe::audioDetails_data()
     QTest::addColumn<int>("layout");
     QTest::addColumn<QString>("layoutName");
     QTest::addColumn<int>("bits");
-    QTest::addColumn<int>("bitrate");       // -1: not checked
+    QTest::addColumn<int>("bitrate"); // -1: not checked
 
     QTest::newRow("16-bit PCM, layout not stated")
         << wav5025() << "pcm_s16le" << 48000 << 1 << 0 << "mono" << 16 << 768000;
@@ -522,7 +590,7 @@ void TestProbe::releaseInAnyState()
         QCOMPARE(filled.audioStreamCount(), 1);
         QCOMPARE(filled.subtitleStreamCount(), 0);
         QCOMPARE(filled.videoStream().codec, QStringLiteral("No video"));
-        MediaProbe open;                 // destroyed while its file is open
+        MediaProbe open; // destroyed while its file is open
         QVERIFY(open.probe(multiTrack()));
     }
     QCOMPARE(MediaProbe::liveInstances(), before);
@@ -556,9 +624,7 @@ void TestProbe::probeIsQuiet()
     QVERIFY2(!quiet.contains("inside-marker"), qPrintable(quiet));
 
     const QString loud = captureStderr([] {
-        std::thread other([] {
-            av_log(nullptr, AV_LOG_ERROR, "other-thread-marker\n");
-        });
+        std::thread other([] { av_log(nullptr, AV_LOG_ERROR, "other-thread-marker\n"); });
         FFmpegLogSilencer scope;
         other.join();
     });
@@ -634,26 +700,22 @@ void TestProbe::propertiesGroups_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("video, two audio tracks, two subtitle tracks") << multiTrack() << QStringList{
-        "Video Stream #0",
-        "  Codec: h264 #0", "  Bitrate: 0 kbps #0", "  Framerate: 25.00 fps #0",
-        "  Color depth: 8 bits #0", "  Width: 320 #0", "  Height: 240 #0",
-        "Audio Stream 0 #1",
-        "  Language: Russian #1", "  Codec: aac #1", "  Bitrate: 0 kbps #1",
-        "  Channels: mono #1", "  Samplerate: 44100 Hz #1",
-        "Audio Stream 1 #2",
-        "  Language: English #2", "  Codec: aac #2", "  Bitrate: 0 kbps #2",
-        "  Channels: mono #2", "  Samplerate: 48000 Hz #2",
-        "Subtitles 0 #3",
-        "  Language: German #3", "  Format: subrip #3", "  Title: Forced #3",
-        "Subtitles 1 #4",
-        "  Language: French #4", "  Format: subrip #4", "  Title:  #4"};
-    QTest::newRow("audio and subtitle, no video") << audioWithSubtitle() << QStringList{
-        "Audio Stream 0 #1",
-        "  Language: Japanese #1", "  Codec: pcm_s16le #1", "  Bitrate: 705 kbps #1",
-        "  Channels: mono #1", "  Samplerate: 44100 Hz #1",
-        "Subtitles 0 #2",
-        "  Format: subrip #2", "  Title:  #2"};
+    QTest::newRow("video, two audio tracks, two subtitle tracks")
+        << multiTrack()
+        << QStringList{"Video Stream #0",           "  Codec: h264 #0",         "  Bitrate: 0 kbps #0",
+                       "  Framerate: 25.00 fps #0", "  Color depth: 8 bits #0", "  Width: 320 #0",
+                       "  Height: 240 #0",          "Audio Stream 0 #1",        "  Language: Russian #1",
+                       "  Codec: aac #1",           "  Bitrate: 0 kbps #1",     "  Channels: mono #1",
+                       "  Samplerate: 44100 Hz #1", "Audio Stream 1 #2",        "  Language: English #2",
+                       "  Codec: aac #2",           "  Bitrate: 0 kbps #2",     "  Channels: mono #2",
+                       "  Samplerate: 48000 Hz #2", "Subtitles 0 #3",           "  Language: German #3",
+                       "  Format: subrip #3",       "  Title: Forced #3",       "Subtitles 1 #4",
+                       "  Language: French #4",     "  Format: subrip #4",      "  Title:  #4"};
+    QTest::newRow("audio and subtitle, no video")
+        << audioWithSubtitle()
+        << QStringList{"Audio Stream 0 #1",      "  Language: Japanese #1", "  Codec: pcm_s16le #1",
+                       "  Bitrate: 705 kbps #1", "  Channels: mono #1",     "  Samplerate: 44100 Hz #1",
+                       "Subtitles 0 #2",         "  Format: subrip #2",     "  Title:  #2"};
     QTest::newRow("file gone") << QsTest::scratchDir() + "/no such file.mkv" << QStringList();
     QTest::newRow("not a media file") << garbageFile() << QStringList();
 }
@@ -686,8 +748,7 @@ void TestProbe::propertiesWindow()
     // Group headers and rows carry the toolbar collection's pictures.
     const QTreeWidget *lv = window.list();
     auto same = [](const QIcon &icon, int position) {
-        return !icon.isNull()
-            && icon.pixmap(16).toImage() == QsIcons::appIcon(position).pixmap(16).toImage();
+        return !icon.isNull() && icon.pixmap(16).toImage() == QsIcons::appIcon(position).pixmap(16).toImage();
     };
     QVERIFY(same(lv->topLevelItem(0)->icon(0), QsIcons::tiVideo));
     QVERIFY(same(lv->topLevelItem(1)->icon(0), QsIcons::tiAudio));

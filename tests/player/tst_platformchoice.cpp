@@ -50,19 +50,18 @@ void TestPlatformChoice::choosePlatform_data()
     const QStringList wayland{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"};
     QTest::newRow("Wayland session with XWayland") << wayland << true << QByteArray("xcb");
     QTest::newRow("Wayland session without XWayland") << wayland << false << QByteArray();
-    QTest::newRow("WAYLAND_DISPLAY alone") << QStringList{"WAYLAND_DISPLAY=wayland-1", "DISPLAY=:1"} << true
-                                           << QByteArray("xcb");
-    QTest::newRow("session type alone, any case") << QStringList{"XDG_SESSION_TYPE=Wayland", "DISPLAY=:0"} << true
-                                                  << QByteArray("xcb");
-    QTest::newRow("user chose wayland") << (QStringList(wayland) << "QT_QPA_PLATFORM=wayland") << true
-                                        << QByteArray();
-    QTest::newRow("user chose offscreen") << (QStringList(wayland) << "QT_QPA_PLATFORM=offscreen") << true
-                                          << QByteArray();
-    QTest::newRow("empty QT_QPA_PLATFORM counts as unset") << (QStringList(wayland) << "QT_QPA_PLATFORM=") << true
-                                                           << QByteArray("xcb");
+    QTest::newRow("WAYLAND_DISPLAY alone")
+        << QStringList{"WAYLAND_DISPLAY=wayland-1", "DISPLAY=:1"} << true << QByteArray("xcb");
+    QTest::newRow("session type alone, any case")
+        << QStringList{"XDG_SESSION_TYPE=Wayland", "DISPLAY=:0"} << true << QByteArray("xcb");
+    QTest::newRow("user chose wayland") << (QStringList(wayland) << "QT_QPA_PLATFORM=wayland") << true << QByteArray();
+    QTest::newRow("user chose offscreen")
+        << (QStringList(wayland) << "QT_QPA_PLATFORM=offscreen") << true << QByteArray();
+    QTest::newRow("empty QT_QPA_PLATFORM counts as unset")
+        << (QStringList(wayland) << "QT_QPA_PLATFORM=") << true << QByteArray("xcb");
     QTest::newRow("X11 session") << QStringList{"XDG_SESSION_TYPE=x11", "DISPLAY=:0"} << true << QByteArray();
-    QTest::newRow("text console, empty WAYLAND_DISPLAY") << QStringList{"XDG_SESSION_TYPE=tty", "WAYLAND_DISPLAY="}
-                                                         << false << QByteArray();
+    QTest::newRow("text console, empty WAYLAND_DISPLAY")
+        << QStringList{"XDG_SESSION_TYPE=tty", "WAYLAND_DISPLAY="} << false << QByteArray();
     QTest::newRow("nothing at all") << QStringList() << false << QByteArray();
 }
 
@@ -100,12 +99,15 @@ void TestPlatformChoice::startUp_data()
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("output");
     QTest::addColumn<bool>("triesWayland");
-    QTest::newRow("Wayland session with XWayland: xcb, SDL") << QStringList() << true << "xcb" << "sdl" << false;
+    QTest::newRow("Wayland session with XWayland: xcb, SDL") << QStringList() << true << "xcb"
+                                                             << "sdl" << false;
     QTest::newRow("the user's platform is kept: offscreen, images")
-        << QStringList{"QT_QPA_PLATFORM=offscreen"} << true << "offscreen" << "image" << false;
+        << QStringList{"QT_QPA_PLATFORM=offscreen"} << true << "offscreen"
+        << "image" << false;
     // Qt's own choice in this session is the Wayland plugin, which would win
     // wherever a compositor runs; here, with none, Qt falls back to xcb.
-    QTest::newRow("without the choice Qt goes for Wayland first") << QStringList() << false << "xcb" << "sdl" << true;
+    QTest::newRow("without the choice Qt goes for Wayland first") << QStringList() << false << "xcb"
+                                                                  << "sdl" << true;
 }
 
 void TestPlatformChoice::startUp()

@@ -418,15 +418,15 @@ void TestPlayer::decodeReduction_data()
     const QSize pane1080(319, 179);
     QTest::newRow("1080p H.264 in the side pane") << "h264" << QSize(1920, 1080) << pane1080 << 0 << int(AVDISCARD_ALL);
     QTest::newRow("1080p HEVC in the side pane") << "hevc" << QSize(1920, 1080) << pane1080 << 0 << int(AVDISCARD_ALL);
-    QTest::newRow("1080p MPEG-2: quarter size") << "mpeg2video" << QSize(1920, 1080) << pane1080 << 2
-                                                << int(AVDISCARD_DEFAULT);
-    QTest::newRow("PAL MPEG-4 (16:15): half size") << "mpeg4" << QSize(720, 576) << QSize(266, 200) << 1
-                                                   << int(AVDISCARD_DEFAULT);
-    QTest::newRow("JPEG 2000: never below the shown size") << "jpeg2000" << QSize(4096, 2160) << QSize(319, 168)
-                                                           << 3 << int(AVDISCARD_DEFAULT);
+    QTest::newRow("1080p MPEG-2: quarter size")
+        << "mpeg2video" << QSize(1920, 1080) << pane1080 << 2 << int(AVDISCARD_DEFAULT);
+    QTest::newRow("PAL MPEG-4 (16:15): half size")
+        << "mpeg4" << QSize(720, 576) << QSize(266, 200) << 1 << int(AVDISCARD_DEFAULT);
+    QTest::newRow("JPEG 2000: never below the shown size")
+        << "jpeg2000" << QSize(4096, 2160) << QSize(319, 168) << 3 << int(AVDISCARD_DEFAULT);
     QTest::newRow("exactly half: all of it") << "h264" << QSize(638, 358) << pane1080 << 0 << int(AVDISCARD_DEFAULT);
-    QTest::newRow("large pane: all of it") << "mpeg2video" << QSize(1920, 1080) << QSize(1280, 720) << 0
-                                           << int(AVDISCARD_DEFAULT);
+    QTest::newRow("large pane: all of it")
+        << "mpeg2video" << QSize(1920, 1080) << QSize(1280, 720) << 0 << int(AVDISCARD_DEFAULT);
     QTest::newRow("VP9: nothing to leave out") << "vp9" << QSize(1920, 1080) << pane1080 << 0 << int(AVDISCARD_DEFAULT);
     QTest::newRow("no decoder") << "" << QSize(1920, 1080) << pane1080 << 0 << int(AVDISCARD_DEFAULT);
 }
@@ -440,8 +440,8 @@ void TestPlayer::decodeReduction()
     QFETCH(int, skipLoopFilter);
     const AVCodec *codec = decoder.isEmpty() ? nullptr : avcodec_find_decoder_by_name(qPrintable(decoder));
     QVERIFY(decoder.isEmpty() || codec);
-    const DecodeReduction r = DecodeReduction::forPicture(codec, source.width(), source.height(), shown.width(),
-                                                          shown.height());
+    const DecodeReduction r =
+        DecodeReduction::forPicture(codec, source.width(), source.height(), shown.width(), shown.height());
     QCOMPARE(r.lowres, lowres);
     QCOMPARE(r.skipLoopFilter, skipLoopFilter);
     QCOMPARE(DecodeReduction::unpack(r.pack()), r);
@@ -502,11 +502,10 @@ void TestPlayer::badFrameTolerance()
 {
     QFETCH(int, jumpSeconds);
     QFETCH(bool, shown);
-    const QString file = QsTest::media(
-        QStringLiteral("jump-%1s.mkv").arg(jumpSeconds),
-        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2",
-         "-vf", QStringLiteral("setpts=PTS+gte(N\\,25)*%1/TB").arg(jumpSeconds),
-         "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    const QString file = QsTest::media(QStringLiteral("jump-%1s.mkv").arg(jumpSeconds),
+                                       {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2", "-vf",
+                                        QStringLiteral("setpts=PTS+gte(N\\,25)*%1/TB").arg(jumpSeconds), "-c:v",
+                                        "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
     QVERIFY(!file.isEmpty());
     m_player->setUrl(file);
     QVERIFY(m_player->play());
@@ -532,10 +531,14 @@ void TestPlayer::playFailures_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("already playing") << "twice" << "The player already started.";
-    QTest::newRow("no usable stream") << "subtitles" << "There was no video- and audiostream found.";
-    QTest::newRow("garbage file") << "garbage" << "avformat_open_input: -";
-    QTest::newRow("missing file") << "missing" << "avformat_open_input: -";
+    QTest::newRow("already playing") << "twice"
+                                     << "The player already started.";
+    QTest::newRow("no usable stream") << "subtitles"
+                                      << "There was no video- and audiostream found.";
+    QTest::newRow("garbage file") << "garbage"
+                                  << "avformat_open_input: -";
+    QTest::newRow("missing file") << "missing"
+                                  << "avformat_open_input: -";
 }
 
 void TestPlayer::playFailures()
@@ -752,8 +755,7 @@ void TestPlayer::resumeWithoutSoundHasNoJump()
     QTest::qWait(100);
     // The picture-only clock restarts at the next frame: no leap over the pause.
     const int64_t after = m_player->position();
-    QVERIFY2(after >= held && after <= held + 300,
-             qPrintable(QStringLiteral("%1 -> %2").arg(held).arg(after)));
+    QVERIFY2(after >= held && after <= held + 300, qPrintable(QStringLiteral("%1 -> %2").arg(held).arg(after)));
 }
 
 void TestPlayer::audioTrackChoice_data()
@@ -770,13 +772,15 @@ void TestPlayer::audioTrackChoice()
 {
     QFETCH(int, track);
     QFETCH(int, expectedStream);
-    const QString file = QsTest::media(
-        QStringLiteral("two-tracks.mkv"),
-        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2",
-         "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=2",
-         "-f", "lavfi", "-i", "sine=frequency=880:sample_rate=48000:duration=2",
-         "-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264", "-preset", "ultrafast",
-         "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    const QString file =
+        QsTest::media(QStringLiteral("two-tracks.mkv"),
+                      {"-f",      "lavfi",     "-i",       "testsrc2=size=160x120:rate=25:duration=2",
+                       "-f",      "lavfi",     "-i",       "sine=frequency=440:sample_rate=44100:duration=2",
+                       "-f",      "lavfi",     "-i",       "sine=frequency=880:sample_rate=48000:duration=2",
+                       "-map",    "0",         "-map",     "1",
+                       "-map",    "2",         "-c:v",     "libx264",
+                       "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                       "-c:a",    "aac"});
     QVERIFY(!file.isEmpty());
     m_player->setUrl(file);
     QVERIFY(m_player->play(track));
@@ -829,12 +833,10 @@ void TestPlayer::screenshotShowsColourBars()
     const QImage shot = grab();
     QCOMPARE(shot.size(), QSize(319, 200));
     // 640×360 fits as 319×179 at (0, 10); white, then seven bars at 75 %.
-    const QList<QColor> bars = {QColor(255, 255, 255), QColor(191, 191, 0), QColor(0, 191, 191),
-                                QColor(0, 191, 0), QColor(191, 0, 191), QColor(191, 0, 0),
-                                QColor(0, 0, 191), QColor(0, 0, 0)};
+    const QList<QColor> bars = {QColor(255, 255, 255), QColor(191, 191, 0), QColor(0, 191, 191), QColor(0, 191, 0),
+                                QColor(191, 0, 191),   QColor(191, 0, 0),   QColor(0, 0, 191),   QColor(0, 0, 0)};
     auto near = [](QColor a, QColor b, int tol) {
-        return qAbs(a.red() - b.red()) <= tol && qAbs(a.green() - b.green()) <= tol
-               && qAbs(a.blue() - b.blue()) <= tol;
+        return qAbs(a.red() - b.red()) <= tol && qAbs(a.green() - b.green()) <= tol && qAbs(a.blue() - b.blue()) <= tol;
     };
     for (int i = 0; i < bars.size(); ++i) {
         const int x = int((i + 0.5) * 319 / 8);
@@ -898,8 +900,7 @@ void TestPlayer::resizeRefitsPicture()
     const QImage shot = player->screen()->grabWindow(player->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.size(), QSize(400, 200));
     auto near = [](QColor a, QColor b, int tol) {
-        return qAbs(a.red() - b.red()) <= tol && qAbs(a.green() - b.green()) <= tol
-               && qAbs(a.blue() - b.blue()) <= tol;
+        return qAbs(a.red() - b.red()) <= tol && qAbs(a.green() - b.green()) <= tol && qAbs(a.blue() - b.blue()) <= tol;
     };
     QVERIFY2(near(shot.pixelColor(10, 100), QColor(26, 33, 44), 8), qPrintable(shot.pixelColor(10, 100).name()));
     QVERIFY2(near(shot.pixelColor(390, 100), QColor(26, 33, 44), 8), qPrintable(shot.pixelColor(390, 100).name()));

@@ -57,13 +57,12 @@ QString barsProblem(const QImage &shot, const QRect &rect)
 QString barsWithKeyFrames(const QString &codec)
 {
     // A key frame every second, so a change of decoding is taken up soon.
-    QStringList quality = codec == QLatin1String("libx264")
-                              ? QStringList{"-preset", "ultrafast", "-qp", "0"}
-                              : QStringList{"-q:v", "2"};
+    QStringList quality =
+        codec == QLatin1String("libx264") ? QStringList{"-preset", "ultrafast", "-qp", "0"} : QStringList{"-q:v", "2"};
     return QsTest::media(QStringLiteral("bars-%1-g25.mkv").arg(codec),
-                         QStringList{"-f", "lavfi", "-i", "pal75bars=size=640x360:rate=25:duration=4",
-                                     "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=4",
-                                     "-c:v", codec, "-g", "25", "-pix_fmt", "yuv420p"}
+                         QStringList{"-f", "lavfi", "-i", "pal75bars=size=640x360:rate=25:duration=4", "-f", "lavfi",
+                                     "-i", "sine=frequency=440:sample_rate=48000:duration=4", "-c:v", codec, "-g", "25",
+                                     "-pix_fmt", "yuv420p"}
                              + quality + QStringList{"-c:a", "aac", "-ac", "2", "-shortest"});
 }
 
@@ -332,8 +331,8 @@ void TestPlayerImage::smallPaneDecodesLess()
     const DecodeReduction small{lowres, skipLoopFilter};
     QCOMPARE(player->decodeReduction(), small);
     QTRY_VERIFY_WITH_TIMEOUT(player->position() > 400, 5000);
-    QString problem = barsProblem(player->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                                  QRect(0, 10, 319, 179));
+    QString problem =
+        barsProblem(player->grab().toImage().convertToFormat(QImage::Format_RGB32), QRect(0, 10, 319, 179));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // A large pane decodes everything again, from the next key frame on.

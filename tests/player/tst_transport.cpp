@@ -58,8 +58,8 @@ void TestTransport::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     m_long = QsTest::media(QStringLiteral("six-minutes.mkv"),
-                           {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=360",
-                            "-c:v", "libx264", "-preset", "ultrafast", "-g", "250", "-pix_fmt", "yuv420p"});
+                           {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=360", "-c:v", "libx264",
+                            "-preset", "ultrafast", "-g", "250", "-pix_fmt", "yuv420p"});
     m_short = QsTest::videoWithAudio(2.0);
     QVERIFY(!m_long.isEmpty() && !m_short.isEmpty());
 
@@ -109,7 +109,8 @@ void TestTransport::addRow(const QString &file, int audioindex)
 void TestTransport::select(int row)
 {
     parts(m_form).conversionList()->selectionModel()->select(parts(m_form).conversionList()->fileModel()->index(row, 0),
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                                                             QItemSelectionModel::ClearAndSelect
+                                                                 | QItemSelectionModel::Rows);
 }
 
 int TestTransport::selectedRow() const
@@ -200,7 +201,7 @@ void TestTransport::nextAndPrevious()
     QCOMPARE(selectedRow(), 1);
     // From the first of several selected rows.
     parts(m_form).conversionList()->selectionModel()->select(parts(m_form).conversionList()->fileModel()->index(0, 0),
-                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
     parts(m_form).nextAction()->trigger();
     QCOMPARE(selectedRow(), 1);
     QVERIFY(!parts(m_form).playerPanel()->player()->isPlaying()); // playback is not touched
@@ -218,7 +219,8 @@ void TestTransport::timerShowsPositionAndSlider()
     const qint64 p = parts(m_form).playerPanel()->player()->position();
     QVERIFY2(p < 91000, qPrintable(QString::number(p)));
     QCOMPARE(parts(m_form).playerPanel()->timeLabel()->text(), QStringLiteral("00:01:30 / 00:06:00"));
-    QVERIFY2(qAbs(parts(m_form).playerPanel()->sliderPosition() - 25.0) < 0.3, qPrintable(QString::number(parts(m_form).playerPanel()->sliderPosition())));
+    QVERIFY2(qAbs(parts(m_form).playerPanel()->sliderPosition() - 25.0) < 0.3,
+             qPrintable(QString::number(parts(m_form).playerPanel()->sliderPosition())));
 }
 
 void TestTransport::sliderReleaseSeeks()
@@ -237,7 +239,9 @@ void TestTransport::sliderReleaseSeeks()
     QTest::mouseRelease(slider, Qt::LeftButton, {}, middle);
     const double pos = parts(m_form).playerPanel()->sliderPosition();
     QVERIFY2(qAbs(pos - 50.0) < 2.0, qPrintable(QString::number(pos)));
-    QTRY_VERIFY_WITH_TIMEOUT(parts(m_form).playerPanel()->player()->position() >= 0 && !parts(m_form).playerPanel()->player()->isSeeking(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(parts(m_form).playerPanel()->player()->position() >= 0
+                                 && !parts(m_form).playerPanel()->player()->isSeeking(),
+                             5000);
     const qint64 target = std::llrint(360000.0 * pos / 100.0);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(parts(m_form).playerPanel()->player()->position() - target) < 1000, 5000);
     QVERIFY(parts(m_form).playerPanel()->player()->isPlaying());
@@ -247,7 +251,9 @@ void TestTransport::sliderReleaseSeeks()
     // Exactly 50.00 seeks to 180 000 ms.
     parts(m_form).playerPanel()->setSliderPosition(50.0);
     parts(m_form).playerPanel()->sliderReleased();
-    QTRY_VERIFY_WITH_TIMEOUT(parts(m_form).playerPanel()->player()->position() >= 180000 && parts(m_form).playerPanel()->player()->position() < 181000, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(parts(m_form).playerPanel()->player()->position() >= 180000
+                                 && parts(m_form).playerPanel()->player()->position() < 181000,
+                             5000);
 }
 
 void TestTransport::sliderReleaseWhileStoppedDoesNothing()
@@ -263,7 +269,8 @@ void TestTransport::endOfPlayback()
     select(0);
     parts(m_form).playAction()->trigger();
     QVERIFY(parts(m_form).playerPanel()->player()->isPlaying());
-    QTRY_VERIFY_WITH_TIMEOUT(parts(m_form).playerPanel()->timeLabel()->text() != QStringLiteral("00:00:00 / 00:00:00"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(parts(m_form).playerPanel()->timeLabel()->text() != QStringLiteral("00:00:00 / 00:00:00"),
+                             3000);
     QTRY_VERIFY_WITH_TIMEOUT(!parts(m_form).playerPanel()->player()->isPlaying(), 6000);
     QVERIFY(!parts(m_form).playerPanel()->playTimer()->isActive());
     QCOMPARE(parts(m_form).playerPanel()->timeLabel()->text(), QStringLiteral("00:00:00 / 00:00:02"));

@@ -8,11 +8,11 @@
 
 Q_DECLARE_METATYPE(Preset)
 
-inline Preset P(const char *caption, qint32 formatID, qint32 codecID, const char *sr, const char *br,
-                const char *ch, qint32 image = 1)
+inline Preset P(const char *caption, qint32 formatID, qint32 codecID, const char *sr, const char *br, const char *ch,
+                qint32 image = 1)
 {
-    return Preset{QString::fromLatin1(caption), formatID, codecID, QString::fromLatin1(sr),
-                  QString::fromLatin1(br), QString::fromLatin1(ch), image};
+    return Preset{QString::fromLatin1(caption), formatID, codecID, QString::fromLatin1(sr), QString::fromLatin1(br),
+                  QString::fromLatin1(ch),      image};
 }
 
 // The preset a first start shows.

@@ -147,14 +147,10 @@ void TestEncoderOptionsDialog::dialogOpensOnCurrentPreset_data()
     const QStringList mp3Rates = splitCodecList(codecTable.at(0).bitrates);
     QTest::newRow("CD quality") << presetTable.at(0) << QStringList{"MP3"}
                                 << QStringList{"MP3", "stereo", "44100", "320"} << mp3Rates;
-    QTest::newRow("Audio CD") << presetTable.at(5)
-                              << QStringList{"PCM 16-bit", "PCM 24-bit", "PCM 8-bit"}
-                              << QStringList{"PCM 16-bit", "stereo", "44100", "auto"}
-                              << QStringList{"auto"};
-    QTest::newRow("DVD Audio") << presetTable.at(4)
-                               << QStringList{"PCM 16-bit", "PCM 24-bit", "PCM 8-bit"}
-                               << QStringList{"PCM 24-bit", "stereo", "96000", "auto"}
-                               << QStringList{"auto"};
+    QTest::newRow("Audio CD") << presetTable.at(5) << QStringList{"PCM 16-bit", "PCM 24-bit", "PCM 8-bit"}
+                              << QStringList{"PCM 16-bit", "stereo", "44100", "auto"} << QStringList{"auto"};
+    QTest::newRow("DVD Audio") << presetTable.at(4) << QStringList{"PCM 16-bit", "PCM 24-bit", "PCM 8-bit"}
+                               << QStringList{"PCM 24-bit", "stereo", "96000", "auto"} << QStringList{"auto"};
     QTest::newRow("AAC 256 kbps") << presetTable.at(7) << QStringList{"AAC"}
                                   << QStringList{"AAC", "stereo", "44100", "256"}
                                   << splitCodecList(codecTable.at(CodecId::Aac).bitrates);
@@ -168,8 +164,7 @@ void TestEncoderOptionsDialog::dialogOpensOnCurrentPreset_data()
                                      << QStringList{"Vorbis", "stereo", "44100", "192"}
                                      << splitCodecList(codecTable.at(CodecId::Vorbis).bitrates);
     QTest::newRow("Bit-exact copy") << presetTable.at(17) << QStringList{"Original codec"}
-                                    << QStringList{"Original codec", "auto", "auto", "auto"}
-                                    << QStringList{"auto"};
+                                    << QStringList{"Original codec", "auto", "auto", "auto"} << QStringList{"auto"};
     // Values no list offers leave the first entry selected.
     QTest::newRow("foreign values") << P("x", 0, 0, "12345", "999", "Stereo") << QStringList{"MP3"}
                                     << QStringList{"MP3", "stereo", "48000", "320"} << mp3Rates;
@@ -257,13 +252,12 @@ void TestEncoderOptionsDialog::okNamesThePreset_data()
     QTest::newRow("CD quality at 256") << presetTable.at(0) << QStringList{"", "", "", "256"}
                                        << P("Custom", 0, 0, "44100", "256", "stereo", 1)
                                        << " MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)";
-    QTest::newRow("FM Radio by hand") << presetTable.at(4)
-                                      << QStringList{"PCM 16-bit", "stereo", "32000", ""}
+    QTest::newRow("FM Radio by hand") << presetTable.at(4) << QStringList{"PCM 16-bit", "stereo", "32000", ""}
                                       << P("FM Radio", 1, 1, "32000", "auto", "stereo", 0)
                                       << " WAV - FM Radio (PCM 16-bit, 32000Hz, stereo)";
-    QTest::newRow("untouched first start") << firstStart() << QStringList{"", "", "", ""}
-                                           << P("Custom", 0, 0, "44100", "160", "stereo", 1)
-                                           << " MP3 - Custom (MP3, 44100Hz, stereo, 160kbps)";
+    QTest::newRow("untouched first start")
+        << firstStart() << QStringList{"", "", "", ""} << P("Custom", 0, 0, "44100", "160", "stereo", 1)
+        << " MP3 - Custom (MP3, 44100Hz, stereo, 160kbps)";
     QTest::newRow("back to a built-in") << P("Custom", 0, 0, "44100", "256", "stereo", 1)
                                         << QStringList{"", "", "", "320"} << presetTable.at(0)
                                         << " MP3 - CD quality (MP3, 44100Hz, stereo, 320kbps)";
@@ -271,10 +265,9 @@ void TestEncoderOptionsDialog::okNamesThePreset_data()
     QTest::newRow("MP3 same as source") << presetTable.at(0) << QStringList{"", "Same as source", "Same as source", ""}
                                         << P("Custom", 0, 0, "source", "320", "source", 1)
                                         << " MP3 - Custom (MP3, source rate, source channels, 320kbps)";
-    QTest::newRow("FLAC as the source has it") << P("Custom", 3, 5, "48000", "auto", "stereo", 0)
-                                               << QStringList{"", "Same as source", "Same as source", ""}
-                                               << presetTable.at(10)
-                                               << " FLAC - Lossless FLAC (FLAC 16-bit, source rate, source channels)";
+    QTest::newRow("FLAC as the source has it")
+        << P("Custom", 3, 5, "48000", "auto", "stereo", 0) << QStringList{"", "Same as source", "Same as source", ""}
+        << presetTable.at(10) << " FLAC - Lossless FLAC (FLAC 16-bit, source rate, source channels)";
     QTest::newRow("AAC 7.1") << presetTable.at(7) << QStringList{"", "7.1", "", ""}
                              << P("Custom", 2, 4, "44100", "256", "7.1", 1)
                              << " AAC - Custom (AAC, 44100Hz, 7.1, 256kbps)";
@@ -377,21 +370,21 @@ void TestEncoderOptionsDialog::outputOptions_data()
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<bool>("normalizeAfter");
     QTest::addColumn<bool>("coverArtAfter");
-    QTest::newRow("MP3 defaults, loudness on") << presetTable.at(0) << false << true << "E- Ex"
-                                               << QStringList{"normalize"} << true << true << true;
-    QTest::newRow("MP3, cover off") << presetTable.at(0) << false << true << "E- Ex"
-                                    << QStringList{"coverart"} << true << false << false;
-    QTest::newRow("Opus, untouched") << presetTable.at(14) << true << false << "Ex E-"
-                                     << QStringList{} << true << true << false;
+    QTest::newRow("MP3 defaults, loudness on")
+        << presetTable.at(0) << false << true << "E- Ex" << QStringList{"normalize"} << true << true << true;
+    QTest::newRow("MP3, cover off") << presetTable.at(0) << false << true << "E- Ex" << QStringList{"coverart"} << true
+                                    << false << false;
+    QTest::newRow("Opus, untouched") << presetTable.at(14) << true << false << "Ex E-" << QStringList{} << true << true
+                                     << false;
     QTest::newRow("Vorbis, both") << presetTable.at(15) << false << false << "E- E-"
                                   << QStringList{"normalize", "coverart"} << true << true << true;
     // A WAV file holds no picture: the box is off and keeps the stored value.
-    QTest::newRow("WAV") << presetTable.at(5) << true << true << "Ex --"
-                         << QStringList{"normalize"} << true << false << true;
-    QTest::newRow("copy") << presetTable.at(17) << true << false << "-- E-"
-                          << QStringList{"coverart"} << true << true << true;
-    QTest::newRow("cancel") << presetTable.at(10) << false << true << "E- Ex"
-                            << QStringList{"normalize", "coverart"} << false << false << true;
+    QTest::newRow("WAV") << presetTable.at(5) << true << true << "Ex --" << QStringList{"normalize"} << true << false
+                         << true;
+    QTest::newRow("copy") << presetTable.at(17) << true << false << "-- E-" << QStringList{"coverart"} << true << true
+                          << true;
+    QTest::newRow("cancel") << presetTable.at(10) << false << true << "E- Ex" << QStringList{"normalize", "coverart"}
+                            << false << false << true;
 }
 
 void TestEncoderOptionsDialog::outputOptions()

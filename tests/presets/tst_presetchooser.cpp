@@ -199,8 +199,7 @@ void TestPresetForms::listsFormatsAndTheirPresets()
 {
     PresetChooser *chooser = m_host->chooser;
     QCOMPARE(texts(chooser->formatTree),
-             (QStringList{"MP3", "WAV", "AAC", "FLAC", "Opus", "Ogg Vorbis",
-                          "Original audio (no re-encoding)"}));
+             (QStringList{"MP3", "WAV", "AAC", "FLAC", "Opus", "Ogg Vorbis", "Original audio (no re-encoding)"}));
     // Every format has a picture of its own.
     QList<QImage> pictures;
     for (int i = 0; i < chooser->formatTree->topLevelItemCount(); ++i) {
@@ -217,8 +216,7 @@ void TestPresetForms::listsFormatsAndTheirPresets()
     QTRY_VERIFY(chooser->isDroppedDown());
     QCOMPARE(selectedText(chooser->formatTree), QString("MP3"));
     QCOMPARE(texts(chooser->presetTree),
-             (QStringList{"CD quality", "For Mobile Devices", "FM Radio Quality",
-                          "Voice Recordings"}));
+             (QStringList{"CD quality", "For Mobile Devices", "FM Radio Quality", "Voice Recordings"}));
     QVERIFY(chooser->presetTree->selectedItems().isEmpty());
     for (int i = 0; i < 4; ++i) {
         const QTreeWidgetItem *node = chooser->presetTree->topLevelItem(i);
@@ -531,8 +529,12 @@ void TestPresetForms::selectedFormatRowKeepsItsPlace()
     QVERIFY2(qAbs(selected.left() - plain.left()) <= 1 && qAbs(selected.top() - plain.top()) <= 1
                  && qAbs(selected.right() - plain.right()) <= 1,
              qPrintable(QStringLiteral("plain %1,%2-%3 selected %4,%5-%6")
-                            .arg(plain.left()).arg(plain.top()).arg(plain.right())
-                            .arg(selected.left()).arg(selected.top()).arg(selected.right())));
+                            .arg(plain.left())
+                            .arg(plain.top())
+                            .arg(plain.right())
+                            .arg(selected.left())
+                            .arg(selected.top())
+                            .arg(selected.right())));
     QVERIFY(m_preset == firstStart());
 }
 
@@ -542,11 +544,9 @@ void TestPresetForms::newFormatsOfferTheirPresets_data()
     QTest::addColumn<QStringList>("presets");
     QTest::newRow("AAC") << "AAC" << QStringList{"AAC 256 kbps", "AAC 160 kbps", "AAC 96 kbps"};
     QTest::newRow("FLAC") << "FLAC" << QStringList{"Lossless FLAC", "Lossless FLAC 24-bit"};
-    QTest::newRow("Opus") << "Opus"
-                          << QStringList{"Opus 128 kbps", "Opus 96 kbps", "Opus voice 48 kbps"};
+    QTest::newRow("Opus") << "Opus" << QStringList{"Opus 128 kbps", "Opus 96 kbps", "Opus voice 48 kbps"};
     QTest::newRow("Ogg Vorbis") << "Ogg Vorbis" << QStringList{"Vorbis 192 kbps", "Vorbis 128 kbps"};
-    QTest::newRow("Original audio") << "Original audio (no re-encoding)"
-                                    << QStringList{"Bit-exact copy"};
+    QTest::newRow("Original audio") << "Original audio (no re-encoding)" << QStringList{"Bit-exact copy"};
 }
 
 void TestPresetForms::newFormatsOfferTheirPresets()
@@ -588,8 +588,8 @@ void TestPresetForms::longFormatNameIsShownWhole()
     // Beside the icon, the name wraps into the row instead of being cut.
     const QRect row = tree->visualItemRect(item);
     const int textWidth = row.width() - tree->iconSize().width() - 16;
-    const QRect needed = tree->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1000),
-                                                          Qt::TextWordWrap, item->text(0));
+    const QRect needed =
+        tree->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1000), Qt::TextWordWrap, item->text(0));
     QVERIFY2(needed.height() <= row.height(),
              qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(row.height())));
     QCOMPARE(row.height(), tree->visualItemRect(tree->topLevelItem(0)).height());

@@ -12,11 +12,11 @@ Q_DECLARE_METATYPE(Preset)
 
 namespace {
 
-Preset P(const char *caption, qint32 formatID, qint32 codecID, const char *sr, const char *br,
-          const char *ch, qint32 image = 0)
+Preset P(const char *caption, qint32 formatID, qint32 codecID, const char *sr, const char *br, const char *ch,
+         qint32 image = 0)
 {
-    return Preset{QString::fromLatin1(caption), formatID, codecID, QString::fromLatin1(sr),
-                   QString::fromLatin1(br), QString::fromLatin1(ch), image};
+    return Preset{QString::fromLatin1(caption), formatID, codecID, QString::fromLatin1(sr), QString::fromLatin1(br),
+                  QString::fromLatin1(ch),      image};
 }
 
 } // namespace
@@ -64,20 +64,17 @@ void TestPresetsUnit::tablesHoldTheirRows()
 
     // IDs are stored in the settings: the old rows keep theirs, new rows
     // come after them.
-    const QStringList codecNames{"libmp3lame", "pcm_s16le", "pcm_s24le", "pcm_u8",
-                                 "aac",        "flac",      "flac",      "libopus",
-                                 "libopus",    "libvorbis", "copy"};
-    const QStringList shortNames{"MP3",  "PCM 16-bit", "PCM 24-bit",  "PCM 8-bit",
-                                 "AAC",  "FLAC 16-bit", "FLAC 24-bit", "Opus",
-                                 "Opus voice", "Vorbis", "Original codec"};
+    const QStringList codecNames{"libmp3lame", "pcm_s16le", "pcm_s24le", "pcm_u8",    "aac", "flac",
+                                 "flac",       "libopus",   "libopus",   "libvorbis", "copy"};
+    const QStringList shortNames{"MP3",         "PCM 16-bit", "PCM 24-bit", "PCM 8-bit", "AAC",           "FLAC 16-bit",
+                                 "FLAC 24-bit", "Opus",       "Opus voice", "Vorbis",    "Original codec"};
     for (int i = 0; i < codecTable.size(); ++i) {
         QCOMPARE(codecTable.at(i).id, i);
         QCOMPARE(codecTable.at(i).codecName, codecNames.at(i));
         QCOMPARE(codecTable.at(i).shortName, shortNames.at(i));
     }
     QCOMPARE(codecTable.at(0).samplingRates, QString("48000,44100,32000,22050,16000,11025,8000,source"));
-    QCOMPARE(codecTable.at(0).bitrates,
-             QString("320,256,224,192,160,128,112,96,80,64,56,48,40,32"));
+    QCOMPARE(codecTable.at(0).bitrates, QString("320,256,224,192,160,128,112,96,80,64,56,48,40,32"));
     QCOMPARE(codecTable.at(0).channels, QString("stereo,mono,source"));
     QCOMPARE(codecTable.at(1).channels, QString("5.1,stereo,mono,7.1,source"));
     QCOMPARE(codecTable.at(3).channels, QString("stereo,mono,5.1,7.1,source"));
@@ -107,7 +104,8 @@ void TestPresetsUnit::tablesHoldTheirRows()
         {"FLAC", ".flac", "FLAC files (*.flac)|*.flac", {5, 6}},
         {"Opus", ".opus", "Opus files (*.opus)|*.opus", {7, 8}},
         {"Ogg Vorbis", ".ogg", "Ogg Vorbis files (*.ogg)|*.ogg", {9}},
-        {"Original audio (no re-encoding)", ".mka",
+        {"Original audio (no re-encoding)",
+         ".mka",
          "Audio files (*.m4a *.mp3 *.ac3 *.eac3 *.opus *.ogg *.flac *.wav *.mka)"
          "|*.m4a;*.mp3;*.ac3;*.eac3;*.opus;*.ogg;*.flac;*.wav;*.mka",
          {10}},
@@ -158,40 +156,77 @@ void TestPresetsUnit::codecRowsInFull_data()
     // shortname, longname, codecname, samplingrates, bitrates, channels,
     // defaultsr, defaultbr, defaultch
     QTest::newRow("MP3") << 0
-        << QStringList{"MP3", "MPEG audio layer 3", "libmp3lame", "48000,44100,32000,22050,16000,11025,8000,source",
-                       "320,256,224,192,160,128,112,96,80,64,56,48,40,32", "stereo,mono,source", "44100", "128",
-                       "stereo"};
-    QTest::newRow("PCM 16-bit") << 1
-        << QStringList{"PCM 16-bit", "PCM signed 16-bit", "pcm_s16le", pcmRates, "auto", manyChannels,
-                       "44100", "auto", "stereo"};
-    QTest::newRow("PCM 24-bit") << 2
-        << QStringList{"PCM 24-bit", "PCM signed 24-bit", "pcm_s24le", pcmRates, "auto", manyChannels,
-                       "44100", "auto", "stereo"};
-    QTest::newRow("PCM 8-bit") << 3
-        << QStringList{"PCM 8-bit", "PCM unsigned 8-bit", "pcm_u8", pcmRates, "auto", "stereo,mono,5.1,7.1,source", "11025",
-                       "auto", "mono"};
+                         << QStringList{"MP3",
+                                        "MPEG audio layer 3",
+                                        "libmp3lame",
+                                        "48000,44100,32000,22050,16000,11025,8000,source",
+                                        "320,256,224,192,160,128,112,96,80,64,56,48,40,32",
+                                        "stereo,mono,source",
+                                        "44100",
+                                        "128",
+                                        "stereo"};
+    QTest::newRow("PCM 16-bit") << 1 << QStringList{"PCM 16-bit", "PCM signed 16-bit", "pcm_s16le", pcmRates,
+                                                    "auto",       manyChannels,        "44100",     "auto",
+                                                    "stereo"};
+    QTest::newRow("PCM 24-bit") << 2 << QStringList{"PCM 24-bit", "PCM signed 24-bit", "pcm_s24le", pcmRates,
+                                                    "auto",       manyChannels,        "44100",     "auto",
+                                                    "stereo"};
+    QTest::newRow("PCM 8-bit") << 3 << QStringList{"PCM 8-bit", "PCM unsigned 8-bit",         "pcm_u8", pcmRates,
+                                                   "auto",      "stereo,mono,5.1,7.1,source", "11025",  "auto",
+                                                   "mono"};
     QTest::newRow("AAC") << 4
-        << QStringList{"AAC", "Advanced Audio Coding (LC)", "aac", "48000,44100,source",
-                       "320,256,224,192,160,128,112,96", "stereo,mono,5.1,7.1,source", "44100", "256", "stereo"};
-    QTest::newRow("FLAC 16-bit") << 5
-        << QStringList{"FLAC 16-bit", "FLAC lossless, 16-bit", "flac", pcmRates, "auto",
-                       manyChannels, "48000", "auto", "stereo"};
-    QTest::newRow("FLAC 24-bit") << 6
-        << QStringList{"FLAC 24-bit", "FLAC lossless, 24-bit", "flac", pcmRates, "auto",
-                       manyChannels, "48000", "auto", "stereo"};
+                         << QStringList{"AAC",
+                                        "Advanced Audio Coding (LC)",
+                                        "aac",
+                                        "48000,44100,source",
+                                        "320,256,224,192,160,128,112,96",
+                                        "stereo,mono,5.1,7.1,source",
+                                        "44100",
+                                        "256",
+                                        "stereo"};
+    QTest::newRow("FLAC 16-bit") << 5 << QStringList{"FLAC 16-bit", "FLAC lossless, 16-bit",
+                                                     "flac",        pcmRates,
+                                                     "auto",        manyChannels,
+                                                     "48000",       "auto",
+                                                     "stereo"};
+    QTest::newRow("FLAC 24-bit") << 6 << QStringList{"FLAC 24-bit", "FLAC lossless, 24-bit",
+                                                     "flac",        pcmRates,
+                                                     "auto",        manyChannels,
+                                                     "48000",       "auto",
+                                                     "stereo"};
     QTest::newRow("Opus") << 7
-        << QStringList{"Opus", "Opus for music", "libopus", "48000,source", "256,192,160,128,96,64,48,32",
-                       "stereo,mono,5.1,7.1,source", "48000", "128", "stereo"};
+                          << QStringList{"Opus",
+                                         "Opus for music",
+                                         "libopus",
+                                         "48000,source",
+                                         "256,192,160,128,96,64,48,32",
+                                         "stereo,mono,5.1,7.1,source",
+                                         "48000",
+                                         "128",
+                                         "stereo"};
     QTest::newRow("Opus voice") << 8
-        << QStringList{"Opus voice", "Opus tuned for speech", "libopus", "48000,source", "96,64,48,32",
-                       "mono,stereo,5.1,7.1,source", "48000", "48", "mono"};
+                                << QStringList{"Opus voice",  "Opus tuned for speech",      "libopus", "48000,source",
+                                               "96,64,48,32", "mono,stereo,5.1,7.1,source", "48000",   "48",
+                                               "mono"};
     QTest::newRow("Vorbis") << 9
-        << QStringList{"Vorbis", "Ogg Vorbis", "libvorbis", "48000,44100,source",
-                       "320,256,224,192,160,128,112,96,80,64", "stereo,mono,5.1,7.1,source", "44100", "192",
-                       "stereo"};
-    QTest::newRow("Original codec") << 10
-        << QStringList{"Original codec", "The source track, copied bit for bit", "copy", "auto",
-                       "auto", "auto", "auto", "auto", "auto"};
+                            << QStringList{"Vorbis",
+                                           "Ogg Vorbis",
+                                           "libvorbis",
+                                           "48000,44100,source",
+                                           "320,256,224,192,160,128,112,96,80,64",
+                                           "stereo,mono,5.1,7.1,source",
+                                           "44100",
+                                           "192",
+                                           "stereo"};
+    QTest::newRow("Original codec") << 10 << QStringList{"Original codec",
+                                                         "The source track, copied bit for bit",
+                                                         "copy",
+                                                         "auto",
+                                                         "auto",
+                                                         "auto",
+                                                         "auto",
+                                                         "auto",
+                                                         "auto"};
 }
 
 void TestPresetsUnit::codecRowsInFull()
@@ -200,8 +235,9 @@ void TestPresetsUnit::codecRowsInFull()
     QFETCH(QStringList, fields);
     const AudioCodec &c = codecTable.at(row);
     QCOMPARE(c.id, row);
-    const QStringList got{c.shortName, c.longName, c.codecName, c.samplingRates, c.bitrates,
-                          c.channels, c.defaultSamplingRate, c.defaultBitrate, c.defaultChannels};
+    const QStringList got{c.shortName,           c.longName,       c.codecName,
+                          c.samplingRates,       c.bitrates,       c.channels,
+                          c.defaultSamplingRate, c.defaultBitrate, c.defaultChannels};
     QCOMPARE(got, fields);
 }
 
@@ -262,21 +298,16 @@ void TestPresetsUnit::presetCaption_data()
     QTest::addColumn<QString>("caption");
     for (const Preset &row : presetTable)
         QTest::newRow(qPrintable(row.caption)) << row << row.caption;
-    QTest::newRow("first-start default") << P("CD Quality", 0, 0, "44100", "160", "stereo", 1)
-                                         << "Custom";
+    QTest::newRow("first-start default") << P("CD Quality", 0, 0, "44100", "160", "stereo", 1) << "Custom";
     QTest::newRow("PCM 16 44100 stereo") << P("", 1, 1, "44100", "auto", "stereo") << "Audio CD";
     QTest::newRow("capital Stereo") << P("", 1, 1, "44100", "auto", "Stereo") << "Custom";
-    QTest::newRow("own caption and picture ignored")
-        << P("Whatever", 1, 1, "32000", "auto", "stereo", 4) << "FM Radio";
-    QTest::newRow("codec outside its format") << P("", 0, 1, "44100", "auto", "stereo")
-                                              << "Custom";
+    QTest::newRow("own caption and picture ignored") << P("Whatever", 1, 1, "32000", "auto", "stereo", 4) << "FM Radio";
+    QTest::newRow("codec outside its format") << P("", 0, 1, "44100", "auto", "stereo") << "Custom";
     QTest::newRow("bitrate 256") << P("CD quality", 0, 0, "44100", "256", "stereo") << "Custom";
     QTest::newRow("number text differs") << P("", 0, 0, "44100.0", "320", "stereo") << "Custom";
     QTest::newRow("AAC 256 at 48000") << P("", 2, 4, "48000", "256", "stereo") << "Custom";
-    QTest::newRow("Opus music codec at voice values") << P("", 4, 7, "48000", "48", "mono")
-                                                      << "Custom";
-    QTest::newRow("FLAC 24-bit by hand") << P("x", 3, 6, "source", "auto", "source")
-                                         << "Lossless FLAC 24-bit";
+    QTest::newRow("Opus music codec at voice values") << P("", 4, 7, "48000", "48", "mono") << "Custom";
+    QTest::newRow("FLAC 24-bit by hand") << P("x", 3, 6, "source", "auto", "source") << "Lossless FLAC 24-bit";
 }
 
 void TestPresetsUnit::presetCaption()
@@ -295,10 +326,8 @@ void TestPresetsUnit::describePreset_data()
     QTest::newRow("Audio CD") << presetTable.at(5) << "PCM 16-bit, 44100Hz, stereo";
     QTest::newRow("DVD Audio") << presetTable.at(4) << "PCM 24-bit, 96000Hz, stereo";
     QTest::newRow("PCM 8 5.1") << P("", 1, 3, "8000", "auto", "5.1") << "PCM 8-bit, 8000Hz, 5.1";
-    QTest::newRow("empty channels") << P("", 0, 0, "44100", "128", "")
-                                    << "MP3, 44100Hz, , 128kbps";
-    QTest::newRow("auto rate") << P("", 0, 0, "auto", "128", "stereo")
-                               << "MP3, autoHz, stereo, 128kbps";
+    QTest::newRow("empty channels") << P("", 0, 0, "44100", "128", "") << "MP3, 44100Hz, , 128kbps";
+    QTest::newRow("auto rate") << P("", 0, 0, "auto", "128", "stereo") << "MP3, autoHz, stereo, 128kbps";
     QTest::newRow("AAC 256 kbps") << presetTable.at(7) << "AAC, 44100Hz, stereo, 256kbps";
     QTest::newRow("Lossless FLAC") << presetTable.at(10) << "FLAC 16-bit, source rate, source channels";
     QTest::newRow("Lossless FLAC 24-bit") << presetTable.at(11) << "FLAC 24-bit, source rate, source channels";
@@ -319,8 +348,8 @@ void TestPresetsUnit::describePreset()
 namespace {
 
 // The mixer setting every change of channels goes through.
-const QString kMix = QStringLiteral(
-    ":rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
+const QString kMix =
+    QStringLiteral(":rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
 const QString kDither = QStringLiteral(":dither_method=triangular");
 const QString kDither24 = QStringLiteral(":dither_method=triangular:output_sample_bits=24");
 
@@ -361,29 +390,33 @@ void TestPresetsUnit::buildAudioArgs_data()
                               << "-acodec pcm_s24le -af aresample=" + kDither24.mid(1);
     QTest::newRow("unknown codec") << P("", 1, 42, "44100", "auto", "stereo")
                                    << "-acodec libmp3lame -af " + resampled("44100", "stereo");
-    QTest::newRow("AAC 256 kbps") << presetTable.at(7) << "-acodec aac -af " + resampled("44100", "stereo") + " -b:a 256k";
+    QTest::newRow("AAC 256 kbps") << presetTable.at(7)
+                                  << "-acodec aac -af " + resampled("44100", "stereo") + " -b:a 256k";
     QTest::newRow("AAC mono 48000") << P("", 2, 4, "48000", "96", "mono")
                                     << "-acodec aac -af " + resampled("48000", "mono") + " -b:a 96k";
     // "Same as source" with a source nobody probed: the filter graph picks
     // the allowed rate and layout nearest to the input's.
-    QTest::newRow("MP3 same as source") << P("", 0, 0, "source", "192", "source")
+    QTest::newRow("MP3 same as source")
+        << P("", 0, 0, "source", "192", "source")
         << "-acodec libmp3lame -af aresample=resampler=soxr" + kMix
                + ",aformat=sample_rates=48000|44100|32000|22050|16000|11025|8000:channel_layouts=mono|stereo -b:a 192k";
-    QTest::newRow("AAC same as source") << P("", 2, 4, "source", "256", "source")
-        << "-acodec aac -af aresample=resampler=soxr,aformat=sample_rates=48000|44100 -b:a 256k";
+    QTest::newRow("AAC same as source") << P(
+        "", 2, 4, "source", "256",
+        "source") << "-acodec aac -af aresample=resampler=soxr,aformat=sample_rates=48000|44100 -b:a 256k";
     // Without s16 samples a float-decoded track would come out 24-bit.
-    QTest::newRow("Lossless FLAC")
-        << presetTable.at(10)
-        << "-acodec flac -sample_fmt s16 -compression_level 5 -af aresample=" + kDither.mid(1);
+    QTest::newRow("Lossless FLAC") << presetTable.at(
+        10) << "-acodec flac -sample_fmt s16 -compression_level 5 -af aresample=" + kDither.mid(1);
     QTest::newRow("Lossless FLAC 24-bit")
         << presetTable.at(11)
-        << "-acodec flac -sample_fmt s32 -bits_per_raw_sample 24 -compression_level 5 -af aresample=" + kDither24.mid(1);
+        << "-acodec flac -sample_fmt s32 -bits_per_raw_sample 24 -compression_level 5 -af aresample="
+               + kDither24.mid(1);
     QTest::newRow("FLAC 5.1 96000") << P("", 3, 5, "96000", "auto", "5.1")
-        << "-acodec flac -sample_fmt s16 -compression_level 5 -af " + resampled("96000", "5.1", kDither);
+                                    << "-acodec flac -sample_fmt s16 -compression_level 5 -af "
+                                           + resampled("96000", "5.1", kDither);
     QTest::newRow("Opus 128 kbps") << presetTable.at(12)
                                    << "-acodec libopus -af " + resampled("48000", "stereo") + " -b:a 128k";
-    QTest::newRow("Opus voice 48 kbps") << presetTable.at(14)
-        << "-acodec libopus -application voip -af " + resampled("48000", "mono") + " -b:a 48k";
+    QTest::newRow("Opus voice 48 kbps") << presetTable.at(
+        14) << "-acodec libopus -application voip -af " + resampled("48000", "mono") + " -b:a 48k";
     // 48000 is the only rate an Opus file has; a foreign value cannot break it.
     QTest::newRow("Opus at 44100") << P("", 4, 7, "44100", "64", "stereo")
                                    << "-acodec libopus -af " + resampled("48000", "stereo") + " -b:a 64k";
@@ -401,8 +434,7 @@ void TestPresetsUnit::buildAudioArgs_data()
     QTest::newRow("Vorbis off the ladder") << P("", 5, 9, "44100", "150", "stereo")
                                            << "-acodec libvorbis -af " + resampled("44100", "stereo") + " -b:a 150k";
     QTest::newRow("Bit-exact copy") << presetTable.at(17) << "-c:a copy";
-    QTest::newRow("copy with foreign values") << P("", 6, 10, "44100", "320", "mono")
-                                              << "-c:a copy";
+    QTest::newRow("copy with foreign values") << P("", 6, 10, "44100", "320", "mono") << "-c:a copy";
 }
 
 void TestPresetsUnit::buildAudioArgs()
@@ -422,33 +454,30 @@ void TestPresetsUnit::argListKeepsEachValueWhole()
     // blank or a leading dash cannot turn into an option of its own.
     const Preset odd = P("", 0, 0, "44100 -f null", "-y", "stereo");
     // A rate that is not a plain number never reaches the filter graph.
-    QCOMPARE(buildAudioArgList(odd), (QStringList{"-acodec", "libmp3lame", "-af", "aresample=ochl=stereo" + kMix,
-                                                  "-b:a", "-yk"}));
+    QCOMPARE(buildAudioArgList(odd),
+             (QStringList{"-acodec", "libmp3lame", "-af", "aresample=ochl=stereo" + kMix, "-b:a", "-yk"}));
 }
 
 void TestPresetsUnit::formatBoxCaption_data()
 {
     QTest::addColumn<Preset>("preset");
     QTest::addColumn<QString>("text");
-    QTest::newRow("CD quality") << presetTable.at(0)
-                                << " MP3 - CD quality (MP3, 44100Hz, stereo, 320kbps)";
+    QTest::newRow("CD quality") << presetTable.at(0) << " MP3 - CD quality (MP3, 44100Hz, stereo, 320kbps)";
     QTest::newRow("Audio CD") << presetTable.at(5) << " WAV - Audio CD (PCM 16-bit, 44100Hz, stereo)";
     // The stored caption is shown as it is, not re-derived.
     QTest::newRow("first-start default") << P("CD Quality", 0, 0, "44100", "160", "stereo", 1)
                                          << " MP3 - CD Quality (MP3, 44100Hz, stereo, 160kbps)";
     QTest::newRow("custom") << P("Custom", 0, 0, "44100", "256", "stereo", 1)
                             << " MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)";
-    QTest::newRow("AAC 256 kbps") << presetTable.at(7)
-                                  << " AAC - AAC 256 kbps (AAC, 44100Hz, stereo, 256kbps)";
+    QTest::newRow("AAC 256 kbps") << presetTable.at(7) << " AAC - AAC 256 kbps (AAC, 44100Hz, stereo, 256kbps)";
     QTest::newRow("Lossless FLAC") << presetTable.at(10)
                                    << " FLAC - Lossless FLAC (FLAC 16-bit, source rate, source channels)";
     QTest::newRow("Opus voice") << presetTable.at(14)
                                 << " Opus - Opus voice 48 kbps (Opus voice, 48000Hz, mono, 48kbps)";
-    QTest::newRow("Vorbis 192 kbps")
-        << presetTable.at(15) << " Ogg Vorbis - Vorbis 192 kbps (Vorbis, 44100Hz, stereo, 192kbps)";
-    QTest::newRow("Bit-exact copy")
-        << presetTable.at(17)
-        << " Original audio (no re-encoding) - Bit-exact copy (Original codec, rate and channels)";
+    QTest::newRow("Vorbis 192 kbps") << presetTable.at(15)
+                                     << " Ogg Vorbis - Vorbis 192 kbps (Vorbis, 44100Hz, stereo, 192kbps)";
+    QTest::newRow("Bit-exact copy") << presetTable.at(
+        17) << " Original audio (no re-encoding) - Bit-exact copy (Original codec, rate and channels)";
 }
 
 void TestPresetsUnit::formatBoxCaption()
@@ -463,18 +492,17 @@ void TestPresetsUnit::outputOfEveryPreset_data()
     QTest::addColumn<Preset>("preset");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("codec");
-    const QStringList extensions{".mp3", ".mp3", ".mp3", ".mp3", ".wav", ".wav", ".wav",
-                                 ".m4a", ".m4a", ".m4a", ".flac", ".flac", ".opus", ".opus",
-                                 ".opus", ".ogg", ".ogg", ".mka"};
-    const QStringList codecs{"mp3",  "mp3",  "mp3",  "mp3",  "pcm_s24le", "pcm_s16le",
-                             "pcm_s16le", "aac", "aac", "aac", "flac", "flac",
-                             "opus", "opus", "opus", "vorbis", "vorbis", ""};
+    const QStringList extensions{".mp3", ".mp3",  ".mp3",  ".mp3",  ".wav",  ".wav",  ".wav", ".m4a", ".m4a",
+                                 ".m4a", ".flac", ".flac", ".opus", ".opus", ".opus", ".ogg", ".ogg", ".mka"};
+    const QStringList codecs{"mp3", "mp3",  "mp3",  "mp3",  "pcm_s24le", "pcm_s16le", "pcm_s16le", "aac",    "aac",
+                             "aac", "flac", "flac", "opus", "opus",      "opus",      "vorbis",    "vorbis", ""};
     QCOMPARE(extensions.size(), presetTable.size());
     for (int i = 0; i < presetTable.size(); ++i)
-        QTest::newRow(qPrintable(presetTable.at(i).caption))
-            << presetTable.at(i) << extensions.at(i) << codecs.at(i);
-    QTest::newRow("PCM 8-bit") << P("", 1, 3, "11025", "auto", "mono") << ".wav" << "pcm_u8";
-    QTest::newRow("unknown ids") << P("", 42, 42, "44100", "128", "stereo") << ".mp3" << "mp3";
+        QTest::newRow(qPrintable(presetTable.at(i).caption)) << presetTable.at(i) << extensions.at(i) << codecs.at(i);
+    QTest::newRow("PCM 8-bit") << P("", 1, 3, "11025", "auto", "mono") << ".wav"
+                               << "pcm_u8";
+    QTest::newRow("unknown ids") << P("", 42, 42, "44100", "128", "stereo") << ".mp3"
+                                 << "mp3";
 }
 
 void TestPresetsUnit::outputOfEveryPreset()
@@ -500,21 +528,32 @@ void TestPresetsUnit::originalAudioByTrackCodec_data()
     QTest::addColumn<QString>("codec");
     QTest::addColumn<QString>("filter");
     const QString copy = "-c:a copy";
-    QTest::newRow("aac") << "aac" << ".m4a" << copy << "aac" << "M4A files (*.m4a)|*.m4a";
+    QTest::newRow("aac") << "aac"
+                         << ".m4a" << copy << "aac"
+                         << "M4A files (*.m4a)|*.m4a";
     const QString mka = "Matroska audio files (*.mka)|*.mka";
     // No Xing/Info header: it would claim an encoder delay the frames lack.
-    QTest::newRow("mp3") << "mp3" << ".mp3" << copy + " -write_xing 0" << "mp3" << "MP3 files (*.mp3)|*.mp3";
+    QTest::newRow("mp3") << "mp3"
+                         << ".mp3" << copy + " -write_xing 0"
+                         << "mp3"
+                         << "MP3 files (*.mp3)|*.mp3";
     // Raw AC-3 and E-AC-3 files keep no title or tags.
-    QTest::newRow("ac3") << "ac3" << ".mka" << copy << "ac3" << mka;
-    QTest::newRow("eac3") << "eac3" << ".mka" << copy << "eac3" << mka;
+    QTest::newRow("ac3") << "ac3"
+                         << ".mka" << copy << "ac3" << mka;
+    QTest::newRow("eac3") << "eac3"
+                          << ".mka" << copy << "eac3" << mka;
     // Only Opus from an Ogg file goes into Ogg (tst_audiochain copies them).
-    QTest::newRow("opus") << "opus" << ".mka" << copy << "opus" << mka;
-    QTest::newRow("vorbis") << "vorbis" << ".ogg" << copy << "vorbis"
+    QTest::newRow("opus") << "opus"
+                          << ".mka" << copy << "opus" << mka;
+    QTest::newRow("vorbis") << "vorbis"
+                            << ".ogg" << copy << "vorbis"
                             << "Ogg Vorbis files (*.ogg)|*.ogg";
-    QTest::newRow("flac") << "flac" << ".flac" << copy << "flac" << "FLAC files (*.flac)|*.flac";
+    QTest::newRow("flac") << "flac"
+                          << ".flac" << copy << "flac"
+                          << "FLAC files (*.flac)|*.flac";
     const QString wav = "WAV files (*.wav)|*.wav";
-    for (const char *pcm : {"pcm_s16le", "pcm_s24le", "pcm_s32le", "pcm_f32le", "pcm_f64le",
-                            "pcm_u8", "pcm_alaw", "pcm_mulaw"})
+    for (const char *pcm :
+         {"pcm_s16le", "pcm_s24le", "pcm_s32le", "pcm_f32le", "pcm_f64le", "pcm_u8", "pcm_alaw", "pcm_mulaw"})
         QTest::newRow(pcm) << pcm << ".wav" << copy << pcm << wav;
     // PCM a WAV file cannot hold as it is: the same samples, little-endian.
     const QList<std::pair<const char *, const char *>> rewritten{
@@ -528,10 +567,14 @@ void TestPresetsUnit::originalAudioByTrackCodec_data()
         QTest::newRow(from) << from << ".wav" << QString("-c:a ") + to << to << wav;
     for (const char *other : {"mp2", "dts", "truehd", "aac_latm", "alac", "wmav2"})
         QTest::newRow(other) << other << ".mka" << copy << other << mka;
-    QTest::newRow("unknown track") << "" << ".mka" << copy << "" << mka;
-    QTest::newRow("case and blanks") << " AAC " << ".m4a" << copy << "aac"
+    QTest::newRow("unknown track") << ""
+                                   << ".mka" << copy << "" << mka;
+    QTest::newRow("case and blanks") << " AAC "
+                                     << ".m4a" << copy << "aac"
                                      << "M4A files (*.m4a)|*.m4a";
-    QTest::newRow("big-endian, upper case") << "PCM_S24BE" << ".wav" << "-c:a pcm_s24le"
+    QTest::newRow("big-endian, upper case") << "PCM_S24BE"
+                                            << ".wav"
+                                            << "-c:a pcm_s24le"
                                             << "pcm_s24le" << wav;
 }
 
@@ -652,13 +695,18 @@ void TestPresetsUnit::ffmpegAcceptsEveryPreset_data()
             bits = "24";
         QTest::newRow(qPrintable(row.caption)) << row << container << bits;
     }
-    QTest::newRow("PCM 8-bit") << P("", 1, 3, "11025", "auto", "mono") << "wav" << "";
-    QTest::newRow("PCM 16-bit 5.1") << P("", 1, 1, "48000", "auto", "5.1") << "wav" << "";
-    QTest::newRow("AAC mono 48000 320") << P("", 2, 4, "48000", "320", "mono")
-                                        << "mov,mp4,m4a,3gp,3g2,mj2 M4A" << "";
-    QTest::newRow("FLAC 24-bit 5.1 96000") << P("", 3, 6, "96000", "auto", "5.1") << "flac" << "24";
-    QTest::newRow("Opus 256 mono") << P("", 4, 7, "48000", "256", "mono") << "ogg" << "";
-    QTest::newRow("Vorbis 320 mono") << P("", 5, 9, "48000", "320", "mono") << "ogg" << "";
+    QTest::newRow("PCM 8-bit") << P("", 1, 3, "11025", "auto", "mono") << "wav"
+                               << "";
+    QTest::newRow("PCM 16-bit 5.1") << P("", 1, 1, "48000", "auto", "5.1") << "wav"
+                                    << "";
+    QTest::newRow("AAC mono 48000 320") << P("", 2, 4, "48000", "320", "mono") << "mov,mp4,m4a,3gp,3g2,mj2 M4A"
+                                        << "";
+    QTest::newRow("FLAC 24-bit 5.1 96000") << P("", 3, 6, "96000", "auto", "5.1") << "flac"
+                                           << "24";
+    QTest::newRow("Opus 256 mono") << P("", 4, 7, "48000", "256", "mono") << "ogg"
+                                   << "";
+    QTest::newRow("Vorbis 320 mono") << P("", 5, 9, "48000", "320", "mono") << "ogg"
+                                     << "";
 }
 
 void TestPresetsUnit::ffmpegAcceptsEveryPreset()
@@ -673,8 +721,8 @@ void TestPresetsUnit::ffmpegAcceptsEveryPreset()
     // depth of the output but the arguments.
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
     const QString out = QsTest::scratchDir() + "/preset-" + tag + outputExtension(preset);
-    QStringList args{"-y", "-f", "lavfi", "-i",
-                     "aevalsrc=0.5*sin(2*PI*440*t)|0.5*sin(2*PI*550*t):s=44100:d=0.3", "-vn"};
+    QStringList args{"-y", "-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*440*t)|0.5*sin(2*PI*550*t):s=44100:d=0.3",
+                     "-vn"};
     args << buildAudioArgList(preset) << out;
     bool ok = false;
     runFfmpeg(args, &ok);
@@ -696,8 +744,7 @@ void TestPresetsUnit::ffmpegAcceptsEveryPreset()
     p.setStandardInputFile(QProcess::nullDevice());
     p.start(QsTest::ffmpegPath(),
             {"-nostdin", "-hide_banner", "-nostats", "-i", out, "-map", "0:a:0", "-af",
-             (prefilter + QStringList{"ebur128=peak=true:framelog=verbose"}).join(','), "-f", "null",
-             "-"});
+             (prefilter + QStringList{"ebur128=peak=true:framelog=verbose"}).join(','), "-f", "null", "-"});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(p.readAllStandardError().contains("Integrated loudness"));
@@ -710,17 +757,20 @@ void TestPresetsUnit::originalAudioCopiesPacketsExactly_data()
     QTest::addColumn<QString>("codec");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("compare"); // "packets" or "samples"
-    QTest::newRow("AAC in MP4") << QsTest::videoWithAudio(2.0, "mp4") << 0 << "aac" << ".m4a"
+    QTest::newRow("AAC in MP4") << QsTest::videoWithAudio(2.0, "mp4") << 0 << "aac"
+                                << ".m4a"
                                 << "packets";
-    QTest::newRow("AC-3 in MKV, second track")
-        << QsTest::videoWithAudioTracks({"aac", "ac3"}, "mkv") << 1 << "ac3" << ".mka" << "packets";
+    QTest::newRow("AC-3 in MKV, second track") << QsTest::videoWithAudioTracks({"aac", "ac3"}, "mkv") << 1 << "ac3"
+                                               << ".mka"
+                                               << "packets";
     // ADTS headers go when AAC moves into MP4; the packets are the same.
-    QTest::newRow("AAC (ADTS) in MPEG-TS") << QsTest::videoWithAudioTracks({"aac"}, "ts") << 0
-                                           << "aac" << ".m4a" << "packets";
+    QTest::newRow("AAC (ADTS) in MPEG-TS") << QsTest::videoWithAudioTracks({"aac"}, "ts") << 0 << "aac"
+                                           << ".m4a"
+                                           << "packets";
     // WAV holds no big-endian PCM: the samples are rewritten, not changed.
-    QTest::newRow("PCM big-endian in MOV")
-        << QsTest::videoWithAudioTracks({"pcm_s24be"}, "mov") << 0 << "pcm_s24be" << ".wav"
-        << "samples";
+    QTest::newRow("PCM big-endian in MOV") << QsTest::videoWithAudioTracks({"pcm_s24be"}, "mov") << 0 << "pcm_s24be"
+                                           << ".wav"
+                                           << "samples";
 }
 
 void TestPresetsUnit::originalAudioCopiesPacketsExactly()
@@ -735,9 +785,8 @@ void TestPresetsUnit::originalAudioCopiesPacketsExactly()
     QVERIFY(!source.isEmpty());
 
     QProcess p;
-    p.start(QStandardPaths::findExecutable("ffprobe"),
-            {"-v", "error", "-select_streams", QString("a:%1").arg(track), "-show_entries",
-             "stream=codec_name", "-of", "json", source});
+    p.start(QStandardPaths::findExecutable("ffprobe"), {"-v", "error", "-select_streams", QString("a:%1").arg(track),
+                                                        "-show_entries", "stream=codec_name", "-of", "json", source});
     QVERIFY(p.waitForFinished(60000));
     // JSON: the plain formats list MPEG-TS streams twice.
     const QString sourceCodec = QJsonDocument::fromJson(p.readAllStandardOutput())
@@ -751,9 +800,9 @@ void TestPresetsUnit::originalAudioCopiesPacketsExactly()
     QCOMPARE(sourceCodec, codec);
 
     const Preset copy = presetTable.at(17);
-    const QString out = QsTest::scratchDir() + "/copy-" + QString::fromLatin1(QTest::currentDataTag())
-                                                             .replace(' ', '_').replace(',', '_')
-                      + outputExtension(copy, sourceCodec);
+    const QString out = QsTest::scratchDir() + "/copy-"
+                        + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').replace(',', '_')
+                        + outputExtension(copy, sourceCodec);
     QVERIFY(out.endsWith(extension));
     bool ok = false;
     runFfmpeg(QStringList{"-y", "-i", source, "-map", QString("0:a:%1").arg(track), "-vn"}
@@ -765,13 +814,18 @@ void TestPresetsUnit::originalAudioCopiesPacketsExactly()
     QStringList sourceSide{"-i", source, "-map", QString("0:a:%1").arg(track)};
     QStringList outputSide{"-i", out, "-map", "0:a:0"};
     if (compare == "packets") {
-        sourceSide << "-c" << "copy";
+        sourceSide << "-c"
+                   << "copy";
         if (codec == "aac")
-            sourceSide << "-bsf:a" << "aac_adtstoasc"; // passes raw AAC unchanged
-        outputSide << "-c" << "copy";
+            sourceSide << "-bsf:a"
+                       << "aac_adtstoasc"; // passes raw AAC unchanged
+        outputSide << "-c"
+                   << "copy";
     } else {
-        sourceSide << "-c:a" << "pcm_s32le";
-        outputSide << "-c:a" << "pcm_s32le";
+        sourceSide << "-c:a"
+                   << "pcm_s32le";
+        outputSide << "-c:a"
+                   << "pcm_s32le";
     }
     const QByteArray sourceHash = runFfmpeg(sourceSide + QStringList{"-f", "md5", "-"}, &ok);
     QVERIFY(ok);

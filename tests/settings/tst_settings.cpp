@@ -15,8 +15,8 @@ Q_DECLARE_METATYPE(Preset)
 namespace {
 
 // The mixer setting of every change of channels (see audioFilters).
-const QString kMix = QStringLiteral(
-    ":rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
+const QString kMix =
+    QStringLiteral(":rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
 
 } // namespace
 
@@ -53,13 +53,12 @@ Settings loaded()
     return c;
 }
 
-const QStringList kValueNames{"path",       "user",         "output",      "recent",
-                              "samefolder", "width",        "height",      "openfolder",
-                              "presetname", "format",       "codec",       "samplingrate",
-                              "bitrate",    "channels",     "imageindex",  "recurse",
-                              "askoverwrite", "checkupdates", "normalize", "coverart",
-                              "allformats", "jobs", "tracklanguages", "alltracks", "appearance",
-                              "restorelist", "keeptree", "namepattern", "splitchapters", "lyrics", "language"};
+const QStringList kValueNames{
+    "path",          "user",           "output",       "recent",       "samefolder",   "width",    "height",
+    "openfolder",    "presetname",     "format",       "codec",        "samplingrate", "bitrate",  "channels",
+    "imageindex",    "recurse",        "askoverwrite", "checkupdates", "normalize",    "coverart", "allformats",
+    "jobs",          "tracklanguages", "alltracks",    "appearance",   "restorelist",  "keeptree", "namepattern",
+    "splitchapters", "lyrics",         "language"};
 
 QString storeFile()
 {
@@ -303,8 +302,11 @@ void TestConfig::booleansReadNonZeroAsTrue()
     QFETCH(bool, value);
     // askoverwrite, coverart and allformats default to true, recurse and
     // normalize to false: both directions show.
-    storeRaw({{"recurse", stored}, {"askoverwrite", stored}, {"normalize", stored},
-              {"coverart", stored}, {"allformats", stored}});
+    storeRaw({{"recurse", stored},
+              {"askoverwrite", stored},
+              {"normalize", stored},
+              {"coverart", stored},
+              {"allformats", stored}});
     const Settings c = loaded();
     QCOMPARE(c.recurse, value);
     QCOMPARE(c.askOverwrite, value);
@@ -538,32 +540,35 @@ void TestConfig::olderSettingsFileLoadsUnchanged_data()
     QTest::addColumn<Preset>("preset");
     QTest::addColumn<QString>("args");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("WAV DVD Audio")
-        << QByteArray("[Settings]\naskoverwrite=0\nbitrate=auto\nchannels=stereo\ncheckupdates=1\n"
-                      "codec=2\nformat=1\nheight=700\nimageindex=0\nopenfolder=0\n"
-                      "output=/home/ann/Music/Converted\npath=/usr/local/lib/free-quillstone/\n"
-                      "presetname=DVD Audio\nrecent=/home/ann/Videos\nrecurse=1\nsamefolder=1\n"
-                      "samplingrate=96000\nuser=User\nwidth=1000\n")
-        << Preset{"DVD Audio", 1, 2, "96000", "auto", "stereo", 0}
-        << "-acodec pcm_s24le -af aresample=osr=96000:resampler=soxr:ochl=stereo" + kMix
-               + ":dither_method=triangular:output_sample_bits=24"
-        << ".wav";
-    QTest::newRow("custom MP3")
-        << QByteArray("[Settings]\naskoverwrite=1\nbitrate=256\nchannels=mono\ncheckupdates=0\n"
-                      "codec=0\nformat=0\nheight=-1\nimageindex=2\nopenfolder=1\n"
-                      "output=/home/ann/Music\npath=/usr/local/lib/free-quillstone/\n"
-                      "presetname=Custom\nrecent=/home/ann\nrecurse=0\nsamefolder=0\n"
-                      "samplingrate=48000\nuser=User\nwidth=-1\n")
-        << Preset{"Custom", 0, 0, "48000", "256", "mono", 2}
-        << "-acodec libmp3lame -af aresample=osr=48000:resampler=soxr:ochl=mono" + kMix + " -b:a 256k" << ".mp3";
-    QTest::newRow("first start, saved")
-        << QByteArray("[Settings]\naskoverwrite=1\nbitrate=160\nchannels=stereo\ncheckupdates=1\n"
-                      "codec=0\nformat=0\nheight=-1\nimageindex=1\nopenfolder=0\n"
-                      "output=/root/Music\npath=/usr/local/lib/free-quillstone/\n"
-                      "presetname=CD Quality\nrecent=/usr/local/lib/free-quillstone/\nrecurse=0\n"
-                      "samefolder=0\nsamplingrate=44100\nuser=User\nwidth=-1\n")
-        << defaultPreset() << "-acodec libmp3lame -af aresample=osr=44100:resampler=soxr:ochl=stereo" + kMix + " -b:a 160k"
-        << ".mp3";
+    QTest::newRow("WAV DVD Audio") << QByteArray(
+        "[Settings]\naskoverwrite=0\nbitrate=auto\nchannels=stereo\ncheckupdates=1\n"
+        "codec=2\nformat=1\nheight=700\nimageindex=0\nopenfolder=0\n"
+        "output=/home/ann/Music/Converted\npath=/usr/local/lib/free-quillstone/\n"
+        "presetname=DVD Audio\nrecent=/home/ann/Videos\nrecurse=1\nsamefolder=1\n"
+        "samplingrate=96000\nuser=User\nwidth=1000\n")
+                                   << Preset{"DVD Audio", 1, 2, "96000", "auto", "stereo", 0}
+                                   << "-acodec pcm_s24le -af aresample=osr=96000:resampler=soxr:ochl=stereo" + kMix
+                                          + ":dither_method=triangular:output_sample_bits=24"
+                                   << ".wav";
+    QTest::newRow("custom MP3") << QByteArray("[Settings]\naskoverwrite=1\nbitrate=256\nchannels=mono\ncheckupdates=0\n"
+                                              "codec=0\nformat=0\nheight=-1\nimageindex=2\nopenfolder=1\n"
+                                              "output=/home/ann/Music\npath=/usr/local/lib/free-quillstone/\n"
+                                              "presetname=Custom\nrecent=/home/ann\nrecurse=0\nsamefolder=0\n"
+                                              "samplingrate=48000\nuser=User\nwidth=-1\n")
+                                << Preset{"Custom", 0, 0, "48000", "256", "mono", 2}
+                                << "-acodec libmp3lame -af aresample=osr=48000:resampler=soxr:ochl=mono" + kMix
+                                       + " -b:a 256k"
+                                << ".mp3";
+    QTest::newRow("first start, saved") << QByteArray(
+        "[Settings]\naskoverwrite=1\nbitrate=160\nchannels=stereo\ncheckupdates=1\n"
+        "codec=0\nformat=0\nheight=-1\nimageindex=1\nopenfolder=0\n"
+        "output=/root/Music\npath=/usr/local/lib/free-quillstone/\n"
+        "presetname=CD Quality\nrecent=/usr/local/lib/free-quillstone/\nrecurse=0\n"
+        "samefolder=0\nsamplingrate=44100\nuser=User\nwidth=-1\n")
+                                        << defaultPreset()
+                                        << "-acodec libmp3lame -af aresample=osr=44100:resampler=soxr:ochl=stereo"
+                                               + kMix + " -b:a 160k"
+                                        << ".mp3";
 }
 
 void TestConfig::olderSettingsFileLoadsUnchanged()

@@ -207,16 +207,26 @@ void TestTranslations::nativeNames_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
-    QTest::newRow("de") << "de" << "Deutsch";
-    QTest::newRow("fr") << "fr" << "Français";
-    QTest::newRow("es") << "es" << "Español";
-    QTest::newRow("it") << "it" << "Italiano";
-    QTest::newRow("pt_BR") << "pt_BR" << "Português (Brasil)";
-    QTest::newRow("pl") << "pl" << "Polski";
-    QTest::newRow("ru") << "ru" << "Русский";
-    QTest::newRow("uk") << "uk" << "Українська";
-    QTest::newRow("zh_CN") << "zh_CN" << "简体中文";
-    QTest::newRow("ja") << "ja" << "日本語";
+    QTest::newRow("de") << "de"
+                        << "Deutsch";
+    QTest::newRow("fr") << "fr"
+                        << "Français";
+    QTest::newRow("es") << "es"
+                        << "Español";
+    QTest::newRow("it") << "it"
+                        << "Italiano";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Português (Brasil)";
+    QTest::newRow("pl") << "pl"
+                        << "Polski";
+    QTest::newRow("ru") << "ru"
+                        << "Русский";
+    QTest::newRow("uk") << "uk"
+                        << "Українська";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "简体中文";
+    QTest::newRow("ja") << "ja"
+                        << "日本語";
 }
 
 void TestTranslations::nativeNames()
@@ -231,11 +241,16 @@ void TestTranslations::languageSettingRoundTrips_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("loaded");
-    QTest::newRow("system") << "system" << "system";
-    QTest::newRow("German") << "de" << "de";
-    QTest::newRow("Brazilian") << "pt_BR" << "pt_BR";
-    QTest::newRow("not shipped") << "nl" << "system";
-    QTest::newRow("empty") << "" << "system";
+    QTest::newRow("system") << "system"
+                            << "system";
+    QTest::newRow("German") << "de"
+                            << "de";
+    QTest::newRow("Brazilian") << "pt_BR"
+                               << "pt_BR";
+    QTest::newRow("not shipped") << "nl"
+                                 << "system";
+    QTest::newRow("empty") << ""
+                           << "system";
 }
 
 void TestTranslations::languageSettingRoundTrips()
@@ -272,8 +287,8 @@ void TestTranslations::shipped()
     int finished = 0;
     QStringList problems;
     for (const TsMessage &m : messages) {
-        const bool empty = std::all_of(m.translations.cbegin(), m.translations.cend(),
-                                       [](const QString &t) { return t.isEmpty(); });
+        const bool empty =
+            std::all_of(m.translations.cbegin(), m.translations.cend(), [](const QString &t) { return t.isEmpty(); });
         if (m.unfinished || empty)
             continue;
         ++finished;
@@ -393,16 +408,19 @@ void TestTranslations::germanReasons_data()
     QTest::addColumn<QString>("german");
 
     const Reason samples(ReasonKind::SamplesDiffer, {QStringLiteral("0:00:01.500"), QStringLiteral("2")});
-    QTest::newRow("plain") << Reason(ReasonKind::DiskFull) << "disk full" << "Datenträger voll";
+    QTest::newRow("plain") << Reason(ReasonKind::DiskFull) << "disk full"
+                           << "Datenträger voll";
     QTest::newRow("a number") << Reason::numbered(ReasonKind::OutputAudioStreams, 2)
-                              << "the output holds 2 audio streams" << "die Ausgabedatei enthält 2 Audiostreams";
+                              << "the output holds 2 audio streams"
+                              << "die Ausgabedatei enthält 2 Audiostreams";
     QTest::newRow("two pieces") << Reason(ReasonKind::OutputCodec, {QStringLiteral("mp3"), QStringLiteral("opus")})
-                                << "output is mp3, expected opus" << "Ausgabe ist mp3, erwartet war opus";
-    QTest::newRow("four pieces")
-        << Reason(ReasonKind::OutputFormatDiffers,
-                  {QStringLiteral("44100"), QStringLiteral("2"), QStringLiteral("48000"), QStringLiteral("6")})
-        << "the output has 44100 Hz and 2 channels, the source 48000 Hz and 6 channels"
-        << "die Ausgabe hat 44100 Hz und 2 Kanäle, die Quelle 48000 Hz und 6 Kanäle";
+                                << "output is mp3, expected opus"
+                                << "Ausgabe ist mp3, erwartet war opus";
+    QTest::newRow("four pieces") << Reason(
+        ReasonKind::OutputFormatDiffers,
+        {QStringLiteral("44100"), QStringLiteral("2"), QStringLiteral("48000"), QStringLiteral("6")})
+                                 << "the output has 44100 Hz and 2 channels, the source 48000 Hz and 6 channels"
+                                 << "die Ausgabe hat 44100 Hz und 2 Kanäle, die Quelle 48000 Hz und 6 Kanäle";
     QTest::newRow("reason in a reason")
         << Reason::numbered(ReasonKind::Track, 2, samples)
         << "track 2: the output's samples differ from the source's at 0:00:01.500 (channel 2)"
@@ -412,9 +430,10 @@ void TestTranslations::germanReasons_data()
         << "the video's sound ends at 0:00:05 of 0:00:10; the video file may be cut"
         << "der Ton des Videos endet bei 0:00:05 von 0:00:10; die Videodatei ist vielleicht abgeschnitten";
     QTest::newRow("notes in a row")
-        << Reason::joined({Reason(ReasonKind::ChapterEmpty, {},
-                                  Reason(ReasonKind::ChapterNameTitled, {QStringLiteral("1"), QStringLiteral("Intro")})),
-                           Reason(ReasonKind::ChapterNoEnd, {}, Reason::numbered(ReasonKind::ChapterName, 3))})
+        << Reason::joined(
+               {Reason(ReasonKind::ChapterEmpty, {},
+                       Reason(ReasonKind::ChapterNameTitled, {QStringLiteral("1"), QStringLiteral("Intro")})),
+                Reason(ReasonKind::ChapterNoEnd, {}, Reason::numbered(ReasonKind::ChapterName, 3))})
         << "chapter 1 \"Intro\": empty, skipped; chapter 3: no known end, skipped"
         << "Kapitel 1 „Intro“: leer, übersprungen; Kapitel 3: kein bekanntes Ende, übersprungen";
     QTest::newRow("ffmpeg's text inside")
@@ -425,18 +444,22 @@ void TestTranslations::germanReasons_data()
         << Reason(ReasonKind::FolderNotCreated, {QStringLiteral("/out/%2"), QStringLiteral("Permission denied")})
         << "could not create the folder /out/%2: Permission denied"
         << "der Ordner /out/%2 konnte nicht angelegt werden: Permission denied";
-    QTest::newRow("known and free text")
-        << Reason::joined({Reason(ReasonKind::DiskFull), Reason::text(QStringLiteral("the rest unknown"))})
-        << "disk full; the rest unknown" << "Datenträger voll; the rest unknown";
+    QTest::newRow("known and free text") << Reason::joined(
+        {Reason(ReasonKind::DiskFull), Reason::text(QStringLiteral("the rest unknown"))})
+                                         << "disk full; the rest unknown"
+                                         << "Datenträger voll; the rest unknown";
     QTest::newRow("ffmpeg's own line")
-        << Reason::text(QStringLiteral("Error while opening encoder for output stream #0:0 - maybe incorrect parameters"))
+        << Reason::text(
+               QStringLiteral("Error while opening encoder for output stream #0:0 - maybe incorrect parameters"))
         << "Error while opening encoder for output stream #0:0 - maybe incorrect parameters"
         << "Error while opening encoder for output stream #0:0 - maybe incorrect parameters";
-    QTest::newRow("free text with \"; \"") << Reason::text(QStringLiteral("Invalid argument; giving up"))
-                                           << "Invalid argument; giving up" << "Invalid argument; giving up";
-    QTest::newRow("a free text that reads like a reason") << Reason::text(QStringLiteral("disk full"))
-                                                          << "disk full" << "disk full";
-    QTest::newRow("empty") << Reason() << "" << "";
+    QTest::newRow("free text with \"; \"")
+        << Reason::text(QStringLiteral("Invalid argument; giving up")) << "Invalid argument; giving up"
+        << "Invalid argument; giving up";
+    QTest::newRow("a free text that reads like a reason") << Reason::text(QStringLiteral("disk full")) << "disk full"
+                                                          << "disk full";
+    QTest::newRow("empty") << Reason() << ""
+                           << "";
 }
 
 void TestTranslations::germanReasons()
@@ -475,8 +498,7 @@ void TestTranslations::reasonsInTheList()
 
 void TestTranslations::helpInGerman()
 {
-    const QsTest::ProgramRun run =
-        program().run({QStringLiteral("--help")}, withLanguage(QStringLiteral("de")), 60000);
+    const QsTest::ProgramRun run = program().run({QStringLiteral("--help")}, withLanguage(QStringLiteral("de")), 60000);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.startsWith(QStringLiteral("Aufruf: free-quillstone [Optionen]")), qPrintable(run.out));
@@ -510,13 +532,13 @@ void TestTranslations::englishUnchanged()
 {
     QFETCH(QString, language);
     // The program's English is the source text itself, with nothing in between.
-    const QsTest::ProgramRun run =
-        program().run({QStringLiteral("--help")}, withLanguage(language), 60000);
+    const QsTest::ProgramRun run = program().run({QStringLiteral("--help")}, withLanguage(language), 60000);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, CommandLine::helpText());
     QVERIFY(run.out.startsWith(QStringLiteral("Usage: free-quillstone [options] [files and folders...]\n")));
-    QVERIFY(run.out.contains(QStringLiteral("\n  --                       End of options; every following argument is a file\n"
-                                            "                           or folder.\n")));
+    QVERIFY(run.out.contains(
+        QStringLiteral("\n  --                       End of options; every following argument is a file\n"
+                       "                           or folder.\n")));
     const QsTest::ProgramRun wrong =
         program().run({QStringLiteral("--jobs"), QStringLiteral("x")}, withLanguage(language), 60000);
     QCOMPARE(wrong.err, QStringLiteral("free-quillstone: invalid jobs 'x': allowed are 0 (one per core) to 256\n"
@@ -529,10 +551,14 @@ void TestTranslations::settingOverridesDesktop_data()
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<QStringList>("extra");
     QTest::addColumn<QString>("firstWord");
-    QTest::newRow("desktop German") << "system" << "de" << QStringList{} << "Aufruf:";
-    QTest::newRow("stored German, English desktop") << "de" << "en" << QStringList{} << "Aufruf:";
-    QTest::newRow("system setting, English desktop") << "system" << "en" << QStringList{} << "Usage:";
-    QTest::newRow("--no-config ignores the stored one") << "de" << "en" << QStringList{"--no-config"} << "Usage:";
+    QTest::newRow("desktop German") << "system"
+                                    << "de" << QStringList{} << "Aufruf:";
+    QTest::newRow("stored German, English desktop") << "de"
+                                                    << "en" << QStringList{} << "Aufruf:";
+    QTest::newRow("system setting, English desktop") << "system"
+                                                     << "en" << QStringList{} << "Usage:";
+    QTest::newRow("--no-config ignores the stored one") << "de"
+                                                        << "en" << QStringList{"--no-config"} << "Usage:";
 }
 
 void TestTranslations::settingOverridesDesktop()

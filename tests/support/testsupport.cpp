@@ -35,8 +35,7 @@ void isolateEnvironment()
     QDir().mkpath(root + QStringLiteral("/config"));
     QDir().mkpath(root + QStringLiteral("/runtime"));
     QDir().mkpath(root + QStringLiteral("/state"));
-    QFile::setPermissions(root + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
     qputenv("XDG_STATE_HOME", QFile::encodeName(root + QStringLiteral("/state")));
@@ -57,8 +56,8 @@ QString media(const QString &fileName, const QStringList &args)
     QDir().mkpath(dir);
 
     // The cache key covers the arguments so a changed recipe makes a new file.
-    const QByteArray key = QCryptographicHash::hash(args.join(QChar(0x1f)).toUtf8(),
-                                                    QCryptographicHash::Sha1).toHex().left(10);
+    const QByteArray key =
+        QCryptographicHash::hash(args.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1).toHex().left(10);
     const QString sub = dir + QLatin1Char('/') + QString::fromLatin1(key);
     QDir().mkpath(sub);
     const QString target = sub + QLatin1Char('/') + fileName;
@@ -67,14 +66,15 @@ QString media(const QString &fileName, const QStringList &args)
 
     // Write under a temporary name and rename, so parallel tests never see a half file.
     const QFileInfo fi(target);
-    const QString tmp = sub + QStringLiteral("/.tmp-%1-%2.%3")
-                                  .arg(QCoreApplication::applicationPid())
-                                  .arg(fi.completeBaseName(), fi.suffix());
+    const QString tmp = sub
+                        + QStringLiteral("/.tmp-%1-%2.%3")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(fi.completeBaseName(), fi.suffix());
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setStandardInputFile(QProcess::nullDevice());
-    QStringList all{QStringLiteral("-y"), QStringLiteral("-hide_banner"),
-                    QStringLiteral("-loglevel"), QStringLiteral("error")};
+    QStringList all{QStringLiteral("-y"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                    QStringLiteral("error")};
     all << args << tmp;
     p.start(ffmpegPath(), all);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
@@ -98,9 +98,9 @@ QString videoWithAudio(double seconds, const QString &ext)
 {
     return media(QStringLiteral("av-%1s.%2").arg(dur(seconds), ext),
                  {"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=320x240:rate=25:duration=%1").arg(dur(seconds)),
-                  "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(dur(seconds)),
-                  "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
-                  "-c:a", "aac", "-ac", "2", "-shortest"});
+                  "-f", "lavfi", "-i",
+                  QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(dur(seconds)), "-c:v",
+                  "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-shortest"});
 }
 
 QString videoOnly(double seconds, const QString &ext)
@@ -113,15 +113,16 @@ QString videoOnly(double seconds, const QString &ext)
 QString audioOnly(double seconds, const QString &ext)
 {
     return media(QStringLiteral("a-%1s.%2").arg(dur(seconds), ext),
-                 {"-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(dur(seconds)),
-                  "-c:a", "aac", "-ac", "2"});
+                 {"-f", "lavfi", "-i",
+                  QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(dur(seconds)), "-c:a", "aac",
+                  "-ac", "2"});
 }
 
 QString longTone()
 {
-    return media(QStringLiteral("sine-600s.mkv"),
-                 {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=44100:duration=600",
-                  "-c:a", "mp2", "-b:a", "64k"});
+    return media(
+        QStringLiteral("sine-600s.mkv"),
+        {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=44100:duration=600", "-c:a", "mp2", "-b:a", "64k"});
 }
 
 QString videoWithAudioTracks(const QStringList &audioCodecs, const QString &ext, double seconds)
@@ -129,33 +130,47 @@ QString videoWithAudioTracks(const QStringList &audioCodecs, const QString &ext,
     QStringList args{"-f", "lavfi", "-i",
                      QStringLiteral("testsrc2=size=320x240:rate=25:duration=%1").arg(dur(seconds))};
     for (int i = 0; i < audioCodecs.size(); ++i)
-        args << "-f" << "lavfi" << "-i"
-             << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2")
-                    .arg(440 + 110 * i)
-                    .arg(dur(seconds));
-    args << "-map" << "0:v";
+        args << "-f"
+             << "lavfi"
+             << "-i"
+             << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(440 + 110 * i).arg(dur(seconds));
+    args << "-map"
+         << "0:v";
     for (int i = 0; i < audioCodecs.size(); ++i)
         args << "-map" << QStringLiteral("%1:a").arg(i + 1);
-    args << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-pix_fmt" << "yuv420p";
+    args << "-c:v"
+         << "libx264"
+         << "-preset"
+         << "ultrafast"
+         << "-pix_fmt"
+         << "yuv420p";
     for (int i = 0; i < audioCodecs.size(); ++i)
         args << QStringLiteral("-c:a:%1").arg(i) << audioCodecs.at(i);
-    args << "-ac" << "2" << "-shortest";
-    return media(QStringLiteral("tracks-%1-%2s.%3").arg(audioCodecs.join('-'), dur(seconds), ext),
-                 args);
+    args << "-ac"
+         << "2"
+         << "-shortest";
+    return media(QStringLiteral("tracks-%1-%2s.%3").arg(audioCodecs.join('-'), dur(seconds), ext), args);
 }
 
 QString colourBars(double seconds, bool withAudio)
 {
     const QString bars = QStringLiteral("pal75bars=size=640x360:rate=25:duration=%1").arg(dur(seconds));
     if (!withAudio)
-        return media(QStringLiteral("bars-%1s.mkv").arg(dur(seconds)),
-                     {"-f", "lavfi", "-i", bars, "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0",
-                      "-pix_fmt", "yuv420p"});
+        return media(
+            QStringLiteral("bars-%1s.mkv").arg(dur(seconds)),
+            {"-f", "lavfi", "-i", bars, "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p"});
     return media(QStringLiteral("bars-av-%1s.mkv").arg(dur(seconds)),
-                 {"-f", "lavfi", "-i", bars,
-                  "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(dur(seconds)),
-                  "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p",
-                  "-c:a", "aac", "-ac", "2", "-shortest"});
+                 {"-f",       "lavfi",
+                  "-i",       bars,
+                  "-f",       "lavfi",
+                  "-i",       QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(dur(seconds)),
+                  "-c:v",     "libx264",
+                  "-preset",  "ultrafast",
+                  "-qp",      "0",
+                  "-pix_fmt", "yuv420p",
+                  "-c:a",     "aac",
+                  "-ac",      "2",
+                  "-shortest"});
 }
 
 QByteArray readAll(const QString &path)
@@ -202,8 +217,8 @@ QString firstHalf(const QString &path, const QString &name)
     return cut;
 }
 
-ProgramRun runProgram(const QString &program, const QStringList &args, const QProcessEnvironment &env,
-                      int timeoutMs, const QByteArray &input)
+ProgramRun runProgram(const QString &program, const QStringList &args, const QProcessEnvironment &env, int timeoutMs,
+                      const QByteArray &input)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -237,11 +252,10 @@ QStringList loudnessReport(const QString &path, const QStringList &inputOptions,
     const QString meter = QStringLiteral("ebur128=peak=true:framelog=verbose");
     p.start(ffmpegPath(),
             QStringList{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-nostats")}
-                              + inputOptions
-                              + QStringList{QStringLiteral("-i"), QStringLiteral("file:") + path, QStringLiteral("-map"),
-                                            mapped, QStringLiteral("-af"),
-                                            prefilter.isEmpty() ? meter : prefilter + QLatin1Char(',') + meter,
-                                            QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+                + inputOptions
+                + QStringList{QStringLiteral("-i"), QStringLiteral("file:") + path, QStringLiteral("-map"), mapped,
+                              QStringLiteral("-af"), prefilter.isEmpty() ? meter : prefilter + QLatin1Char(',') + meter,
+                              QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
     p.waitForFinished(120000);
     return QString::fromUtf8(p.readAll()).split(QLatin1Char('\n'));
 }

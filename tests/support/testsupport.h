@@ -21,8 +21,8 @@ struct ProgramRun
 
 // Runs `program` with `env`, feeding it `input` on standard input (none:
 // /dev/null); a run past `timeoutMs` is killed.
-ProgramRun runProgram(const QString &program, const QStringList &args, const QProcessEnvironment &env,
-                      int timeoutMs, const QByteArray &input = QByteArray());
+ProgramRun runProgram(const QString &program, const QStringList &args, const QProcessEnvironment &env, int timeoutMs,
+                      const QByteArray &input = QByteArray());
 
 // Points XDG_CONFIG_HOME, XDG_RUNTIME_DIR and XDG_STATE_HOME at a fresh
 // temporary folder. Must run before the first QSettings is made (QS_TEST_MAIN
@@ -49,8 +49,7 @@ QString longTone();
 // A video with one audio track per entry of `audioCodecs` (FFmpeg encoder
 // names such as "aac", "ac3", "pcm_s24be"), each a stereo 48 kHz sine of its
 // own pitch, in the container of `ext`.
-QString videoWithAudioTracks(const QStringList &audioCodecs, const QString &ext,
-                             double seconds = 2.0);
+QString videoWithAudioTracks(const QStringList &audioCodecs, const QString &ext, double seconds = 2.0);
 // 640×360 colour bars (white, then seven bars at 75 %), losslessly coded so
 // a screenshot can be checked bar by bar; with a 440 Hz tone when `withAudio`.
 QString colourBars(double seconds = 4.0, bool withAudio = false);
@@ -76,8 +75,7 @@ void closeMessageBoxes(QTimer &watch, QStringList &texts);
 // track of `path` (or `mapped`, e.g. "0:a:1"), line by line; for
 // LoudnessMeasure::fromLines. `inputOptions` go before the input (a span).
 QStringList loudnessReport(const QString &path, const QStringList &inputOptions = {},
-                           const QString &mapped = QStringLiteral("0:a:0"),
-                           const QString &prefilter = QString());
+                           const QString &mapped = QStringLiteral("0:a:0"), const QString &prefilter = QString());
 
 // Sends `signal` to the process `pid` of a QProcess; false, sending nothing,
 // when it has no process (processId() is 0 once it has ended, and kill(0)
@@ -87,24 +85,24 @@ bool signalProcess(qint64 pid, int signal);
 } // namespace QsTest
 
 // Like QTEST_MAIN, but isolates the environment before QApplication starts.
-#define QS_TEST_MAIN(TestObject)                                   \
-    int main(int argc, char *argv[])                               \
-    {                                                              \
-        QsTest::isolateEnvironment();                              \
-        QApplication app(argc, argv);                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                   \
-        TestObject tc;                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                 \
-        return QTest::qExec(&tc, argc, argv);                      \
+#define QS_TEST_MAIN(TestObject)                                                                                       \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        QsTest::isolateEnvironment();                                                                                  \
+        QApplication app(argc, argv);                                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
 // Same for tests that need no widgets.
-#define QS_TEST_GUILESS_MAIN(TestObject)                           \
-    int main(int argc, char *argv[])                               \
-    {                                                              \
-        QsTest::isolateEnvironment();                              \
-        QCoreApplication app(argc, argv);                          \
-        TestObject tc;                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                 \
-        return QTest::qExec(&tc, argc, argv);                      \
+#define QS_TEST_GUILESS_MAIN(TestObject)                                                                               \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        QsTest::isolateEnvironment();                                                                                  \
+        QCoreApplication app(argc, argv);                                                                              \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

@@ -11,7 +11,10 @@
 class WindowParts
 {
 public:
-    explicit WindowParts(MainWindow &window) : w(window) {}
+    explicit WindowParts(MainWindow &window)
+        : w(window)
+    {
+    }
 
     // The command line the window was built with.
     const QStringList &arguments() const { return w.m_arguments; }

@@ -18,7 +18,7 @@ public:
     int status = 200;
     QByteArray body;
     bool silent = false;
-    QStringList targets;   // request targets (path and query) in order
+    QStringList targets; // request targets (path and query) in order
     QStringList userAgents;
     QStringList *log = nullptr;
 
@@ -62,10 +62,10 @@ private:
 
     void answer(QTcpSocket *s)
     {
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + " Whatever\r\n"
-                           "Content-Type: text/plain\r\nContent-Length: "
-                           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n"
-                           + body;
+        QByteArray reply = "HTTP/1.1 " + QByteArray::number(status)
+                           + " Whatever\r\n"
+                             "Content-Type: text/plain\r\nContent-Length: "
+                           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
         s->write(reply);
         s->flush();
         s->disconnectFromHost();

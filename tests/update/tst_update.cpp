@@ -140,20 +140,34 @@ void TestUpdate::isNewerVersion_data()
     QTest::addColumn<bool>("newer");
     QTest::addColumn<bool>("valid");
 
-    QTest::newRow("build newer") << "3.3.0.1" << "3.3.0.0" << true << true;
-    QTest::newRow("equal") << "3.3.0.0" << "3.3.0.0" << false << true;
-    QTest::newRow("older") << "3.2.9.9" << "3.3.0.0" << false << true;
-    QTest::newRow("3.10 vs 3.9") << "3.10.0.0" << "3.9.0.0" << true << true;
-    QTest::newRow("3.100 weighs as 4.0") << "3.100.0.0" << "4.0.0.0" << false << true;
-    QTest::newRow("major newer") << "4.0.0.0" << "3.99.99.99" << true << true;
-    QTest::newRow("more than four parts") << "3.3.0.1.7" << "3.3.0.0" << true << true;
-    QTest::newRow("three parts") << "3.4.0" << "3.3.0.0" << false << false;
-    QTest::newRow("own three parts") << "3.4.0.0" << "3.3.0" << false << false;
-    QTest::newRow("non-number") << "3.x.0.1" << "3.3.0.0" << false << false;
-    QTest::newRow("empty part") << "3..0.1" << "3.3.0.0" << false << false;
-    QTest::newRow("no dot") << "latest" << "3.3.0.0" << false << false;
-    QTest::newRow("empty") << "" << "3.3.0.0" << false << false;
-    QTest::newRow("32-bit wrap") << "2200.0.0.0" << "2100.0.0.0" << false << true;
+    QTest::newRow("build newer") << "3.3.0.1"
+                                 << "3.3.0.0" << true << true;
+    QTest::newRow("equal") << "3.3.0.0"
+                           << "3.3.0.0" << false << true;
+    QTest::newRow("older") << "3.2.9.9"
+                           << "3.3.0.0" << false << true;
+    QTest::newRow("3.10 vs 3.9") << "3.10.0.0"
+                                 << "3.9.0.0" << true << true;
+    QTest::newRow("3.100 weighs as 4.0") << "3.100.0.0"
+                                         << "4.0.0.0" << false << true;
+    QTest::newRow("major newer") << "4.0.0.0"
+                                 << "3.99.99.99" << true << true;
+    QTest::newRow("more than four parts") << "3.3.0.1.7"
+                                          << "3.3.0.0" << true << true;
+    QTest::newRow("three parts") << "3.4.0"
+                                 << "3.3.0.0" << false << false;
+    QTest::newRow("own three parts") << "3.4.0.0"
+                                     << "3.3.0" << false << false;
+    QTest::newRow("non-number") << "3.x.0.1"
+                                << "3.3.0.0" << false << false;
+    QTest::newRow("empty part") << "3..0.1"
+                                << "3.3.0.0" << false << false;
+    QTest::newRow("no dot") << "latest"
+                            << "3.3.0.0" << false << false;
+    QTest::newRow("empty") << ""
+                           << "3.3.0.0" << false << false;
+    QTest::newRow("32-bit wrap") << "2200.0.0.0"
+                                 << "2100.0.0.0" << false << true;
 }
 
 void TestUpdate::isNewerVersion()
@@ -172,12 +186,12 @@ void TestUpdate::urlPathAndQuery_data()
     QTest::addColumn<QString>("filePath");
     QTest::addColumn<QString>("target");
 
-    QTest::newRow("version file")
-        << "/brantik/brantik.xml" << "/pad/getpad.php?pad=/brantik/brantik.xml&field=version";
-    QTest::newRow("blank escaped")
-        << "/brantik/my pad.xml" << "/pad/getpad.php?pad=/brantik/my%20pad.xml&field=version";
-    QTest::newRow("query delimiters escaped")
-        << "/a&field=x#y.xml" << "/pad/getpad.php?pad=/a%26field%3Dx%23y.xml&field=version";
+    QTest::newRow("version file") << "/brantik/brantik.xml"
+                                  << "/pad/getpad.php?pad=/brantik/brantik.xml&field=version";
+    QTest::newRow("blank escaped") << "/brantik/my pad.xml"
+                                   << "/pad/getpad.php?pad=/brantik/my%20pad.xml&field=version";
+    QTest::newRow("query delimiters escaped") << "/a&field=x#y.xml"
+                                              << "/pad/getpad.php?pad=/a%26field%3Dx%23y.xml&field=version";
 }
 
 void TestUpdate::urlPathAndQuery()
@@ -212,8 +226,7 @@ void TestUpdate::replyText_data()
     QTest::newRow("longer than 1024 bytes")
         << (QByteArray("3.3.0.1") + QByteArray(1024 - 7, ' ') + "99 tail") << "3.3.0.1";
     QTest::newRow("long reply read in pieces")
-        << (QByteArray("3.3.0.1") + QByteArray(1024 - 7, ' ') + QByteArray(200000, 'x'))
-        << "3.3.0.1";
+        << (QByteArray("3.3.0.1") + QByteArray(1024 - 7, ' ') + QByteArray(200000, 'x')) << "3.3.0.1";
 }
 
 void TestUpdate::replyText()
@@ -290,8 +303,7 @@ void TestUpdate::offerOpensOnlyOwnDownloadAddress()
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(catcher.opened,
-             QList<QUrl>{QUrl(QStringLiteral("https://www.velmora.example/brantik/download.html"))});
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.velmora.example/brantik/download.html"))});
 }
 
 void TestUpdate::equalVersionManualCheck()
@@ -306,8 +318,7 @@ void TestUpdate::equalVersionManualCheck()
     check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(watcher.seen[0].text,
-             QStringLiteral("You already have the latest version 3.3.0.0 of this program"));
+    QCOMPARE(watcher.seen[0].text, QStringLiteral("You already have the latest version 3.3.0.0 of this program"));
     QCOMPARE(watcher.seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
@@ -399,8 +410,7 @@ void TestUpdate::failureDialogWhenAsked()
     check.execute();
     QVERIFY(done.wait(ReportWaitMs));
     QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(watcher.seen[0].text,
-             QStringLiteral("Could not download file version information from: \r\n") + file);
+    QCOMPARE(watcher.seen[0].text, QStringLiteral("Could not download file version information from: \r\n") + file);
     QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
 }
 

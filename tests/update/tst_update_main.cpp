@@ -44,8 +44,7 @@ public:
     }
     ~SiteServer() override
     {
-        QSettings(QStringLiteral("Velmora"), QStringLiteral("brantik"))
-            .remove(QStringLiteral("Update"));
+        QSettings(QStringLiteral("Velmora"), QStringLiteral("brantik")).remove(QStringLiteral("Update"));
     }
 };
 
@@ -105,12 +104,13 @@ void TestUpdateMain::checkerAndCaption()
     MainWindow w({});
     QVERIFY(parts(w).updateCheck());
     QCOMPARE(parts(w).updateCheck()->parent(), &w);
-    QCOMPARE(w.windowTitle(), parts(w).updateCheck()->productName() + QLatin1Char(' ') + parts(w).updateCheck()->fileVersion());
+    QCOMPARE(w.windowTitle(),
+             parts(w).updateCheck()->productName() + QLatin1Char(' ') + parts(w).updateCheck()->fileVersion());
     QCOMPARE(w.versionNumber(), parts(w).updateCheck()->fileVersion());
-    QCOMPARE(parts(w).updateCheck()->versionFileUrl(), QStringLiteral("http://127.0.0.1:%1/brantik/brantik.xml")
-                                          .arg(server.serverPort()));
-    QCOMPARE(parts(w).updateCheck()->downloadUrl(), QStringLiteral("http://127.0.0.1:%1/brantik/download.html")
-                                       .arg(server.serverPort()));
+    QCOMPARE(parts(w).updateCheck()->versionFileUrl(),
+             QStringLiteral("http://127.0.0.1:%1/brantik/brantik.xml").arg(server.serverPort()));
+    QCOMPARE(parts(w).updateCheck()->downloadUrl(),
+             QStringLiteral("http://127.0.0.1:%1/brantik/download.html").arg(server.serverPort()));
     QCOMPARE(parts(w).updateCheck()->siteName(), QStringLiteral("127.0.0.1"));
     QCOMPARE(parts(w).updateCheck()->failureDialog(), false);
     QCOMPARE(parts(w).updateCheck()->downloadDialog(), true);
@@ -126,8 +126,7 @@ void TestUpdateMain::startupRule_data()
 
     QTest::newRow("allowed, no command line") << true << QStringList() << true;
     QTest::newRow("switched off") << false << QStringList() << false;
-    QTest::newRow("command line given") << true << QStringList{QStringLiteral("notavideo.txt")}
-                                        << false;
+    QTest::newRow("command line given") << true << QStringList{QStringLiteral("notavideo.txt")} << false;
 }
 
 void TestUpdateMain::startupRule()
@@ -173,8 +172,8 @@ void TestUpdateMain::manualCheckWithoutStartupCheck()
     QSignalSpy done(parts(w).updateCheck(), &UpdateCheck::checkFinished);
     parts(w).updatesAction()->trigger();
     QVERIFY(done.wait(WaitMs));
-    QCOMPARE(watcher.texts, QStringList{QStringLiteral("You already have the latest version ")
-                                        + w.versionNumber() + QStringLiteral(" of this program")});
+    QCOMPARE(watcher.texts, QStringList{QStringLiteral("You already have the latest version ") + w.versionNumber()
+                                        + QStringLiteral(" of this program")});
 }
 
 void TestUpdateMain::manualCheckAfterStartupCheckIsSilent()
