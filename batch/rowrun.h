@@ -8,12 +8,11 @@
 #include "batch/outputset.h"
 #include "engine/conversionjob.h"
 #include "engine/conversionrequest.h"
+#include "engine/reason.h"
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
-
-#include "engine/reason.h"
 #include <QStringList>
 
 #include <memory>
