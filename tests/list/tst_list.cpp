@@ -348,11 +348,9 @@ void TestList::manyFilesKeepTheirOrder()
 // the pending files is handed back for the next run.
 void TestList::cancelKeepsFinishedRows()
 {
-    // Enough files that the probes, which run side by side on the pool,
-    // cannot all be done by the time the click arrives.
     QTemporaryDir dir;
     QStringList files;
-    for (int i = 0; i < 80; ++i)
+    for (int i = 0; i < 20; ++i)
         files << place(video(), dir.path(), QStringLiteral("f%1.mkv").arg(i, 2, 10, QLatin1Char('0')));
 
     IntakeRunner intake(m_window);
@@ -364,8 +362,18 @@ void TestList::cancelKeepsFinishedRows()
         unreached = u;
         done = true;
     });
-    // Press Cancel once the worker reports the second file.
+    // Press Cancel once the worker reports the second file. The probes run
+    // side by side and may finish every file before the click reaches the
+    // dialog, so the worker also sees the cancel at once (the flag is
+    // atomic); the click then closes the dialog.
     connect(&intake, &IntakeRunner::runStarted, this, [&] {
+        connect(
+            intake.worker(), &IntakeWorker::fileStarted, this,
+            [&](const QString &name) {
+                if (name == QStringLiteral("f01.mkv"))
+                    intake.cancel();
+            },
+            Qt::DirectConnection);
         connect(
             intake.worker(), &IntakeWorker::fileStarted, this,
             [&](const QString &name) {
