@@ -32,7 +32,7 @@ cd "$here"
 # Three at once on two cores: many tests wait on a player's clock, a settle
 # time or a child process more than they compute.
 ctest_x11() {
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest "$@"
 }
 if [ -z "$full" ]; then
   ctest_x11 --test-dir "${QS_BUILD_DIR:-build}" --output-on-failure -j3 -LE package "${args[@]}"

@@ -18,7 +18,7 @@ if [ -z "${QS_BENCH_IN_XVFB:-}" ]; then
   fi
   cmake "$BUILD_DIR" >/dev/null
   cmake --build "$BUILD_DIR" --target bench_player >/dev/null
-  exec env QS_BENCH_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec env QS_BENCH_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
 export SDL_AUDIODRIVER=dummy
