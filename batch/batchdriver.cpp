@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The status line is rewritten at most this often.
@@ -29,6 +31,24 @@ bool sameExistingFile(const QString &a, const QString &b)
 Reason labelled(const Reason &label, const Reason &reason)
 {
     return label.isEmpty() ? reason : label.holding(reason);
+}
+
+// A failure's kind as its reason tells it, else `otherwise`: a folder in the
+// output's place is there again on the next try, a full disk may not be.
+FailureKind kindFor(const Reason &reason, FailureKind otherwise)
+{
+    switch (reason.retryHint()) {
+    case RetryHint::CannotHelp: return FailureKind::Permanent;
+    case RetryHint::MayHelp: return FailureKind::Transient;
+    case RetryHint::Unknown: break;
+    }
+    return otherwise;
+}
+
+bool holdsFile(const QString &path)
+{
+    struct stat st = {};
+    return ::stat(LocalPath::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
 }
 
 } // namespace
@@ -201,9 +221,9 @@ bool BatchDriver::startRow(int row)
         endRowAtOnce(row, RowState::Failed, why, kind);
         return false;
     }
-    const OutputNamer::RowPlan plan = m_namer.planRow(row, chapters);
+    OutputNamer::RowPlan plan = m_namer.planRow(row, chapters);
     if (plan.outputs.empty()) {
-        endRowAtOnce(row, RowState::Failed, plan.problem);
+        endRowAtOnce(row, RowState::Failed, plan.problem, kindFor(plan.problem, FailureKind::Permanent));
         return false;
     }
     auto run = std::make_unique<RowRun>();
@@ -212,9 +232,35 @@ bool BatchDriver::startRow(int row)
     run->source = OutputPlan::sourceOf(entry.fileName);
     run->several = plan.several;
     run->notes = plan.notes;
+    // Claimed before anything is looked at, so that what another run made
+    // of this video meanwhile is seen as it is.
+    const bool keepsExisting = keepsExistingOutputs();
+    if (keepsExisting && !m_dryRun) {
+        const QString &wanted = plan.outputs.front().wanted;
+        const QString folder = plan.folderRoot.isEmpty() ? QFileInfo(wanted).absolutePath() : plan.folderRoot;
+        if (VideoClaim::take(folder, run->source, wanted, &run->claim) == VideoClaim::Result::HeldElsewhere) {
+            endRowAtOnce(row, RowState::Skipped, Reason(ReasonKind::ClaimedElsewhere));
+            return false;
+        }
+    }
     Reason skipped;
     if (!m_namer.settle(row, plan, run->outputs, &skipped)) {
         endRowAtOnce(row, RowState::Skipped, skipped);
+        return false;
+    }
+    // A set's outputs that are there stay as they are; the rest are made.
+    const std::vector<bool> kept = run->outputs.dropKept();
+    for (size_t i = kept.size(); i-- > 0;)
+        if (kept[i])
+            plan.outputs.erase(plan.outputs.begin() + qsizetype(i));
+    // A folder is no output: it can be neither kept nor replaced.
+    if (const OutputSet::Output *blocked = run->outputs.folderInTheWay()) {
+        endRowAtOnce(row, RowState::Failed, labelled(blocked->label, Reason(ReasonKind::OutputNameIsFolder)),
+                     FailureKind::Permanent);
+        return false;
+    }
+    if (keepsExisting && !m_dryRun && !run->several && madeElsewhere(*run, plan.outputs.front().wanted)) {
+        endRowAtOnce(row, RowState::Skipped, Reason(ReasonKind::OutputExists));
         return false;
     }
     // Never let an output land on the file being read.
@@ -242,6 +288,34 @@ bool BatchDriver::startRow(int row)
     return true;
 }
 
+bool BatchDriver::keepsExistingOutputs() const
+{
+    return m_namer.existing() == ExistingOutput::Skip || m_namer.existing() == ExistingOutput::Verify;
+}
+
+bool BatchDriver::madeElsewhere(const RowRun &run, const QString &wanted) const
+{
+    const QString &target = run.outputs.outputs().front().target;
+    if (holdsFile(target))
+        return false;
+    // Another run given this video may have made it under a number of its
+    // own, which this row's name does not tell; numbers have gaps where
+    // outputs are still being made.
+    constexpr int Gap = 16;
+    int missing = 0;
+    for (int n = 1; missing < Gap; ++n) {
+        const QString candidate = n == 1 ? wanted : OutputPaths::numbered(wanted, n);
+        if (!LocalPath::exists(candidate)) {
+            ++missing;
+            continue;
+        }
+        missing = 0;
+        if (candidate != target && holdsFile(candidate) && OutputPlan::recordedSource(candidate) == run.source)
+            return true;
+    }
+    return false;
+}
+
 void BatchDriver::endDryRun(const RowRun &run)
 {
     // Later rows see these names as taken, as they would in a real run.
@@ -265,12 +339,12 @@ bool BatchDriver::makeRoom(RowRun &run, const QString &folderRoot)
     const QString folder = QFileInfo(run.outputs.outputs().front().target).absolutePath();
     if (!folderRoot.isEmpty() && folder.startsWith(folderRoot + QLatin1Char('/'))
         && !OutputClaim::makeFolders(folderRoot, folder, &run.createdFolders, &error)) {
-        endRowAtOnce(run.row, RowState::Failed, error);
+        endRowAtOnce(run.row, RowState::Failed, error, kindFor(error, FailureKind::Permanent));
         return false;
     }
     if (!run.outputs.createParts(&error)) {
         OutputClaim::removeEmptyFolders(run.createdFolders);
-        endRowAtOnce(run.row, RowState::Failed, error, FailureKind::Transient);
+        endRowAtOnce(run.row, RowState::Failed, error, kindFor(error, FailureKind::Transient));
         return false;
     }
     return true;
@@ -336,7 +410,7 @@ void BatchDriver::commitOutputs(RowRun &r, const ConversionOutcome &outcome, con
         o.state = RowState::Skipped;
         o.reason = Reason(ReasonKind::OutputAppeared);
         return;
-    case OutputClaim::Outcome::Failed: kind = FailureKind::Transient; return;
+    case OutputClaim::Outcome::Failed: kind = kindFor(o.reason, FailureKind::Transient); return;
     }
     o.state = RowState::Done;
     const QStringList made = set.targets();

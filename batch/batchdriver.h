@@ -156,6 +156,12 @@ private:
     bool startRow(int row);
     // Why the row cannot start at all (empty: it can), and the kind of failure.
     Reason refusal(int row, const ChapterSplit::Plan &chapters, FailureKind *kind) const;
+    // Whether the policy keeps an existing output of a video (and a video
+    // another run is making is left to it).
+    bool keepsExistingOutputs() const;
+    // Whether another output than `run`'s target, under its `wanted` name
+    // or a number of it, is this video's and there.
+    bool madeElsewhere(const RowRun &run, const QString &wanted) const;
     // A dry run's row ends with the names its outputs would take.
     void endDryRun(const RowRun &run);
     // Makes the folders and temporary files of the row's outputs below

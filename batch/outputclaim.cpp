@@ -3,10 +3,54 @@
 #include "batch/partfile.h"
 #include "engine/localpath.h"
 
+#include <QCryptographicHash>
+
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+VideoClaim::Result VideoClaim::take(const QString &folder, const QString &source, const QString &output,
+                                    std::unique_ptr<VideoClaim> *claim)
+{
+    // Named by a digest: the video's path and its output's name may each be
+    // as long as a name can be.
+    const QByteArray digest =
+        QCryptographicHash::hash((source + QLatin1Char('\n') + output).toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QString path = (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
+                         + QLatin1String(ClaimPrefix) + QString::fromLatin1(digest.left(DigestDigits));
+    const QByteArray bytes = LocalPath::encode(path);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const int fd = ::open(bytes.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0)
+            return Result::Unavailable;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            ::close(fd);
+            return err == EWOULDBLOCK ? Result::HeldElsewhere : Result::Unavailable;
+        }
+        // Its last holder removes the file as it lets go: a lock on a file
+        // no longer under that name claims nothing, so try the name again.
+        struct stat mine = {}, named = {};
+        if (::fstat(fd, &mine) == 0 && ::stat(bytes.constData(), &named) == 0 && mine.st_ino == named.st_ino
+            && mine.st_dev == named.st_dev) {
+            claim->reset(new VideoClaim(path, fd));
+            return Result::Taken;
+        }
+        ::close(fd);
+    }
+    return Result::Unavailable;
+}
+
+VideoClaim::~VideoClaim()
+{
+    // Removed while still locked, so whoever opened it meanwhile finds it
+    // held and whoever comes later makes a new one.
+    ::unlink(LocalPath::encode(m_path).constData());
+    ::close(m_fd);
+}
 
 namespace OutputClaim {
 

@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // The name of a chapter's file when the name pattern names no chapter.
@@ -31,6 +33,27 @@ bool usesChapterField(const QString &pattern)
 QString absolutePath(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
+}
+
+// `path` with its file name cut to `maxBytes` as the system counts them,
+// whole characters off the end of the name, the extension kept: a video's
+// own name may take every byte a name can have, and the output's would not
+// fit once its extension, a number or the temporary file's marks are added.
+QString fitted(const QString &path, int maxBytes)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    if (LocalPath::encode(name).size() <= maxBytes)
+        return path;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    QString base = dot <= 0 ? name : name.left(dot);
+    const QString extension = dot <= 0 ? QString() : name.mid(dot);
+    while (!base.isEmpty() && LocalPath::encode(base + extension).size() > maxBytes) {
+        base.chop(1);
+        if (!base.isEmpty() && base.back().isHighSurrogate())
+            base.chop(1);
+    }
+    return path.left(slash + 1) + base + extension;
 }
 
 } // namespace
@@ -82,7 +105,8 @@ QString OutputNamer::wantedTarget(int row, Reason *problem) const
     const QString pattern = m_settings.namePattern;
     if (pattern.isEmpty() || pattern == NamePattern::Default || !NamePattern::problem(pattern).isEmpty()) {
         const QString classic = OutputPaths::pathFor(entry.fileName, folder, false, extension);
-        return absolutePath(classic);
+        // Shortened as a pattern's names are.
+        return absolutePath(fitted(classic, NamePattern::MaxNameBytes - NameRoom));
     }
     const QString name =
         NamePattern::safeFileName(NamePattern::expand(pattern, OutputTags::fieldsOf(entry, audioIndex)), extension,
@@ -236,10 +260,15 @@ bool OutputNamer::settle(int row, const RowPlan &plan, OutputSet &set, Reason *s
     for (const Planned &p : plan.outputs)
         set.add(p.wanted, freeTarget(planned.isEmpty() ? p.wanted : planned), p.label);
     cleanFolderOnce(QFileInfo(set.outputs().front().target).absolutePath());
+    // Only a file can be kept or asked about; anything in the way is
+    // numbered around by Rename.
     QString firstExisting;
-    for (const OutputSet::Output &o : set.outputs())
-        if (o.targetExisted && firstExisting.isEmpty())
+    bool anyTaken = false;
+    for (const OutputSet::Output &o : set.outputs()) {
+        anyTaken = anyTaken || o.targetExisted;
+        if (o.holdsFile && firstExisting.isEmpty())
             firstExisting = o.target;
+    }
     const bool anyExists = !firstExisting.isEmpty();
 
     // One answer for the whole set: its files are kept or replaced together.
@@ -249,11 +278,19 @@ bool OutputNamer::settle(int row, const RowPlan &plan, OutputSet &set, Reason *s
     if (step == Step::AskNewName && !plan.several) {
         askedName = true;
         step = askNewName(row, set.outputs().front()) ? Step::Proceed : Step::Skip;
-    } else if (step == Step::AskNewName || (m_existing == Existing::Rename && anyExists)) {
+    } else if (step == Step::AskNewName || (m_existing == Existing::Rename && anyTaken)) {
         // A new name cannot be asked for a set: its files are numbered instead.
         for (OutputSet::Output &o : set.outputs())
             if (o.targetExisted)
                 o.target = numberedFreeName(o.wanted);
+        step = Step::Proceed;
+    }
+    // A set with some of its files missing keeps those that are there and
+    // makes the rest.
+    if (step == Step::Skip && anyExists && plan.several
+        && !std::all_of(set.outputs().cbegin(), set.outputs().cend(), [](const auto &o) { return o.holdsFile; })) {
+        for (OutputSet::Output &o : set.outputs())
+            o.kept = o.holdsFile;
         step = Step::Proceed;
     }
     // Kept is only what this input made before (or what records no source):

@@ -3,7 +3,24 @@
 #include "batch/partfile.h"
 #include "engine/localpath.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+bool isFolder(const QString &path)
+{
+    struct stat st = {};
+    return ::stat(LocalPath::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool holdsFile(const QString &path)
+{
+    struct stat st = {};
+    return ::stat(LocalPath::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+} // namespace
 
 OutputSet::OutputSet() = default;
 
@@ -15,6 +32,7 @@ void OutputSet::add(const QString &wanted, const QString &target, const Reason &
     o.wanted = wanted;
     o.target = target;
     o.targetExisted = LocalPath::exists(target);
+    o.holdsFile = o.targetExisted && holdsFile(target);
     o.label = label;
     m_outputs.push_back(std::move(o));
 }
@@ -37,6 +55,27 @@ QStringList OutputSet::targets() const
     for (const Output &o : m_outputs)
         names << o.target;
     return names;
+}
+
+std::vector<bool> OutputSet::dropKept()
+{
+    std::vector<bool> kept;
+    std::vector<Output> left;
+    for (Output &o : m_outputs) {
+        kept.push_back(o.kept);
+        if (!o.kept)
+            left.push_back(std::move(o));
+    }
+    m_outputs = std::move(left);
+    return kept;
+}
+
+const OutputSet::Output *OutputSet::folderInTheWay() const
+{
+    for (const Output &o : m_outputs)
+        if (isFolder(o.target))
+            return &o;
+    return nullptr;
 }
 
 size_t OutputSet::firstUnwritten() const

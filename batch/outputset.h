@@ -27,7 +27,13 @@ public:
         QString wanted;             // the output's own name, before any number
         QString target;             // the name it takes (wanted, or a numbered one)
         bool targetExisted = false; // a file of that name was there before
-        Reason label;               // how a set's messages name it ("track 2"); empty for a row's only output
+        // What is there is a regular file with something in it: only such a
+        // file can be this video's output, kept or asked about.
+        bool holdsFile = false;
+        // A set's output that is there already and stays as it is: only the
+        // set's missing outputs are made.
+        bool kept = false;
+        Reason label; // how a set's messages name it ("track 2"); empty for a row's only output
         std::unique_ptr<PartFile> part;
         // Its .lrc's temporary file where lyrics are made, put in place
         // beside the output once the output is.
@@ -48,6 +54,10 @@ public:
     std::vector<Output> &outputs() { return m_outputs; }
     const std::vector<Output> &outputs() const { return m_outputs; }
     QStringList targets() const;
+    // Removes the kept outputs; for each output there was, whether it stayed.
+    std::vector<bool> dropKept();
+    // The first output whose name a folder takes; null when none does.
+    const Output *folderInTheWay() const;
 
     // How an output whose name is found taken at commit time is handled,
     // and the names it tries next (given the name just found taken).

@@ -1,5 +1,6 @@
 #include "batch/partfile.h"
 
+#include "batch/outputclaim.h"
 #include "engine/localpath.h"
 
 #include <QDir>
@@ -236,11 +237,13 @@ bool PartFile::isPartFileName(const QString &fileName)
 
 int PartFile::removeStale(const QString &folder)
 {
+    // A video's claim left by a killed run goes the same way.
     const QStringList names =
-        QDir(folder).entryList(QStringList{QStringLiteral(".*.part-*")}, QDir::Files | QDir::Hidden | QDir::System);
+        QDir(folder).entryList(QStringList{QStringLiteral(".*.part-*"), QStringLiteral(".claim-*")},
+                               QDir::Files | QDir::Hidden | QDir::System);
     int removed = 0;
     for (const QString &name : names) {
-        if (!isPartFileName(name))
+        if (!isPartFileName(name) && !VideoClaim::isClaimFileName(name))
             continue;
         const QByteArray path = LocalPath::encode(QDir(folder).filePath(name));
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);

@@ -51,8 +51,9 @@ public:
     // Whether `fileName` has the shape of a temporary output.
     static bool isPartFileName(const QString &fileName);
 
-    // Removes the temporary outputs in `folder` that no running program holds
-    // (left by a run that was killed). Returns how many were removed.
+    // Removes the temporary outputs and video claims in `folder` that no
+    // running program holds (left by a run that was killed). Returns how
+    // many were removed.
     static int removeStale(const QString &folder);
 
 private:

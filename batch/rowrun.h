@@ -5,6 +5,7 @@
 // (every audio track to its own file, a video split into its chapters):
 // either way they are an OutputSet, kept together or not at all.
 
+#include "batch/outputclaim.h"
 #include "batch/outputset.h"
 #include "engine/conversionjob.h"
 #include "engine/conversionrequest.h"
@@ -28,6 +29,9 @@ struct RowRun
     Reason notes;               // what the row's details say when it succeeds
     QStringList createdFolders; // made for its outputs; removed again when empty
     QElapsedTimer clock;
+    // The video claimed against other runs while its outputs are made (with
+    // the policies that keep an existing output); given up after them.
+    std::unique_ptr<VideoClaim> claim;
     OutputSet outputs;
     // Its requests until its job starts, one per output, and whether it may
     // share an encoder run with the ready rows next to it.

@@ -122,6 +122,8 @@ const Wording Wordings[] = {
     {ReasonKind::CannotSyncFolder, QT_TRANSLATE_NOOP("Reasons", "cannot sync the folder"), 0},
     {ReasonKind::NotAJournal, QT_TRANSLATE_NOOP("Reasons", "not a journal of this version"), 0},
     {ReasonKind::DamagedEntry, QT_TRANSLATE_NOOP("Reasons", "a damaged entry"), 0},
+    // Before a conversion starts, once more.
+    {ReasonKind::ClaimedElsewhere, QT_TRANSLATE_NOOP("Reasons", "another run is converting it"), 0},
 };
 
 //: Between two reasons or notes about one file.
@@ -240,6 +242,48 @@ QString Reason::made(bool translate) const
     const QString wording =
         translate ? QCoreApplication::translate("Reasons", w->english) : QString::fromUtf8(w->english);
     return filled(wording, args);
+}
+
+RetryHint Reason::retryHint() const
+{
+    switch (kind()) {
+    // The same input, settings and folder give the same answer every time.
+    case ReasonKind::OutputNameIsFolder:
+    case ReasonKind::PathTooLong:
+    case ReasonKind::NotAFolder:
+    case ReasonKind::FolderLeadsOutside:
+    case ReasonKind::OutsideOutputFolder:
+    case ReasonKind::OutputReplacesInput:
+    case ReasonKind::FolderOutsideAdded:
+    case ReasonKind::EmptyName:
+    case ReasonKind::NoFolderName:
+    case ReasonKind::NoAudioTrack:
+    case ReasonKind::NoAudioTrackNumbered:
+    case ReasonKind::NoSuchFile:
+    case ReasonKind::NotAVideoFile:
+    case ReasonKind::NotARegularFile:
+    case ReasonKind::NotAReadableVideo: return RetryHint::CannotHelp;
+    // The machine's state, which can change before the next try.
+    case ReasonKind::FfmpegNotFound:
+    case ReasonKind::ExecuteFailed:
+    case ReasonKind::DiskFull:
+    case ReasonKind::DiskQuotaExceeded:
+    case ReasonKind::UnexpectedFailure:
+    case ReasonKind::NoScratchFolder:
+    case ReasonKind::TagsNotWritten:
+    case ReasonKind::OutputFolderMissing:
+    case ReasonKind::FolderNotCreated:
+    case ReasonKind::OutputNotWritten:
+    case ReasonKind::CannotSyncFolder: return RetryHint::MayHelp;
+    case ReasonKind::Track:
+    case ReasonKind::Chapter:
+    case ReasonKind::Joined:
+        for (const Reason &part : m_d->parts)
+            if (const RetryHint hint = part.retryHint(); hint != RetryHint::Unknown)
+                return hint;
+        return RetryHint::Unknown;
+    default: return RetryHint::Unknown;
+    }
 }
 
 QString Reason::english() const

@@ -98,7 +98,14 @@ enum class ReasonKind : quint16 {
     CannotSyncFolder,
     NotAJournal,
     DamagedEntry,
+    ClaimedElsewhere,
 };
+
+// What a failure's reason alone tells about trying again: a folder in the
+// output's place or a name too long for the file system stays as it is; a
+// full disk or a missing encoder may not. Unknown where it depends on how
+// the failure came about (the encoder's own line, an exit code).
+enum class RetryHint { Unknown, MayHelp, CannotHelp };
 
 class Reason
 {
@@ -126,6 +133,11 @@ public:
     QList<Reason> parts() const { return m_d ? m_d->parts : QList<Reason>(); }
     // This reason (a Track or Chapter with its number) about `inner`.
     Reason holding(const Reason &inner) const;
+
+    // Whether trying again can help, as far as the kind tells (looking
+    // through a track's or chapter's number; of reasons joined, the first
+    // that tells).
+    RetryHint retryHint() const;
 
     // The text for records and scripts, as the program has always written it.
     QString english() const;

@@ -15,11 +15,13 @@ std::atomic<bool> g_received{false};
 constexpr int Handled[] = {SIGTERM, SIGINT, SIGHUP};
 
 // Only async-signal-safe calls here: the first signal is handed to the GUI
-// thread through the pipe, a second one ends the process.
+// thread through the pipe; the ones after it find the stop under way and
+// leave it to finish (cut short, it would leave temporary files, a running
+// encoder and no summary behind).
 void onSignal(int signalNumber)
 {
     if (g_received.exchange(true))
-        ::_exit(TerminationSignals::ImmediateExitCode);
+        return;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     const int saved = errno;
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);

@@ -3,7 +3,9 @@
 // SIGTERM, SIGINT and SIGHUP (what `timeout`, systemd and a closed terminal
 // send) turned into a signal on the GUI thread, so the program can stop its
 // work in order: cancel the running jobs, remove their temporary files, save
-// the settings. A second signal during that stop ends the process at once.
+// the settings. Wrappers such as `timeout`, Slurm and process supervisors
+// send one signal to the process and one to its group, so more signals
+// during that stop change nothing: the stop runs to its end either way.
 
 #include <QObject>
 
@@ -17,9 +19,6 @@ public:
     explicit TerminationSignals(QObject *parent = nullptr);
     // Gives the signals their default actions back.
     ~TerminationSignals() override;
-
-    // The exit code a second signal ends the process with.
-    static constexpr int ImmediateExitCode = 2;
 
     // Hands `signalNumber` to the running instance as if it had arrived
     // (once: nothing when a signal already came, or no instance runs). For

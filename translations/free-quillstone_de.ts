@@ -1334,6 +1334,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>ein beschädigter Eintrag</translation>
     </message>
     <message>
+        <source>another run is converting it</source>
+        <translation>ein anderer Lauf wandelt es gerade um</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

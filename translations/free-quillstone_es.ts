@@ -1336,6 +1336,10 @@ Do you want to replace it?</source>
         <translation>una entrada dañada</translation>
     </message>
     <message>
+        <source>another run is converting it</source>
+        <translation>otra ejecución lo está convirtiendo</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

@@ -1339,6 +1339,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>une entrée endommagée</translation>
     </message>
     <message>
+        <source>another run is converting it</source>
+        <translation>une autre exécution la convertit</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1&#x202f;; %2</translation>

@@ -1328,6 +1328,10 @@ Do you want to replace it?</source>
         <translation>壊れた項目があります</translation>
     </message>
     <message>
+        <source>another run is converting it</source>
+        <translation>別の実行が変換中です</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1；%2</translation>

@@ -1338,6 +1338,10 @@ Czy chcesz zastąpić ten plik?</translation>
         <translation>uszkodzony wpis</translation>
     </message>
     <message>
+        <source>another run is converting it</source>
+        <translation>inne uruchomienie właśnie je konwertuje</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

@@ -1328,6 +1328,10 @@ Do you want to replace it?</source>
         <translation>пошкоджений запис</translation>
     </message>
     <message>
+        <source>another run is converting it</source>
+        <translation>його вже перетворює інший запуск</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

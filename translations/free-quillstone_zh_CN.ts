@@ -1316,6 +1316,10 @@ Do you want to replace it?</source>
         <translation>有损坏的条目</translation>
     </message>
     <message>
+        <source>another run is converting it</source>
+        <translation>另一个运行正在转换它</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1；%2</translation>

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -641,12 +642,18 @@ void TestAutomatic::wrongInputsAreNamed_data()
                                        << "free-quillstone: output folder '%in/notes.txt/nowhere' does not exist";
     QTest::newRow("Matroska audio") << QStringList{"%in/sound.mka"} << 1 << "Failed: %in/sound.mka: not a video file";
     QTest::newRow("a device") << QStringList{"/dev/zero"} << 1 << "Failed: /dev/zero: not a regular file";
-    // Reported, but it leaves the counts alone: the video is converted.
+    // Reported, but it leaves the counts alone: the video is converted (to
+    // a folder of its own: a folder takes its name in the usual one).
     QTest::newRow("a device beside a video")
-        << QStringList{"/dev/zero", "%clip"} << 0 << "Failed: /dev/zero: not a regular file";
-    // Once the folder is gone, trying again may help: a transient failure.
-    QTest::newRow("output name taken by a folder") << QStringList{"--on-exists", "overwrite", "%clip"} << 75
+        << QStringList{"-o", "%in/audio", "/dev/zero", "%clip"} << 0 << "Failed: /dev/zero: not a regular file";
+    // A folder is no output to keep, check or replace, and it is there
+    // again on the next try: a permanent failure, whatever the policy.
+    QTest::newRow("output name taken by a folder") << QStringList{"--on-exists", "overwrite", "%clip"} << 2
                                                    << "Failed: %clip: the output name is taken by a folder";
+    QTest::newRow("output name taken by a folder, skip")
+        << QStringList{"--on-exists", "skip", "%clip"} << 2 << "Failed: %clip: the output name is taken by a folder";
+    QTest::newRow("output name taken by a folder, verify")
+        << QStringList{"--on-exists", "verify", "%clip"} << 2 << "Failed: %clip: the output name is taken by a folder";
 }
 
 void TestAutomatic::wrongInputsAreNamed()
@@ -695,8 +702,13 @@ void TestAutomatic::interruptedRunNamesTheRest()
         args << QStringLiteral("--quiet");
     std::unique_ptr<QProcess> p(startProgram(args + QStringList{done, stopped} + rest));
     // The first output is in place and the long one is being written.
-    QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_out).size() == 2 && filesIn(m_out).contains(QStringLiteral("a-done.mp3")),
-                             60000);
+    const auto longOneWritten = [this] {
+        const QStringList names = filesIn(m_out);
+        return names.contains(QStringLiteral("a-done.mp3"))
+               && std::any_of(names.cbegin(), names.cend(),
+                              [](const QString &n) { return PartFile::isPartFileName(n); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(longOneWritten(), 60000);
     QVERIFY(QsTest::signalProcess(p->processId(), SIGTERM));
     QVERIFY(p->waitForFinished(30000));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);

@@ -1,8 +1,9 @@
 #pragma once
 
 // The automatic mode as scripts use it: the real program, run without any
-// display. Output names and file names in tst_automatic_names.cpp, the rest
-// in tst_automatic.cpp.
+// display. Output names and file names in tst_automatic_names.cpp; what a
+// row's outcome says, signals and runs side by side in
+// tst_automatic_outcomes.cpp; the rest in tst_automatic.cpp.
 
 #include "programfixture.h"
 #include "testsupport.h"
@@ -59,6 +60,17 @@ private slots:
     void interruptedRunNamesTheRest();
     void diskFullKeepsTheOldFile();
     void failedSyncKeepsTheOldFile();
+    void setWithAPieceMissing_data();
+    void setWithAPieceMissing();
+    void longInputNames_data();
+    void longInputNames();
+    void signalsInQuickSuccession_data();
+    void signalsInQuickSuccession();
+    void overlappingRunsConvertOnce_data();
+    void overlappingRunsConvertOnce();
+    void claimedVideoIsSkipped_data();
+    void claimedVideoIsSkipped();
+    void deadRunsClaimBlocksNothing();
 
 private:
     Run run(const QStringList &args, int timeoutMs = 120000, const QProcessEnvironment *env = nullptr);

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <climits>
 #include <csignal>
 
 using ChapterList = QList<ChapterInfo>;
@@ -371,18 +372,31 @@ void TestChapters::stoppedRowLeavesNoEmptyFolders()
 
 void TestChapters::failedRowLeavesNoEmptyFolders()
 {
-    // The output's name, one byte longer than the video's 255, is more than
-    // a file system takes: the row fails once its folders are made.
+    // The output's folders take a path just short of the most a path may
+    // be, so its name makes it longer: the row fails once its folders are
+    // made. The output folder's path is a little longer than the input
+    // folder's, so that the video's own path still fits.
     const QString in = m_program.path(QStringLiteral("tree-fail"));
-    QVERIFY(QDir().mkpath(in + QStringLiteral("/a/b")));
-    const QString video = in + QStringLiteral("/a/b/") + QString(251, QLatin1Char('v')) + QStringLiteral(".mkv");
-    QFile::remove(video);
+    const qsizetype inBytes = QFile::encodeName(in).size();
+    const QString out = m_out + QLatin1Char('/') + QString(inBytes - QFile::encodeName(m_out).size() + 10, u'o');
+    const int outBytes = int(QFile::encodeName(out).size());
+    QCOMPARE(outBytes, int(inBytes) + 11);
+    QString relative;
+    for (int left = PATH_MAX - 6 - outBytes; left > 0;) {
+        int n = qMin(200, left - 1);
+        if (left - (n + 1) == 1)
+            --n;
+        relative += QLatin1Char('/') + QString(n, u'd');
+        left -= n + 1;
+    }
+    QVERIFY(QDir().mkpath(in + relative));
+    const QString video = in + relative + QStringLiteral("/v.mkv");
     QVERIFY(QFile::copy(QsTest::videoWithAudio(1.0, QStringLiteral("mkv")), video));
     const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("-r"), QStringLiteral("--keep-tree"),
-                                      QStringLiteral("-f"), QStringLiteral("flac"), in});
+                                      QStringLiteral("-f"), QStringLiteral("flac"), QStringLiteral("-o"), out, in});
     QVERIFY(r.finished);
     QVERIFY2(r.exitCode != 0 && r.err.contains(QStringLiteral("path too long")), qPrintable(r.err));
-    QCOMPARE(everythingIn(m_out), QStringList());
+    QCOMPARE(everythingIn(out), QStringList());
 }
 
 QS_TEST_GUILESS_MAIN(TestChapters)

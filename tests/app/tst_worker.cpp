@@ -56,6 +56,8 @@ private slots:
     void jsonReportStaysValid();
     void encoderFailuresAreClassified_data();
     void encoderFailuresAreClassified();
+    void outputFailuresAreClassified_data();
+    void outputFailuresAreClassified();
     void noConfigNeedsNoHome();
     void dryRunWritesNothing();
     void interruptedRunReportsWhatIsLeft();
@@ -223,6 +225,46 @@ void TestWorker::encoderFailuresAreClassified()
     QCOMPARE(lines[1].value(QStringLiteral("exit_code")).toInt(), exitCode);
     const QByteArray log = readAll(logs + QStringLiteral("/clip.mkv.log"));
     QVERIFY2(log.contains(script.split('\'').value(1)), log.constData());
+    QCOMPARE(filesIn(m_out), QStringList());
+}
+
+void TestWorker::outputFailuresAreClassified_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+
+    // The folder is there again on the next try: a requeue would loop.
+    for (const char *action : {"skip", "verify", "overwrite"})
+        QTest::newRow(qPrintable(QStringLiteral("a folder in the output's place, %1").arg(QLatin1String(action))))
+            << QStringList{QStringLiteral("--on-exists"), QLatin1String(action)} << 2 << "permanent"
+            << "the output name is taken by a folder";
+    // Someone may yet let it write there.
+    QTest::newRow("an output folder nobody may write")
+        << QStringList{QStringLiteral("-o"), QStringLiteral("/proc")} << 75 << "transient"
+        << "/proc";
+}
+
+void TestWorker::outputFailuresAreClassified()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    const QString clip = copyInput(m_av, QStringLiteral("clip.mkv"));
+    QVERIFY(QDir().mkpath(m_out + QStringLiteral("/clip.mp3")));
+    const Run r = run(QStringList{QStringLiteral("-a"), QStringLiteral("--json")} + args + QStringList{clip}, 60000);
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+    const QList<QJsonObject> lines = jsonLines(r.out.toLocal8Bit());
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0].value(QStringLiteral("status")).toString(), QStringLiteral("failed"));
+    QCOMPARE(lines[0].value(QStringLiteral("failure")).toString(), failure);
+    const QString said = lines[0].value(QStringLiteral("reason")).toString();
+    QVERIFY2(said.contains(reason), qPrintable(said));
+    QCOMPARE(lines[1].value(QStringLiteral("exit_code")).toInt(), exitCode);
+    QVERIFY(QFileInfo(m_out + QStringLiteral("/clip.mp3")).isDir());
     QCOMPARE(filesIn(m_out), QStringList());
 }
 

@@ -21,7 +21,11 @@ private slots:
     void streamRoundTrip();
     void streamRefusesUnknownKind();
     void everyKindWorded();
+    void retryHint_data();
+    void retryHint();
 };
+
+Q_DECLARE_METATYPE(RetryHint)
 
 void TestReason::english_data()
 {
@@ -171,14 +175,44 @@ void TestReason::everyKindWorded()
     const QList<ReasonKind> kinds = Reason::wordedKinds();
     QVERIFY(!kinds.isEmpty());
     // Every kind after the three without a wording has one, in order.
-    for (int k = int(ReasonKind::FfmpegNotFound); k <= int(ReasonKind::DamagedEntry); ++k) {
+    for (int k = int(ReasonKind::FfmpegNotFound); k <= int(ReasonKind::ClaimedElsewhere); ++k) {
         QVERIFY2(Reason::wording(ReasonKind(k)), qPrintable(QString::number(k)));
         QVERIFY(kinds.contains(ReasonKind(k)));
     }
-    QCOMPARE(kinds.size(), int(ReasonKind::DamagedEntry) - int(ReasonKind::FfmpegNotFound) + 1);
+    QCOMPARE(kinds.size(), int(ReasonKind::ClaimedElsewhere) - int(ReasonKind::FfmpegNotFound) + 1);
     QVERIFY(!Reason::wording(ReasonKind::None));
     QVERIFY(!Reason::wording(ReasonKind::Text));
     QVERIFY(!Reason::wording(ReasonKind::Joined));
+}
+
+void TestReason::retryHint_data()
+{
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<RetryHint>("hint");
+
+    QTest::newRow("a folder in the output's place") << Reason(ReasonKind::OutputNameIsFolder) << RetryHint::CannotHelp;
+    QTest::newRow("a name too long") << Reason(ReasonKind::PathTooLong) << RetryHint::CannotHelp;
+    QTest::newRow("no such track") << Reason::numbered(ReasonKind::NoAudioTrackNumbered, 2) << RetryHint::CannotHelp;
+    QTest::newRow("disk full") << Reason(ReasonKind::DiskFull) << RetryHint::MayHelp;
+    QTest::newRow("no encoder") << Reason(ReasonKind::FfmpegNotFound) << RetryHint::MayHelp;
+    QTest::newRow("a write that failed") << Reason(ReasonKind::OutputNotWritten, {QStringLiteral("Input/output error")})
+                                         << RetryHint::MayHelp;
+    // The encoder's own line or its exit code: the caller knows more.
+    QTest::newRow("the encoder's line") << Reason::text(QStringLiteral("Invalid data found")) << RetryHint::Unknown;
+    QTest::newRow("an exit code") << Reason::numbered(ReasonKind::FfmpegExitCode, 1) << RetryHint::Unknown;
+    QTest::newRow("none") << Reason() << RetryHint::Unknown;
+    QTest::newRow("one output of a set") << Reason::numbered(ReasonKind::Chapter, 3,
+                                                             Reason(ReasonKind::OutputNameIsFolder))
+                                         << RetryHint::CannotHelp;
+    QTest::newRow("joined, the first that tells")
+        << Reason::joined({Reason::text(QStringLiteral("x")), Reason(ReasonKind::DiskFull)}) << RetryHint::MayHelp;
+}
+
+void TestReason::retryHint()
+{
+    QFETCH(Reason, reason);
+    QFETCH(RetryHint, hint);
+    QCOMPARE(reason.retryHint(), hint);
 }
 
 QS_TEST_GUILESS_MAIN(TestReason)
