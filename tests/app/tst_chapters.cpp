@@ -216,8 +216,9 @@ void TestChapters::splitInEveryFormat_data()
     QTest::addColumn<bool>("picture");
     QTest::newRow("mp3") << "mp3"
                          << "mp3" << true;
+    // A WAV's cover is in its id3 chunk.
     QTest::newRow("wav") << "wav"
-                         << "wav" << false;
+                         << "wav" << true;
     QTest::newRow("m4a") << "m4a"
                          << "m4a" << true;
     QTest::newRow("flac") << "flac"
