@@ -20,6 +20,33 @@ const SubtitleLyrics::Lyrics &Source::lyrics()
     return m_lyrics;
 }
 
+QByteArray lrcHeader(const ConversionRequest &request)
+{
+    const auto tag = [&request](QLatin1String key) {
+        for (const auto &[k, v] : request.tags)
+            if (k == key)
+                return v;
+        return QString();
+    };
+    QByteArray header;
+    const auto line = [&header](const char *field, QString value) {
+        value = value.simplified();
+        if (!value.isEmpty())
+            header += '[' + QByteArray(field) + ':' + value.toUtf8() + "]\n";
+    };
+    line("ti", request.title);
+    line("ar", tag(QLatin1String("artist")));
+    line("al", tag(QLatin1String("album")));
+    const qint64 ms = request.spanMs > 0 ? request.spanMs : request.durationMs;
+    if (ms > 0) {
+        const qint64 seconds = (ms + 500) / 1000;
+        line("length", QStringLiteral("%1:%2")
+                           .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+                           .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    }
+    return header;
+}
+
 QString tagKey(const QString &extension)
 {
     const QString ext = extension.toLower();
@@ -51,7 +78,7 @@ void add(ConversionRequest &request, const std::shared_ptr<Source> &source, cons
             return report;
         }
         QFile file(lrcPath);
-        const QByteArray text = SubtitleLyrics::lrc(cues);
+        const QByteArray text = lrcHeader(r) + SubtitleLyrics::lrc(cues);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()
             || !file.flush()) {
             // An empty temporary file is dropped, never put in place.

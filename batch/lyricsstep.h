@@ -33,6 +33,10 @@ private:
     SubtitleLyrics::Lyrics m_lyrics;
 };
 
+// The head of the .lrc of the file `request` makes: its title, artist,
+// album and length ([ti:], [ar:], [al:], [length:mm:ss]), where known.
+QByteArray lrcHeader(const ConversionRequest &request);
+
 // The tag that holds lyrics in a file of `extension` (".mp3"): "lyrics"
 // (ID3 USLT, MP4 ©lyr), "LYRICS" (Vorbis comments); empty where the format
 // keeps none (WAV).

@@ -1,5 +1,9 @@
 #include "batch/outputtags.h"
 
+#include "engine/vorbiscomments.h"
+#include "media/mediaprobe.h"
+#include "versioninfo.h"
+
 #include <QFileInfo>
 
 namespace OutputTags {
@@ -12,6 +16,40 @@ QString tagOf(const MediaEntry &entry, const QString &key)
         if (tag.first == key)
             return tag.second;
     return {};
+}
+
+bool isVorbis(const QString &ext)
+{
+    return ext == QLatin1String(".flac") || ext == QLatin1String(".ogg") || ext == QLatin1String(".opus");
+}
+
+// The keys tagsFor() writes in a form of its own.
+bool isNumberKey(const QString &key)
+{
+    return key == QLatin1String("track") || key == QLatin1String("tracktotal") || key == QLatin1String("disc")
+           || key == QLatin1String("disctotal");
+}
+
+// A number tag as the format spells it: "3" and TRACKTOTAL "12" in Vorbis
+// comments, "3/12" elsewhere. `value` may hold the total ("3/12"), else
+// `total` does; a total of 0 is none.
+void appendNumber(TagList &tags, const QString &ext, const QString &key, const QString &totalKey, const QString &value,
+                  const QString &total)
+{
+    const qsizetype slash = value.indexOf(QLatin1Char('/'));
+    const QString number = (slash < 0 ? value : value.left(slash)).trimmed();
+    QString all = slash < 0 ? total.trimmed() : value.mid(slash + 1).trimmed();
+    if (all.toInt() <= 0)
+        all.clear();
+    if (number.isEmpty())
+        return;
+    if (isVorbis(ext)) {
+        tags.append({key, number});
+        if (!all.isEmpty())
+            tags.append({totalKey, all});
+    } else {
+        tags.append({key, all.isEmpty() ? number : number + QLatin1Char('/') + all});
+    }
 }
 
 QString usableLanguage(const QString &code)
@@ -55,17 +93,30 @@ QString chapterTime(qint64 ms)
 TagList tagsFor(const MediaEntry &entry, int audioIndex, const QString &extension)
 {
     const QString ext = extension.toLower();
-    // Vorbis comments keep a comment as DESCRIPTION, which is also where a
-    // description would go: the comment wins.
-    const bool vorbis = ext == QLatin1String(".flac") || ext == QLatin1String(".ogg") || ext == QLatin1String(".opus");
-    const bool comment = !tagOf(entry, QStringLiteral("comment")).isEmpty();
+    const bool vorbis = isVorbis(ext);
     TagList tags;
-    for (const TagPair &tag : entry.tags)
-        if (tag.first != QLatin1String("language") && !(vorbis && comment && tag.first == QLatin1String("description")))
+    TagPair comment;
+    for (const TagPair &tag : entry.tags) {
+        if (tag.first == QLatin1String("language") || isNumberKey(tag.first))
+            continue;
+        // The muxer writes a "comment" where the description goes. After
+        // the description: readers that take DESCRIPTION for the comment
+        // (FFmpeg's) then let COMMENT win.
+        if (vorbis && tag.first == QLatin1String("comment"))
+            comment = {VorbisComments::commentStandIn(), tag.second};
+        else
             tags.append(tag);
+    }
+    if (!comment.second.isEmpty())
+        tags.append(comment);
+    appendNumber(tags, ext, QStringLiteral("track"), QStringLiteral("TRACKTOTAL"),
+                 tagOf(entry, QStringLiteral("track")), tagOf(entry, QStringLiteral("tracktotal")));
+    appendNumber(tags, ext, QStringLiteral("disc"), QStringLiteral("DISCTOTAL"), tagOf(entry, QStringLiteral("disc")),
+                 tagOf(entry, QStringLiteral("disctotal")));
     const QString language = languageOf(entry, audioIndex);
     if (!language.isEmpty())
         tags.append({QStringLiteral("language"), language});
+    tags.append({QStringLiteral("encoder"), encoderName()});
     if (ext == QLatin1String(".flac") || ext == QLatin1String(".ogg")) {
         // Numbered from 000, as the Opus muxer numbers the ones it writes.
         for (qsizetype i = 0; i < entry.chapters.size() && i < 1000; ++i) {
@@ -83,15 +134,36 @@ TagList chapterTags(const MediaEntry &entry, int audioIndex, const QString &exte
 {
     MediaEntry bare = entry;
     bare.chapters.clear();
-    TagList tags;
-    for (const TagPair &tag : tagsFor(bare, audioIndex, extension))
-        if (tag.first != QLatin1String("album") && tag.first != QLatin1String("track")
-            && tag.first != QLatin1String("tracktotal") && tag.first != QLatin1String("totaltracks"))
-            tags.append(tag);
+    // The video is the album; its own album, track and disc are not the chapter's.
+    bare.tags.removeIf(
+        [](const TagPair &tag) { return tag.first == QLatin1String("album") || isNumberKey(tag.first); });
+    TagList tags = tagsFor(bare, audioIndex, extension);
     if (!album.isEmpty())
         tags.append({QStringLiteral("album"), album});
-    tags.append({QStringLiteral("track"), QStringLiteral("%1/%2").arg(number).arg(count)});
+    appendNumber(tags, extension.toLower(), QStringLiteral("track"), QStringLiteral("TRACKTOTAL"),
+                 QString::number(number), QString::number(count));
     return tags;
+}
+
+QString trackName(const MediaEntry &entry, int audioIndex)
+{
+    const QString own = entry.audioTitles.value(audioIndex).trimmed();
+    if (!own.isEmpty())
+        return own;
+    const QString language = usableLanguage(entry.audioLanguages.value(audioIndex));
+    if (!language.isEmpty())
+        return FFInfo::languageName(language);
+    return QStringLiteral("Track %1").arg(audioIndex + 1);
+}
+
+QString trackTitle(const QString &title, const MediaEntry &entry, int audioIndex)
+{
+    return QStringLiteral("%1 (%2)").arg(title, trackName(entry, audioIndex));
+}
+
+QString encoderName()
+{
+    return QString::fromUtf8(VersionInfo::ProductName) + QLatin1Char(' ') + QString::fromUtf8(VersionInfo::FileVersion);
 }
 
 } // namespace OutputTags

@@ -20,6 +20,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -60,12 +61,18 @@ QList<ConversionRequest> RequestBuilder::requestsFor(const MediaEntry &entry,
 {
     QList<ConversionRequest> requests;
     std::shared_ptr<LyricsStep::Source> lyrics;
+    // Files of several tracks of one video each say which track they hold.
+    const bool severalTracks = std::any_of(planned.cbegin(), planned.cend(), [&planned](const OutputNamer::Planned &p) {
+        return p.audioIndex != planned.front().audioIndex;
+    });
     for (size_t i = 0; i < planned.size(); ++i) {
         OutputSet::Output &o = set.outputs().at(i);
         const OutputNamer::Planned &item = planned.at(i);
         const ChapterSplit::Piece *piece = item.piece ? &*item.piece : nullptr;
         ConversionRequest request = requestFor(entry, item.audioIndex, o.target, o.part->path(), piece, item.pieces);
         request.durationMs = entry.durationMs;
+        if (severalTracks)
+            request.title = OutputTags::trackTitle(request.title, entry, item.audioIndex);
         // Every track's file gets the lyrics in its own language; the
         // chapters of one track read its subtitles once.
         if (!piece)
@@ -123,9 +130,12 @@ ConversionRequest RequestBuilder::requestFor(const MediaEntry &entry, int audioI
     request.extraTagKey = sourceTag.key;
     request.extraTagValue = sourceTag.value;
     const CoverKind cover = coverKindForExtension(outputExtension(preset, source));
-    if (m_settings.outputOptions.coverArt && entry.hasVideo && cover != CoverKind::None) {
-        request.cover = cover == CoverKind::AttachedPicture ? ConversionRequest::Cover::AttachedPicture
-                                                            : ConversionRequest::Cover::VorbisComment;
+    // A WAV's picture goes into the id3 chunk written after the encode.
+    const bool tagChunk = outputExtension(preset, source).compare(QLatin1String(".wav"), Qt::CaseInsensitive) == 0;
+    if (m_settings.outputOptions.coverArt && entry.hasVideo && (cover != CoverKind::None || tagChunk)) {
+        request.cover = tagChunk                              ? ConversionRequest::Cover::Id3Chunk
+                        : cover == CoverKind::AttachedPicture ? ConversionRequest::Cover::AttachedPicture
+                                                              : ConversionRequest::Cover::VorbisComment;
         // Where the thumbnail comes from: a tenth of the way in.
         request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
         if (m_inProcess && FilterLibrary::get().loaded)

@@ -77,6 +77,7 @@ struct ConversionRequest
         None,
         AttachedPicture, // MP3, M4A, FLAC: an attached picture, taken in the encode's run
         VorbisComment,   // Opus, Ogg Vorbis: a METADATA_BLOCK_PICTURE comment, taken before
+        Id3Chunk,        // WAV: in the id3 chunk written after the encode, taken before
     };
     Cover cover = Cover::None;
     // Makes the cover JPEG without an encoder run of its own or a second

@@ -7,6 +7,8 @@
 #include "id3comment.h"
 #include "loudnessmeasure.h"
 #include "scratchfolder.h"
+#include "vorbiscomments.h"
+#include "wavid3.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -481,7 +483,14 @@ ConversionOutcome ConversionWorker::runSteps()
             return cancelled;
     }
     const bool coverFrame = !ownCover && m_request.cover == ConversionRequest::Cover::AttachedPicture;
-    const bool coverFile = !ownCover && m_request.cover == ConversionRequest::Cover::VorbisComment;
+    const bool tagPicture = m_request.cover == ConversionRequest::Cover::Id3Chunk;
+    const bool coverFile = !ownCover && (m_request.cover == ConversionRequest::Cover::VorbisComment || tagPicture);
+    m_tagPicture.clear();
+    if (tagPicture) {
+        // Not the encoder's: the tag written after it holds the picture.
+        m_tagPicture = ownJpeg;
+        ownJpeg.clear();
+    }
     if (coverFile || !tags.isEmpty() || !ownJpeg.isEmpty())
         scratch = std::make_unique<ScratchFolder>();
     else
@@ -503,8 +512,11 @@ ConversionOutcome ConversionWorker::runSteps()
                 return cancelled;
             if (!coverJpeg.isEmpty()) {
                 QFile jpeg(coverJpeg);
-                coverMetadata =
-                    writeCoverMetadata(jpeg.open(QIODevice::ReadOnly) ? jpeg.readAll() : QByteArray(), *scratch);
+                const QByteArray picture = jpeg.open(QIODevice::ReadOnly) ? jpeg.readAll() : QByteArray();
+                if (tagPicture)
+                    m_tagPicture = picture;
+                else
+                    coverMetadata = writeCoverMetadata(picture, *scratch);
                 coverJpeg.clear();
             }
         }
@@ -572,11 +584,27 @@ ConversionOutcome ConversionWorker::finishOutput(const PrepareReport &prepared)
     };
     const bool comment = hasTag(QLatin1String("comment"));
     const bool lyrics = hasTag(QLatin1String("lyrics"));
-    if ((comment || lyrics) && m_request.output.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+    const QString suffix = QFileInfo(m_request.output).suffix().toLower();
+    if ((comment || lyrics) && suffix == QLatin1String("mp3")) {
         QString why;
         if (!Id3Comment::moveFrames(m_request.output, comment, lyrics, m_request.trackLanguage, &why))
             qCWarning(lcEngine).noquote()
                 << "could not move the comment or lyrics frames of" << m_request.output << "-" << why;
+    }
+    if (suffix == QLatin1String("wav")) {
+        // The same tags once more where library software reads them, with
+        // the cover; the source record stays in the INFO list alone.
+        QList<std::pair<QString, QString>> tags;
+        if (!m_request.title.isEmpty())
+            tags.append({QStringLiteral("title"), m_request.title});
+        tags += m_request.tags;
+        QString why;
+        if (!WavId3::append(m_request.output, WavId3::tag(tags, m_tagPicture), &why))
+            qCWarning(lcEngine).noquote() << "could not write the id3 chunk of" << m_request.output << "-" << why;
+    } else if (suffix == QLatin1String("flac") || suffix == QLatin1String("ogg") || suffix == QLatin1String("opus")) {
+        QString why;
+        if (!VorbisComments::tidy(m_request.output, &why))
+            qCWarning(lcEngine).noquote() << "could not mend the comments of" << m_request.output << "-" << why;
     }
 
     OutputVerdict verdict;

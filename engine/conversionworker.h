@@ -113,6 +113,8 @@ private:
     std::optional<double> measureLoudness(StepRun &step);
 
     ConversionRequest m_request;
+    // The cover for a tag written after the encode (Cover::Id3Chunk).
+    QByteArray m_tagPicture;
     // The requests of a shared run (empty for one request).
     QList<ConversionRequest> m_shared;
     // The length the progress goes by when the requests say it (seconds).

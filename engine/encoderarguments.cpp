@@ -194,6 +194,18 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
     }
     if (!request.trackLanguage.isEmpty())
         args << QStringLiteral("-metadata:s:a:0") << QStringLiteral("language=") + request.trackLanguage;
+    // A tagged output: the encoder's libraries name themselves in the file
+    // unless told to be bit-exact. Ogg's comments are the stream's, where
+    // the encoder's name goes unless the stream names one; elsewhere the
+    // stream's name must stay the library's (an MP3's LAME header, whose
+    // gapless lengths readers take only from an encoder they know).
+    if (!allTags(request).isEmpty() || (!request.extraTagKey.isEmpty() && !request.extraTagValue.isEmpty()))
+        args << QStringLiteral("-fflags") << QStringLiteral("+bitexact");
+    const QString suffix = QFileInfo(request.output).suffix().toLower();
+    if (suffix == QLatin1String("ogg") || suffix == QLatin1String("opus"))
+        for (const auto &[key, value] : request.tags)
+            if (key == QLatin1String("encoder") && !value.isEmpty())
+                args << QStringLiteral("-metadata:s:a:0") << QStringLiteral("encoder=") + value;
     args << encoderFileArgument(request.output);
     return args;
 }

@@ -28,7 +28,9 @@ bool ConversionJob::canShare(const ConversionRequest &request)
 {
     using Cover = ConversionRequest::Cover;
     return request.spanMs <= 0 && request.startMs <= 0 && !request.prepare
-           && (request.cover == Cover::None || (request.cover == Cover::AttachedPicture && request.coverPicture))
+           && (request.cover == Cover::None
+               || ((request.cover == Cover::AttachedPicture || request.cover == Cover::Id3Chunk)
+                   && request.coverPicture))
            && (!request.normalizeLoudness || request.measureLoudness) && tagsFitArguments(request);
 }
 
@@ -88,13 +90,16 @@ QList<ConversionOutcome> ConversionWorker::runShared()
     // Each request's picture and gain, made in this process.
     std::unique_ptr<ScratchFolder> scratch;
     QStringList jpegs(count);
+    QList<QByteArray> tagPictures(count);
     QList<std::optional<double>> gains(count);
     bool measured = false;
     for (qsizetype i = 0; i < count; ++i) {
         const ConversionRequest &request = m_shared.at(i);
         if (request.cover != ConversionRequest::Cover::None && request.coverPicture) {
             const QByteArray jpeg = request.coverPicture(request);
-            if (!jpeg.isEmpty()) {
+            if (request.cover == ConversionRequest::Cover::Id3Chunk) {
+                tagPictures[i] = jpeg; // for the tag written after the encode
+            } else if (!jpeg.isEmpty()) {
                 if (!scratch)
                     scratch = std::make_unique<ScratchFolder>();
                 // One that cannot be written costs the cover, never the sound.
@@ -138,6 +143,7 @@ QList<ConversionOutcome> ConversionWorker::runShared()
             QList<ConversionOutcome> outcomes;
             for (qsizetype i = 0; i < count; ++i) {
                 m_request = m_shared.at(i);
+                m_tagPicture = tagPictures.at(i);
                 outcomes << finishOutput(PrepareReport());
             }
             return outcomes;

@@ -39,7 +39,7 @@ void squeeze(MediaEntry &r)
         s->squeeze();
     r.tags.squeeze();
     r.chapters.squeeze();
-    for (QStringList *list : {&r.audioTracks, &r.audioCodecs, &r.subtitles, &r.audioLanguages}) {
+    for (QStringList *list : {&r.audioTracks, &r.audioCodecs, &r.subtitles, &r.audioLanguages, &r.audioTitles}) {
         for (QString &s : *list)
             s.squeeze();
         list->squeeze();
@@ -90,6 +90,7 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe, const Q
         r.audioFacts << AudioTrackFacts{a.sampleRate, qint16(a.channels), qint8(a.sampleFormat),
                                         qint8(qBound(0, int(a.bitsPerSample), 127))};
         r.audioLanguages << TrackChoice::languageCode(a.languageTag);
+        r.audioTitles << a.title.trimmed();
         choice << TrackChoice::Track{a.languageTag, (a.disposition & AV_DISPOSITION_DEFAULT) != 0,
                                      TrackChoice::isSecondary(a.disposition, a.title)};
     }
@@ -98,6 +99,9 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe, const Q
         r.subtitles << t.title + t.language;
     }
     r.audioIndex = TrackChoice::preferredTrack(choice, preferredLanguages);
+    // Most videos name none of their tracks: then the list stays empty.
+    if (std::all_of(r.audioTitles.cbegin(), r.audioTitles.cend(), [](const QString &t) { return t.isEmpty(); }))
+        r.audioTitles.clear();
     squeeze(r);
     return r;
 }

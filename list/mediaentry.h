@@ -41,6 +41,7 @@ struct MediaEntry
     QStringList audioCodecs;           // FFmpeg codec name per audio stream ("aac", "ac3"), same order
     QList<AudioTrackFacts> audioFacts; // per audio stream, same order; empty when not probed
     QStringList audioLanguages;        // ISO 639-2 code per audio stream, same order; empty when none or unknown
+    QStringList audioTitles;           // the title tag per audio stream, same order; empty when none has one
     QString container;                 // the file's format at length ("Matroska / WebM")
     QStringList subtitles;             // one description per subtitle stream
     TagList tags;                      // descriptive tags but title and language (MediaProbe::descriptiveTags)

@@ -67,6 +67,13 @@ QStringList tagSynonyms(const QString &key)
         return {QStringLiteral("tracknumber")};
     if (key == QLatin1String("disc"))
         return {QStringLiteral("discnumber")};
+    if (key == QLatin1String("tracktotal"))
+        return {QStringLiteral("totaltracks")};
+    if (key == QLatin1String("disctotal"))
+        return {QStringLiteral("totaldiscs")};
+    // An AVI's album (IPRD) reads as its product.
+    if (key == QLatin1String("album"))
+        return {QStringLiteral("product")};
     return {};
 }
 
@@ -222,11 +229,11 @@ void MediaProbe::readAudioStream(AudioStreamInfo &info)
 const QStringList &MediaProbe::descriptiveTagKeys()
 {
     static const QStringList keys{
-        QStringLiteral("title"),        QStringLiteral("artist"),      QStringLiteral("album"),
-        QStringLiteral("album_artist"), QStringLiteral("date"),        QStringLiteral("genre"),
-        QStringLiteral("track"),        QStringLiteral("disc"),        QStringLiteral("composer"),
-        QStringLiteral("comment"),      QStringLiteral("description"), QStringLiteral("copyright"),
-        QStringLiteral("language")};
+        QStringLiteral("title"),        QStringLiteral("artist"),     QStringLiteral("album"),
+        QStringLiteral("album_artist"), QStringLiteral("date"),       QStringLiteral("genre"),
+        QStringLiteral("track"),        QStringLiteral("tracktotal"), QStringLiteral("disc"),
+        QStringLiteral("disctotal"),    QStringLiteral("composer"),   QStringLiteral("comment"),
+        QStringLiteral("description"),  QStringLiteral("copyright"),  QStringLiteral("language")};
     return keys;
 }
 

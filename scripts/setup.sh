@@ -14,6 +14,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libffmpegthumbnailer-dev
   ffmpeg ffmpegthumbnailer xvfb xauth xdg-utils fonts-dejavu-core
   bc time parallel dbus dunst at-spi2-core clang-format
+  python3-mutagen
 )
 
 # shellcheck source=scripts/packages.sh

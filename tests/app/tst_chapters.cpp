@@ -22,6 +22,15 @@ Q_DECLARE_METATYPE(ChapterList)
 
 namespace {
 
+// A file's track number with its total, "2/3": Vorbis comments keep the
+// total in a field of its own (TRACKTOTAL).
+QString numberOf(const QsTest::FileFacts &facts)
+{
+    const QString total = facts.tags.value(QStringLiteral("tracktotal"));
+    const QString number = facts.tags.value(QStringLiteral("track"));
+    return total.isEmpty() ? number : number + QLatin1Char('/') + total;
+}
+
 // Every file and folder below `folder`, relative, sorted.
 QStringList everythingIn(const QString &folder)
 {
@@ -208,8 +217,9 @@ void TestChapters::splitInEveryFormat_data()
     QTest::addColumn<bool>("picture");
     QTest::newRow("mp3") << "mp3"
                          << "mp3" << true;
+    // A WAV's cover is in its id3 chunk.
     QTest::newRow("wav") << "wav"
-                         << "wav" << false;
+                         << "wav" << true;
     QTest::newRow("m4a") << "m4a"
                          << "m4a" << true;
     QTest::newRow("flac") << "flac"
@@ -247,7 +257,7 @@ void TestChapters::splitInEveryFormat()
         QVERIFY2(back.ok, qPrintable(path));
         QCOMPARE(back.tags.value(QStringLiteral("title")), titles[i]);
         QCOMPARE(back.tags.value(QStringLiteral("album")), QStringLiteral("Видео"));
-        QCOMPARE(back.tags.value(QStringLiteral("track")), QStringLiteral("%1/2").arg(i + 1));
+        QCOMPARE(numberOf(back), QStringLiteral("%1/2").arg(i + 1));
         QVERIFY2(qAbs(back.seconds - lengths[i]) < 0.15,
                  qPrintable(names[i] + QLatin1Char(' ') + QString::number(back.seconds)));
         QCOMPARE(back.picture, picture);
@@ -278,7 +288,7 @@ void TestChapters::badChaptersAreMendedAndNoted()
         const QsTest::FileFacts back = QsTest::readFileFacts(folder + QLatin1Char('/') + names[i]);
         QVERIFY2(qAbs(back.seconds - lengths[i]) < 0.1,
                  qPrintable(names[i] + QLatin1Char(' ') + QString::number(back.seconds)));
-        QCOMPARE(back.tags.value(QStringLiteral("track")), QStringLiteral("%1/3").arg(i + 1));
+        QCOMPARE(numberOf(back), QStringLiteral("%1/3").arg(i + 1));
     }
 }
 

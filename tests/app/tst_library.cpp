@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <algorithm>
+
 using QsTest::filesIn;
 using QsTest::writeFile;
 
@@ -35,6 +37,10 @@ private slots:
     void badPatternIsAUsageError();
     void tagsPerFormat_data();
     void tagsPerFormat();
+    void surroundFlacHasNoChannelMask();
+    void aviAlbumIsKept();
+    void chapterFilesCountTheirAlbum_data();
+    void chapterFilesCountTheirAlbum();
 
 private:
     QsTest::ProgramRun run(const QStringList &args);
@@ -284,12 +290,26 @@ void TestLibrary::tagsPerFormat_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("chapters"); // read back as chapters
-    QTest::newRow("mp3") << "mp3" << true;
-    QTest::newRow("m4a") << "m4a" << true;
-    QTest::newRow("flac") << "flac" << true;
-    QTest::newRow("ogg") << "ogg" << true;
-    QTest::newRow("opus") << "opus" << true;
-    QTest::newRow("wav") << "wav" << false;
+    // What library software reads (mutagen's keys), "key=value"; the
+    // picture's key only has to be there.
+    QTest::addColumn<QStringList>("library");
+    QTest::addColumn<QString>("picture"); // how its key starts
+    const QStringList id3{"TIT2=Песня № 1", "TPE1=Группа",     "TALB=Альбом",           "TRCK=3/12",
+                          "TPOS=1",         "TCOM=Композитор", "COMM::rus=Комментарий", "TXXX:description=Описание",
+                          "TLAN=rus",       "TCON=Rock"};
+    const QStringList vorbis{"title=Песня № 1",      "artist=Группа", "album=Альбом",          "tracknumber=3",
+                             "tracktotal=12",        "discnumber=1",  "composer=Композитор",   "comment=Комментарий",
+                             "description=Описание", "language=rus",  "chapter000name=Глава 1"};
+    QTest::newRow("mp3") << "mp3" << true << id3 << "APIC:";
+    QTest::newRow("m4a") << "m4a" << true
+                         << QStringList{"©nam=Песня № 1", "©ART=Группа",      "©alb=Альбом",   "trkn=3/12",
+                                        "disk=1/0",       "©cmt=Комментарий", "desc=Описание", "©wrt=Композитор"}
+                         << "covr";
+    QTest::newRow("flac") << "flac" << true << vorbis << "<flac picture>";
+    QTest::newRow("ogg") << "ogg" << true << vorbis << "metadata_block_picture";
+    QTest::newRow("opus") << "opus" << true << vorbis << "metadata_block_picture";
+    // A WAV's id3 chunk, with its cover.
+    QTest::newRow("wav") << "wav" << false << id3 << "APIC:";
 }
 
 void TestLibrary::tagsPerFormat()
@@ -327,6 +347,106 @@ void TestLibrary::tagsPerFormat()
         QVERIFY(head.contains("COMM"));
         QVERIFY(!head.contains(QByteArray("c\0o\0m\0m\0e\0n\0t\0", 14)));
     }
+
+    // What library software reads.
+    QFETCH(QStringList, library);
+    QFETCH(QString, picture);
+    const QsTest::LibraryTags seen = QsTest::readLibraryTags(output);
+    if (!seen.available)
+        QSKIP("mutagen is not installed (python3-mutagen)");
+    QVERIFY2(seen.ok, qPrintable(seen.error));
+    const QString keys = QStringList(seen.tags.keys()).join(QLatin1Char(' '));
+    for (const QString &pair : library) {
+        const QString key = pair.section(QLatin1Char('='), 0, 0);
+        QVERIFY2(seen.tags.contains(key), qPrintable(key + QStringLiteral(" not in ") + keys));
+        QCOMPARE(seen.tags.value(key), pair.section(QLatin1Char('='), 1));
+    }
+    QVERIFY2(std::any_of(seen.tags.keyBegin(), seen.tags.keyEnd(),
+                         [&picture](const QString &key) { return key.startsWith(picture); }),
+             qPrintable(keys));
+    for (auto it = seen.tags.cbegin(); it != seen.tags.cend(); ++it) {
+        // No encoder library names itself; an encoder tag names this program.
+        QVERIFY2(!it.value().contains(QLatin1String("Lavf")) && !it.value().contains(QLatin1String("Lavc")),
+                 qPrintable(it.key() + QLatin1Char('=') + it.value()));
+        if (it.key() == QLatin1String("encoder") || it.key() == QLatin1String("TSSE")
+            || it.key() == QLatin1String("©too"))
+            QVERIFY2(it.value().startsWith(QLatin1String("Free Quillstone ")), qPrintable(it.value()));
+    }
+}
+
+void TestLibrary::surroundFlacHasNoChannelMask()
+{
+    const QString video = QsTest::media(QStringLiteral("library-surround.mp4"),
+                                        {"-f",   "lavfi", "-i",        "testsrc2=size=160x120:rate=10:duration=1",
+                                         "-f",   "lavfi", "-i",        "sine=duration=1",
+                                         "-map", "0:v",   "-map",      "1:a",
+                                         "-ac",  "6",     "-c:v",      "libx264",
+                                         "-c:a", "aac",   "-metadata", "comment=Note"});
+    QVERIFY(!video.isEmpty());
+    const QString input = copyInput(video, QStringLiteral("surround.mp4"));
+    const auto r = run({"-a", "-f", "flac", "-o", m_out, input});
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 0);
+    const QString output = m_out + QStringLiteral("/surround.flac");
+    const QsTest::FileFacts back = QsTest::readFileFacts(output);
+    QVERIFY(back.ok);
+    QVERIFY(back.seconds > 0.9);
+    const QsTest::LibraryTags seen = QsTest::readLibraryTags(output);
+    if (!seen.available)
+        QSKIP("mutagen is not installed (python3-mutagen)");
+    QVERIFY2(seen.ok, qPrintable(seen.error));
+    QVERIFY(!seen.tags.contains(QStringLiteral("waveformatextensible_channel_mask")));
+    QCOMPARE(seen.tags.value(QStringLiteral("comment")), QStringLiteral("Note"));
+    QVERIFY(!seen.tags.contains(QStringLiteral("description")));
+}
+
+void TestLibrary::aviAlbumIsKept()
+{
+    // AVI keeps the album as IPRD in its INFO list.
+    const QString video = QsTest::media(QStringLiteral("library-album.avi"),
+                                        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10:duration=1", "-f", "lavfi",
+                                         "-i", "sine=duration=1", "-c:v", "mpeg4", "-c:a", "pcm_s16le", "-metadata",
+                                         "album=Live at Home", "-metadata", "title=Opening"});
+    QVERIFY(!video.isEmpty());
+    const QString input = copyInput(video, QStringLiteral("concert.avi"));
+    const auto r = run({"-a", "-f", "mp3", "-o", m_out, input});
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 0);
+    const QsTest::FileFacts back = QsTest::readFileFacts(m_out + QStringLiteral("/concert.mp3"));
+    QVERIFY(back.ok);
+    QCOMPARE(back.tags.value("title"), QStringLiteral("Opening"));
+    QCOMPARE(back.tags.value("album"), QStringLiteral("Live at Home"));
+}
+
+void TestLibrary::chapterFilesCountTheirAlbum_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("library"); // of the first chapter's file
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("flac") << "flac" << QStringList{"title=Глава 1", "album=Песня № 1", "tracknumber=1", "tracktotal=2"}
+                          << QStringList{"discnumber", "disctotal"};
+    QTest::newRow("mp3") << "mp3" << QStringList{"TIT2=Глава 1", "TALB=Песня № 1", "TRCK=1/2"} << QStringList{"TPOS"};
+}
+
+void TestLibrary::chapterFilesCountTheirAlbum()
+{
+    QFETCH(QString, format);
+    QFETCH(QStringList, library);
+    QFETCH(QStringList, absent);
+    const QString input = copyInput(m_tagged, QStringLiteral("clip.mp4"));
+    const auto r = run({"-a", "--split-chapters", "-f", format, "-o", m_out, input});
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 0);
+    const QString output = m_out + QStringLiteral("/clip/01 - Глава 1.") + format;
+    QVERIFY2(QFileInfo::exists(output), qPrintable(filesIn(m_out + QStringLiteral("/clip")).join(QLatin1Char(' '))));
+    const QsTest::LibraryTags seen = QsTest::readLibraryTags(output);
+    if (!seen.available)
+        QSKIP("mutagen is not installed (python3-mutagen)");
+    QVERIFY2(seen.ok, qPrintable(seen.error));
+    for (const QString &pair : library)
+        QCOMPARE(seen.tags.value(pair.section(QLatin1Char('='), 0, 0)), pair.section(QLatin1Char('='), 1));
+    for (const QString &key : absent)
+        QVERIFY2(!seen.tags.contains(key), qPrintable(key));
 }
 
 QS_TEST_MAIN(TestLibrary)

@@ -340,7 +340,9 @@ void TestLyrics::lyricsInEveryFormat()
     QStringList expected{base + QStringLiteral(".") + extension, base + QStringLiteral(".lrc")};
     expected.sort();
     QCOMPARE(outputsIn(m_out), expected);
-    QCOMPARE(readText(m_out + QLatin1Char('/') + base + QStringLiteral(".lrc")), RussianLrc);
+    // The head names the song and its length (the video has no artist or album).
+    QCOMPARE(readText(m_out + QLatin1Char('/') + base + QStringLiteral(".lrc")),
+             QStringLiteral("[ti:%1]\n[length:00:04]\n").arg(base) + RussianLrc);
     const QHash<QString, QString> tags = tagsOf(m_out + QLatin1Char('/') + base + QLatin1Char('.') + extension);
     if (tag.isEmpty()) {
         for (auto it = tags.cbegin(); it != tags.cend(); ++it)
@@ -362,7 +364,8 @@ void TestLyrics::assSubtitles()
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
     const QString base = m_out + QLatin1Char('/') + QFileInfo(video).completeBaseName();
     QCOMPARE(readText(base + QStringLiteral(".lrc")),
-             QStringLiteral("[00:00.50]Привет, мир\n[00:01.50]\n[00:02.00]こんにちは\n[00:03.00]\n"));
+             QStringLiteral("[ti:%1]\n[length:00:04]\n").arg(QFileInfo(video).completeBaseName())
+                 + QStringLiteral("[00:00.50]Привет, мир\n[00:01.50]\n[00:02.00]こんにちは\n[00:03.00]\n"));
     QCOMPARE(tagsOf(base + QStringLiteral(".flac")).value(QStringLiteral("lyrics")),
              QStringLiteral("Привет,\nмир\nこんにちは"));
 }
@@ -406,10 +409,12 @@ void TestLyrics::splitByChaptersShiftsTheLines()
     const QString folder = m_out + QLatin1Char('/') + QFileInfo(video).completeBaseName();
     QCOMPARE(QsTest::filesIn(folder), (QStringList{QStringLiteral("01 - Один.lrc"), QStringLiteral("01 - Один.opus"),
                                                    QStringLiteral("02 - Два.lrc"), QStringLiteral("02 - Два.opus")}));
+    // Each chapter's head: its title, the video as album, its own length.
+    const QString album = QFileInfo(video).completeBaseName();
     QCOMPARE(readText(folder + QStringLiteral("/01 - Один.lrc")),
-             QStringLiteral("[00:00.50]Первая строка\n[00:01.50]\n"));
+             QStringLiteral("[ti:Один]\n[al:%1]\n[length:00:02]\n[00:00.50]Первая строка\n[00:01.50]\n").arg(album));
     QCOMPARE(readText(folder + QStringLiteral("/02 - Два.lrc")),
-             QStringLiteral("[00:00.20]第二行 second\n[00:01.20]\n"));
+             QStringLiteral("[ti:Два]\n[al:%1]\n[length:00:02]\n[00:00.20]第二行 second\n[00:01.20]\n").arg(album));
     QCOMPARE(tagsOf(folder + QStringLiteral("/02 - Два.opus")).value(QStringLiteral("lyrics")),
              QStringLiteral("第二行\nsecond"));
 }

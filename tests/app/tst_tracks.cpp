@@ -1,6 +1,7 @@
 // Which audio tracks a row takes: the preferred languages that pick a new
 // row's track, and every track to its own file.
 
+#include "filefacts.h"
 #include "programfixture.h"
 #include "testsupport.h"
 
@@ -172,6 +173,7 @@ private slots:
     void trackSuffixes();
     void everyTrackToItsOwnFile_data();
     void everyTrackToItsOwnFile();
+    void everyTrackSaysWhichItIs();
     void failedTrackLeavesNoneOfTheSet();
     void stopLeavesNoneOfTheSet();
 
@@ -420,6 +422,11 @@ void TestTracks::everyTrackToItsOwnFile()
     expected.sort();
     QCOMPARE(visibleFiles(m_out), expected);
     const double frequencies[] = {220, 440, 880};
+    // Each file's title and language say which track it holds.
+    const QString titles[] = {QStringLiteral(" (English)"), QStringLiteral(" (Japanese)"),
+                              QStringLiteral(" (Track 3)")};
+    // MP4 states a language for every track: "und" for none.
+    const QString languages[] = {QStringLiteral("eng"), QStringLiteral("jpn"), QStringLiteral("und")};
     for (int i = 0; i < 3; ++i) {
         const QString path = m_out + QLatin1Char('/') + names[i];
         QVERIFY2(r.out.contains(path), qPrintable(r.out));
@@ -428,7 +435,37 @@ void TestTracks::everyTrackToItsOwnFile()
         QCOMPARE(probe.audioStreamCount(), 1);
         const double measured = toneFrequency(path);
         QVERIFY2(near(measured, frequencies[i]), qPrintable(names[i] + QLatin1Char(' ') + QString::number(measured)));
+        const QsTest::FileFacts back = QsTest::readFileFacts(path);
+        QCOMPARE(back.tags.value(QStringLiteral("title")), base + titles[i]);
+        const QString language = back.tags.value(QStringLiteral("language"));
+        QCOMPARE(language.isEmpty() ? QStringLiteral("und") : language, languages[i]);
     }
+}
+
+void TestTracks::everyTrackSaysWhichItIs()
+{
+    // Library software sees three songs, the commentary by its own title.
+    const QString video = threeTracks();
+    QVERIFY(!video.isEmpty());
+    const QsTest::ProgramRun r = run(
+        {QStringLiteral("-a"), QStringLiteral("--all-tracks"), QStringLiteral("-f"), QStringLiteral("flac"), video});
+    QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
+    const QString base = QFileInfo(video).completeBaseName();
+    QStringList titles;
+    QStringList languages;
+    for (const QString &name : visibleFiles(m_out)) {
+        const QsTest::LibraryTags seen = QsTest::readLibraryTags(m_out + QLatin1Char('/') + name);
+        if (!seen.available)
+            QSKIP("mutagen is not installed (python3-mutagen)");
+        QVERIFY2(seen.ok, qPrintable(seen.error));
+        titles << seen.tags.value(QStringLiteral("title"));
+        languages << seen.tags.value(QStringLiteral("language"));
+    }
+    titles.sort();
+    languages.sort();
+    QCOMPARE(titles, (QStringList{base + QStringLiteral(" (Director's commentary)"),
+                                  base + QStringLiteral(" (English)"), base + QStringLiteral(" (Japanese)")}));
+    QCOMPARE(languages, (QStringList{QStringLiteral("eng"), QStringLiteral("eng"), QStringLiteral("jpn")}));
 }
 
 void TestTracks::failedTrackLeavesNoneOfTheSet()

@@ -394,10 +394,11 @@ void TestConversionSteps::encodeArguments()
     r.title = QStringLiteral("A = b; c");
     // A short title goes as an argument, unless the tags come in a file.
     QVERIFY(tagsFitArguments(r));
-    if (tags.isEmpty()) {
-        const QString out = expected.takeLast();
-        expected << QStringLiteral("-metadata") << QStringLiteral("title=A = b; c") << out;
-    }
+    const QString out = expected.takeLast();
+    if (tags.isEmpty())
+        expected << QStringLiteral("-metadata") << QStringLiteral("title=A = b; c");
+    // A tagged output: the encoder's libraries do not name themselves in it.
+    expected << QStringLiteral("-fflags") << QStringLiteral("+bitexact") << out;
     QCOMPARE(::encodeArguments(r, jpeg, metadata, std::isnan(gain) ? std::nullopt : std::optional<double>(gain), tags,
                                frame),
              expected);
@@ -607,6 +608,10 @@ void TestConversionSteps::cover_data()
     QTest::newRow("wav, which takes no picture")
         << video << "wav"
         << "pcm_s16le" << convertProfile(0, QStringLiteral("-acodec pcm_s16le")) << Cover::AttachedPicture << false;
+    // Its picture goes into the id3 chunk written after the encode.
+    QTest::newRow("wav, its picture in the id3 chunk")
+        << video << "wav"
+        << "pcm_s16le" << convertProfile(0, QStringLiteral("-acodec pcm_s16le")) << Cover::Id3Chunk << true;
     QTest::newRow("mp3 from an audio-only source") << QsTest::audioOnly(2.0) << "mp3"
                                                    << "mp3" << mp3Options() << Cover::AttachedPicture << false;
     QTest::newRow("opus from an audio-only source")

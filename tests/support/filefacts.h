@@ -20,4 +20,17 @@ struct FileFacts
 
 FileFacts readFileFacts(const QString &path);
 
+// The tags of a file as library software reads them: mutagen, run with
+// Debian's Python. Keys as mutagen names them ("TIT2", "COMM::rus", "trkn",
+// "title" for Vorbis comments); values as text, several joined by "\n", a
+// number pair as "3/12", a picture as "<picture>".
+struct LibraryTags
+{
+    QHash<QString, QString> tags;
+    bool available = false; // mutagen is installed
+    bool ok = false;        // it read the file
+    QString error;
+};
+LibraryTags readLibraryTags(const QString &path);
+
 } // namespace QsTest
