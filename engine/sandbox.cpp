@@ -1,9 +1,10 @@
 #include "sandbox.h"
 
+#include "enginelog.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,9 +22,6 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-// Off by default like every module's; QT_LOGGING_RULES="quillstone.sandbox=true".
-Q_LOGGING_CATEGORY(lcSandbox, "quillstone.sandbox", QtCriticalMsg)
 
 // Newer than the kernel headers of the oldest system we build on.
 #ifndef LANDLOCK_ACCESS_FS_REFER
@@ -159,21 +157,21 @@ const KernelSupport &kernelSupport()
         if (abi > 0)
             s.landlockAbi = int(abi);
         else
-            qCWarning(lcSandbox).noquote() << "the kernel offers no Landlock (" << ::strerror(errno)
-                                           << "): children may write wherever the user can";
+            qCWarning(lcEngine).noquote() << "the kernel offers no Landlock (" << ::strerror(errno)
+                                          << "): children may write wherever the user can";
         if (abi > 0 && abi < 3)
-            qCWarning(lcSandbox) << "Landlock version" << abi
-                                 << "of the kernel cannot refuse truncating files; everything else is refused";
+            qCWarning(lcEngine) << "Landlock version" << abi
+                                << "of the kernel cannot refuse truncating files; everything else is refused";
 #ifdef SANDBOX_NO_FILTER
-        qCWarning(lcSandbox) << "no network filter for this processor: children may use the network";
+        qCWarning(lcEngine) << "no network filter for this processor: children may use the network";
 #else
         __u32 action = SECCOMP_RET_ERRNO;
         s.seccompFilter = ::syscall(SYS_seccomp, SECCOMP_GET_ACTION_AVAIL, 0, &action) == 0;
         if (!s.seccompFilter)
-            qCWarning(lcSandbox).noquote()
+            qCWarning(lcEngine).noquote()
                 << "the kernel offers no seccomp filter (" << ::strerror(errno) << "): children may use the network";
 #endif
-        qCDebug(lcSandbox) << "Landlock version" << s.landlockAbi << "seccomp filter" << s.seccompFilter;
+        qCDebug(lcEngine) << "Landlock version" << s.landlockAbi << "seccomp filter" << s.seccompFilter;
         return s;
     }();
     return support;
@@ -231,7 +229,7 @@ bool Sandbox::isSwitchedOff()
     if (off) {
         static std::once_flag said;
         std::call_once(said, [] {
-            qCWarning(lcSandbox) << "switched off by QUILLSTONE_SANDBOX: children run with the user's full rights";
+            qCWarning(lcEngine) << "switched off by QUILLSTONE_SANDBOX: children run with the user's full rights";
         });
     }
     return off;
@@ -264,7 +262,7 @@ Sandbox::Sandbox(const SandboxPolicy &policy)
     m_ruleset = int(::syscall(SYS_landlock_create_ruleset, &attributes, sizeof attributes, 0));
     if (m_ruleset < 0) {
         m_error = errno;
-        qCWarning(lcSandbox).noquote() << "cannot make a Landlock ruleset:" << ::strerror(m_error);
+        qCWarning(lcEngine).noquote() << "cannot make a Landlock ruleset:" << ::strerror(m_error);
         return;
     }
     for (const char *device : SandboxDevices)
@@ -279,11 +277,11 @@ Sandbox::Sandbox(const SandboxPolicy &policy)
         } else if (!allow(m_ruleset, QFile::encodeName(QFileInfo(path).absolutePath()), SandboxNewFileAccess, handled,
                           &m_error)) {
             // Then the child cannot write it either; its own error says so.
-            qCInfo(lcSandbox).noquote() << "no folder for" << path;
+            qCInfo(lcEngine).noquote() << "no folder for" << path;
         }
     }
     if (m_error != 0)
-        qCWarning(lcSandbox).noquote() << "cannot add a Landlock rule:" << ::strerror(m_error);
+        qCWarning(lcEngine).noquote() << "cannot add a Landlock rule:" << ::strerror(m_error);
 }
 
 Sandbox::~Sandbox()

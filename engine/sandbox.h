@@ -16,7 +16,7 @@
 //
 // Where the kernel lacks Landlock (or has an older version of it) or seccomp
 // filters, that part is left out and said once in the log
-// (quillstone.sandbox). QUILLSTONE_SANDBOX=off in the environment switches
+// (quillstone.engine). QUILLSTONE_SANDBOX=off in the environment switches
 // the whole sandbox off, for debugging.
 
 #include <QString>
