@@ -121,6 +121,7 @@ struct ChildSetup
     const char *program = nullptr;
     char *const *argv = nullptr;
     char *const *envp = nullptr;
+    const Sandbox *sandbox = nullptr;
 };
 
 // The child's side up to exec. Only plain system calls: it runs either in a
@@ -163,6 +164,10 @@ struct ChildSetup
     // Anything another thread opened without close-on-exec stays here.
     ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
 
+    if (c.sandbox) {
+        if (const int error = c.sandbox->enter())
+            childFail(c.report, error);
+    }
     ::execve(c.program, c.argv, c.envp);
     childFail(c.report, errno);
 }
@@ -292,6 +297,10 @@ void ChildProcess::start()
     Fd reportRead, reportWrite;
     if (!makePipe(reportRead, reportWrite))
         throw failure(errno);
+    // Never started unconfined for want of a ruleset.
+    const Sandbox sandbox(m_sandbox);
+    if (sandbox.error() != 0)
+        throw failure(sandbox.error());
 
     // A child of an earlier start is not left behind.
     endChild();
@@ -309,6 +318,7 @@ void ChildProcess::start()
     setup.program = program.c_str();
     setup.argv = argv.data();
     setup.envp = environ;
+    setup.sandbox = &sandbox;
 
     pid_t pid = spawnChild(setup);
     if (pid < 0)

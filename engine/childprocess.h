@@ -16,8 +16,12 @@
 // NewSession starts the child in a session of its own, without a
 // controlling terminal: a terminal's signals (Ctrl+C, a hang-up) reach only
 // this program, which ends its children its own way.
+// Every child runs in a sandbox (see Sandbox): it writes only where its
+// policy allows, reaches no network and has resource limits; by default it
+// may write nowhere but /dev/null.
 
 #include "pipestream.h"
+#include "sandbox.h"
 
 #include <QFlags>
 #include "engine/reason.h"
@@ -65,6 +69,8 @@ public:
     // Arguments after the program name, each passed as one whole word.
     void setArguments(const QStringList &arguments) { m_arguments = arguments; }
     void setOptions(ProcessOptions options) { m_options = options; }
+    // What the child may write and how long its media is (its limits).
+    void setSandbox(const SandboxPolicy &policy) { m_sandbox = policy; }
 
     // Starts the child (a child of an earlier start is ended and collected
     // first). Throws ProcessError "Cannot execute empty command-line" when
@@ -100,6 +106,7 @@ private:
     QString m_program;
     QStringList m_arguments;
     ProcessOptions m_options;
+    SandboxPolicy m_sandbox;
     qint64 m_processId = 0;
     bool m_running = false;
     bool m_reaped = true; // no child, or its status has been collected

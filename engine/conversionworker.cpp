@@ -277,7 +277,16 @@ void ConversionWorker::handleChunk(QByteArrayView piece)
     emit progressChanged(m_min, m_max, m_cur);
 }
 
-ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments, int progressFrom, int progressSpan)
+SandboxPolicy ConversionWorker::sandboxFor(const QStringList &writable) const
+{
+    SandboxPolicy policy;
+    policy.writable = writable;
+    policy.mediaMs = m_request.spanMs > 0 ? m_request.spanMs : m_request.durationMs;
+    return policy;
+}
+
+ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments, int progressFrom, int progressSpan,
+                                                    const SandboxPolicy &sandbox)
 {
     StepRun step;
     m_log.clear();
@@ -294,6 +303,7 @@ ConversionWorker::StepRun ConversionWorker::runStep(const QStringList &arguments
     process.setProgram(m_request.encoder);
     process.setArguments(arguments);
     process.setOptions(ProcessOption::Pipes | ProcessOption::MergeStderr | ProcessOption::NewSession);
+    process.setSandbox(sandbox);
     qCDebug(lcEngine).noquote() << "starting"
                                 << ChildProcess::quoteArguments(QStringList{m_request.encoder} << arguments);
     try {
@@ -417,7 +427,8 @@ QString ConversionWorker::extractCover(const QString &folder, Reason &startError
         positions << -1;
     for (const qint64 at : std::as_const(positions)) {
         QFile::remove(jpeg);
-        const StepRun step = runStep(CoverPicture::extractArguments(m_request.input, jpeg, at), 0, 0);
+        const StepRun step =
+            runStep(CoverPicture::extractArguments(m_request.input, jpeg, at), 0, 0, sandboxFor({folder}));
         if (!step.started) {
             startError = step.startError;
             return {};
@@ -444,7 +455,7 @@ std::optional<double> ConversionWorker::measureLoudness(StepRun &step)
         step.exitedCleanly = !step.cancelled;
         return measure.gainDb();
     }
-    step = runStep(measureArguments(m_request), 0, MeasureSharePercent);
+    step = runStep(measureArguments(m_request), 0, MeasureSharePercent, sandboxFor({}));
     if (!step.started || step.cancelled || !step.exitedCleanly)
         return std::nullopt;
     return LoudnessMeasure::fromLines(m_log.lines()).gainDb();
@@ -544,8 +555,8 @@ ConversionOutcome ConversionWorker::runSteps()
 
     const int from = !measure ? 0 : m_request.measureLoudness ? OwnMeasureSharePercent : MeasureSharePercent;
     m_announceEnd = true;
-    StepRun step =
-        runStep(encodeArguments(m_request, coverJpeg, coverMetadata, gain, tagsFile, coverFrame), from, 100 - from);
+    StepRun step = runStep(encodeArguments(m_request, coverJpeg, coverMetadata, gain, tagsFile, coverFrame), from,
+                           100 - from, sandboxFor({m_request.output}));
     const bool withCover = coverFrame || !coverJpeg.isEmpty() || !coverMetadata.isEmpty();
     // The cover's own input can fail where the sound does not (a video
     // stream that cannot be decoded at all): with the frame in the run, any
@@ -554,7 +565,8 @@ ConversionOutcome ConversionWorker::runSteps()
         && step.exitCode < 128 && (coverFrame || coverRejected(m_log))) {
         qCInfo(lcEngine).noquote() << "encode of" << m_request.input << "failed with its cover; again without";
         // A cover never costs the audio.
-        step = runStep(encodeArguments(m_request, QString(), QString(), gain, tagsFile), from, 100 - from);
+        step = runStep(encodeArguments(m_request, QString(), QString(), gain, tagsFile), from, 100 - from,
+                       sandboxFor({m_request.output}));
     }
     if (!step.started)
         return notStarted(step.startError);

@@ -16,6 +16,7 @@
 
 #include "conversionrequest.h"
 #include "encoderlog.h"
+#include "sandbox.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -107,7 +108,10 @@ private:
     // The progress bar's share of such a measure: a sixth of the encode's time.
     static constexpr int OwnMeasureSharePercent = 15;
     // One encoder run; its progress covers [progressFrom, progressFrom + progressSpan].
-    StepRun runStep(const QStringList &arguments, int progressFrom, int progressSpan);
+    // The encoder may write nothing but what `sandbox` allows.
+    StepRun runStep(const QStringList &arguments, int progressFrom, int progressSpan, const SandboxPolicy &sandbox);
+    // The sandbox of a step of m_request that writes `writable`.
+    SandboxPolicy sandboxFor(const QStringList &writable) const;
     void announceEnd();
     QString extractCover(const QString &folder, Reason &startError);
     std::optional<double> measureLoudness(StepRun &step);

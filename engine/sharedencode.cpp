@@ -128,8 +128,19 @@ QList<ConversionOutcome> ConversionWorker::runShared()
         for (const ConversionRequest &request : std::as_const(m_shared))
             longestMs = std::max(longestMs, request.durationMs);
         m_knownDuration = double(longestMs) / 1000.0;
+        // One process works through every input and writes every output;
+        // one input of unknown length makes the whole length unknown.
+        SandboxPolicy sandbox;
+        bool lengthKnown = true;
+        for (const ConversionRequest &request : std::as_const(m_shared)) {
+            sandbox.writable << request.output;
+            sandbox.mediaMs += request.durationMs;
+            lengthKnown = lengthKnown && request.durationMs > 0;
+        }
+        if (!lengthKnown)
+            sandbox.mediaMs = 0;
         m_announceEnd = true;
-        const StepRun step = runStep(arguments, from, 100 - from);
+        const StepRun step = runStep(arguments, from, 100 - from, sandbox);
         m_knownDuration = 0;
         if (!step.started) {
             emit startFailed(step.startError);

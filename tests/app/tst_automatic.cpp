@@ -547,6 +547,9 @@ void TestAutomatic::shortVideosShareEncoderRuns()
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QProcessEnvironment env = m_program.environment();
     env.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    // The count is kept outside the job's files, where the encoder's
+    // sandbox would not let the stand-in write.
+    env.insert(QStringLiteral("QUILLSTONE_SANDBOX"), QStringLiteral("off"));
 
     QStringList args{QStringLiteral("-a"), QStringLiteral("-j2")};
     QStringList made;

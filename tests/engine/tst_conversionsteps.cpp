@@ -722,6 +722,10 @@ void TestConversionSteps::cancelEachStep()
     QFETCH(int, pause);
 
     // The real encoder, with the step under test reading its input slowly.
+    // The stand-in marks the step beside itself, outside the job's files,
+    // which the encoder's sandbox would refuse.
+    qputenv("QUILLSTONE_SANDBOX", "off");
+    const auto sandboxBack = qScopeGuard([] { qunsetenv("QUILLSTONE_SANDBOX"); });
     const QString dir =
         QsTest::scratchDir() + QStringLiteral("/cancel-") + QString::fromLatin1(QTest::currentDataTag());
     QVERIFY(QDir().mkpath(dir));
