@@ -122,6 +122,7 @@ const Wording Wordings[] = {
     {ReasonKind::CannotSyncFolder, QT_TRANSLATE_NOOP("Reasons", "cannot sync the folder"), 0},
     {ReasonKind::NotAJournal, QT_TRANSLATE_NOOP("Reasons", "not a journal of this version"), 0},
     {ReasonKind::DamagedEntry, QT_TRANSLATE_NOOP("Reasons", "a damaged entry"), 0},
+    {ReasonKind::FileTooLarge, QT_TRANSLATE_NOOP("Reasons", "the file is larger than %1 MB"), 0},
 };
 
 //: Between two reasons or notes about one file.

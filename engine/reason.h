@@ -98,6 +98,7 @@ enum class ReasonKind : quint16 {
     CannotSyncFolder,
     NotAJournal,
     DamagedEntry,
+    FileTooLarge, // the limit in MB
 };
 
 class Reason
