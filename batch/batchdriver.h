@@ -88,6 +88,9 @@ public:
     using ExistingOutput = OutputNamer::Existing;
     void setExistingOutput(ExistingOutput policy) { m_namer.setExisting(policy); }
     ExistingOutput existingOutput() const { return m_namer.existing(); }
+    // Outputs (→ the input that made them) that the same input's next
+    // conversion replaces whatever the policy (see OutputNamer).
+    void setReplaceable(const QHash<QString, QString> &outputs) { m_namer.setReplaceable(outputs); }
 
     // Asked about existing outputs (FromSettings and Ask); without one the
     // row is skipped.

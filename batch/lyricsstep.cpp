@@ -1,5 +1,6 @@
 #include "batch/lyricsstep.h"
 
+#include "batch/batchlog.h"
 #include "batch/partfile.h"
 #include "engine/conversionrequest.h"
 
@@ -87,8 +88,13 @@ void add(ConversionRequest &request, const std::shared_ptr<Source> &source, cons
             return report;
         }
         report.written << lrcPath;
-        if (!key.isEmpty())
-            r.tags.append({key, SubtitleLyrics::plainText(cues)});
+        if (!key.isEmpty()) {
+            bool cut = false;
+            r.tags.append({key, SubtitleLyrics::plainText(cues, MaxTagBytes, &cut)});
+            if (cut)
+                qCInfo(lcBatch) << "lyrics tag of" << r.output << "cut to" << MaxTagBytes
+                                << "bytes; the .lrc holds every line";
+        }
         return report;
     };
 }

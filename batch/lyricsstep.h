@@ -37,6 +37,12 @@ private:
 // album and length ([ti:], [ar:], [al:], [length:mm:ss]), where known.
 QByteArray lrcHeader(const ConversionRequest &request);
 
+// The most text the lyrics tag takes, in bytes of UTF-8: a song's lyrics
+// fit many times over. A film's worth of subtitles would make the tag (and
+// the encoder's handling of it, which grows faster than the text) large for
+// nothing a player shows; the .lrc keeps every line.
+inline constexpr qsizetype MaxTagBytes = 64 * 1024;
+
 // The tag that holds lyrics in a file of `extension` (".mp3"): "lyrics"
 // (ID3 USLT, MP4 ©lyr), "LYRICS" (Vorbis comments); empty where the format
 // keeps none (WAV).

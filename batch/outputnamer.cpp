@@ -273,7 +273,9 @@ bool OutputNamer::settle(int row, const RowPlan &plan, OutputSet &set, Reason *s
 
     // One answer for the whole set: its files are kept or replaced together.
     using Overwrite::Step;
-    Step step = existingStep(anyExists, firstExisting, [&] { return setPasses(row, plan, set); });
+    Step step = anyExists && replacesOwn(row, set)
+                    ? Step::Proceed
+                    : existingStep(anyExists, firstExisting, [&] { return setPasses(row, plan, set); });
     bool askedName = false;
     if (step == Step::AskNewName && !plan.several) {
         askedName = true;
@@ -311,6 +313,17 @@ bool OutputNamer::settle(int row, const RowPlan &plan, OutputSet &set, Reason *s
     }
     for (OutputSet::Output &o : set.outputs())
         o.targetExisted = LocalPath::exists(o.target);
+    return true;
+}
+
+bool OutputNamer::replacesOwn(int row, const OutputSet &set) const
+{
+    if (m_replaceable.isEmpty())
+        return false;
+    const QString input = m_model->fileName(row);
+    for (const OutputSet::Output &o : set.outputs())
+        if (o.targetExisted && m_replaceable.value(o.target) != input)
+            return false;
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "batch/outputset.h"
 #include "batch/overwriteprompt.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -67,6 +68,10 @@ public:
     int track() const { return m_track; }
     void setDryRun(bool on) { m_dryRun = on; }
     void setKeepDone(bool on) { m_keepDone = on; }
+    // Outputs, each with the input that made them, that this input's new
+    // conversion replaces whatever the policy: the folder watcher's file
+    // converted while its writer paused, then written to.
+    void setReplaceable(const QHash<QString, QString> &outputs) { m_replaceable = outputs; }
 
     // A new batch: every row's output is named before any row starts.
     void begin();
@@ -124,6 +129,9 @@ private:
     // else the next free numbered name after `wanted`, so that one input's
     // output never stands in for another's.
     QString nameBesideOther(const QString &taken, const QString &wanted, const QString &source, int row) const;
+    // Whether every existing output of `set` is one this row's input made
+    // and is to replace (setReplaceable).
+    bool replacesOwn(int row, const OutputSet &set) const;
     // What the commit does when the output's name was taken meanwhile.
     OutputClaim::IfTaken ifTaken(bool targetExisted) const;
 
@@ -138,4 +146,5 @@ private:
     OutputPlan m_plan;
     QSet<QString> m_claimed;        // outputs this batch made or is making
     QSet<QString> m_cleanedFolders; // output folders rid of stale temporary files
+    QHash<QString, QString> m_replaceable;
 };

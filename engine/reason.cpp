@@ -124,6 +124,7 @@ const Wording Wordings[] = {
     {ReasonKind::DamagedEntry, QT_TRANSLATE_NOOP("Reasons", "a damaged entry"), 0},
     // Before a conversion starts, once more.
     {ReasonKind::ClaimedElsewhere, QT_TRANSLATE_NOOP("Reasons", "another run is converting it"), 0},
+    {ReasonKind::FileTooLarge, QT_TRANSLATE_NOOP("Reasons", "the file is larger than %1 MB"), 0},
 };
 
 //: Between two reasons or notes about one file.

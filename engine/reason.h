@@ -99,6 +99,7 @@ enum class ReasonKind : quint16 {
     NotAJournal,
     DamagedEntry,
     ClaimedElsewhere,
+    FileTooLarge, // the limit in MB
 };
 
 // What a failure's reason alone tells about trying again: a folder in the

@@ -4,6 +4,8 @@
 #include "media/ffmpeglogsilencer.h"
 #include "media/ffmpegpointers.h"
 #include "media/filtergraph.h"
+#include "media/memoryinput.h"
+#include "media/probelog.h"
 #include "media/streamdecoder.h"
 
 #include <QStringList>
@@ -66,15 +68,39 @@ QByteArray encodeJpeg(AVFrame *picture)
     return QByteArray(reinterpret_cast<const char *>(packet->data), packet->size);
 }
 
-} // namespace
+// The decoder of the picture stream `index`, reduced in size (lowres) where
+// the stream states a frame larger than CoverFrame::MaxPixels and the codec
+// can decode at a fraction; a frame still above the limit is refused before
+// its buffers are allocated. Null when it cannot be opened.
+CodecContextPtr openPictureDecoder(AVFormatContext *ctx, int index)
+{
+    for (unsigned i = 0; i < ctx->nb_streams; ++i)
+        ctx->streams[i]->discard = int(i) == index ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+    const AVStream *stream = ctx->streams[index];
+    const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    CodecContextPtr decoder(codec ? avcodec_alloc_context3(codec) : nullptr);
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0)
+        return {};
+    decoder->pkt_timebase = stream->time_base;
+    decoder->thread_count = 1;
+    // One picture wanted: key frames only.
+    decoder->skip_frame = AVDISCARD_NONKEY;
+    const int lowres = CoverFrame::lowresFor(stream->codecpar->width, stream->codecpar->height, codec->max_lowres);
+    if (lowres > 0) {
+        decoder->lowres = lowres;
+        qCInfo(lcProbe) << "cover frame of" << stream->codecpar->width << "x" << stream->codecpar->height
+                        << "pixels decoded at 1 /" << (1 << lowres) << "of its size";
+    }
+    // The limit applies to the frame as it is coded, before the reduction.
+    decoder->max_pixels = CoverFrame::MaxPixels << (2 * lowres);
+    if (avcodec_open2(decoder.get(), codec, nullptr) < 0)
+        return {};
+    return decoder;
+}
 
-QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
+QByteArray coverFrame(const FormatContextPtr &ctx, qint64 atMs)
 {
     const FilterLibrary &lavfi = FilterLibrary::get();
-    if (!lavfi.loaded)
-        return {};
-    FFmpegLogSilencer quiet;
-    const FormatContextPtr ctx = openLocalFile(input);
     if (!ctx)
         return {};
     const auto firstVideo = [&ctx] {
@@ -89,8 +115,11 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
     if (index < 0 || (ctx->ctx_flags & AVFMTCTX_NOHEADER) || ctx->streams[index]->codecpar->width <= 0
         || ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_NONE) {
         std::vector<AVDictionary *> streamOptions(ctx->nb_streams, nullptr);
-        for (AVDictionary *&o : streamOptions)
+        for (AVDictionary *&o : streamOptions) {
             av_dict_set(&o, "threads", "1", 0);
+            // The search decodes a frame: never one of a size it cannot afford.
+            av_dict_set_int(&o, "max_pixels", CoverFrame::MaxPixels, 0);
+        }
         const int found = avformat_find_stream_info(ctx.get(), streamOptions.empty() ? nullptr : streamOptions.data());
         for (AVDictionary *&o : streamOptions)
             av_dict_free(&o);
@@ -101,8 +130,7 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
     if (index < 0)
         return {};
     AVStream *stream = ctx->streams[index];
-    // One picture wanted: key frames only.
-    const CodecContextPtr decoder = openOnlyStream(ctx.get(), index, AVDISCARD_NONKEY);
+    const CodecContextPtr decoder = openPictureDecoder(ctx.get(), index);
     if (!decoder)
         return {};
 
@@ -182,12 +210,15 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
 
     bool have = false;
     bool giveUp = false;
+    bool refused = false; // a packet did not decode (a frame above the limit among others)
     while (!have && !giveUp && av_read_frame(ctx.get(), packet.get()) >= 0) {
         if (packet->stream_index == index) {
             if (packet->flags & AV_PKT_FLAG_KEY)
                 ++keyPackets;
             if (avcodec_send_packet(decoder.get(), packet.get()) >= 0)
                 have = drain();
+            else
+                refused = true;
             giveUp = ended || fed >= CoverPicture::KeyFramesTried || keyPackets > 4 * CoverPicture::KeyFramesTried;
         }
         av_packet_unref(packet.get());
@@ -198,7 +229,46 @@ QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
     }
     if (!have && graph && !ended && lavfi.av_buffersrc_add_frame(source, nullptr) >= 0)
         have = pull();
-    if (!have)
+    if (!have) {
+        if (refused)
+            qCInfo(lcProbe) << "no cover frame: its key frames did not decode (one above" << CoverFrame::MaxPixels
+                            << "pixels is refused)";
         return {};
+    }
     return encodeJpeg(picture.get());
+}
+
+} // namespace
+
+namespace CoverFrame {
+
+int lowresFor(int width, int height, int maxLowres)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    for (int level = 0; level <= maxLowres; ++level) {
+        const qint64 w = (qint64(width) + (1 << level) - 1) >> level;
+        const qint64 h = (qint64(height) + (1 << level) - 1) >> level;
+        if (w * h <= MaxPixels)
+            return level;
+    }
+    return maxLowres;
+}
+
+} // namespace CoverFrame
+
+QByteArray coverFrameJpeg(const QString &input, qint64 atMs)
+{
+    if (!FilterLibrary::get().loaded)
+        return {};
+    FFmpegLogSilencer quiet;
+    return coverFrame(openLocalFile(input), atMs);
+}
+
+QByteArray coverFrameJpeg(AVIOContext *io, qint64 atMs)
+{
+    if (!FilterLibrary::get().loaded)
+        return {};
+    FFmpegLogSilencer quiet;
+    return coverFrame(openCustomInput(io), atMs);
 }

@@ -3,6 +3,7 @@
 #include "media/ffmpeglogsilencer.h"
 #include "media/ffmpegpointers.h"
 #include "media/filtergraph.h"
+#include "media/memoryinput.h"
 #include "media/streamdecoder.h"
 
 #include <QByteArray>
@@ -329,17 +330,10 @@ private:
     std::unique_ptr<LoudnessMeter> m_meter;
 };
 
-} // namespace
-
-LoudnessMeasure measureTrackLoudness(const QString &input, int audioTrack, qint64 startMs, qint64 spanMs,
-                                     const QStringList &prefilter, const std::function<bool(double)> &progress)
+LoudnessMeasure measureOpened(const FormatContextPtr &ctx, int audioTrack, qint64 startMs, qint64 spanMs,
+                              const QStringList &prefilter, const std::function<bool(double)> &progress)
 {
-    FFmpegLogSilencer quiet;
     const LoudnessMeasure none;
-    if (!FilterLibrary::get().loaded)
-        return none;
-
-    const FormatContextPtr ctx = openLocalFile(input);
     if (!ctx)
         return none;
     int index = nthAudioStream(ctx.get(), audioTrack);
@@ -435,4 +429,24 @@ LoudnessMeasure measureTrackLoudness(const QString &input, int audioTrack, qint6
     measure.integratedLufs = graph.meter().integratedLufs();
     measure.truePeakDbtp = graph.meter().truePeakDbtp();
     return measure;
+}
+
+} // namespace
+
+LoudnessMeasure measureTrackLoudness(const QString &input, int audioTrack, qint64 startMs, qint64 spanMs,
+                                     const QStringList &prefilter, const std::function<bool(double)> &progress)
+{
+    FFmpegLogSilencer quiet;
+    if (!FilterLibrary::get().loaded)
+        return {};
+    return measureOpened(openLocalFile(input), audioTrack, startMs, spanMs, prefilter, progress);
+}
+
+LoudnessMeasure measureTrackLoudness(AVIOContext *io, int audioTrack, qint64 startMs, qint64 spanMs,
+                                     const QStringList &prefilter, const std::function<bool(double)> &progress)
+{
+    FFmpegLogSilencer quiet;
+    if (!FilterLibrary::get().loaded)
+        return {};
+    return measureOpened(openCustomInput(io), audioTrack, startMs, spanMs, prefilter, progress);
 }

@@ -20,6 +20,8 @@
 #include <functional>
 #include <vector>
 
+struct AVIOContext;
+
 class LoudnessMeter
 {
 public:
@@ -74,4 +76,7 @@ private:
 // share done (0..1) now and then and stops the measure by returning false.
 // Nothing measured (both values empty) when the track cannot be read.
 LoudnessMeasure measureTrackLoudness(const QString &input, int audioTrack, qint64 startMs, qint64 spanMs,
+                                     const QStringList &prefilter, const std::function<bool(double)> &progress = {});
+// The same of media bytes read through `io` (from where it stands).
+LoudnessMeasure measureTrackLoudness(AVIOContext *io, int audioTrack, qint64 startMs, qint64 spanMs,
                                      const QStringList &prefilter, const std::function<bool(double)> &progress = {});

@@ -2,7 +2,9 @@
 
 #include "engine/localpath.h"
 
+#include "media/coverframe.h"
 #include "media/ffmpeglogsilencer.h"
+#include "media/memoryinput.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -268,13 +270,24 @@ bool audioFactsComplete(const AVFormatContext *ctx)
 
 } // namespace
 
-bool MediaProbe::readStreamInfo(const QByteArray &path, VideoDetail detail)
+bool MediaProbe::readStreamInfo(const QByteArray &path, AVIOContext *io, VideoDetail detail)
 {
-    AVFormatContext *ctx = nullptr;
-    int err = avformat_open_input(&ctx, path.constData(), nullptr, nullptr);
-    if (err < 0)
-        return fail(QStringLiteral("avformat_open_input: %1").arg(err));
-    m_formatCtx.reset(ctx);
+    int err = 0;
+    if (io) {
+        // Read again from the start on the second search.
+        if (avio_seek(io, 0, SEEK_SET) < 0)
+            return fail(QStringLiteral("avio_seek: cannot go back to the start"));
+        m_formatCtx = openCustomInput(io);
+        if (!m_formatCtx)
+            return fail(QStringLiteral("avformat_open_input: %1").arg(AVERROR_INVALIDDATA));
+    } else {
+        AVFormatContext *opened = nullptr;
+        err = avformat_open_input(&opened, path.constData(), nullptr, nullptr);
+        if (err < 0)
+            return fail(QStringLiteral("avformat_open_input: %1").arg(err));
+        m_formatCtx.reset(opened);
+    }
+    AVFormatContext *ctx = m_formatCtx.get();
 
     // A video stream whose container states its codec and size needs no
     // decoded frame: left out of the search, it would only make the search
@@ -300,8 +313,12 @@ bool MediaProbe::readStreamInfo(const QByteArray &path, VideoDetail detail)
     // The search decodes a frame or two per stream: threaded decoders would
     // only add thread start-up (and, frame-threaded, more frames) to each file.
     std::vector<AVDictionary *> streamOptions(ctx->nb_streams, nullptr);
-    for (AVDictionary *&options : streamOptions)
+    for (AVDictionary *&options : streamOptions) {
         av_dict_set(&options, "threads", "1", 0);
+        // A frame too large to afford is not decoded: the container's size
+        // still shows, the pixel format then does not.
+        av_dict_set_int(&options, "max_pixels", CoverFrame::MaxPixels, 0);
+    }
     err = avformat_find_stream_info(ctx, streamOptions.empty() ? nullptr : streamOptions.data());
     for (AVDictionary *&options : streamOptions)
         av_dict_free(&options);
@@ -310,7 +327,7 @@ bool MediaProbe::readStreamInfo(const QByteArray &path, VideoDetail detail)
     if (skipped) {
         if (!audioFactsComplete(ctx)) {
             m_formatCtx.reset();
-            return readStreamInfo(path, VideoDetail::Full);
+            return readStreamInfo(path, io, VideoDetail::Full);
         }
         for (unsigned i = 0; i < ctx->nb_streams; ++i)
             ctx->streams[i]->discard = AVDISCARD_DEFAULT;
@@ -331,8 +348,26 @@ bool MediaProbe::probe(const QString &fname, VideoDetail detail)
     // FFmpeg reads a name as a URL: an absolute path never reads as a
     // protocol ("concat:", "http:"...), whatever the file is called.
     const QByteArray path = LocalPath::encode(QFileInfo(fname).absoluteFilePath());
-    if (!readStreamInfo(path, detail))
+    if (!readStreamInfo(path, nullptr, detail))
         return false;
+    return readFacts();
+}
+
+bool MediaProbe::probe(AVIOContext *io, VideoDetail detail)
+{
+    FFmpegLogSilencer quiet;
+    close();
+    m_videoInfo = VideoStreamInfo();
+    m_lastErrorString.clear();
+    if (!io)
+        return fail(QStringLiteral("avio_alloc_context: no input"));
+    if (!readStreamInfo({}, io, detail))
+        return false;
+    return readFacts();
+}
+
+bool MediaProbe::readFacts()
+{
     AVFormatContext *ctx = m_formatCtx.get();
 
     m_streamCount = static_cast<int32_t>(ctx->nb_streams);

@@ -111,6 +111,9 @@ public:
     // Probes `fname`; true on success. The container stays open (for
     // Duration) until Stop or destruction.
     bool probe(const QString &fname, VideoDetail detail = VideoDetail::Full);
+    // Probes media bytes read through `io` (not owned; it must outlive the
+    // probe's open container), with no file name.
+    bool probe(AVIOContext *io, VideoDetail detail = VideoDetail::Full);
 
     // Copies of one entry, indexed from 0; callers stay below the count.
     AudioStreamInfo audioStream(int32_t stream) const;
@@ -159,7 +162,10 @@ private:
     bool fail(const QString &text);
     // Opens the file and reads its stream facts into m_formatCtx; false
     // (with the error text set) when that fails.
-    bool readStreamInfo(const QByteArray &path, VideoDetail detail);
+    // `io` instead of the file at `path` when not null.
+    bool readStreamInfo(const QByteArray &path, AVIOContext *io, VideoDetail detail);
+    // The facts of the opened container.
+    bool readFacts();
     bool openCodecContext(const char *what, const QString &allocFailure);
     void readAudioStream(AudioStreamInfo &info);
 

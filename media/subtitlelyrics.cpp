@@ -3,6 +3,7 @@
 #include "engine/localpath.h"
 #include "media/ffmpeglogsilencer.h"
 #include "media/ffmpegpointers.h"
+#include "media/memoryinput.h"
 
 #include <QFile>
 #include <QStringList>
@@ -76,18 +77,12 @@ QString assToPlain(const QString &assText)
     return lines.join(QLatin1Char('\n'));
 }
 
-Lyrics read(const QString &path, const QString &language)
+namespace {
+
+Lyrics readOpened(const FormatContextPtr &ctx, const QString &language)
 {
     Lyrics result;
-    FFmpegLogSilencer quiet;
-    const LocalPath::ReadableName name(path);
-    AVFormatContext *raw = nullptr;
-    int err = avformat_open_input(&raw, QFile::encodeName(name.path()).constData(), nullptr, nullptr);
-    if (err < 0) {
-        result.note = Reason(ReasonKind::SubtitlesNotRead, {ffmpegErrorText(err)});
-        return result;
-    }
-    const FormatContextPtr ctx(raw);
+    int err = 0;
     if ((err = avformat_find_stream_info(ctx.get(), nullptr)) < 0) {
         result.note = Reason(ReasonKind::SubtitlesNotRead, {ffmpegErrorText(err)});
         return result;
@@ -172,6 +167,34 @@ Lyrics read(const QString &path, const QString &language)
     return result;
 }
 
+} // namespace
+
+Lyrics read(const QString &path, const QString &language)
+{
+    FFmpegLogSilencer quiet;
+    const LocalPath::ReadableName name(path);
+    AVFormatContext *raw = nullptr;
+    const int err = avformat_open_input(&raw, QFile::encodeName(name.path()).constData(), nullptr, nullptr);
+    if (err < 0) {
+        Lyrics result;
+        result.note = Reason(ReasonKind::SubtitlesNotRead, {ffmpegErrorText(err)});
+        return result;
+    }
+    return readOpened(FormatContextPtr(raw), language);
+}
+
+Lyrics read(AVIOContext *io, const QString &language)
+{
+    FFmpegLogSilencer quiet;
+    FormatContextPtr ctx = openCustomInput(io);
+    if (!ctx) {
+        Lyrics result;
+        result.note = Reason(ReasonKind::SubtitlesNotRead, {ffmpegErrorText(AVERROR_INVALIDDATA)});
+        return result;
+    }
+    return readOpened(ctx, language);
+}
+
 QList<Cue> span(const QList<Cue> &cues, qint64 fromMs, qint64 toMs)
 {
     QList<Cue> out;
@@ -216,6 +239,26 @@ QString plainText(const QList<Cue> &cues)
     QStringList lines;
     for (const Cue &cue : cues)
         lines << cue.text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString plainText(const QList<Cue> &cues, qsizetype maxBytes, bool *cut)
+{
+    QStringList lines;
+    qsizetype bytes = 0;
+    bool left = false;
+    for (const Cue &cue : cues) {
+        // Its UTF-8 size and the line break before it.
+        const qsizetype size = QStringView(cue.text).toUtf8().size() + (lines.isEmpty() ? 0 : 1);
+        if (bytes + size > maxBytes) {
+            left = true;
+            break;
+        }
+        bytes += size;
+        lines << cue.text;
+    }
+    if (cut)
+        *cut = left;
     return lines.join(QLatin1Char('\n'));
 }
 

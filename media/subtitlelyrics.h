@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+struct AVIOContext;
+
 namespace SubtitleLyrics {
 
 // One subtitle as plain text (override tags gone, line breaks kept as '\n').
@@ -34,6 +36,8 @@ struct Lyrics
 // Picture subtitles (PGS, VobSub, DVB) and a track that cannot be decoded
 // give no cues and a note.
 Lyrics read(const QString &path, const QString &language);
+// The same of media bytes read through `io` (from where it stands).
+Lyrics read(AVIOContext *io, const QString &language);
 
 // The cues that start in [fromMs, toMs) (toMs < 0: to the end), shifted so
 // that `fromMs` is zero.
@@ -45,6 +49,9 @@ QByteArray lrc(const QList<Cue> &cues);
 
 // The cues' text, one line per line of each cue.
 QString plainText(const QList<Cue> &cues);
+// The same, cut after the last whole cue whose text keeps the whole within
+// `maxBytes` of UTF-8; `cut` (when given) tells whether cues were left out.
+QString plainText(const QList<Cue> &cues, qsizetype maxBytes, bool *cut = nullptr);
 
 // The text of an ASS dialogue event's text field with {\...} override
 // blocks removed and \N, \n and \h made line breaks and blanks.

@@ -61,9 +61,13 @@ bool FolderWatch::start(QString *error)
     m_missingTimer = new QTimer(this);
     m_missingTimer->setInterval(MissingCheckMs);
     connect(m_missingTimer, &QTimer::timeout, this, &FolderWatch::checkMissing);
+    m_linkTimer = new QTimer(this);
+    m_linkTimer->setInterval(MissingCheckMs);
+    connect(m_linkTimer, &QTimer::timeout, this, &FolderWatch::checkLinks);
     for (const QString &root : std::as_const(m_roots)) {
         struct stat st = {};
         if (::stat(LocalPath::encode(root).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            noteLink(root);
             addTree(root, true);
         } else {
             m_missing << root;
@@ -165,10 +169,45 @@ void FolderWatch::checkMissing()
             continue;
         m_missing.removeAll(root);
         emit rootBack(root);
+        noteLink(root);
         addTree(root, true);
     }
     if (m_missing.isEmpty())
         m_missingTimer->stop();
+}
+
+void FolderWatch::noteLink(const QString &root)
+{
+    struct stat st = {};
+    if (::lstat(LocalPath::encode(root).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        m_linkTargets.remove(root);
+        return;
+    }
+    m_linkTargets.insert(root, LocalPath::canonical(root));
+    m_linkTimer->start();
+}
+
+void FolderWatch::checkLinks()
+{
+    for (auto it = m_linkTargets.begin(); it != m_linkTargets.end(); ++it) {
+        const QString root = it.key();
+        if (m_missing.contains(root))
+            continue; // looked for by checkMissing
+        const QString target = LocalPath::canonical(root);
+        if (target == it.value())
+            continue;
+        struct stat st = {};
+        if (target.isEmpty() || ::stat(LocalPath::encode(target).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            // Leads nowhere now: like a folder gone, looked for until it is back.
+            lose(root);
+            continue;
+        }
+        it.value() = target;
+        removeTree(root);
+        qCInfo(lcApp) << "watched link" << root << "leads to" << target << "now";
+        emit rootRepointed(root, target);
+        addTree(root, true);
+    }
 }
 
 void FolderWatch::walkAll()

@@ -5,7 +5,11 @@
 // (nothing runs while nothing happens). A watched folder that goes away is
 // reported once and looked for on a slow timer, which runs only while one is
 // missing; when it is back its files are reported as found. A lost event
-// queue (IN_Q_OVERFLOW) is answered with a walk over everything.
+// queue (IN_Q_OVERFLOW) is answered with a walk over everything. A watched
+// folder named by a symbolic link is watched where the link leads; the link
+// is looked at on the same slow timer (only while there is one), and when it
+// leads elsewhere (re-pointed with `ln -sfn`, which the old folder's watch
+// never hears of) the new folder is watched instead and walked.
 
 #include <QHash>
 #include <QObject>
@@ -51,6 +55,8 @@ signals:
     void rootBack(const QString &root);
     // Events were lost; every file is reported again as found.
     void overflowed();
+    // The link `root` leads to `target` now; its files are reported as found.
+    void rootRepointed(const QString &root, const QString &target);
 
 private:
     void readEvents();
@@ -62,6 +68,9 @@ private:
     void lose(const QString &root);
     void checkMissing();
     void walkAll();
+    // Remembers where `root` leads when it is a symbolic link.
+    void noteLink(const QString &root);
+    void checkLinks();
 
     QStringList m_roots;
     bool m_recursive;
@@ -71,5 +80,7 @@ private:
     QTimer *m_missingTimer = nullptr;
     QHash<int, QString> m_folders; // watch descriptor → folder
     QStringList m_missing;         // roots not there now
+    QTimer *m_linkTimer = nullptr;
+    QHash<QString, QString> m_linkTargets; // root that is a link → the folder it led to
     bool m_reportedLimit = false;
 };

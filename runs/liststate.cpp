@@ -88,48 +88,108 @@ QByteArray encode(const std::vector<MediaEntry> &rows)
     return bytes;
 }
 
-std::optional<MediaEntryList> decode(const QByteArray &bytes, Reason *error)
+namespace {
+
+std::optional<MediaEntryList> failWith(Reason *error, const Reason &why)
 {
-    const auto fail = [error](const Reason &why) -> std::optional<MediaEntryList> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
-    if (bytes.size() < HeaderSize)
-        return fail(Reason(ReasonKind::FileCutShort));
-    QDataStream header(bytes);
-    header.setVersion(StreamVersion);
-    quint32 magic = 0, version = 0;
-    quint64 length = 0;
+    if (error)
+        *error = why;
+    return std::nullopt;
+}
+
+// The header's version and payload length; an error when it is no header of
+// a file this program can read whose payload is `payloadSize` bytes long.
+Reason checkHeader(QDataStream &header, qint64 payloadSize, quint32 &version, quint64 &length)
+{
+    quint32 magic = 0;
     header >> magic >> version >> length;
     if (magic != Magic)
-        return fail(Reason(ReasonKind::NotAListFile));
+        return Reason(ReasonKind::NotAListFile);
     if (version > Version || version == 0)
-        return fail(Reason::numbered(ReasonKind::NewerListFormat, version));
-    if (length != quint64(bytes.size() - HeaderSize))
-        return fail(Reason(ReasonKind::FileCutShort));
-    if (QByteArrayView(bytes).sliced(4 + 4 + 8, HashSize) != hashOf(bytes.constData() + HeaderSize, qsizetype(length)))
-        return fail(Reason(ReasonKind::FileDamaged));
+        return Reason::numbered(ReasonKind::NewerListFormat, version);
+    if (length != quint64(payloadSize))
+        return Reason(ReasonKind::FileCutShort);
+    return {};
+}
 
-    QDataStream in(bytes);
-    in.setVersion(StreamVersion);
-    in.skipRawData(HeaderSize);
+// The rows of a payload whose hash was checked, read from `in`.
+std::optional<MediaEntryList> readRows(QDataStream &in, quint32 version, quint64 length, Reason *error)
+{
     quint32 count = 0;
     in >> count;
     // Each row takes well over 16 bytes: a larger count cannot be true.
     if (in.status() != QDataStream::Ok || quint64(count) * 16 > length)
-        return fail(Reason(ReasonKind::FileDamaged));
+        return failWith(error, Reason(ReasonKind::FileDamaged));
     MediaEntryList rows;
     rows.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
         MediaEntry e;
         if (!readRow(in, version, e))
-            return fail(Reason(ReasonKind::FileDamaged));
+            return failWith(error, Reason(ReasonKind::FileDamaged));
         rows.append(std::move(e));
     }
     if (!in.atEnd())
-        return fail(Reason(ReasonKind::FileDamaged));
+        return failWith(error, Reason(ReasonKind::FileDamaged));
     return rows;
+}
+
+} // namespace
+
+std::optional<MediaEntryList> decode(const QByteArray &bytes, Reason *error)
+{
+    if (bytes.size() < HeaderSize)
+        return failWith(error, Reason(ReasonKind::FileCutShort));
+    QDataStream header(bytes);
+    header.setVersion(StreamVersion);
+    quint32 version = 0;
+    quint64 length = 0;
+    const Reason bad = checkHeader(header, bytes.size() - HeaderSize, version, length);
+    if (!bad.isEmpty())
+        return failWith(error, bad);
+    if (QByteArrayView(bytes).sliced(4 + 4 + 8, HashSize) != hashOf(bytes.constData() + HeaderSize, qsizetype(length)))
+        return failWith(error, Reason(ReasonKind::FileDamaged));
+
+    QDataStream in(bytes);
+    in.setVersion(StreamVersion);
+    in.skipRawData(HeaderSize);
+    return readRows(in, version, length, error);
+}
+
+std::optional<MediaEntryList> read(QIODevice &file, Reason *error)
+{
+    const qint64 size = file.size();
+    if (size > MaxFileBytes)
+        return failWith(error, Reason::numbered(ReasonKind::FileTooLarge, MaxFileBytes / (1024 * 1024)));
+    if (size < HeaderSize)
+        return failWith(error, Reason(ReasonKind::FileCutShort));
+    const qint64 start = file.pos();
+    const QByteArray headerBytes = file.read(HeaderSize);
+    QDataStream header(headerBytes);
+    header.setVersion(StreamVersion);
+    quint32 version = 0;
+    quint64 length = 0;
+    const Reason bad = checkHeader(header, size - HeaderSize, version, length);
+    if (headerBytes.size() != HeaderSize)
+        return failWith(error, Reason(ReasonKind::FileCutShort));
+    if (!bad.isEmpty())
+        return failWith(error, bad);
+    // The whole payload's hash first, in pieces; then the rows from the start.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    qint64 left = qint64(length);
+    while (left > 0) {
+        const QByteArray piece = file.read(qMin<qint64>(left, 1024 * 1024));
+        if (piece.isEmpty())
+            return failWith(error, Reason(ReasonKind::FileCutShort));
+        hash.addData(piece);
+        left -= piece.size();
+    }
+    if (hash.result() != QByteArrayView(headerBytes).sliced(4 + 4 + 8, HashSize))
+        return failWith(error, Reason(ReasonKind::FileDamaged));
+    if (!file.seek(start + HeaderSize))
+        return failWith(error, Reason::text(file.errorString()));
+    QDataStream in(&file);
+    in.setVersion(StreamVersion);
+    return readRows(in, version, length, error);
 }
 
 } // namespace ListState

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 #include <optional>
 #include <vector>
 
@@ -25,5 +27,14 @@ QByteArray encode(const std::vector<MediaEntry> &rows);
 // The rows of a file's bytes; nothing, with `error` saying why, when the
 // bytes are not a whole state file of this or an older version.
 std::optional<MediaEntryList> decode(const QByteArray &bytes, Reason *error = nullptr);
+
+// A list file larger than this (some hundred thousand rows) is not read:
+// like a damaged one, it is moved aside and the window starts empty.
+constexpr qint64 MaxFileBytes = qint64(256) * 1024 * 1024;
+// The rows of the file open in `file`, read piece by piece from where it
+// stands (its hash first, then its rows), so that only the rows are held in
+// memory; nothing, with `error` saying why, as decode() gives, and when the
+// file is larger than MaxFileBytes.
+std::optional<MediaEntryList> read(QIODevice &file, Reason *error = nullptr);
 
 } // namespace ListState

@@ -67,7 +67,7 @@ ListStore::Loaded ListStore::load()
     if (!file.open(QIODevice::ReadOnly))
         error = Reason::text(file.errorString());
     else
-        rows = ListState::decode(file.readAll(), &error);
+        rows = ListState::read(file, &error);
     file.close();
     if (!rows) {
         // Moved aside so that the next save starts a fresh list and the bad

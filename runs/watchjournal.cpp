@@ -13,6 +13,7 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -76,7 +77,7 @@ bool WatchJournal::open(QString *error, QString *notice)
         return true;
     Reason why;
     const bool ok =
-        file.open(QIODevice::ReadOnly) ? decode(file.readAll(), &why) : (why = Reason::text(file.errorString()), false);
+        file.open(QIODevice::ReadOnly) ? readFrom(file, &why) : (why = Reason::text(file.errorString()), false);
     file.close();
     if (ok)
         return true;
@@ -122,6 +123,14 @@ WatchJournal::Verdict WatchJournal::verdict(const QString &path, const Key &key)
         return asRecorded(e);
     }
     return Verdict::New;
+}
+
+QStringList WatchJournal::outputsBeforeChange(const QString &path, const Key &key) const
+{
+    const auto it = m_entries.constFind(path);
+    if (it == m_entries.constEnd() || it->failed || it->key == key)
+        return {};
+    return it->outputs;
 }
 
 void WatchJournal::recordDone(const QString &path, const Key &key, const QStringList &outputs)
@@ -211,51 +220,265 @@ QByteArray WatchJournal::encode() const
     return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
 }
 
-bool WatchJournal::decode(const QByteArray &bytes, Reason *error)
+namespace {
+
+// Reads the journal's JSON piece by piece, so that a long journal costs its
+// entries in memory and never a second copy of the whole text: the members
+// of the top-level object one by one, the elements of its "files" array each
+// handed over as it is read. Values are found by their syntax here (strings,
+// nesting) and parsed by Qt one element at a time.
+class JsonStream
 {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
-    if (doc.isNull()) {
-        *error = Reason::text(parseError.errorString());
+public:
+    explicit JsonStream(QIODevice &in)
+        : m_in(in)
+    {
+    }
+
+    // The member values of the top-level object, but for `arrayKey`'s array,
+    // whose elements go to `element` (one JSON value's text each) instead;
+    // false when the text is not one whole JSON object.
+    bool readObject(const QString &arrayKey, QHash<QString, QJsonValue> &members,
+                    const std::function<void(const QByteArray &)> &element)
+    {
+        char c = 0;
+        if (!nextToken(c) || c != '{')
+            return false;
+        if (!nextToken(c))
+            return false;
+        if (c == '}')
+            return atEnd();
+        for (;;) {
+            QByteArray key;
+            if (c != '"' || !readValue(c, key))
+                return false;
+            const QJsonValue keyValue = parsed(key);
+            if (!keyValue.isString() || !nextToken(c) || c != ':' || !nextToken(c))
+                return false;
+            if (keyValue.toString() == arrayKey && c == '[') {
+                members.insert(arrayKey, QJsonArray());
+                if (!readElements(element))
+                    return false;
+            } else {
+                QByteArray raw;
+                if (!readValue(c, raw))
+                    return false;
+                const QJsonValue value = parsed(raw);
+                if (value.isUndefined())
+                    return false;
+                members.insert(keyValue.toString(), value);
+            }
+            if (!nextToken(c))
+                return false;
+            if (c == '}')
+                return atEnd();
+            if (c != ',' || !nextToken(c))
+                return false;
+        }
+    }
+
+    // Whether the text was cut off at the size limit.
+    bool tooLong() const { return m_tooLong; }
+
+private:
+    bool readElements(const std::function<void(const QByteArray &)> &element)
+    {
+        char c = 0;
+        if (!nextToken(c))
+            return false;
+        if (c == ']')
+            return true;
+        for (;;) {
+            QByteArray raw;
+            if (!readValue(c, raw))
+                return false;
+            element(raw);
+            if (!nextToken(c))
+                return false;
+            if (c == ']')
+                return true;
+            if (c != ',' || !nextToken(c))
+                return false;
+        }
+    }
+
+    // One value's text, from its first character `first` on.
+    bool readValue(char first, QByteArray &raw)
+    {
+        raw += first;
+        if (first == '"')
+            return readStringRest(raw);
+        if (first == '{' || first == '[') {
+            QByteArray closers(1, first == '{' ? '}' : ']');
+            char c = 0;
+            while (!closers.isEmpty()) {
+                if (!get(c))
+                    return false;
+                raw += c;
+                if (c == '"') {
+                    if (!readStringRest(raw))
+                        return false;
+                } else if (c == '{' || c == '[') {
+                    closers += c == '{' ? '}' : ']';
+                } else if (c == '}' || c == ']') {
+                    if (c != closers.back())
+                        return false;
+                    closers.chop(1);
+                }
+            }
+            return true;
+        }
+        // A number, true, false or null: up to the next delimiter.
+        char c = 0;
+        while (get(c)) {
+            if (c == ',' || c == '}' || c == ']' || isSpace(c)) {
+                m_pushed = c;
+                break;
+            }
+            raw += c;
+        }
+        return true;
+    }
+
+    bool readStringRest(QByteArray &raw)
+    {
+        char c = 0;
+        while (get(c)) {
+            raw += c;
+            if (c == '\\') {
+                if (!get(c))
+                    return false;
+                raw += c;
+            } else if (c == '"') {
+                return true;
+            }
+        }
         return false;
     }
-    const QJsonObject root = doc.object();
-    if (root.value(QStringLiteral("format")).toString() != QLatin1String(FormatName)
-        || root.value(QStringLiteral("version")).toInt() != FormatVersion
-        || !root.value(QStringLiteral("files")).isArray()) {
+
+    static QJsonValue parsed(const QByteArray &raw)
+    {
+        // Qt parses documents: the value inside an array of one.
+        const QJsonDocument doc = QJsonDocument::fromJson('[' + raw + ']');
+        return doc.isArray() && doc.array().size() == 1 ? doc.array().at(0) : QJsonValue(QJsonValue::Undefined);
+    }
+
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    bool nextToken(char &c)
+    {
+        while (get(c))
+            if (!isSpace(c))
+                return true;
+        return false;
+    }
+
+    bool atEnd()
+    {
+        char c = 0;
+        return !nextToken(c) && !m_tooLong;
+    }
+
+    bool get(char &c)
+    {
+        if (m_pushed >= 0) {
+            c = char(m_pushed);
+            m_pushed = -1;
+            return true;
+        }
+        if (m_at == m_buffer.size()) {
+            if (m_consumed >= WatchJournal::MaxFileBytes) {
+                m_tooLong = true;
+                return false;
+            }
+            m_buffer = m_in.read(qMin<qint64>(64 * 1024, WatchJournal::MaxFileBytes - m_consumed));
+            m_consumed += m_buffer.size();
+            m_at = 0;
+            if (m_buffer.isEmpty())
+                return false;
+        }
+        c = m_buffer.at(m_at++);
+        return true;
+    }
+
+    QIODevice &m_in;
+    QByteArray m_buffer;
+    qsizetype m_at = 0;
+    qint64 m_consumed = 0;
+    int m_pushed = -1;
+    bool m_tooLong = false;
+};
+
+} // namespace
+
+bool WatchJournal::readFrom(QIODevice &in, Reason *error)
+{
+    const Reason tooLarge = Reason::numbered(ReasonKind::FileTooLarge, MaxFileBytes / (1024 * 1024));
+    if (in.size() > MaxFileBytes) {
+        *error = tooLarge;
+        return false;
+    }
+    JsonStream stream(in);
+    QHash<QString, QJsonValue> members;
+    Reason entryError;
+    const bool whole = stream.readObject(QStringLiteral("files"), members, [&](const QByteArray &raw) {
+        if (!entryError.isEmpty())
+            return;
+        QJsonParseError parseError;
+        const QJsonDocument doc = QJsonDocument::fromJson('[' + raw + ']', &parseError);
+        if (doc.isNull()) {
+            entryError = Reason::text(parseError.errorString());
+            return;
+        }
+        if (!addEntry(doc.array().at(0).toObject()))
+            entryError = Reason(ReasonKind::DamagedEntry);
+    });
+    if (stream.tooLong()) {
+        *error = tooLarge;
+        return false;
+    }
+    if (!whole) {
+        *error = Reason(ReasonKind::FileDamaged);
+        return false;
+    }
+    if (members.value(QStringLiteral("format")).toString() != QLatin1String(FormatName)
+        || members.value(QStringLiteral("version")).toInt() != FormatVersion
+        || !members.value(QStringLiteral("files")).isArray()) {
         *error = Reason(ReasonKind::NotAJournal);
         return false;
     }
-    const QJsonArray files = root.value(QStringLiteral("files")).toArray();
-    for (const QJsonValue &v : files) {
-        const QJsonObject o = v.toObject();
-        const QString path = o.value(QStringLiteral("path")).toString();
-        Entry e;
-        bool sizeOk = false, timeOk = false;
-        e.key.size = o.value(QStringLiteral("size")).toString().toLongLong(&sizeOk);
-        e.key.mtimeNs = o.value(QStringLiteral("mtime")).toString().toLongLong(&timeOk);
-        e.key.identity = o.value(QStringLiteral("id")).toString();
-        const QString status = o.value(QStringLiteral("status")).toString();
-        if (path.isEmpty() || !sizeOk || !timeOk
-            || (status != QLatin1String("done") && status != QLatin1String("failed"))) {
-            *error = Reason(ReasonKind::DamagedEntry);
-            return false;
-        }
-        e.failed = status == QLatin1String("failed");
-        e.reason = o.value(QStringLiteral("reason")).toString();
-        for (const QJsonValue &out : o.value(QStringLiteral("outputs")).toArray())
-            e.outputs << out.toString();
-        for (const QString &out : std::as_const(e.outputs))
-            m_outputs.insert(out);
-        // A file gone since the last run is known only by its identity
-        // (renamed meanwhile) and is left out of the next write.
-        if (LocalPath::exists(path)) {
-            if (!e.key.identity.isEmpty())
-                m_byIdentity.insert(e.key.identity, path);
-            m_entries.insert(path, std::move(e));
-        } else if (!e.key.identity.isEmpty()) {
-            m_gone.insert(e.key.identity, std::move(e));
-        }
+    if (!entryError.isEmpty()) {
+        *error = entryError;
+        return false;
+    }
+    return true;
+}
+
+bool WatchJournal::addEntry(const QJsonObject &o)
+{
+    const QString path = o.value(QStringLiteral("path")).toString();
+    Entry e;
+    bool sizeOk = false, timeOk = false;
+    e.key.size = o.value(QStringLiteral("size")).toString().toLongLong(&sizeOk);
+    e.key.mtimeNs = o.value(QStringLiteral("mtime")).toString().toLongLong(&timeOk);
+    e.key.identity = o.value(QStringLiteral("id")).toString();
+    const QString status = o.value(QStringLiteral("status")).toString();
+    if (path.isEmpty() || !sizeOk || !timeOk || (status != QLatin1String("done") && status != QLatin1String("failed")))
+        return false;
+    e.failed = status == QLatin1String("failed");
+    e.reason = o.value(QStringLiteral("reason")).toString();
+    for (const QJsonValue &out : o.value(QStringLiteral("outputs")).toArray())
+        e.outputs << out.toString();
+    for (const QString &out : std::as_const(e.outputs))
+        m_outputs.insert(out);
+    // A file gone since the last run is known only by its identity
+    // (renamed meanwhile) and is left out of the next write.
+    if (LocalPath::exists(path)) {
+        if (!e.key.identity.isEmpty())
+            m_byIdentity.insert(e.key.identity, path);
+        m_entries.insert(path, std::move(e));
+    } else if (!e.key.identity.isEmpty()) {
+        m_gone.insert(e.key.identity, std::move(e));
     }
     return true;
 }

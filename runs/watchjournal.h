@@ -13,6 +13,7 @@
 #include "engine/reason.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QObject>
 #include <QSet>
@@ -20,6 +21,8 @@
 #include <QTimer>
 
 #include <memory>
+
+class QIODevice;
 
 class WatchJournal : public QObject
 {
@@ -59,6 +62,10 @@ public:
     Verdict verdict(const QString &path, const Key &key);
     void recordDone(const QString &path, const Key &key, const QStringList &outputs);
     void recordFailed(const QString &path, const Key &key, const Reason &reason);
+    // The outputs of `path` when it was converted as it was before, and
+    // has changed since (`key` is what it is now): its writer had paused
+    // for longer than the settle time. Empty otherwise.
+    QStringList outputsBeforeChange(const QString &path, const Key &key) const;
     // Whether `path` is an output a recorded conversion made.
     bool isOutput(const QString &path) const { return m_outputs.contains(path); }
     int count() const { return int(m_entries.size()); }
@@ -66,10 +73,21 @@ public:
     // Writes pending changes now (at the end of a run).
     void flush();
 
+    // Reads the entries of a journal from `in`, piece by piece (at most
+    // MaxFileBytes): what open() does with the file. False with `error` set
+    // when it is no whole journal of this version.
+    bool readFrom(QIODevice &in, Reason *error);
+    // The journal as its file holds it.
+    QByteArray encoded() const { return encode(); }
+
     // Pause between a change and its write, and between two tries after a
     // failed write.
     static constexpr int WriteDelayMs = 500;
     static constexpr int RetryDelayMs = 5000;
+    // A journal larger than this (a quarter of a million videos and more)
+    // is not read: like one that cannot be read, it is moved aside and the
+    // watcher starts a fresh one.
+    static constexpr qint64 MaxFileBytes = qint64(128) * 1024 * 1024;
 
 private:
     struct Entry
@@ -83,7 +101,8 @@ private:
     void changed();
     void write();
     QByteArray encode() const;
-    bool decode(const QByteArray &bytes, Reason *error);
+    // False when `o` is no whole entry.
+    bool addEntry(const QJsonObject &o);
 
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;

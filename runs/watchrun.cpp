@@ -130,6 +130,10 @@ bool WatchRun::start()
     connect(m_watch, &FolderWatch::rootBack, this, [](const QString &root) {
         printErrorLine(tr("free-quillstone: the watched folder %1 is back").arg(quotedForTerminal(root)));
     });
+    connect(m_watch, &FolderWatch::rootRepointed, this, [](const QString &root, const QString &target) {
+        printErrorLine(tr("free-quillstone: the watched folder %1 now leads to %2; it is watched there")
+                           .arg(quotedForTerminal(root), quotedForTerminal(target)));
+    });
     connect(m_watch, &FolderWatch::overflowed, this, [this] {
         // Closes may have been lost with the rest: what settles goes.
         for (Pending &p : m_pending)
@@ -267,6 +271,14 @@ void WatchRun::settled(const QString &path, const WatchJournal::Key &key)
 {
     if (m_journal->verdict(path, key) != WatchJournal::Verdict::New)
         return;
+    // Converted while its writer paused, and written to since: the outputs
+    // made of the part there was then are replaced by the whole.
+    const QStringList before = m_journal->outputsBeforeChange(path, key);
+    for (const QString &output : before)
+        m_remade.insert(output, path);
+    if (!before.isEmpty())
+        printErrorLine(tr("free-quillstone: %1 changed after it was converted; its output is made again")
+                           .arg(quotedForTerminal(path)));
     m_inFlight.insert(path, key);
     m_toProbe << path;
     startProbe();
@@ -340,6 +352,7 @@ void WatchRun::startBatch()
     m_model->clear();
     m_model->appendRows(m_ready);
     m_ready.clear();
+    m_session->batch()->setReplaceable(m_remade);
     m_session->startBatch();
 }
 
@@ -375,6 +388,8 @@ void WatchRun::batchEnded()
 void WatchRun::landed(const QString &path)
 {
     m_inFlight.remove(path);
+    for (auto it = m_remade.begin(); it != m_remade.end();)
+        it = it.value() == path ? m_remade.erase(it) : std::next(it);
     const auto it = m_pending.constFind(path);
     if (it != m_pending.constEnd() && !it->writing)
         armSettleTimer(it->changedAt + m_settleMs);

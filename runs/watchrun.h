@@ -90,6 +90,9 @@ private:
     // Settled files from their settling to the end of their conversion, with
     // the key they settled with (what the journal records).
     QHash<QString, WatchJournal::Key> m_inFlight;
+    // Outputs made of a file that changed after its conversion, by the
+    // file: the next conversion of that file replaces them.
+    QHash<QString, QString> m_remade;
     QStringList m_toProbe;
     QStringList m_probing;  // what the probe running now looks at
     MediaEntryList m_ready; // probed, waiting for the next batch

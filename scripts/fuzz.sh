@@ -12,7 +12,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 
-PACKAGES=(clang-14 libclang-rt-14-dev llvm-14 cmake ninja-build qt6-base-dev)
+PACKAGES=(clang-14 libclang-rt-14-dev llvm-14 cmake ninja-build qt6-base-dev pkg-config libavformat-dev libavcodec-dev
+  libavutil-dev libavfilter-dev libswscale-dev libswresample-dev)
 # shellcheck source=scripts/packages.sh
 source scripts/packages.sh
 install_missing "${PACKAGES[@]}"
@@ -20,7 +21,8 @@ install_missing "${PACKAGES[@]}"
 build_dir=${QS_FUZZ_BUILD_DIR:-build-fuzz}
 case "$build_dir" in /*) ;; *) build_dir="$here/$build_dir" ;; esac
 seconds=${FUZZ_SECONDS:-60}
-all_targets=(fuzz_progress fuzz_version fuzz_commandline fuzz_settings)
+all_targets=(fuzz_progress fuzz_version fuzz_commandline fuzz_settings fuzz_probe fuzz_coverframe fuzz_loudness
+  fuzz_subtitles fuzz_id3 fuzz_liststate fuzz_watchjournal)
 if [ $# -gt 0 ]; then targets=("$@"); else targets=("${all_targets[@]}"); fi
 
 started=$SECONDS

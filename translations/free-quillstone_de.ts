@@ -1338,6 +1338,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>ein anderer Lauf wandelt es gerade um</translation>
     </message>
     <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
@@ -1692,6 +1696,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
         <translation>free-quillstone: der überwachte Ordner %1 ist wieder da</translation>
+    </message>
+    <message>
+        <source>free-quillstone: the watched folder %1 now leads to %2; it is watched there</source>
+        <translation>free-quillstone: der überwachte Ordner %1 führt jetzt zu %2; er wird dort überwacht</translation>
+    </message>
+    <message>
+        <source>free-quillstone: %1 changed after it was converted; its output is made again</source>
+        <translation>free-quillstone: %1 hat sich nach der Umwandlung geändert; seine Ausgabe wird neu erstellt</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>

@@ -1340,6 +1340,10 @@ Do you want to replace it?</source>
         <translation>otra ejecución lo está convirtiendo</translation>
     </message>
     <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>el archivo ocupa más de %1 MB</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
@@ -1694,6 +1698,14 @@ Do you want to replace it?</source>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
         <translation>free-quillstone: la carpeta vigilada %1 ha vuelto</translation>
+    </message>
+    <message>
+        <source>free-quillstone: the watched folder %1 now leads to %2; it is watched there</source>
+        <translation>free-quillstone: la carpeta vigilada %1 ahora lleva a %2; se vigila allí</translation>
+    </message>
+    <message>
+        <source>free-quillstone: %1 changed after it was converted; its output is made again</source>
+        <translation>free-quillstone: %1 cambió después de convertirse; su salida se vuelve a crear</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>

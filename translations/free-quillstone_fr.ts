@@ -1343,6 +1343,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>une autre exécution la convertit</translation>
     </message>
     <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1&#x202f;; %2</translation>
@@ -1697,6 +1701,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
         <translation>free-quillstone: le dossier surveillé %1 est de retour</translation>
+    </message>
+    <message>
+        <source>free-quillstone: the watched folder %1 now leads to %2; it is watched there</source>
+        <translation>free-quillstone: le dossier surveillé %1 mène désormais à %2 ; il y est surveillé</translation>
+    </message>
+    <message>
+        <source>free-quillstone: %1 changed after it was converted; its output is made again</source>
+        <translation>free-quillstone: %1 a changé après sa conversion ; sa sortie est refaite</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>

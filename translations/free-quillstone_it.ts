@@ -1340,6 +1340,10 @@ Vuoi sostituirlo?</translation>
         <translation>un'altra esecuzione lo sta convertendo</translation>
     </message>
     <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>il file supera %1 MB</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
@@ -1694,6 +1698,14 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
         <translation>free-quillstone: la cartella sorvegliata %1 è tornata</translation>
+    </message>
+    <message>
+        <source>free-quillstone: the watched folder %1 now leads to %2; it is watched there</source>
+        <translation>free-quillstone: la cartella sorvegliata %1 ora porta a %2; viene sorvegliata lì</translation>
+    </message>
+    <message>
+        <source>free-quillstone: %1 changed after it was converted; its output is made again</source>
+        <translation>free-quillstone: %1 è cambiato dopo la conversione; il suo file in uscita viene rifatto</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>

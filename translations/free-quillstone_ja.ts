@@ -1332,6 +1332,10 @@ Do you want to replace it?</source>
         <translation>別の実行が変換中です</translation>
     </message>
     <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>ファイルが %1 MB を超えています</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1；%2</translation>
@@ -1686,6 +1690,14 @@ Do you want to replace it?</source>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
         <translation>free-quillstone: 監視中のフォルダー %1 が戻りました</translation>
+    </message>
+    <message>
+        <source>free-quillstone: the watched folder %1 now leads to %2; it is watched there</source>
+        <translation>free-quillstone: 監視中のフォルダー %1 は %2 を指すようになりました。そちらを監視します</translation>
+    </message>
+    <message>
+        <source>free-quillstone: %1 changed after it was converted; its output is made again</source>
+        <translation>free-quillstone: %1 は変換後に変更されました。出力を作り直します</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>

@@ -1342,6 +1342,10 @@ Czy chcesz zastąpić ten plik?</translation>
         <translation>inne uruchomienie właśnie je konwertuje</translation>
     </message>
     <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>plik jest większy niż %1 MB</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
@@ -1696,6 +1700,14 @@ Czy chcesz zastąpić ten plik?</translation>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
         <translation>free-quillstone: obserwowany katalog %1 pojawił się ponownie</translation>
+    </message>
+    <message>
+        <source>free-quillstone: the watched folder %1 now leads to %2; it is watched there</source>
+        <translation>free-quillstone: obserwowany katalog %1 prowadzi teraz do %2; jest obserwowany tam</translation>
+    </message>
+    <message>
+        <source>free-quillstone: %1 changed after it was converted; its output is made again</source>
+        <translation>free-quillstone: %1 zmienił się po konwersji; jego plik wyjściowy jest tworzony ponownie</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>

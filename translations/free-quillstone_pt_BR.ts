@@ -1337,6 +1337,10 @@ Deseja substituí-lo?</translation>
         <translation>outra execução o está convertendo</translation>
     </message>
     <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>o arquivo é maior que %1 MB</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
@@ -1691,6 +1695,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
         <translation>free-quillstone: a pasta monitorada %1 reapareceu</translation>
+    </message>
+    <message>
+        <source>free-quillstone: the watched folder %1 now leads to %2; it is watched there</source>
+        <translation>free-quillstone: a pasta monitorada %1 agora leva a %2; ela é monitorada lá</translation>
+    </message>
+    <message>
+        <source>free-quillstone: %1 changed after it was converted; its output is made again</source>
+        <translation>free-quillstone: %1 mudou depois de convertido; sua saída é refeita</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>

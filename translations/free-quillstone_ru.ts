@@ -1334,6 +1334,10 @@ Do you want to replace it?</source>
         <translation>его уже преобразует другой запуск</translation>
     </message>
     <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>файл больше %1 МБ</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
@@ -1688,6 +1692,14 @@ Do you want to replace it?</source>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
         <translation>free-quillstone: отслеживаемая папка %1 снова на месте</translation>
+    </message>
+    <message>
+        <source>free-quillstone: the watched folder %1 now leads to %2; it is watched there</source>
+        <translation>free-quillstone: отслеживаемая папка %1 теперь ведёт в %2; она отслеживается там</translation>
+    </message>
+    <message>
+        <source>free-quillstone: %1 changed after it was converted; its output is made again</source>
+        <translation>free-quillstone: %1 изменился после преобразования; его выходной файл создаётся заново</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>

@@ -1332,6 +1332,10 @@ Do you want to replace it?</source>
         <translation>його вже перетворює інший запуск</translation>
     </message>
     <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>файл більший за %1 МБ</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
@@ -1686,6 +1690,14 @@ Do you want to replace it?</source>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
         <translation>free-quillstone: відстежувана тека %1 знову на місці</translation>
+    </message>
+    <message>
+        <source>free-quillstone: the watched folder %1 now leads to %2; it is watched there</source>
+        <translation>free-quillstone: відстежувана тека %1 тепер веде до %2; її відстежують там</translation>
+    </message>
+    <message>
+        <source>free-quillstone: %1 changed after it was converted; its output is made again</source>
+        <translation>free-quillstone: %1 змінився після перетворення; його вихідний файл створюється наново</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>

@@ -1320,6 +1320,10 @@ Do you want to replace it?</source>
         <translation>另一个运行正在转换它</translation>
     </message>
     <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>文件大于 %1 MB</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1；%2</translation>
@@ -1674,6 +1678,14 @@ Do you want to replace it?</source>
     <message>
         <source>free-quillstone: the watched folder %1 is back</source>
         <translation>free-quillstone: 被监视的文件夹 %1 已恢复</translation>
+    </message>
+    <message>
+        <source>free-quillstone: the watched folder %1 now leads to %2; it is watched there</source>
+        <translation>free-quillstone: 被监视的文件夹 %1 现在指向 %2；将在那里监视</translation>
+    </message>
+    <message>
+        <source>free-quillstone: %1 changed after it was converted; its output is made again</source>
+        <translation>free-quillstone: %1 在转换后发生了变化；将重新生成其输出</translation>
     </message>
     <message>
         <source>free-quillstone: watching %1</source>

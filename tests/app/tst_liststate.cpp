@@ -280,6 +280,9 @@ void TestListState::badFiles_data()
                            << "cut short";
     QTest::newRow("a folder") << "folder"
                               << "";
+    // Refused by its size before a byte is read (a sparse file).
+    QTest::newRow("larger than the limit") << "huge"
+                                           << "larger than 256 MB";
 }
 
 void TestListState::badFiles()
@@ -303,6 +306,8 @@ void TestListState::badFiles()
         QVERIFY(QDir().mkpath(file)); // unreadable as a file
     else
         QsTest::writeFile(file, bytes);
+    if (fault == QLatin1String("huge"))
+        QVERIFY(QFile::resize(file, ListState::MaxFileBytes + 1));
 
     ListStore store(m_folder);
     QVERIFY(store.isWriter());

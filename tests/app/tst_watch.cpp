@@ -7,6 +7,7 @@
 
 #include "batch/partfile.h"
 #include "media/outputcheck.h"
+#include "runs/watchjournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,7 +135,10 @@ private slots:
     void outputFolderInsideIsLeftAlone();
     void folderGoneAndBack();
     void failedVideoWaitsForAChange();
+    void damagedJournalIsMovedAside_data();
     void damagedJournalIsMovedAside();
+    void repointedLinkIsFollowed();
+    void changedAfterConversionReplacesItsOutput();
     void fullDiskKeepsTheJournal();
 
 private:
@@ -364,8 +368,19 @@ void TestWatch::failedVideoWaitsForAChange()
     QCOMPARE(again->stop(), 0);
 }
 
+void TestWatch::damagedJournalIsMovedAside_data()
+{
+    QTest::addColumn<qint64>("size"); // the file made that large (sparse); 0: as written
+    QTest::addColumn<QString>("why");
+    QTest::newRow("cut off") << qint64(0) << QString();
+    // Refused by its size: not a byte of it is read.
+    QTest::newRow("larger than the limit") << WatchJournal::MaxFileBytes + 1 << QStringLiteral("larger than 128 MB");
+}
+
 void TestWatch::damagedJournalIsMovedAside()
 {
+    QFETCH(qint64, size);
+    QFETCH(QString, why);
     const QString input = m_in + QStringLiteral("/one.mkv");
     drop(input);
     auto w = watch();
@@ -374,11 +389,83 @@ void TestWatch::damagedJournalIsMovedAside()
     const QString journal = journalFile();
     QVERIFY(!journal.isEmpty());
     writeFile(journal, "{\"format\": trunc");
+    if (size > 0)
+        QVERIFY(QFile::resize(journal, size));
     auto again = watch();
     QVERIFY2(again->waitForErr(QStringLiteral("could not be read")), qPrintable(again->both()));
     QVERIFY(again->err().contains(journal + QStringLiteral(".bad")));
-    QCOMPARE(readAll(journal + QStringLiteral(".bad")), QByteArray("{\"format\": trunc"));
+    QVERIFY2(again->err().contains(why), qPrintable(again->err()));
+    if (size > 0)
+        QCOMPARE(QFileInfo(journal + QStringLiteral(".bad")).size(), size);
+    else
+        QCOMPARE(readAll(journal + QStringLiteral(".bad")), QByteArray("{\"format\": trunc"));
+    // It goes on with a fresh journal.
+    const QString next = m_in + QStringLiteral("/next.mkv");
+    drop(next);
+    QVERIFY2(again->waitFor([&] { return again->doneFor(next) == 1; }), qPrintable(again->both()));
     QCOMPARE(again->stop(), 0);
+}
+
+void TestWatch::repointedLinkIsFollowed()
+{
+    // The watched folder is a link, re-pointed as `ln -sfn` does it: a new
+    // link renamed over the old one, the old folder left as it was.
+    const QString first = m_program.folder(QStringLiteral("first"));
+    const QString second = m_program.folder(QStringLiteral("second"));
+    const QString link = m_program.path(QStringLiteral("watched"));
+    QVERIFY(QFile::link(first, link));
+    auto w = watch({}, {link});
+    QVERIFY2(w->started(), qPrintable(w->both()));
+    const QString before = link + QStringLiteral("/before.mkv");
+    drop(before);
+    QVERIFY2(w->waitFor([&] { return w->doneFor(before) == 1; }), qPrintable(w->both()));
+    // Already in the new folder when the link turns to it.
+    drop(second + QStringLiteral("/waiting.mkv"));
+    const QString fresh = m_program.path(QStringLiteral("watched.new"));
+    QVERIFY(QFile::link(second, fresh));
+    QCOMPARE(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()), 0);
+    QVERIFY2(w->waitForErr(QStringLiteral("now leads to")), qPrintable(w->both()));
+    QVERIFY2(w->waitFor([&] { return w->doneFor(link + QStringLiteral("/waiting.mkv")) == 1; }), qPrintable(w->both()));
+    const QString after = link + QStringLiteral("/after.mkv");
+    drop(after);
+    QVERIFY2(w->waitFor([&] { return w->doneFor(after) == 1; }), qPrintable(w->both()));
+    // The old folder is no longer watched.
+    drop(first + QStringLiteral("/left.mkv"));
+    w->idle(3000);
+    QCOMPARE(w->doneCount(), 3);
+    QCOMPARE(w->stop(), 0);
+}
+
+void TestWatch::changedAfterConversionReplacesItsOutput()
+{
+    // MPEG-TS plays from any whole packet: the first half of the file is a
+    // shorter video of its own.
+    const QString clip = QsTest::media(QStringLiteral("watch-two-seconds.ts"),
+                                       {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=10:duration=2", "-f", "lavfi",
+                                        "-i", "sine=frequency=440:sample_rate=22050:duration=2", "-c:v", "mpeg2video",
+                                        "-c:a", "mp2", "-f", "mpegts"});
+    QVERIFY(!clip.isEmpty());
+    const QByteArray bytes = readAll(clip);
+    const qsizetype half = bytes.size() / 2 / 188 * 188;
+    auto w = watch();
+    QVERIFY2(w->started(), qPrintable(w->both()));
+    // Its writer pauses for longer than the settle time, and goes on.
+    const QString input = m_in + QStringLiteral("/paused.ts");
+    writeFile(input, bytes.left(half));
+    QVERIFY2(w->waitFor([&] { return w->doneFor(input) == 1; }), qPrintable(w->both()));
+    const QString output = m_out + QStringLiteral("/paused.wav");
+    QVERIFY2(audioSeconds(output) < 1.8, qPrintable(QString::number(audioSeconds(output))));
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(bytes.mid(half)), bytes.size() - half);
+    file.close();
+    QVERIFY2(w->waitFor([&] { return w->doneFor(input) == 2; }), qPrintable(w->both()));
+    QVERIFY2(w->err().contains(QStringLiteral("changed after it was converted")), qPrintable(w->err()));
+    // The whole replaced the part, under its name: no "paused (2).wav".
+    QCOMPARE(QDir(m_out).entryList({QStringLiteral("*.wav")}, QDir::Files), QStringList{QStringLiteral("paused.wav")});
+    QVERIFY2(qAbs(audioSeconds(output) - 2.0) < 0.2, qPrintable(QString::number(audioSeconds(output))));
+    QCOMPARE(w->stop(), 0);
+    QVERIFY(!hasTemporaryFile(m_out));
 }
 
 void TestWatch::fullDiskKeepsTheJournal()
