@@ -175,19 +175,11 @@ void TestReason::everyKindWorded()
     const QList<ReasonKind> kinds = Reason::wordedKinds();
     QVERIFY(!kinds.isEmpty());
     // Every kind after the three without a wording has one, in order.
-<<<<<<< ours
-    for (int k = int(ReasonKind::FfmpegNotFound); k <= int(ReasonKind::ClaimedElsewhere); ++k) {
-        QVERIFY2(Reason::wording(ReasonKind(k)), qPrintable(QString::number(k)));
-        QVERIFY(kinds.contains(ReasonKind(k)));
-    }
-    QCOMPARE(kinds.size(), int(ReasonKind::ClaimedElsewhere) - int(ReasonKind::FfmpegNotFound) + 1);
-=======
     for (int k = int(ReasonKind::FfmpegNotFound); k <= int(ReasonKind::FileTooLarge); ++k) {
         QVERIFY2(Reason::wording(ReasonKind(k)), qPrintable(QString::number(k)));
         QVERIFY(kinds.contains(ReasonKind(k)));
     }
     QCOMPARE(kinds.size(), int(ReasonKind::FileTooLarge) - int(ReasonKind::FfmpegNotFound) + 1);
->>>>>>> theirs
     QVERIFY(!Reason::wording(ReasonKind::None));
     QVERIFY(!Reason::wording(ReasonKind::Text));
     QVERIFY(!Reason::wording(ReasonKind::Joined));
