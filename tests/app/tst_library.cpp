@@ -141,6 +141,29 @@ void TestLibrary::patterns()
     NamePattern::Fields f;
     f.name = fields[0];
     f.title = fields[1];
+    QTest::newRow("title of dots: the name") << "{title}" << QStringList{"clip", "...", "", "", "", "", ""} << "clip";
+    QTest::newRow("title of dashes: the name") << "{title}" << QStringList{"clip", "--", "", "", "", "", ""} << "clip";
+    QTest::newRow("title of dots, dashes and blanks")
+        << "{artist} - {title}" << QStringList{"clip", " . - . ", "Band", "", "", "", ""} << "Band - clip";
+    QTest::newRow("title of a hidden mark: the name")
+        << "{title}" << QStringList{"clip", QStringLiteral("\u200B.\uFEFF"), "", "", "", "", ""} << "clip";
+    QTest::newRow("direction override goes")
+        << "{title}" << QStringList{"clip", QStringLiteral("evil\u202Egpj.exe"), "", "", "", "", ""} << "evilgpj.exe";
+    QTest::newRow("every direction and zero-width mark goes")
+        << "{artist} - {title}"
+        << QStringList{"clip",
+                       QStringLiteral("S\u202Ao\u202B\u202C\u202Dn\u2066\u2067\u2068\u2069g"),
+                       QStringLiteral("B\u200Ea\u200F\u061Cn\u200B\u200C\u200Dd\u2060\uFEFF"),
+                       "",
+                       "",
+                       "",
+                       ""}
+        << "Band - Song";
+    QTest::newRow("the video's own name is kept")
+        << "{name}" << QStringList{QStringLiteral("a\u200Bb"), "Song", "", "", "", "", ""}
+        << QStringLiteral("a\u200Bb");
+    QTest::newRow("a title of dots with text is kept")
+        << "{title}" << QStringList{"clip", "...And Justice", "", "", "", "", ""} << "...And Justice";
     f.artist = fields[2];
     f.album = fields[3];
     f.date = fields[4];
