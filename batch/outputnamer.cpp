@@ -365,7 +365,7 @@ void OutputNamer::recordMade(const QString &made, const QString &source)
 QString OutputNamer::nameBesideOther(const QString &taken, const QString &wanted, const QString &source, int row) const
 {
     const QString recorded = OutputPlan::recordedSource(taken);
-    if (recorded.isEmpty() || recorded == source)
+    if (recorded.isEmpty() || OutputPlan::sameSource(recorded, source))
         return {};
     for (int n = 2;; ++n) {
         const QString candidate = OutputPaths::numbered(wanted, n);
@@ -374,7 +374,7 @@ QString OutputNamer::nameBesideOther(const QString &taken, const QString &wanted
         if (!LocalPath::exists(candidate))
             return candidate;
         // This input's output from an earlier run, under a number.
-        if (OutputPlan::recordedSource(candidate) == source)
+        if (OutputPlan::sameSource(OutputPlan::recordedSource(candidate), source))
             return {};
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
@@ -227,6 +228,13 @@ QString applicationFolder()
 {
     const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+}
+
+QString settingsFolder()
+{
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kOrganisation),
+                          QLatin1String(kApplication));
+    return QFileInfo(store.fileName()).absolutePath();
 }
 
 QString musicFolder()

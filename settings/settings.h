@@ -79,3 +79,6 @@ QString musicFolder();
 
 // The application's folder with a trailing separator (default of `path`).
 QString applicationFolder();
+
+// The folder that holds the settings store (not created).
+QString settingsFolder();
