@@ -290,6 +290,7 @@ void forEachSetting(Settings &s, Visit &&visit)
     visit("splitchapters", s.splitChapters, defaults.splitChapters);
     visit("lyrics", s.lyrics, defaults.lyrics);
     visit("language", s.language, defaults.language);
+    visit("portablenames", s.portableNames, defaults.portableNames);
 }
 
 // Values the program could not use although their type is right.

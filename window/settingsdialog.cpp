@@ -235,6 +235,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     connect(keepTreeBox, &QCheckBox::toggled, this, &SettingsDialog::setKeepTree);
     connect(splitChaptersBox, &QCheckBox::toggled, this, &SettingsDialog::setSplitChapters);
     connect(lyricsBox, &QCheckBox::toggled, this, [this](bool checked) { m_settings.lyrics = checked; });
+    connect(portableNamesBox, &QCheckBox::toggled, this, [this](bool checked) { m_settings.portableNames = checked; });
     connect(namePatternEdit, &QLineEdit::textChanged, this, &SettingsDialog::setNamePattern);
 
     createPages(vnumber);
@@ -267,6 +268,13 @@ QWidget *SettingsDialog::createOutputPage()
                        "one, else the first): a synced .lrc file beside each audio file and the text as its lyrics "
                        "tag. Subtitles that are pictures give none."));
     ol->addWidget(lyricsBox);
+    portableNamesBox = new QCheckBox(tr("Names for FAT and exFAT storage"), page);
+    portableNamesBox->setObjectName(QStringLiteral("portablenames"));
+    portableNamesBox->setWhatsThis(
+        tr("Replaces the characters that memory cards, phones, car stereos and Windows shares refuse "
+           "(: \" < > ? * | \\) with _ in the names of the audio files. Where the output folder is on such "
+           "storage this is done anyway."));
+    ol->addWidget(portableNamesBox);
 
     auto *nameLabel = new QLabel(tr("Output file name"), page);
     namePatternEdit = new QLineEdit(page);
@@ -341,6 +349,7 @@ void SettingsDialog::createPages(const QString &vnumber)
     keepTreeBox->setChecked(m_settings.keepTree);
     splitChaptersBox->setChecked(m_settings.splitChapters);
     lyricsBox->setChecked(m_settings.lyrics);
+    portableNamesBox->setChecked(m_settings.portableNames);
     namePatternEdit->setText(m_settings.namePattern);
 
     versionLabel->setText(tr("Version %1 (%2)").arg(vnumber, architectureText()));

@@ -52,6 +52,7 @@ public:
     QCheckBox *keepTreeBox = nullptr;
     QCheckBox *splitChaptersBox = nullptr;
     QCheckBox *lyricsBox = nullptr;
+    QCheckBox *portableNamesBox = nullptr;
     QLineEdit *namePatternEdit = nullptr;
     QLabel *namePatternError = nullptr; // why the pattern typed is refused; hidden when it is fine
     QLabel *versionLabel = nullptr;     // version line

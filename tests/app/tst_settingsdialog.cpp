@@ -178,6 +178,7 @@ void TestSettingsform::switchesWriteSettings_data()
     QTest::newRow("keeptree") << QStringLiteral("keeptree");
     QTest::newRow("splitchapters") << QStringLiteral("splitchapters");
     QTest::newRow("lyrics") << QStringLiteral("lyrics");
+    QTest::newRow("portablenames") << QStringLiteral("portablenames");
 }
 
 void TestSettingsform::switchesWriteSettings()
@@ -204,6 +205,8 @@ void TestSettingsform::switchesWriteSettings()
             return w.settings().splitChapters;
         if (box == QLatin1String("lyrics"))
             return w.settings().lyrics;
+        if (box == QLatin1String("portablenames"))
+            return w.settings().portableNames;
         return w.settings().sameFolder;
     };
     // Defaults: ask before overwriting, check for updates and take every
