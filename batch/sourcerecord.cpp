@@ -40,7 +40,8 @@ QByteArray readAll(int fd, qsizetype limit)
 
 QByteArray readKey(const QByteArray &path)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // A link is followed: hosts may share one key that way.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {};
     const QByteArray key = readAll(fd, KeyBytes + 1);
