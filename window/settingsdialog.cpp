@@ -286,9 +286,9 @@ QWidget *SettingsDialog::createOutputPage()
            "{date}, {track} and {lang} come from the video's tags, and a field the video lacks is left "
            "out with its separators."));
     nameLabel->setBuddy(namePatternEdit);
-    auto *fields = new QLabel(tr("Fields: {name}, {title}, {artist}, {album}, {date}, {track}, {lang}"), page);
-    fields->setObjectName(QStringLiteral("namePatternFields"));
-    fields->setWordWrap(true);
+    namePatternFields = new QLabel(tr("Fields: {name}, {title}, {artist}, {album}, {date}, {track}, {lang}"), page);
+    namePatternFields->setObjectName(QStringLiteral("namePatternFields"));
+    namePatternFields->setWordWrap(true);
     namePatternError = new QLabel(page);
     namePatternError->setObjectName(QStringLiteral("namePatternError"));
     namePatternError->setWordWrap(true);
@@ -300,7 +300,7 @@ QWidget *SettingsDialog::createOutputPage()
     nameBox->setSpacing(4);
     nameBox->addWidget(nameLabel);
     nameBox->addWidget(namePatternEdit);
-    nameBox->addWidget(fields);
+    nameBox->addWidget(namePatternFields);
     nameBox->addWidget(namePatternError);
     ol->addLayout(nameBox);
     ol->addStretch(1);
@@ -605,6 +605,11 @@ void SettingsDialog::setNamePattern(const QString &pattern)
     // An emptied box means the classic names.
     const QString wanted = pattern.trimmed().isEmpty() ? NamePattern::Default : pattern;
     const QString problem = NamePattern::problem(wanted);
+    // A refusal that names the allowed fields takes the hint's place: the
+    // page has room for one of the two. The hint goes first, so that the
+    // refusal is laid out in the room it leaves.
+    namePatternFields->setVisible(problem.isEmpty()
+                                  || !problem.contains(NamePattern::fieldNames().join(QStringLiteral(", "))));
     namePatternError->setText(problem.isEmpty() ? QString()
                                                 : problem.left(1).toUpper() + problem.mid(1) + QLatin1Char('.'));
     namePatternError->setVisible(!problem.isEmpty());

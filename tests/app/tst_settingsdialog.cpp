@@ -377,6 +377,12 @@ void TestSettingsform::outputPageFits()
         QVERIFY2(page->rect().contains(r), qPrintable(c->objectName()));
     }
     QVERIFY(f.namePatternError->height() >= f.namePatternError->heightForWidth(f.namePatternError->width()));
+    // The refusal lists the fields in the hint's place; the hint comes back
+    // with a usable pattern.
+    QVERIFY(!f.namePatternFields->isVisible());
+    f.namePatternEdit->setText(QStringLiteral("{artist} - {title}"));
+    QVERIFY(f.namePatternFields->isVisible());
+    QVERIFY(!f.namePatternError->isVisible());
 }
 
 void TestSettingsform::generalPageFits_data()
