@@ -9,6 +9,7 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,6 +38,12 @@ QByteArray readAll(int fd, qsizetype limit)
     }
     return data;
 }
+
+// Written before the first record is made, on the thread that starts the
+// run; read once, when the key is first needed.
+std::atomic<bool> keyMayBeMade{true};
+
+const QByteArray CommonKey = QByteArrayLiteral("free-quillstone source record key");
 
 QByteArray readKey(const QByteArray &path)
 {
@@ -75,6 +82,8 @@ QByteArray loadKey()
     QByteArray key = readKey(path);
     if (!key.isEmpty())
         return key;
+    if (!keyMayBeMade)
+        return CommonKey;
     QDir().mkpath(folder);
     key.resize(KeyBytes);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(key.data()), KeyBytes / 4);
@@ -91,7 +100,7 @@ QByteArray loadKey()
     // only without the secret that keeps guessed paths from being checked.
     qCWarning(lcBatch) << "could not keep the key of the source records in" << keyPath() << "-"
                        << qt_error_string(errno) << "- using the common one";
-    return QByteArrayLiteral("free-quillstone source record key");
+    return CommonKey;
 }
 
 const QByteArray &key()
@@ -142,6 +151,11 @@ QByteArray unquoted(const QByteArray &text)
 }
 
 } // namespace
+
+void setKeyMayBeMade(bool may)
+{
+    keyMayBeMade = may;
+}
 
 QString keyPath()
 {

@@ -7,7 +7,8 @@
 // made on first use and kept readable only by its owner in the settings
 // folder, so a shared song says nothing of the sender's folders and the
 // digest cannot be checked against guessed paths by anyone else. Where the
-// key cannot be kept (no home folder) a common one stands in for it.
+// key cannot be kept (no home folder, --no-config) a common one stands in
+// for it.
 //
 // Records of earlier versions held the plain "<full path>|<size>"; they are
 // still read and still match the same input.
@@ -26,6 +27,10 @@ bool matches(const QString &recorded, const QString &record);
 
 // The file that keeps the key.
 QString keyPath();
+// Whether a missing key may be made (and kept); else the common one stands
+// in for it. Set before the first record is made: --no-config and
+// --dry-run write nothing in the settings folder.
+void setKeyMayBeMade(bool may);
 
 // Where the records of outputs that hold no tags are kept: the user's state
 // folder ($XDG_STATE_HOME/free-quillstone/sources).
