@@ -3,6 +3,7 @@
 #include "batch/outputpaths.h"
 #include "batch/outputtags.h"
 #include "batch/partfile.h"
+#include "batch/portablenames.h"
 #include "batch/sourceaudio.h"
 #include "engine/localpath.h"
 #include "list/conversionlistmodel.h"
@@ -72,6 +73,7 @@ int OutputNamer::audioIndexOf(const MediaEntry &entry) const
 void OutputNamer::begin()
 {
     m_claimed.clear();
+    m_portableIn.clear();
     m_cleanedFolders.clear();
     planOutputs();
 }
@@ -96,23 +98,28 @@ QString OutputNamer::wantedTarget(int row, Reason *problem) const
         return QString();
     };
     QString folder = OutputPaths::folderFor(entry.fileName, m_settings.outputFolder, m_settings.sameFolder);
+    const bool portable = portableIn(folder);
     if (m_settings.keepTree && !m_settings.sameFolder && !entry.root.isEmpty()) {
         const std::optional<QString> below = OutputPaths::relativeFolder(entry.fileName, entry.root);
         if (!below)
             return refuse(Reason(ReasonKind::FolderOutsideAdded));
-        folder = OutputPaths::below(folder, *below);
+        folder = OutputPaths::below(folder, portable ? PortableNames::relativePath(*below) : *below);
     }
     const QString pattern = m_settings.namePattern;
     if (pattern.isEmpty() || pattern == NamePattern::Default || !NamePattern::problem(pattern).isEmpty()) {
         const QString classic = OutputPaths::pathFor(entry.fileName, folder, false, extension);
         // Shortened as a pattern's names are.
-        return absolutePath(fitted(classic, NamePattern::MaxNameBytes - NameRoom));
+        const QString shortened = fitted(classic, NamePattern::MaxNameBytes - NameRoom);
+        if (portable)
+            return absolutePath(OutputPaths::below(folder, PortableNames::name(QFileInfo(shortened).fileName())));
+        return absolutePath(shortened);
     }
-    const QString name =
-        NamePattern::safeFileName(NamePattern::expand(pattern, OutputTags::fieldsOf(entry, audioIndex)), extension,
-                                  NamePattern::MaxNameBytes - NameRoom);
+    QString name = NamePattern::safeFileName(NamePattern::expand(pattern, OutputTags::fieldsOf(entry, audioIndex)),
+                                             extension, NamePattern::MaxNameBytes - NameRoom);
     if (name.isEmpty())
         return refuse(Reason(ReasonKind::EmptyName));
+    if (portable)
+        name = PortableNames::name(name);
     return absolutePath(OutputPaths::below(folder, name));
 }
 
@@ -210,8 +217,11 @@ OutputNamer::RowPlan OutputNamer::chapterSet(int row, const ChapterSplit::Plan &
     if (single.isEmpty())
         return plan;
     const QString base = QFileInfo(single).absolutePath();
-    const QString folderName = NamePattern::safeFileName(QFileInfo(entry.fileName).completeBaseName(), QString(),
-                                                         NamePattern::MaxNameBytes - NameRoom);
+    const bool portable = portableIn(base);
+    QString folderName = NamePattern::safeFileName(QFileInfo(entry.fileName).completeBaseName(), QString(),
+                                                   NamePattern::MaxNameBytes - NameRoom);
+    if (portable && !folderName.isEmpty())
+        folderName = PortableNames::name(folderName);
     if (folderName.isEmpty()) {
         plan.problem = Reason(ReasonKind::NoFolderName);
         return plan;
@@ -229,6 +239,8 @@ OutputNamer::RowPlan OutputNamer::chapterSet(int row, const ChapterSplit::Plan &
                                                  NamePattern::MaxNameBytes - NameRoom);
         if (name.isEmpty())
             name = NamePattern::safeFileName(NamePattern::twoDigitTrack(fields.track), extension);
+        if (portable)
+            name = PortableNames::name(name);
         // Chapters of the same title must not share a file.
         QString wanted = OutputPaths::below(folder, name);
         for (int n = 2; names.contains(wanted); ++n)
@@ -243,6 +255,18 @@ OutputNamer::RowPlan OutputNamer::chapterSet(int row, const ChapterSplit::Plan &
     const bool tree = m_settings.keepTree && !m_settings.sameFolder;
     plan.folderRoot = tree ? absolutePath(m_settings.outputFolder) : base;
     return plan;
+}
+
+bool OutputNamer::portableIn(const QString &folder) const
+{
+    if (m_settings.portableNames)
+        return true;
+    const auto known = m_portableIn.constFind(folder);
+    if (known != m_portableIn.constEnd())
+        return *known;
+    const bool needed = PortableNames::neededIn(folder);
+    m_portableIn.insert(folder, needed);
+    return needed;
 }
 
 void OutputNamer::cleanFolderOnce(const QString &folder)
@@ -415,7 +439,7 @@ void OutputNamer::recordMade(const QString &made, const QString &source)
 QString OutputNamer::nameBesideOther(const QString &taken, const QString &wanted, const QString &source, int row) const
 {
     const QString recorded = OutputPlan::recordedSource(taken);
-    if (recorded.isEmpty() || recorded == source)
+    if (recorded.isEmpty() || OutputPlan::sameSource(recorded, source))
         return {};
     for (int n = 2;; ++n) {
         const QString candidate = OutputPaths::numbered(wanted, n);
@@ -424,7 +448,7 @@ QString OutputNamer::nameBesideOther(const QString &taken, const QString &wanted
         if (!LocalPath::exists(candidate))
             return candidate;
         // This input's output from an earlier run, under a number.
-        if (OutputPlan::recordedSource(candidate) == source)
+        if (OutputPlan::sameSource(OutputPlan::recordedSource(candidate), source))
             return {};
     }
 }

@@ -113,6 +113,9 @@ private:
     // Temporary files a killed run left where this batch writes go first
     // (never those another running program still writes).
     void cleanFolderOnce(const QString &folder);
+    // Whether names in `folder` are made portable (PortableNames): by the
+    // setting, else by the folder's file system, asked once per batch.
+    bool portableIn(const QString &folder) const;
     // What to do about existing outputs; `existingPass` tells, for
     // Existing::Verify, whether what is there is whole.
     Overwrite::Step existingStep(bool targetExists, const QString &target, const std::function<bool()> &existingPass);
@@ -142,6 +145,7 @@ private:
     int m_track = -1;
     bool m_dryRun = false;
     bool m_keepDone = false;
+    mutable QHash<QString, bool> m_portableIn; // folder -> its names made portable
     Overwrite::Choice m_overwriteChoice = Overwrite::Choice::None;
     OutputPlan m_plan;
     QSet<QString> m_claimed;        // outputs this batch made or is making

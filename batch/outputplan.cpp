@@ -1,8 +1,9 @@
 #include "batch/outputplan.h"
 
+#include "batch/batchlog.h"
 #include "batch/outputpaths.h"
+#include "batch/sourcerecord.h"
 #include "engine/localpath.h"
-#include "engine/terminaltext.h"
 #include "media/mediaprobe.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,24 +21,34 @@ namespace {
 // The key our tag has where the format keeps any key.
 constexpr char SourceKey[] = "QUILLSTONE_SOURCE";
 // WAV's INFO chunk keeps only its own keys: the value goes, marked, into
-// the rarely used subject.
+// the rarely used subject. The MP4 muxer writes keys of its own only as
+// QuickTime "mdta" entries, and then every tag, the title too, in a form
+// most players ignore: there it goes, marked, into the keywords that music
+// players leave alone.
 constexpr char WavKey[] = "ISBJ";
-const QString WavPrefix = QStringLiteral("QUILLSTONE_SOURCE=");
+constexpr char Mp4Key[] = "keywords";
+const QString MarkPrefix = QStringLiteral("QUILLSTONE_SOURCE=");
 
-enum class Keeps { AnyKey, WavInfo, Nothing };
+// Raw AC-3 holds no tags at all: its record is kept in the user's state
+// folder (SourceRecord::store).
+enum class Keeps { AnyKey, WavInfo, Mp4Keywords, Nothing };
 
 Keeps keepsOf(const QString &output)
 {
     const QString ext = QFileInfo(output).suffix().toLower();
     if (ext == QLatin1String("wav"))
         return Keeps::WavInfo;
-    // The MP4 muxer writes keys of its own only as QuickTime "mdta" entries,
-    // and then every tag, the title too, in a form most players ignore;
-    // raw AC-3 holds no tags at all.
-    if (ext == QLatin1String("m4a") || ext == QLatin1String("mp4") || ext == QLatin1String("ac3")
-        || ext == QLatin1String("eac3"))
+    if (ext == QLatin1String("m4a") || ext == QLatin1String("mp4"))
+        return Keeps::Mp4Keywords;
+    if (ext == QLatin1String("ac3") || ext == QLatin1String("eac3"))
         return Keeps::Nothing;
     return Keeps::AnyKey;
+}
+
+// What a marked tag holds, or empty when it is not ours.
+QString marked(const QString &value)
+{
+    return value.startsWith(MarkPrefix) ? value.mid(MarkPrefix.size()) : QString();
 }
 
 } // namespace
@@ -83,7 +95,7 @@ void OutputPlan::assign(const QList<Item> &items, const RecordedSource &recorded
             }
             misses = 0;
             for (int i = 0; i < group.size(); ++i) {
-                if (!placed.contains(i) && group[i].source == source && !m_owners.contains(name)) {
+                if (!placed.contains(i) && sameSource(source, group[i].source) && !m_owners.contains(name)) {
                     placed.insert(i);
                     ownedBy.insert(name, i);
                     m_names.insert(group[i].row, name);
@@ -120,16 +132,20 @@ QString OutputPlan::recordedAt(const QString &path)
 
 QString OutputPlan::sourceOf(const QString &input)
 {
-    // Quoted as a terminal line shows it: a tag holds text, and one line.
-    return quotedForTerminal(QFileInfo(input).absoluteFilePath()) + QLatin1Char('|')
-           + QString::number(LocalPath::size(input));
+    return SourceRecord::of(input);
+}
+
+bool OutputPlan::sameSource(const QString &recorded, const QString &source)
+{
+    return SourceRecord::matches(recorded, source);
 }
 
 OutputPlan::Tag OutputPlan::sourceTag(const QString &output, const QString &source)
 {
     switch (keepsOf(output)) {
     case Keeps::AnyKey: return {QString::fromLatin1(SourceKey), source};
-    case Keeps::WavInfo: return {QString::fromLatin1(WavKey), WavPrefix + source};
+    case Keeps::WavInfo: return {QString::fromLatin1(WavKey), MarkPrefix + source};
+    case Keeps::Mp4Keywords: return {QString::fromLatin1(Mp4Key), MarkPrefix + source};
     case Keeps::Nothing: break;
     }
     return {};
@@ -143,28 +159,30 @@ QString OutputPlan::sidecarPath(const QString &output)
 
 bool OutputPlan::recordSource(const QString &output, const QString &source)
 {
-    if (keepsOf(output) != Keeps::Nothing)
+    const Keeps keeps = keepsOf(output);
+    if (keeps == Keeps::AnyKey || keeps == Keeps::WavInfo)
         return true;
-    // Through the bytes of the name: Qt's own file classes would change it.
-    const int fd =
-        ::open(LocalPath::encode(sidecarPath(output)).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    const QByteArray text = source.toUtf8() + '\n';
-    const bool written = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
-    return ::close(fd) == 0 && written;
+    // The hidden file an earlier version kept beside such an output goes: it
+    // named the input's folder, and the record is now kept elsewhere.
+    const QByteArray sidecar = LocalPath::encode(sidecarPath(output));
+    if (::unlink(sidecar.constData()) != 0 && errno != ENOENT)
+        qCInfo(lcBatch) << "could not remove" << sidecarPath(output) << "-" << qt_error_string(errno);
+    return keeps == Keeps::Nothing ? SourceRecord::store(output, source) : true;
 }
 
 QString OutputPlan::recordedSource(const QString &output)
 {
+    QString recorded;
     switch (keepsOf(output)) {
     case Keeps::AnyKey: return MediaProbe::readTag(output, SourceKey);
-    case Keeps::WavInfo: {
-        const QString value = MediaProbe::readTag(output, WavKey);
-        return value.startsWith(WavPrefix) ? value.mid(WavPrefix.size()) : QString();
+    case Keeps::WavInfo: return marked(MediaProbe::readTag(output, WavKey));
+    case Keeps::Mp4Keywords: recorded = marked(MediaProbe::readTag(output, Mp4Key)); break;
+    case Keeps::Nothing: recorded = SourceRecord::stored(output); break;
     }
-    case Keeps::Nothing: break;
-    }
+    if (!recorded.isEmpty())
+        return recorded;
+    // Earlier versions kept these formats' records in a hidden file beside
+    // the output.
     const int fd = ::open(LocalPath::encode(sidecarPath(output)).constData(), O_RDONLY | O_CLOEXEC);
     QFile file;
     if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -38,25 +38,32 @@ public:
     // Whether `path` is the name assigned to a row other than `row`.
     bool takenByOther(const QString &path, int row) const;
 
-    // What an output records of its input: "<full path>|<size in bytes>".
+    // What an output records of its input (SourceRecord::of): it names the
+    // input without revealing its path.
     static QString sourceOf(const QString &input);
+    // Whether a record read from an output (of this version or an earlier
+    // one) names the input whose sourceOf() is `source`.
+    static bool sameSource(const QString &recorded, const QString &source);
 
     // How an output of this name records its source: the tag key and value
-    // to write, or an empty key where the format keeps no such tag and a
-    // sidecar file beside the output holds it.
+    // to write, or an empty key where the format keeps no tags and the
+    // user's state folder holds the record.
     struct Tag
     {
         QString key;
         QString value;
     };
     static Tag sourceTag(const QString &output, const QString &source);
-    // The hidden file beside `output` that holds its source where no tag fits.
+    // The hidden file beside `output` where earlier versions kept its source
+    // when no tag fitted; read, never written, and removed once the output
+    // is made again.
     static QString sidecarPath(const QString &output);
-    // Writes the sidecar when the output's format needs one; false when it
-    // could not be written.
+    // Keeps the record in the state folder when the output's format holds
+    // no tags; false when it could not be written.
     static bool recordSource(const QString &output, const QString &source);
-    // The source an existing output records; empty when it records none
-    // (made before sources were recorded, or by another program).
+    // The source an existing output records, as written (new or old form);
+    // empty when it records none (made before sources were recorded, or by
+    // another program).
     static QString recordedSource(const QString &output);
     // recordedSource() of `path` when such a file exists.
     static QString recordedAt(const QString &path);

@@ -13,13 +13,29 @@ bool isControl(unsigned char c)
     return c < 0x20 || c == 0x7F;
 }
 
+bool holdsInvisibleMark(const QByteArray &name)
+{
+    // Every such mark is encoded from a lead byte 0xD8, 0xE2 or 0xEF.
+    for (const char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0xD8 || b == 0xE2 || b == 0xEF) {
+            const QString text = LocalPath::decode(name);
+            for (const QChar u : text)
+                if (isInvisibleMark(u.unicode()))
+                    return true;
+            return false;
+        }
+    }
+    return false;
+}
+
 bool needsQuoting(const QByteArray &name)
 {
     for (const char c : name) {
         if (isControl(static_cast<unsigned char>(c)))
             return true;
     }
-    return !QByteArrayView(name).isValidUtf8();
+    return !QByteArrayView(name).isValidUtf8() || holdsInvisibleMark(name);
 }
 
 // Escapes every byte of `bytes` that is not plain printable ASCII or part of
@@ -51,6 +67,12 @@ QByteArray escaped(const QByteArray &bytes)
         case '\t': out += "\\t"; continue;
         default: break;
         }
+        if (isInvisibleMark(u)) {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += hex[(u >> shift) & 0xF];
+            continue;
+        }
         if (u < 0x80 && isControl(static_cast<unsigned char>(u))) {
             out += "\\x";
             out += hex[u >> 4];
@@ -63,6 +85,12 @@ QByteArray escaped(const QByteArray &bytes)
 }
 
 } // namespace
+
+bool isInvisibleMark(char32_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F || c == 0x061C
+           || (c >= 0x200B && c <= 0x200D) || c == 0xFEFF || c == 0x2060;
+}
 
 QByteArray quotedForTerminal(const QByteArray &name)
 {

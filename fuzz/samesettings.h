@@ -13,5 +13,5 @@ inline bool sameSettings(const Settings &a, const Settings &b)
            && a.allFormats == b.allFormats && a.jobs == b.jobs && a.trackLanguages == b.trackLanguages
            && a.allTracks == b.allTracks && a.appearance == b.appearance && a.restoreList == b.restoreList
            && a.keepTree == b.keepTree && a.namePattern == b.namePattern && a.splitChapters == b.splitChapters
-           && a.lyrics == b.lyrics && a.language == b.language;
+           && a.lyrics == b.lyrics && a.language == b.language && a.portableNames == b.portableNames;
 }

@@ -5,6 +5,7 @@
 #include "media/coverframe.h"
 #include "media/ffmpeglogsilencer.h"
 #include "media/memoryinput.h"
+#include "media/languagenames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -139,16 +140,7 @@ QString aspectRatioText(int32_t width, int32_t height, AVRational sar)
 
 QString languageName(const QString &tag)
 {
-    const QString code = tag.trimmed().toLower();
-    // "und", "mul", "zxx" and "mis" say that no single language applies.
-    static const QStringList noLanguage{QStringLiteral("und"), QStringLiteral("mul"), QStringLiteral("zxx"),
-                                        QStringLiteral("mis")};
-    if (code.size() != 3 || noLanguage.contains(code))
-        return tag;
-    const QLocale::Language language = QLocale::codeToLanguage(code, QLocale::ISO639Part2);
-    if (language == QLocale::AnyLanguage || language == QLocale::C)
-        return tag;
-    return QLocale::languageToString(language);
+    return LanguageNames::ofTag(tag);
 }
 
 } // namespace FFInfo

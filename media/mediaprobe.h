@@ -83,8 +83,10 @@ QString frameRateText(AVRational avgFrameRate, AVRational realBaseFrameRate, AVR
 // height × SAR, reduced). An unknown SAR (0/1) gives "0:1".
 QString aspectRatioText(int32_t width, int32_t height, AVRational sar);
 
-// English name of the language of an ISO 639-2 tag ("rus" → "Russian");
-// the tag itself when it names no single known language (und, mul, zxx...).
+// The name of the language of an ISO 639-2 tag as shown to people ("rus" →
+// "Russian", in the interface's language); empty when the tag says that no
+// single language applies (und, mul, zxx, mis), the tag itself when it
+// names no known language (LanguageNames::ofTag).
 QString languageName(const QString &tag);
 
 } // namespace FFInfo

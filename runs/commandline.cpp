@@ -125,6 +125,11 @@ const HelpEntry kHelpEntries[] = {
                                                   "language, else the default, else the first):\n"
                                                   "a synced <name>.lrc beside each file and the\n"
                                                   "text as its lyrics tag (not in WAV).")},
+    {"--portable-names", QT_TRANSLATE_NOOP("CommandLine", "Replace the characters FAT, exFAT and SMB storage\n"
+                                                          "refuses (: \" < > ? * | \\ and control characters)\n"
+                                                          "with _ and drop dots and blanks at the end of a\n"
+                                                          "name; done anyway where the output folder is on\n"
+                                                          "such a file system.")},
     //: ask, skip, overwrite, rename and verify are typed as they are: keep them in English.
     {"--on-exists <action>", QT_TRANSLATE_NOOP("CommandLine", "When an output exists: ask, skip, overwrite, rename,\n"
                                                               "or verify: skip it only when it holds the video's\n"
@@ -242,6 +247,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption allTracks(QStringLiteral("all-tracks"), QString());
     const QCommandLineOption splitChapters(QStringLiteral("split-chapters"), QString());
     const QCommandLineOption lyrics(QStringLiteral("lyrics"), QString());
+    const QCommandLineOption portableNames(QStringLiteral("portable-names"), QString());
     const QCommandLineOption onExists(QStringLiteral("on-exists"), QString(), QStringLiteral("action"));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, QString(), QStringLiteral("n"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QString());
@@ -255,10 +261,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption noRestore(QStringLiteral("no-restore"), QString());
     const QCommandLineOption watch(QStringLiteral("watch"), QString());
     const QCommandLineOption settle(QStringLiteral("settle"), QString(), QStringLiteral("seconds"));
-    parser.addOptions({watch,     settle,    help,      version,       automate, output,   sameFolder, recursive,
-                       keepTree,  name,      preset,    format,        codec,    rate,     bitrate,    channels,
-                       track,     trackLang, allTracks, splitChapters, lyrics,   onExists, jobs,       quiet,
-                       filesFrom, null,      json,      report,        dryRun,   noConfig, logDir,     noRestore});
+    parser.addOptions({watch,     settle,   help,   version,   automate,     output,        sameFolder,
+                       recursive, keepTree, name,   preset,    format,       codec,         rate,
+                       bitrate,   channels, track,  trackLang, allTracks,    splitChapters, lyrics,
+                       onExists,  jobs,     quiet,  filesFrom, null,         json,          report,
+                       dryRun,    noConfig, logDir, noRestore, portableNames});
 
     const auto usage = [&c](const QString &text) {
         c.action = Action::UsageError;
@@ -321,6 +328,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     c.allTracks = parser.isSet(allTracks);
     c.splitChapters = parser.isSet(splitChapters);
     c.lyrics = parser.isSet(lyrics);
+    c.portableNames = parser.isSet(portableNames);
     // Which file would a chapter of the second track be? Neither answer is
     // what everyone expects: the two are not combined.
     if (c.allTracks && c.splitChapters)
@@ -565,6 +573,8 @@ QString CommandLine::applyTo(Settings &settings) const
     }
     if (lyrics)
         settings.lyrics = true;
+    if (portableNames)
+        settings.portableNames = true;
     if (keepTree)
         settings.keepTree = *keepTree;
     if (namePattern)
@@ -602,6 +612,8 @@ void CommandLine::restoreStored(Settings &settings, const Settings &stored) cons
     }
     if (lyrics)
         settings.lyrics = stored.lyrics;
+    if (portableNames)
+        settings.portableNames = stored.portableNames;
     if (keepTree)
         settings.keepTree = stored.keepTree;
     if (namePattern)

@@ -86,6 +86,7 @@ public:
     bool allTracks = false;     // --all-tracks: every audio track to its own file
     bool splitChapters = false; // --split-chapters: one file per chapter
     bool lyrics = false;        // --lyrics: a .lrc and the lyrics tag from text subtitles
+    bool portableNames = false; // --portable-names: names FAT, exFAT and SMB storage takes
     OnExists onExists = OnExists::Default;
     int jobs = -1; // -1 = the setting; 0 = one per processor core
     // --watch: the named folders (absolute) are watched until a termination

@@ -2,6 +2,7 @@
 
 #include "runs/automaticrun.h"
 #include "batch/batchdriver.h"
+#include "batch/sourcerecord.h"
 #include "runs/jsonreport.h"
 #include "runs/terminationsignals.h"
 
@@ -40,6 +41,9 @@ Session::Session(CommandLine commandLine, QObject *parent)
     , m_stored(startingSettings(m_commandLine))
     , m_settings(m_stored)
 {
+    // A run that writes nothing in the settings folder reads the key of the
+    // source records from there but does not make one.
+    SourceRecord::setKeyMayBeMade(!m_commandLine.noConfig && !m_commandLine.dryRun);
     m_usageError = m_commandLine.applyTo(m_settings);
     if (m_usageError.isEmpty() && m_commandLine.automatic && (m_commandLine.json || m_commandLine.report)) {
         m_report = std::make_unique<JsonReport>();

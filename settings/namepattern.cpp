@@ -1,5 +1,7 @@
 #include "settings/namepattern.h"
 
+#include "engine/terminaltext.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -26,12 +28,24 @@ const QStringList &keys()
     return list;
 }
 
+// A title that would leave nothing of a name once leading dots and dashes
+// go ("...", "- -"): no better than none.
+bool blankTitle(const QString &title)
+{
+    for (const QChar c : title)
+        if (!c.isSpace() && c != QLatin1Char('.') && c != QLatin1Char('-'))
+            return false;
+    return true;
+}
+
 QString valueOf(const QString &key, const Fields &f)
 {
     if (key == QLatin1String("name"))
         return f.name;
-    if (key == QLatin1String("title"))
-        return f.title.trimmed().isEmpty() ? f.name : f.title;
+    if (key == QLatin1String("title")) {
+        const QString title = withoutInvisibles(f.title);
+        return blankTitle(title) ? f.name : title;
+    }
     if (key == QLatin1String("artist"))
         return f.artist;
     if (key == QLatin1String("album"))
@@ -92,6 +106,15 @@ bool tokenize(const QString &pattern, std::vector<Token> &tokens, QString *why =
 
 } // namespace
 
+QString withoutInvisibles(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (!isInvisibleMark(c.unicode()))
+            out += c;
+    return out.size() == text.size() ? text : out;
+}
+
 QStringList fieldNames()
 {
     QStringList names;
@@ -150,7 +173,10 @@ QString expand(const QString &pattern, const Fields &fields)
     bool gap = false; // an empty field since the last piece kept
     for (const Token &t : tokens) {
         if (t.field && keys().contains(t.text)) {
-            const QString value = valueOf(t.text, fields).trimmed();
+            // Tags may hide text direction marks or zero-width characters
+            // that make a name read other than it is ("evil\u202Egpj.exe.mp3").
+            const QString raw = valueOf(t.text, fields);
+            const QString value = (t.text == QLatin1String("name") ? raw : withoutInvisibles(raw)).trimmed();
             if (value.isEmpty())
                 gap = true;
             else

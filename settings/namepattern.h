@@ -16,7 +16,7 @@ inline const QString Default = QStringLiteral("{name}");
 constexpr int MaxNameBytes = 255;
 
 // What one video gives the fields. `title` falls back to `name` when the
-// video has no title; every other empty field is left out with the
+// video has no title, or one of only dots, dashes and blanks; every other empty field is left out with the
 // separators around it.
 struct Fields
 {
@@ -48,6 +48,11 @@ QString expand(const QString &pattern, const Fields &fields);
 // bytes of UTF-8 cut at a character boundary, the extension (".mp3") kept
 // whole. Empty when nothing of `base` is left.
 QString safeFileName(const QString &base, const QString &extension, int maxBytes = MaxNameBytes);
+
+// `text` without text direction controls and zero-width characters
+// (isInvisibleMark). expand() takes them out of every field but
+// {name}, the video's own file name.
+QString withoutInvisibles(const QString &text);
 
 // "3/12" -> "03", "12" -> "12"; empty when the tag starts with no number.
 QString twoDigitTrack(const QString &track);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
@@ -229,6 +230,13 @@ QString applicationFolder()
     return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
 }
 
+QString settingsFolder()
+{
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kOrganisation),
+                          QLatin1String(kApplication));
+    return QFileInfo(store.fileName()).absolutePath();
+}
+
 QString musicFolder()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
@@ -282,6 +290,7 @@ void forEachSetting(Settings &s, Visit &&visit)
     visit("splitchapters", s.splitChapters, defaults.splitChapters);
     visit("lyrics", s.lyrics, defaults.lyrics);
     visit("language", s.language, defaults.language);
+    visit("portablenames", s.portableNames, defaults.portableNames);
 }
 
 // Values the program could not use although their type is right.

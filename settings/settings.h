@@ -42,6 +42,9 @@ struct Settings
     QString namePattern;        // output file name pattern (NamePattern), "{name}" by default
     bool splitChapters = false; // a video with chapters gives one file per chapter
     bool lyrics = false;        // a synced .lrc and the lyrics tag from text subtitles
+    // Output names that FAT, exFAT and SMB storage takes, on every file
+    // system (on those they are made so anyway).
+    bool portableNames = false;
 };
 
 // The codes of `s.trackLanguages`; an entry that is no language (a hand-edited
@@ -65,7 +68,7 @@ Settings defaultSettings();
 void loadSettings(Settings &s);
 Settings loadedSettings();
 
-// Writes the 28 stored values; nothing when the store is not writable. A
+// Writes the 29 stored values; nothing when the store is not writable. A
 // store that already holds every value as it is stays untouched.
 void saveSettings(const Settings &s);
 
@@ -79,3 +82,6 @@ QString musicFolder();
 
 // The application's folder with a trailing separator (default of `path`).
 QString applicationFolder();
+
+// The folder that holds the settings store (not created).
+QString settingsFolder();

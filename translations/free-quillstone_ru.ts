@@ -485,6 +485,18 @@ for what failed while watching, 1 the folders cannot be watched.
         <source>--watch: &apos;%1&apos; is not a folder</source>
         <translation>--watch: «%1» не является папкой</translation>
     </message>
+    <message>
+        <source>Replace the characters FAT, exFAT and SMB storage
+refuses (: &quot; &lt; &gt; ? * | \ and control characters)
+with _ and drop dots and blanks at the end of a
+name; done anyway where the output folder is on
+such a file system.</source>
+        <translation>Заменяет на _ символы, которые не принимают FAT,
+exFAT и SMB (: &quot; &lt; &gt; ? * | \ и управляющие
+символы), и убирает точки и пробелы в конце
+имени; делается в любом случае, если папка
+вывода находится на такой файловой системе.</translation>
+    </message>
 </context>
 <context>
     <name>Companions</name>
@@ -724,6 +736,209 @@ Please download and install it from our site.</source>
     <message>
         <source>An unexpected error stopped adding files.</source>
         <translation>Непредвиденная ошибка прервала добавление файлов.</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабский</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>Баскский</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Бенгальский</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Болгарский</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>Каталанский</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Китайский</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Хорватский</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Чешский</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Датский</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Нидерландский</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Эстонский</translation>
+    </message>
+    <message>
+        <source>Filipino</source>
+        <translation>Филиппинский</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Финский</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>Галисийский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Греческий</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Иврит</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Хинди</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Венгерский</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Исландский</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Индонезийский</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Ирландский</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейский</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Латинский</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Латышский</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Литовский</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>Малайский</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>Норвежский букмол</translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation>Нюнорск</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Персидский</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Польский</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Португальский</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Румынский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Сербский</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Словацкий</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Словенский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Шведский</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Тамильский</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Телугу</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Тайский</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Турецкий</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Украинский</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>Урду</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Вьетнамский</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1805,14 @@ Do you want to replace it?</source>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>Текст песни из субтитров</translation>
+    </message>
+    <message>
+        <source>Names for FAT and exFAT storage</source>
+        <translation>Имена для носителей FAT и exFAT</translation>
+    </message>
+    <message>
+        <source>Replaces the characters that memory cards, phones, car stereos and Windows shares refuse (: &quot; &lt; &gt; ? * | \) with _ in the names of the audio files. Where the output folder is on such storage this is done anyway.</source>
+        <translation>Заменяет на _ в именах аудиофайлов символы, которые не принимают карты памяти, телефоны, автомагнитолы и общие папки Windows (: &quot; &lt; &gt; ? * | \). Если папка вывода находится на таком носителе, это делается в любом случае.</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,18 @@ for what failed while watching, 1 the folders cannot be watched.
         <source>--watch: &apos;%1&apos; is not a folder</source>
         <translation>--watch: «%1» не є текою</translation>
     </message>
+    <message>
+        <source>Replace the characters FAT, exFAT and SMB storage
+refuses (: &quot; &lt; &gt; ? * | \ and control characters)
+with _ and drop dots and blanks at the end of a
+name; done anyway where the output folder is on
+such a file system.</source>
+        <translation>Замінює на _ символи, яких не приймають FAT,
+exFAT і SMB (: &quot; &lt; &gt; ? * | \ та керівні
+символи), і прибирає крапки та пробіли в кінці
+назви; робиться завжди, якщо тека виводу
+лежить на такій файловій системі.</translation>
+    </message>
 </context>
 <context>
     <name>Companions</name>
@@ -722,6 +734,209 @@ Please download and install it from our site.</source>
     <message>
         <source>An unexpected error stopped adding files.</source>
         <translation>Неочікувана помилка перервала додавання файлів.</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабська</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>Баскська</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Бенгальська</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Болгарська</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>Каталонська</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Китайська</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Хорватська</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Чеська</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Данська</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Нідерландська</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Англійська</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Естонська</translation>
+    </message>
+    <message>
+        <source>Filipino</source>
+        <translation>Філіппінська</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Фінська</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французька</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>Галісійська</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Німецька</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Грецька</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Іврит</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Гінді</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Угорська</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Ісландська</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Індонезійська</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Ірландська</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Італійська</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японська</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейська</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Латинська</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Латиська</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Литовська</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>Малайська</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>Норвезька (букмол)</translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation>Норвезька (нюношк)</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Перська</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Польська</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Португальська</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Румунська</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Російська</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Сербська</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Словацька</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Словенська</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Іспанська</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Шведська</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Тамільська</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Телугу</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Тайська</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Турецька</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>Урду</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Вʼєтнамська</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1803,14 @@ Do you want to replace it?</source>
     <message>
         <source>Lyrics from subtitles</source>
         <translation>Текст пісні із субтитрів</translation>
+    </message>
+    <message>
+        <source>Names for FAT and exFAT storage</source>
+        <translation>Назви для носіїв FAT і exFAT</translation>
+    </message>
+    <message>
+        <source>Replaces the characters that memory cards, phones, car stereos and Windows shares refuse (: &quot; &lt; &gt; ? * | \) with _ in the names of the audio files. Where the output folder is on such storage this is done anyway.</source>
+        <translation>Замінює на _ у назвах аудіофайлів символи, яких не приймають картки пам’яті, телефони, автомагнітоли та спільні теки Windows (: &quot; &lt; &gt; ? * | \). Якщо тека виводу лежить на такому носії, це робиться завжди.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,7 @@ SettingsDialog::SettingsDialog(const QString &vnumber, Settings &settings, QWidg
     connect(keepTreeBox, &QCheckBox::toggled, this, &SettingsDialog::setKeepTree);
     connect(splitChaptersBox, &QCheckBox::toggled, this, &SettingsDialog::setSplitChapters);
     connect(lyricsBox, &QCheckBox::toggled, this, [this](bool checked) { m_settings.lyrics = checked; });
+    connect(portableNamesBox, &QCheckBox::toggled, this, [this](bool checked) { m_settings.portableNames = checked; });
     connect(namePatternEdit, &QLineEdit::textChanged, this, &SettingsDialog::setNamePattern);
 
     createPages(vnumber);
@@ -267,6 +268,13 @@ QWidget *SettingsDialog::createOutputPage()
                        "one, else the first): a synced .lrc file beside each audio file and the text as its lyrics "
                        "tag. Subtitles that are pictures give none."));
     ol->addWidget(lyricsBox);
+    portableNamesBox = new QCheckBox(tr("Names for FAT and exFAT storage"), page);
+    portableNamesBox->setObjectName(QStringLiteral("portablenames"));
+    portableNamesBox->setWhatsThis(
+        tr("Replaces the characters that memory cards, phones, car stereos and Windows shares refuse "
+           "(: \" < > ? * | \\) with _ in the names of the audio files. Where the output folder is on such "
+           "storage this is done anyway."));
+    ol->addWidget(portableNamesBox);
 
     auto *nameLabel = new QLabel(tr("Output file name"), page);
     namePatternEdit = new QLineEdit(page);
@@ -278,9 +286,9 @@ QWidget *SettingsDialog::createOutputPage()
            "{date}, {track} and {lang} come from the video's tags, and a field the video lacks is left "
            "out with its separators."));
     nameLabel->setBuddy(namePatternEdit);
-    auto *fields = new QLabel(tr("Fields: {name}, {title}, {artist}, {album}, {date}, {track}, {lang}"), page);
-    fields->setObjectName(QStringLiteral("namePatternFields"));
-    fields->setWordWrap(true);
+    namePatternFields = new QLabel(tr("Fields: {name}, {title}, {artist}, {album}, {date}, {track}, {lang}"), page);
+    namePatternFields->setObjectName(QStringLiteral("namePatternFields"));
+    namePatternFields->setWordWrap(true);
     namePatternError = new QLabel(page);
     namePatternError->setObjectName(QStringLiteral("namePatternError"));
     namePatternError->setWordWrap(true);
@@ -292,7 +300,7 @@ QWidget *SettingsDialog::createOutputPage()
     nameBox->setSpacing(4);
     nameBox->addWidget(nameLabel);
     nameBox->addWidget(namePatternEdit);
-    nameBox->addWidget(fields);
+    nameBox->addWidget(namePatternFields);
     nameBox->addWidget(namePatternError);
     ol->addLayout(nameBox);
     ol->addStretch(1);
@@ -341,6 +349,7 @@ void SettingsDialog::createPages(const QString &vnumber)
     keepTreeBox->setChecked(m_settings.keepTree);
     splitChaptersBox->setChecked(m_settings.splitChapters);
     lyricsBox->setChecked(m_settings.lyrics);
+    portableNamesBox->setChecked(m_settings.portableNames);
     namePatternEdit->setText(m_settings.namePattern);
 
     versionLabel->setText(tr("Version %1 (%2)").arg(vnumber, architectureText()));
@@ -596,6 +605,11 @@ void SettingsDialog::setNamePattern(const QString &pattern)
     // An emptied box means the classic names.
     const QString wanted = pattern.trimmed().isEmpty() ? NamePattern::Default : pattern;
     const QString problem = NamePattern::problem(wanted);
+    // A refusal that names the allowed fields takes the hint's place: the
+    // page has room for one of the two. The hint goes first, so that the
+    // refusal is laid out in the room it leaves.
+    namePatternFields->setVisible(problem.isEmpty()
+                                  || !problem.contains(NamePattern::fieldNames().join(QStringLiteral(", "))));
     namePatternError->setText(problem.isEmpty() ? QString()
                                                 : problem.left(1).toUpper() + problem.mid(1) + QLatin1Char('.'));
     namePatternError->setVisible(!problem.isEmpty());

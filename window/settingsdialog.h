@@ -52,11 +52,13 @@ public:
     QCheckBox *keepTreeBox = nullptr;
     QCheckBox *splitChaptersBox = nullptr;
     QCheckBox *lyricsBox = nullptr;
+    QCheckBox *portableNamesBox = nullptr;
     QLineEdit *namePatternEdit = nullptr;
-    QLabel *namePatternError = nullptr; // why the pattern typed is refused; hidden when it is fine
-    QLabel *versionLabel = nullptr;     // version line
-    QLabel *webLink = nullptr;          // web link
-    QLabel *mailLink = nullptr;         // mail link
+    QLabel *namePatternError = nullptr;  // why the pattern typed is refused; hidden when it is fine
+    QLabel *namePatternFields = nullptr; // the fields a pattern may use; hidden while the refusal lists them
+    QLabel *versionLabel = nullptr;      // version line
+    QLabel *webLink = nullptr;           // web link
+    QLabel *mailLink = nullptr;          // mail link
     QPushButton *closeButton = nullptr;
 
     // The architecture the program was built for, as shown on the about page.

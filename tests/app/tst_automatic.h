@@ -41,6 +41,7 @@ private slots:
     void separateRunsIntoOneFolder_data();
     void separateRunsIntoOneFolder();
     void namesAreBytes();
+    void invisibleMarksQuoted();
     void staleTemporaryFilesGo();
     void twoInstancesIntoOneFolder();
     void sameNameFromManyInstances_data();

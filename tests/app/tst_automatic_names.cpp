@@ -222,3 +222,19 @@ void TestAutomatic::namesAreBytes()
     QCOMPARE(rawNamesIn(named), QList<QByteArray>{"b\xFF"
                                                   "d.mp3"});
 }
+
+void TestAutomatic::invisibleMarksQuoted()
+{
+    // A name with a text direction override reads other than it is
+    // ("evil<RLO>gpj.exe.mkv" shows as "evilvkm.exe.jpg"): the report quotes
+    // the mark, the output keeps the video's own name.
+    const QByteArray name("evil\xE2\x80\xAEgpj.exe.mkv");
+    copyInput(m_av, QString::fromUtf8(name));
+    const Run r = run({QStringLiteral("-a"), m_in + QLatin1Char('/') + QString::fromUtf8(name)});
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QCOMPARE(r.out, QStringLiteral("Done: %1/evil\\u202Egpj.exe.mkv -> %2/evil\\u202Egpj.exe.mp3\n"
+                                   "1 converted, 0 skipped, 0 failed\n")
+                        .arg(m_in, m_out));
+    QCOMPARE(rawNamesIn(m_out), QList<QByteArray>{"evil\xE2\x80\xAEgpj.exe.mp3"});
+}

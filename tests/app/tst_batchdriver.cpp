@@ -4,11 +4,13 @@
 #include "batch/batchprogress.h"
 #include "batch/outputplan.h"
 #include "batch/overwriteprompt.h"
+#include "batch/sourcerecord.h"
 #include "engine/conversionjob.h"
 #include "list/conversionlistmodel.h"
 #include "presets/presettables.h"
 #include "media/outputcheck.h"
 #include "settings/settings.h"
+#include "engine/terminaltext.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -80,6 +82,12 @@ private slots:
     void rerunFindsItsOwnOutputs();
     void sourceRecordedInEachFormat_data();
     void sourceRecordedInEachFormat();
+    void oldRecordsStillMatch_data();
+    void oldRecordsStillMatch();
+    void sourceRecordKey();
+    void sourceRecordMatches_data();
+    void sourceRecordMatches();
+    void recordOfAFormatWithoutTags();
     void rowWithoutSound();
     void outputAppearsMeanwhile_data();
     void outputAppearsMeanwhile();
@@ -413,16 +421,17 @@ void TestBatchDriver::sourceRecordedInEachFormat_data()
 
     QTest::newRow("MP3") << ".mp3" << QStringList{"clip.mp3"};
     QTest::newRow("WAV") << ".wav" << QStringList{"clip.wav"};
-    QTest::newRow("AAC") << ".m4a" << QStringList{".clip.m4a.source", "clip.m4a"};
+    QTest::newRow("AAC") << ".m4a" << QStringList{"clip.m4a"};
     QTest::newRow("FLAC") << ".flac" << QStringList{"clip.flac"};
     QTest::newRow("Opus") << ".opus" << QStringList{"clip.opus"};
     QTest::newRow("Ogg Vorbis") << ".ogg" << QStringList{"clip.ogg"};
+    QTest::newRow("Original audio, Matroska") << ".mka" << QStringList{"clip.mka"};
 }
 
 void TestBatchDriver::sourceRecordedInEachFormat()
 {
-    // Where the format keeps a tag of ours the output holds its source; else
-    // a hidden file beside it does.
+    // Each output records its source in its own tags, with nothing beside
+    // it, and names neither the video's folder nor its name.
     QFETCH(QString, extension);
     QFETCH(QStringList, files);
     Preset chosen;
@@ -438,7 +447,182 @@ void TestBatchDriver::sourceRecordedInEachFormat()
     QVERIFY(runToEnd());
     QCOMPARE(m_model->status(0), QStringLiteral("Done!"));
     QCOMPARE(filesIn(m_out), files);
-    QCOMPARE(OutputPlan::recordedSource(m_out + QLatin1Char('/') + files.constLast()), OutputPlan::sourceOf(clip));
+    const QString output = m_out + QLatin1Char('/') + files.constLast();
+    QCOMPARE(OutputPlan::recordedSource(output), OutputPlan::sourceOf(clip));
+    QVERIFY(OutputPlan::sourceOf(clip).startsWith(QLatin1String("hmac:")));
+    const QByteArray bytes = QsTest::readAll(output);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(!bytes.contains(QFile::encodeName(m_in)));
+    QVERIFY(!bytes.contains(QFile::encodeName(QFileInfo(m_in).fileName() + QStringLiteral("/clip.mkv"))));
+}
+
+namespace {
+
+// `output` with the plain "<path>|<size>" record an earlier version wrote,
+// where that version wrote it: a tag, or a hidden file beside an M4A.
+bool writeOldRecord(const QString &output, const QString &record)
+{
+    const QFileInfo info(output);
+    const QString ext = info.suffix();
+    const QString copy = info.path() + QStringLiteral("/old.") + ext;
+    QStringList tag;
+    if (ext == QLatin1String("wav"))
+        tag = {QStringLiteral("-metadata"), QStringLiteral("ISBJ=QUILLSTONE_SOURCE=") + record};
+    else if (ext == QLatin1String("m4a"))
+        tag = {QStringLiteral("-metadata"), QStringLiteral("keywords=")};
+    else
+        tag = {QStringLiteral("-metadata"), QStringLiteral("QUILLSTONE_SOURCE=") + record};
+    QProcess p;
+    p.start(QsTest::ffmpegPath(),
+            QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), output,
+                        QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy")}
+                + tag + QStringList{copy});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0 || !QFile::remove(output) || !QFile::rename(copy, output))
+        return false;
+    if (ext == QLatin1String("m4a"))
+        writeFile(OutputPlan::sidecarPath(output), record.toUtf8() + '\n');
+    return true;
+}
+
+} // namespace
+
+void TestBatchDriver::oldRecordsStillMatch_data()
+{
+    QTest::addColumn<QString>("extension"); // of the first preset's format that has it
+    QTest::addColumn<int>("policy");        // BatchDriver::ExistingOutput
+
+    using E = BatchDriver::ExistingOutput;
+    QTest::newRow("MP3, skip") << ".mp3" << int(E::Skip);
+    QTest::newRow("MP3, verify") << ".mp3" << int(E::Verify);
+    QTest::newRow("WAV, skip") << ".wav" << int(E::Skip);
+    QTest::newRow("AAC, skip") << ".m4a" << int(E::Skip);
+    QTest::newRow("AAC, verify") << ".m4a" << int(E::Verify);
+}
+
+void TestBatchDriver::oldRecordsStillMatch()
+{
+    // Outputs of an earlier version, whose records hold the video's plain
+    // path: a rerun still knows them as its own and gives no video another
+    // number; an M4A made again loses the hidden file beside it.
+    QFETCH(QString, extension);
+    QFETCH(int, policy);
+    for (const Preset &p : presetTable) {
+        if (formatById(p.formatId).extension == extension) {
+            m_settings.preset = p;
+            break;
+        }
+    }
+    const QString a = m_in + QStringLiteral("/A/clip.mkv");
+    const QString b = m_in + QStringLiteral("/B/clip.mkv");
+    for (const QString &input : {a, b}) {
+        QVERIFY(QDir().mkpath(QFileInfo(input).path()));
+        QVERIFY(QFile::copy(m_av, input));
+    }
+    addRows({a, b});
+    const QMap<QString, QString> first = runAndName();
+    const QString one = QStringLiteral("clip") + extension;
+    const QString two = QStringLiteral("clip (2)") + extension;
+    QCOMPARE(first.value(a), one);
+    QCOMPARE(first.value(b), two);
+    for (const auto &[input, name] : {std::pair{a, one}, std::pair{b, two}}) {
+        const QString output = m_out + QLatin1Char('/') + name;
+        const QString old =
+            QFileInfo(input).absoluteFilePath() + QLatin1Char('|') + QString::number(QFileInfo(input).size());
+        QVERIFY(writeOldRecord(output, old));
+        QCOMPARE(OutputPlan::recordedSource(output), old);
+        QVERIFY(OutputPlan::sameSource(old, OutputPlan::sourceOf(input)));
+        QVERIFY(!OutputPlan::sameSource(old, OutputPlan::sourceOf(input == a ? b : a)));
+    }
+    const QStringList before = filesIn(m_out);
+
+    // B first in the list: the numbers still follow the records.
+    freshBatch();
+    m_driver->setExistingOutput(BatchDriver::ExistingOutput(policy));
+    addRows({b, a});
+    const QMap<QString, QString> again = runAndName();
+    QCOMPARE(again.value(a), QString());
+    QCOMPARE(again.value(b), QString());
+    QCOMPARE(m_driver->summary().skipped, 2);
+    QCOMPARE(filesIn(m_out), before);
+
+    // Made again, the output records its source in itself alone.
+    freshBatch();
+    m_driver->setExistingOutput(BatchDriver::ExistingOutput::Overwrite);
+    addRows({a, b});
+    QCOMPARE(runAndName().value(a), one);
+    QCOMPARE(filesIn(m_out), (QStringList{two, one}));
+    QCOMPARE(OutputPlan::recordedSource(m_out + QLatin1Char('/') + one), OutputPlan::sourceOf(a));
+}
+
+void TestBatchDriver::sourceRecordKey()
+{
+    // The key is the user's own: made once, kept where only they read it.
+    const QString record = SourceRecord::of(m_av);
+    QVERIFY(record.startsWith(QLatin1String("hmac:")));
+    QCOMPARE(record.size(), 5 + 32);
+    QCOMPARE(SourceRecord::of(m_av), record);
+    QCOMPARE(SourceRecord::keyPath(), qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Velmora/source.key"));
+    struct stat st = {};
+    QCOMPARE(::stat(QFile::encodeName(SourceRecord::keyPath()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    QCOMPARE(st.st_size, off_t(32));
+    // Another file, or the same file at another size, is another source.
+    QVERIFY(SourceRecord::of(m_long) != record);
+    const QString copy = m_in + QStringLiteral("/copy.mkv");
+    QVERIFY(QFile::copy(m_av, copy));
+    const QString before = SourceRecord::of(copy);
+    QFile f(copy);
+    QVERIFY(f.open(QIODevice::Append));
+    QVERIFY(f.write("x") == 1);
+    f.close();
+    QVERIFY(SourceRecord::of(copy) != before);
+}
+
+void TestBatchDriver::sourceRecordMatches_data()
+{
+    QTest::addColumn<QString>("recorded"); // %1: the input's full path, %2: its size
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("old record of the input") << "%1|%2" << true;
+    QTest::newRow("old record of another size") << "%1|1%2" << false;
+    QTest::newRow("old record of another path") << "%1.mkv|%2" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("no size") << "%1" << false;
+    QTest::newRow("another key's record") << "hmac:00000000000000000000000000000000" << false;
+}
+
+void TestBatchDriver::sourceRecordMatches()
+{
+    QFETCH(QString, recorded);
+    QFETCH(bool, matches);
+    // A name with a line break and a backslash: old records quoted it.
+    const QString input = m_in + QStringLiteral("/a\\b\nc.mkv");
+    QVERIFY(QFile::copy(m_av, input));
+    QString filled = recorded;
+    if (recorded.contains(QLatin1String("%2")))
+        filled = recorded.arg(quotedForTerminal(QFileInfo(input).absoluteFilePath()),
+                              QString::number(QFileInfo(input).size()));
+    else if (recorded.contains(QLatin1String("%1")))
+        filled = recorded.arg(quotedForTerminal(QFileInfo(input).absoluteFilePath()));
+    QCOMPARE(OutputPlan::sameSource(filled, OutputPlan::sourceOf(input)), matches);
+}
+
+void TestBatchDriver::recordOfAFormatWithoutTags()
+{
+    // Raw AC-3 holds no tags: the record is kept in the user's state folder,
+    // under a name that does not tell the output's path either.
+    const QString output = m_out + QStringLiteral("/clip.ac3");
+    writeFile(output, QByteArray(1000, 'a'));
+    const QString record = OutputPlan::sourceOf(m_av);
+    QCOMPARE(OutputPlan::sourceTag(output, record).key, QString());
+    QVERIFY(OutputPlan::recordSource(output, record));
+    QCOMPARE(OutputPlan::recordedSource(output), record);
+    QCOMPARE(filesIn(m_out), QStringList{QStringLiteral("clip.ac3")});
+    const QStringList kept = filesIn(SourceRecord::storeFolder());
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(!kept.first().contains(QLatin1String("clip")));
+    // Another file under that name later is not taken for it.
+    writeFile(output, QByteArray(999, 'b'));
+    QCOMPARE(OutputPlan::recordedSource(output), QString());
 }
 
 void TestBatchDriver::rowWithoutSound()

@@ -72,6 +72,7 @@ void TestCommandLine::options_data()
     QTest::newRow("--all-tracks") << QStringList{"-a", "--all-tracks"} << run << true << "alltracks=1";
     QTest::newRow("--split-chapters") << QStringList{"-a", "--split-chapters"} << run << true << "splitchapters=1";
     QTest::newRow("--lyrics") << QStringList{"-a", "--lyrics"} << run << true << "lyrics=1";
+    QTest::newRow("--portable-names") << QStringList{"-a", "--portable-names"} << run << true << "portable=1";
     QTest::newRow("-j 0") << QStringList{"-j", "0"} << run << false << "jobs=0";
     QTest::newRow("--jobs 16") << QStringList{"--jobs", "16"} << run << false << "jobs=16";
     QTest::newRow("--jobs 256") << QStringList{"--jobs", "256"} << run << false << "jobs=256";
@@ -122,6 +123,8 @@ void TestCommandLine::options()
         QVERIFY(c.splitChapters);
     else if (field == QLatin1String("lyrics"))
         QVERIFY(c.lyrics);
+    else if (field == QLatin1String("portable"))
+        QVERIFY(c.portableNames);
     else if (field == QLatin1String("jobs"))
         QCOMPARE(c.jobs, value.toInt());
     else if (field == QLatin1String("exists"))
@@ -148,7 +151,7 @@ void TestCommandLine::options()
         QVERIFY(!c.json && !c.report && !c.dryRun && !c.noConfig && !c.logDir && !c.noRestore);
         QVERIFY(!c.outputFolder && !c.sameFolder && !c.recursive && !c.preset);
         QCOMPARE(c.track, -1);
-        QVERIFY(!c.trackLanguages && !c.allTracks && !c.splitChapters && !c.lyrics);
+        QVERIFY(!c.trackLanguages && !c.allTracks && !c.splitChapters && !c.lyrics && !c.portableNames);
         QCOMPARE(c.jobs, -1);
     }
 }
@@ -367,9 +370,10 @@ void TestCommandLine::appliedOnlyForTheRun()
     const CommandLine c =
         CommandLine::parse({QStringLiteral("-o"), QStringLiteral("/run"), QStringLiteral("-r"), QStringLiteral("-p"),
                             QStringLiteral("Audio CD"), QStringLiteral("--track-lang"), QStringLiteral("Japanese"),
-                            QStringLiteral("--all-tracks")});
+                            QStringLiteral("--all-tracks"), QStringLiteral("--portable-names")});
     Settings s = stored;
     c.applyTo(s);
+    QVERIFY(s.portableNames);
     QCOMPARE(s.outputFolder, QStringLiteral("/run"));
     QVERIFY(s.recurse);
     QCOMPARE(s.preset.caption, QStringLiteral("Audio CD"));
@@ -383,6 +387,7 @@ void TestCommandLine::appliedOnlyForTheRun()
     QCOMPARE(s.preset, stored.preset);
     QCOMPARE(s.trackLanguages, QStringLiteral("ita"));
     QVERIFY(!s.allTracks);
+    QVERIFY(!s.portableNames);
     QVERIFY(!s.askOverwrite);
 
     // Each of the two several-file modes turns the other off for the run.

@@ -2,6 +2,7 @@
 // folder structure kept, and the tags each output format carries, read back
 // with the FFmpeg libraries. The conversions run the real program.
 
+#include "batch/portablenames.h"
 #include "settings/namepattern.h"
 #include "filefacts.h"
 #include "programfixture.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
 
 #include <algorithm>
@@ -34,6 +36,14 @@ private slots:
     void neverWritesOutsideTheOutputFolder();
     void namesFromTags_data();
     void namesFromTags();
+    void hostileTitles_data();
+    void hostileTitles();
+    void portableNames_data();
+    void portableNames();
+    void portableByFileSystem_data();
+    void portableByFileSystem();
+    void portableNamesOption_data();
+    void portableNamesOption();
     void badPatternIsAUsageError();
     void tagsPerFormat_data();
     void tagsPerFormat();
@@ -137,6 +147,29 @@ void TestLibrary::patterns_data()
     QTest::newRow("non-Latin") << "{artist} - {title}" << QStringList{"clip", "Песня", "Группа", "", "", "", ""}
                                << "Группа - Песня";
     QTest::newRow("doubled dashes collapse") << "{artist} -  - {title}" << all << "Band - Song";
+    QTest::newRow("title of dots: the name") << "{title}" << QStringList{"clip", "...", "", "", "", "", ""} << "clip";
+    QTest::newRow("title of dashes: the name") << "{title}" << QStringList{"clip", "--", "", "", "", "", ""} << "clip";
+    QTest::newRow("title of dots, dashes and blanks")
+        << "{artist} - {title}" << QStringList{"clip", " . - . ", "Band", "", "", "", ""} << "Band - clip";
+    QTest::newRow("title of a hidden mark: the name")
+        << "{title}" << QStringList{"clip", QStringLiteral("\u200B.\uFEFF"), "", "", "", "", ""} << "clip";
+    QTest::newRow("direction override goes")
+        << "{title}" << QStringList{"clip", QStringLiteral("evil\u202Egpj.exe"), "", "", "", "", ""} << "evilgpj.exe";
+    QTest::newRow("every direction and zero-width mark goes")
+        << "{artist} - {title}"
+        << QStringList{"clip",
+                       QStringLiteral("S\u202Ao\u202B\u202C\u202Dn\u2066\u2067\u2068\u2069g"),
+                       QStringLiteral("B\u200Ea\u200F\u061Cn\u200B\u200C\u200Dd\u2060\uFEFF"),
+                       "",
+                       "",
+                       "",
+                       ""}
+        << "Band - Song";
+    QTest::newRow("the video's own name is kept")
+        << "{name}" << QStringList{QStringLiteral("a\u200Bb"), "Song", "", "", "", "", ""}
+        << QStringLiteral("a\u200Bb");
+    QTest::newRow("a title of dots with text is kept")
+        << "{title}" << QStringList{"clip", "...And Justice", "", "", "", "", ""} << "...And Justice";
 }
 
 void TestLibrary::patterns()
@@ -275,6 +308,119 @@ void TestLibrary::namesFromTags()
     QVERIFY(r.finished);
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(filesIn(m_out), QStringList{expected});
+}
+
+void TestLibrary::hostileTitles_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("dots") << "..."
+                          << "clip.mp3";
+    QTest::newRow("dashes") << "--"
+                            << "clip.mp3";
+    QTest::newRow("direction override") << QStringLiteral("evil\u202Egpj.exe") << "evilgpj.exe.mp3";
+    QTest::newRow("zero-width space") << QStringLiteral("So\u200Bng") << "Song.mp3";
+}
+
+void TestLibrary::hostileTitles()
+{
+    // A title that leaves no name falls back to the video's name rather than
+    // failing it; marks that make a name read other than it is never reach
+    // the file system; the Done: line of an ordinary name is as it was.
+    QFETCH(QString, title);
+    QFETCH(QString, expected);
+    const QString input = m_in + QStringLiteral("/clip.mp4");
+    QProcess p;
+    p.start(QsTest::ffmpegPath(),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), m_plain, QStringLiteral("-c"),
+             QStringLiteral("copy"), QStringLiteral("-metadata"), QStringLiteral("title=") + title, input});
+    QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    const auto r = run({"-a", "--name", "{title}", "-o", m_out, input});
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(filesIn(m_out), QStringList{expected});
+    QCOMPARE(r.out,
+             QStringLiteral("Done: %1 -> %2/%3\n1 converted, 0 skipped, 0 failed\n").arg(input, m_out, expected));
+}
+
+void TestLibrary::portableNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Band - Song.mp3"
+                           << "Band - Song.mp3";
+    QTest::newRow("every refused character") << "a:b\"c<d>e?f*g|h\\i.mp3"
+                                             << "a_b_c_d_e_f_g_h_i.mp3";
+    QTest::newRow("control characters") << QStringLiteral("a\x01"
+                                                          "b\x7F"
+                                                          "c.mp3")
+                                        << "a_b_c.mp3";
+    QTest::newRow("dots and blanks at the end") << "Vol. 1. . "
+                                                << "Vol. 1";
+    QTest::newRow("dots inside stay") << "A.B..mp3"
+                                      << "A.B..mp3";
+    QTest::newRow("only dots") << ".."
+                               << "_";
+    QTest::newRow("other letters stay") << QStringLiteral("Группа – Песня № 1 (ä) [x] {y} #&'.mp3")
+                                        << QStringLiteral("Группа – Песня № 1 (ä) [x] {y} #&'.mp3");
+}
+
+void TestLibrary::portableNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(PortableNames::name(name), expected);
+    QCOMPARE(PortableNames::relativePath(name + QStringLiteral("/") + name), expected + QStringLiteral("/") + expected);
+}
+
+void TestLibrary::portableByFileSystem_data()
+{
+    QTest::addColumn<qulonglong>("type"); // statfs() f_type
+    QTest::addColumn<bool>("portable");
+    QTest::newRow("vfat, msdos") << qulonglong(0x4d44) << true;
+    QTest::newRow("exFAT") << qulonglong(0x2011BAB0) << true;
+    QTest::newRow("SMB") << qulonglong(0x517B) << true;
+    QTest::newRow("CIFS") << qulonglong(0xFF534D42) << true;
+    QTest::newRow("SMB2") << qulonglong(0xFE534D42) << true;
+    QTest::newRow("ext4") << qulonglong(0xEF53) << false;
+    QTest::newRow("btrfs") << qulonglong(0x9123683E) << false;
+    QTest::newRow("tmpfs") << qulonglong(0x01021994) << false;
+    QTest::newRow("FUSE: ntfs-3g, sshfs alike") << qulonglong(0x65735546) << false;
+    QTest::newRow("NFS") << qulonglong(0x6969) << false;
+}
+
+void TestLibrary::portableByFileSystem()
+{
+    QFETCH(qulonglong, type);
+    QFETCH(bool, portable);
+    QCOMPARE(PortableNames::refusedOn((unsigned long)type), portable);
+    // The test's own folders are on a Linux file system; a folder not made
+    // yet is judged by its nearest existing parent.
+    QVERIFY(!PortableNames::neededIn(m_out + QStringLiteral("/not/yet")));
+}
+
+void TestLibrary::portableNamesOption_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("by default as it is") << QStringList() << QStringLiteral("Q: \"What?\" <1|2>*.mp3");
+    QTest::newRow("--portable-names") << QStringList{"--portable-names"} << QStringLiteral("Q_ _What__ _1_2__.mp3");
+    QTest::newRow("--keep-tree: folders too")
+        << QStringList{"--portable-names", "--keep-tree"} << QStringLiteral("A_B/Q_ _What__ _1_2__.mp3");
+}
+
+void TestLibrary::portableNamesOption()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, expected);
+    const QString input = copyInput(m_plain, QStringLiteral("A:B/Q: \"What?\" <1|2>*.mp4"));
+    QVERIFY(!input.isEmpty());
+    const auto r = run(QStringList{"-a", "-r", "-o", m_out} + args + QStringList{m_in});
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(QFileInfo::exists(m_out + QLatin1Char('/') + expected), qPrintable(r.out));
+    QCOMPARE(r.out,
+             QStringLiteral("Done: %1 -> %2/%3\n1 converted, 0 skipped, 0 failed\n").arg(input, m_out, expected));
 }
 
 void TestLibrary::badPatternIsAUsageError()

@@ -178,6 +178,7 @@ void TestSettingsform::switchesWriteSettings_data()
     QTest::newRow("keeptree") << QStringLiteral("keeptree");
     QTest::newRow("splitchapters") << QStringLiteral("splitchapters");
     QTest::newRow("lyrics") << QStringLiteral("lyrics");
+    QTest::newRow("portablenames") << QStringLiteral("portablenames");
 }
 
 void TestSettingsform::switchesWriteSettings()
@@ -204,6 +205,8 @@ void TestSettingsform::switchesWriteSettings()
             return w.settings().splitChapters;
         if (box == QLatin1String("lyrics"))
             return w.settings().lyrics;
+        if (box == QLatin1String("portablenames"))
+            return w.settings().portableNames;
         return w.settings().sameFolder;
     };
     // Defaults: ask before overwriting, check for updates and take every
@@ -374,6 +377,12 @@ void TestSettingsform::outputPageFits()
         QVERIFY2(page->rect().contains(r), qPrintable(c->objectName()));
     }
     QVERIFY(f.namePatternError->height() >= f.namePatternError->heightForWidth(f.namePatternError->width()));
+    // The refusal lists the fields in the hint's place; the hint comes back
+    // with a usable pattern.
+    QVERIFY(!f.namePatternFields->isVisible());
+    f.namePatternEdit->setText(QStringLiteral("{artist} - {title}"));
+    QVERIFY(f.namePatternFields->isVisible());
+    QVERIFY(!f.namePatternError->isVisible());
 }
 
 void TestSettingsform::generalPageFits_data()

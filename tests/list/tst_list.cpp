@@ -253,6 +253,21 @@ void TestList::namesAreBytes_data()
     QTest::newRow("UTF-8 beyond the BMP")
         << QByteArray("\xF0\x90\x82\x80 \xC3\xA9.mkv") << QByteArray("\xF0\x90\x82\x80 \xC3\xA9.mkv");
     QTest::newRow("backslash alone") << QByteArray("back\\slash.mkv") << QByteArray("back\\slash.mkv");
+    QTest::newRow("direction override") << QByteArray("evil\xE2\x80\xAEgpj.exe.mkv")
+                                        << QByteArray("evil\\u202Egpj.exe.mkv");
+    QTest::newRow("direction isolates and marks") << QByteArray("a\xE2\x81\xA6"
+                                                                "b\xE2\x81\xA9"
+                                                                "c\xE2\x80\x8F"
+                                                                "d\xD8\x9C.mkv")
+                                                  << QByteArray("a\\u2066b\\u2069c\\u200Fd\\u061C.mkv");
+    QTest::newRow("zero-width characters") << QByteArray("a\xE2\x80\x8B"
+                                                         "b\xE2\x81\xA0"
+                                                         "c\xEF\xBB\xBF.mkv")
+                                           << QByteArray("a\\u200Bb\\u2060c\\uFEFF.mkv");
+    QTest::newRow("a mark beside a backslash") << QByteArray("a\\b\xE2\x80\x8D.mkv") << QByteArray("a\\\\b\\u200D.mkv");
+    QTest::newRow("dashes and quotes of the same lead bytes stay")
+        << QByteArray("\xE2\x80\x93 \xE2\x80\x9Cq\xE2\x80\x9D \xEF\xBC\x81 \xD8\xB9.mkv")
+        << QByteArray("\xE2\x80\x93 \xE2\x80\x9Cq\xE2\x80\x9D \xEF\xBC\x81 \xD8\xB9.mkv");
 }
 
 // A folder entry is taken whatever bytes its name holds, and the path keeps

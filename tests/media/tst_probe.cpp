@@ -4,7 +4,9 @@
 #include "testsupport.h"
 
 #include "window/propertieswindow.h"
+#include "list/intakeworker.h"
 #include "media/mediaprobe.h"
+#include "settings/translations.h"
 #include "media/ffmpeglogsilencer.h"
 #include "listview/thumbnail.h"
 #include "resources/iconcollection.h"
@@ -205,6 +207,10 @@ private slots:
 
     void languageName_data();
     void languageName();
+    void languageNameInTheInterfaceLanguage_data();
+    void languageNameInTheInterfaceLanguage();
+    void tracksInTheInterfaceLanguage_data();
+    void tracksInTheInterfaceLanguage();
     void frameRateText_data();
     void frameRateText();
     void sampleAspectRatio_data();
@@ -253,12 +259,18 @@ void TestProbe::languageName_data()
                          << "Japanese";
     QTest::newRow("upper case") << "SPA"
                                 << "Spanish";
-    QTest::newRow("und stays raw") << "und"
-                                   << "und";
-    QTest::newRow("mul stays raw") << "mul"
-                                   << "mul";
-    QTest::newRow("zxx stays raw") << "zxx"
-                                   << "zxx";
+    QTest::newRow("und shows none") << "und"
+                                    << "";
+    QTest::newRow("mul shows none") << "mul"
+                                    << "";
+    QTest::newRow("zxx shows none") << "zxx"
+                                    << "";
+    QTest::newRow("mis shows none") << "mis"
+                                    << "";
+    QTest::newRow("upper-case UND shows none") << " UND "
+                                               << "";
+    QTest::newRow("empty shows none") << ""
+                                      << "";
     QTest::newRow("unknown stays raw") << "qqx"
                                        << "qqx";
     QTest::newRow("two letters stay raw") << "en"
@@ -270,6 +282,109 @@ void TestProbe::languageName()
     QFETCH(QString, tag);
     QFETCH(QString, name);
     QCOMPARE(FFInfo::languageName(tag), name);
+}
+
+namespace {
+
+// The interface in `language` (empty: English) while it lives.
+struct InterfaceLanguage
+{
+    explicit InterfaceLanguage(const QString &language) { installed = Translations::install(language); }
+    ~InterfaceLanguage() { Translations::install(QString()); }
+    bool installed = false;
+};
+
+// Two audio tracks, the first of no stated language, the second in German.
+QString undeterminedAndGerman()
+{
+    return media(QStringLiteral("und-ger.mkv"),
+                 {"-f", "lavfi", "-i", "sine=duration=0.5", "-f", "lavfi", "-i", "sine=duration=0.5", "-map", "0",
+                  "-map", "1", "-c:a", "flac", "-metadata:s:a:0", "language=und", "-metadata:s:a:1", "language=ger"});
+}
+
+} // namespace
+
+void TestProbe::languageNameInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("interface"); // empty: English
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English: German") << ""
+                                     << "ger"
+                                     << "German";
+    QTest::newRow("German: German") << "de"
+                                    << "ger"
+                                    << "Deutsch";
+    QTest::newRow("German: terminological deu") << "de"
+                                                << "deu"
+                                                << "Deutsch";
+    QTest::newRow("German: English") << "de"
+                                     << "eng"
+                                     << "Englisch";
+    QTest::newRow("German: Japanese") << "de"
+                                      << "jpn"
+                                      << "Japanisch";
+    QTest::newRow("German: und") << "de"
+                                 << "und"
+                                 << "";
+    QTest::newRow("French: English") << "fr"
+                                     << "eng"
+                                     << "Anglais";
+    QTest::newRow("Russian: English") << "ru"
+                                      << "eng" << QStringLiteral("Английский");
+    QTest::newRow("Japanese: English") << "ja"
+                                       << "eng" << QStringLiteral("英語");
+    QTest::newRow("Brazilian Portuguese: German") << "pt_BR"
+                                                  << "ger"
+                                                  << "Alemão";
+    // A language the table lacks keeps Qt's English name.
+    QTest::newRow("German: Zulu") << "de"
+                                  << "zul"
+                                  << "Zulu";
+}
+
+void TestProbe::languageNameInTheInterfaceLanguage()
+{
+    QFETCH(QString, interface);
+    QFETCH(QString, tag);
+    QFETCH(QString, name);
+    const InterfaceLanguage scope(interface);
+    QVERIFY(interface.isEmpty() || scope.installed);
+    QCOMPARE(FFInfo::languageName(tag), name);
+}
+
+void TestProbe::tracksInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QStringList>("tracks");     // the row's track chooser
+    QTest::addColumn<QStringList>("properties"); // the File Properties window's language rows
+    QTest::newRow("English") << "" << QStringList{"flac mono", "German flac mono"}
+                             << QStringList{"  Language: German #2"};
+    QTest::newRow("German") << "de" << QStringList{"flac mono", "Deutsch flac mono"}
+                            << QStringList{"  Sprache: Deutsch #2"};
+}
+
+void TestProbe::tracksInTheInterfaceLanguage()
+{
+    // A track of no stated language shows none ("und" reads as a word in
+    // German); the others show their language in the interface's.
+    QFETCH(QString, interface);
+    QFETCH(QStringList, tracks);
+    QFETCH(QStringList, properties);
+    const InterfaceLanguage scope(interface);
+    QVERIFY(interface.isEmpty() || scope.installed);
+    const QString path = undeterminedAndGerman();
+    MediaProbe probe;
+    QVERIFY(probe.probe(path));
+    QCOMPARE(buildMediaEntry(path, probe).audioTracks, tracks);
+
+    FileProperties::PropertiesWindow window;
+    window.setFileName(path);
+    QStringList languages;
+    for (const QString &row : dump(window.list()))
+        if (row.contains(QLatin1String("Language:")) || row.contains(QLatin1String("Sprache:")))
+            languages << row;
+    QCOMPARE(languages, properties);
 }
 
 void TestProbe::frameRateText_data()

@@ -58,7 +58,7 @@ const QStringList kValueNames{
     "openfolder",    "presetname",     "format",       "codec",        "samplingrate", "bitrate",  "channels",
     "imageindex",    "recurse",        "askoverwrite", "checkupdates", "normalize",    "coverart", "allformats",
     "jobs",          "tracklanguages", "alltracks",    "appearance",   "restorelist",  "keeptree", "namepattern",
-    "splitchapters", "lyrics",         "language"};
+    "splitchapters", "lyrics",         "language",     "portablenames"};
 
 QString storeFile()
 {
@@ -135,6 +135,7 @@ void TestConfig::noStoreGivesDefaults()
     QCOMPARE(c.allTracks, false);
     QCOMPARE(c.splitChapters, false);
     QCOMPARE(c.lyrics, false);
+    QCOMPARE(c.portableNames, false);
     QCOMPARE(c.restoreList, true);
     QCOMPARE(c.keepTree, false);
     QCOMPARE(c.namePattern, QString("{name}"));
@@ -185,6 +186,7 @@ void TestConfig::roundTripKeepsEveryValue()
     c.namePattern = "{artist} - {title}";
     c.splitChapters = true;
     c.lyrics = true;
+    c.portableNames = true;
     saveSettings(c);
 
     const Settings r = loaded();
@@ -212,6 +214,7 @@ void TestConfig::roundTripKeepsEveryValue()
     QCOMPARE(r.namePattern, QString("{artist} - {title}"));
     QCOMPARE(r.splitChapters, true);
     QCOMPARE(r.lyrics, true);
+    QCOMPARE(r.portableNames, true);
     QVERIFY(r.bitrate.isEmpty()); // the record's own bitrate is never stored
 
     // And the other way round.
