@@ -16,6 +16,11 @@
 // NewSession starts the child in a session of its own, without a
 // controlling terminal: a terminal's signals (Ctrl+C, a hang-up) reach only
 // this program, which ends its children its own way.
+// InputPipe makes the child's standard input a pipe the parent writes to
+// (inputHandle()). OutlivesThread leaves out the death signal for a child
+// kept across the threads that use it (a helper serving many jobs): such a
+// child must end by itself when its input pipe closes, as it does when this
+// program ends in any way.
 
 #include "pipestream.h"
 
@@ -47,6 +52,8 @@ enum class ProcessOption : quint8 {
     Pipes = 0x1,
     MergeStderr = 0x2,
     NewSession = 0x4,
+    InputPipe = 0x8,
+    OutlivesThread = 0x10,
 };
 Q_DECLARE_FLAGS(ProcessOptions, ProcessOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProcessOptions)
@@ -86,6 +93,11 @@ public:
     // Empty with MergeStderr: standard error then arrives through output().
     PipeReader *errorOutput() const { return m_errorOutput.get(); }
 
+    // The write end of the child's standard input with InputPipe, else -1;
+    // owned here, closed with closeInput() or when this object goes.
+    int inputHandle() const { return m_input; }
+    void closeInput();
+
     qint64 processId() const { return m_processId; }
 
     // An argument vector (program first) as one quoted line for messages
@@ -106,4 +118,5 @@ private:
     std::optional<int> m_exitCode;
     std::unique_ptr<PipeReader> m_output;
     std::unique_ptr<PipeReader> m_errorOutput;
+    int m_input = -1;
 };
