@@ -3,7 +3,7 @@
 #include "batch/outputpaths.h"
 #include "engine/localpath.h"
 #include "engine/terminaltext.h"
-#include "media/mediaprobe.h"
+#include "media/mediareader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -158,9 +158,9 @@ bool OutputPlan::recordSource(const QString &output, const QString &source)
 QString OutputPlan::recordedSource(const QString &output)
 {
     switch (keepsOf(output)) {
-    case Keeps::AnyKey: return MediaProbe::readTag(output, SourceKey);
+    case Keeps::AnyKey: return MediaReader::readTag(output, SourceKey).value;
     case Keeps::WavInfo: {
-        const QString value = MediaProbe::readTag(output, WavKey);
+        const QString value = MediaReader::readTag(output, WavKey).value;
         return value.startsWith(WavPrefix) ? value.mid(WavPrefix.size()) : QString();
     }
     case Keeps::Nothing: break;

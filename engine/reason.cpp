@@ -122,6 +122,8 @@ const Wording Wordings[] = {
     {ReasonKind::CannotSyncFolder, QT_TRANSLATE_NOOP("Reasons", "cannot sync the folder"), 0},
     {ReasonKind::NotAJournal, QT_TRANSLATE_NOOP("Reasons", "not a journal of this version"), 0},
     {ReasonKind::DamagedEntry, QT_TRANSLATE_NOOP("Reasons", "a damaged entry"), 0},
+    // Reading the video: the reader crashed, aborted or hung on it.
+    {ReasonKind::ReaderCrashed, QT_TRANSLATE_NOOP("Reasons", "the video made the reader crash"), 0},
 };
 
 //: Between two reasons or notes about one file.

@@ -98,6 +98,8 @@ enum class ReasonKind : quint16 {
     CannotSyncFolder,
     NotAJournal,
     DamagedEntry,
+    // Reading the video.
+    ReaderCrashed,
 };
 
 class Reason

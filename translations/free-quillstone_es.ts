@@ -1336,6 +1336,10 @@ Do you want to replace it?</source>
         <translation>una entrada dañada</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>el vídeo hizo fallar al lector</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

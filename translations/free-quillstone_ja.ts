@@ -1328,6 +1328,10 @@ Do you want to replace it?</source>
         <translation>壊れた項目があります</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>動画の読み取り中に読み取り処理がクラッシュしました</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1；%2</translation>

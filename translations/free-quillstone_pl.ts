@@ -1338,6 +1338,10 @@ Czy chcesz zastąpić ten plik?</translation>
         <translation>uszkodzony wpis</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>wideo spowodowało awarię czytnika</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

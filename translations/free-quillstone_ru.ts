@@ -1330,6 +1330,10 @@ Do you want to replace it?</source>
         <translation>повреждённая запись</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>видео вызвало сбой чтения</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
