@@ -1,6 +1,7 @@
 #include "media/mediareader.h"
 
 #include "engine/childprocess.h"
+#include "engine/localpath.h"
 #include "media/coverframe.h"
 #include "media/loudnessmeter.h"
 #include "media/probelog.h"
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <ctime>
 #include <memory>
@@ -221,6 +223,20 @@ MediaReader::Result<T> readCall(Call call, qint64 timeoutMs, const std::function
     return result;
 }
 
+// A path for the helper: a name that is not UTF-8 reaches the readers here as
+// a descriptor of this process ("/proc/self/fd/<n>", LocalPath::ReadableName),
+// which the helper cannot see; it gets the file's own name back and opens it
+// its own way.
+QString forHelper(const QString &path)
+{
+    static const QString ownDescriptors = QStringLiteral("/proc/self/fd/");
+    if (!path.startsWith(ownDescriptors))
+        return path;
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(LocalPath::encode(path).constData(), target, sizeof target - 1);
+    return n > 0 && target[0] == '/' ? LocalPath::decode(QByteArray(target, n)) : path;
+}
+
 qint64 callTimeoutMs(qint64 durationMs)
 {
     // Reading the whole file at real time at least.
@@ -255,7 +271,7 @@ Result<Probe> probe(const QString &path, MediaProbe::VideoDetail detail)
 {
     const bool full = detail == MediaProbe::VideoDetail::Full;
     return readCall<Probe>(
-        Call::Probe, ReaderBaseTimeoutMs, [&](QDataStream &s) { s << path << full; },
+        Call::Probe, ReaderBaseTimeoutMs, [&](QDataStream &s) { s << forHelper(path) << full; },
         [&] {
             MediaProbe probe;
             Probe p;
@@ -268,14 +284,15 @@ Result<Probe> probe(const QString &path, MediaProbe::VideoDetail detail)
 Result<QString> readTag(const QString &path, const char *key)
 {
     return readCall<QString>(
-        Call::ReadTag, ReaderBaseTimeoutMs, [&](QDataStream &s) { s << path << QByteArray(key); },
+        Call::ReadTag, ReaderBaseTimeoutMs, [&](QDataStream &s) { s << forHelper(path) << QByteArray(key); },
         [&] { return MediaProbe::readTag(path, key); });
 }
 
 Result<double> audioTrackSeconds(const QString &source, int audioTrack)
 {
     Result<double> r = readCall<double>(
-        Call::AudioTrackSeconds, ReaderBaseTimeoutMs, [&](QDataStream &s) { s << source << qint32(audioTrack); },
+        Call::AudioTrackSeconds, ReaderBaseTimeoutMs,
+        [&](QDataStream &s) { s << forHelper(source) << qint32(audioTrack); },
         [&] { return ::audioTrackSeconds(source, audioTrack); });
     if (r.crashed)
         r.value = -1;
@@ -286,7 +303,7 @@ Result<OutputCheck> checkOutput(const QString &output, const QString &expectedCo
 {
     return readCall<OutputCheck>(
         Call::CheckOutput, ReaderBaseTimeoutMs,
-        [&](QDataStream &s) { s << output << expectedCodec << expectedSeconds; },
+        [&](QDataStream &s) { s << forHelper(output) << expectedCodec << expectedSeconds; },
         [&] { return ::checkOutput(output, expectedCodec, expectedSeconds); });
 }
 
@@ -294,14 +311,14 @@ Result<PcmComparison> comparePcm(const QString &source, int audioIndex, const QS
 {
     return readCall<PcmComparison>(
         Call::ComparePcm, ReaderBaseTimeoutMs,
-        [&](QDataStream &s) { s << source << qint32(audioIndex) << output << toleranceLsb; },
+        [&](QDataStream &s) { s << forHelper(source) << qint32(audioIndex) << forHelper(output) << toleranceLsb; },
         [&] { return ::comparePcm(source, audioIndex, output, toleranceLsb); });
 }
 
 Result<QByteArray> coverFrameJpeg(const QString &input, qint64 atMs)
 {
     return readCall<QByteArray>(
-        Call::CoverFrame, ReaderBaseTimeoutMs, [&](QDataStream &s) { s << input << atMs; },
+        Call::CoverFrame, ReaderBaseTimeoutMs, [&](QDataStream &s) { s << forHelper(input) << atMs; },
         [&] { return ::coverFrameJpeg(input, atMs); });
 }
 
@@ -311,14 +328,14 @@ Result<LoudnessMeasure> measureTrackLoudness(const QString &input, int audioTrac
 {
     return readCall<LoudnessMeasure>(
         Call::Loudness, callTimeoutMs(spanMs > 0 ? spanMs : durationMs),
-        [&](QDataStream &s) { s << input << qint32(audioTrack) << startMs << spanMs << prefilter; },
+        [&](QDataStream &s) { s << forHelper(input) << qint32(audioTrack) << startMs << spanMs << prefilter; },
         [&] { return ::measureTrackLoudness(input, audioTrack, startMs, spanMs, prefilter, progress); }, progress);
 }
 
 Result<SubtitleLyrics::Lyrics> readLyrics(const QString &path, const QString &language, qint64 durationMs)
 {
     return readCall<SubtitleLyrics::Lyrics>(
-        Call::Lyrics, callTimeoutMs(durationMs), [&](QDataStream &s) { s << path << language; },
+        Call::Lyrics, callTimeoutMs(durationMs), [&](QDataStream &s) { s << forHelper(path) << language; },
         [&] { return SubtitleLyrics::read(path, language); });
 }
 

@@ -1,6 +1,8 @@
 // The reading helper's side of MediaReader: one call at a time from standard
 // input, each answered on standard output with what the call returns here.
+// Names that are not UTF-8 are read through a descriptor, as in the program.
 
+#include "engine/localpath.h"
 #include "media/coverframe.h"
 #include "media/loudnessmeter.h"
 #include "media/mediareader.h"
@@ -34,8 +36,10 @@ QByteArray answerCall(Call call, QDataStream &in, int out)
         QString path;
         bool full = false;
         in >> path >> full;
+        const LocalPath::ReadableName name(path);
         MediaProbe probe;
-        const bool ok = probe.probe(path, full ? MediaProbe::VideoDetail::Full : MediaProbe::VideoDetail::Container);
+        const bool ok =
+            probe.probe(name.path(), full ? MediaProbe::VideoDetail::Full : MediaProbe::VideoDetail::Container);
         s << ok << probe.facts();
         break;
     }
@@ -43,21 +47,21 @@ QByteArray answerCall(Call call, QDataStream &in, int out)
         QString path;
         QByteArray key;
         in >> path >> key;
-        s << MediaProbe::readTag(path, key.constData());
+        s << MediaProbe::readTag(LocalPath::ReadableName(path).path(), key.constData());
         break;
     }
     case Call::AudioTrackSeconds: {
         QString path;
         qint32 track = 0;
         in >> path >> track;
-        s << audioTrackSeconds(path, track);
+        s << audioTrackSeconds(LocalPath::ReadableName(path).path(), track);
         break;
     }
     case Call::CheckOutput: {
         QString output, codec;
         double seconds = 0;
         in >> output >> codec >> seconds;
-        s << checkOutput(output, codec, seconds);
+        s << checkOutput(LocalPath::ReadableName(output).path(), codec, seconds);
         break;
     }
     case Call::ComparePcm: {
@@ -65,14 +69,15 @@ QByteArray answerCall(Call call, QDataStream &in, int out)
         qint32 track = 0;
         double tolerance = 0;
         in >> source >> track >> output >> tolerance;
-        s << comparePcm(source, track, output, tolerance);
+        const LocalPath::ReadableName sourceName(source), outputName(output);
+        s << comparePcm(sourceName.path(), track, outputName.path(), tolerance);
         break;
     }
     case Call::CoverFrame: {
         QString input;
         qint64 atMs = -1;
         in >> input >> atMs;
-        s << coverFrameJpeg(input, atMs);
+        s << coverFrameJpeg(LocalPath::ReadableName(input).path(), atMs);
         break;
     }
     case Call::Loudness: {
@@ -94,13 +99,13 @@ QByteArray answerCall(Call call, QDataStream &in, int out)
             p << quint8(Answer::Progress) << done;
             return ReaderProtocol::writeFrame(out, frame);
         };
-        s << measureTrackLoudness(input, track, startMs, spanMs, prefilter, progress);
+        s << measureTrackLoudness(LocalPath::ReadableName(input).path(), track, startMs, spanMs, prefilter, progress);
         break;
     }
     case Call::Lyrics: {
         QString path, language;
         in >> path >> language;
-        s << SubtitleLyrics::read(path, language);
+        s << SubtitleLyrics::read(LocalPath::ReadableName(path).path(), language);
         break;
     }
     }
