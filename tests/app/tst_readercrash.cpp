@@ -1,8 +1,8 @@
 // A video that makes the media reader crash costs its own row only. The
 // test runs with a preloaded library (readercrashshim.c) that faults in
-// FFmpeg's avformat_open_input when the file's name holds the marker, in
-// every process but ffmpeg: the program, its reading helpers and this test
-// itself. The batch and the watcher go on with the other videos and report
+// FFmpeg's avformat_open_input (or aborts) when the file's name holds a
+// marker, in every process but ffmpeg: the program, its reading helpers and
+// this test itself. The batch and the watcher go on with the other videos and report
 // the crashed one as a failed video; the window's intake lists it as failed
 // and the window lives on. Reading in this process (the test's window) or in
 // the program instead of a helper would end the process with SIGSEGV.
@@ -33,7 +33,9 @@ using QsTest::filesIn;
 
 namespace {
 
+// The names the preloaded library faults on, or aborts on.
 constexpr char Marker[] = "crash-the-reader";
+constexpr char AbortMarker[] = "abort-the-reader";
 constexpr int Patience = 180000;
 
 // The JSON record of `input` among the report's lines.
@@ -64,7 +66,8 @@ private slots:
 private:
     // Three copies of the clip in `folder`; the second one's name holds the
     // marker, or with `inTitle` its title tag (which can name its output).
-    QStringList threeVideos(const QString &folder, bool inTitle = false) const;
+    QStringList threeVideos(const QString &folder, bool inTitle = false,
+                            const QString &marker = QLatin1String(Marker)) const;
 
     QsTest::ProgramFixture m_program;
     QString m_clip;
@@ -91,9 +94,9 @@ void TestReaderCrash::init()
     m_program.newCase();
 }
 
-QStringList TestReaderCrash::threeVideos(const QString &folder, bool inTitle) const
+QStringList TestReaderCrash::threeVideos(const QString &folder, bool inTitle, const QString &marker) const
 {
-    const QString marked = inTitle ? QStringLiteral("b.mkv") : QStringLiteral("b-%1.mkv").arg(QLatin1String(Marker));
+    const QString marked = inTitle ? QStringLiteral("b.mkv") : QStringLiteral("b-%1.mkv").arg(marker);
     QStringList videos;
     for (const QString &name : {QStringLiteral("a.mkv"), marked, QStringLiteral("c.mkv")}) {
         const QString path = folder + u'/' + name;
@@ -109,13 +112,15 @@ void TestReaderCrash::batchGoesOn_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("inTitle");
-    // The probe that takes the video in crashes.
-    QTest::newRow("reading the video") << QStringList() << QStringLiteral("mp3") << false;
+    QTest::addColumn<QString>("marker");
+    // The probe that takes the video in crashes, or aborts.
+    QTest::newRow("reading the video") << QStringList() << QStringLiteral("mp3") << false << QString(Marker);
+    QTest::newRow("an abort reading it") << QStringList() << QStringLiteral("mp3") << false << QString(AbortMarker);
     // Its output is named after its title, which holds the marker: the check
     // of the finished file crashes, on the job's side (FLAC's sample
     // comparison would follow).
     QTest::newRow("checking its output") << QStringList{QStringLiteral("--name"), QStringLiteral("{title}")}
-                                         << QStringLiteral("flac") << true;
+                                         << QStringLiteral("flac") << true << QString(Marker);
 }
 
 void TestReaderCrash::batchGoesOn()
@@ -123,9 +128,10 @@ void TestReaderCrash::batchGoesOn()
     QFETCH(QStringList, options);
     QFETCH(QString, format);
     QFETCH(bool, inTitle);
+    QFETCH(QString, marker);
     const QString in = m_program.folder(QStringLiteral("in"));
     const QString out = m_program.folder(QStringLiteral("out"));
-    const QStringList videos = threeVideos(in, inTitle);
+    const QStringList videos = threeVideos(in, inTitle, marker);
     QCOMPARE(videos.size(), 3);
     const QString crashing = videos.at(1);
 
