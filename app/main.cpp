@@ -8,6 +8,7 @@
 #include "runs/terminationsignals.h"
 #include "runs/watchrun.h"
 #include "engine/localpath.h"
+#include "media/mediareader.h"
 #include "settings/translations.h"
 
 #if QS_WITH_GUI
@@ -18,13 +19,28 @@
 #include "resources/iconcollection.h"
 #endif
 
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
+
+// The hidden mode of the program's reading helper (MediaReader).
+constexpr char ReaderMode[] = "--read-media";
+
+// This program's own file, which the reading helpers run.
+QString ownExecutable()
+{
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? LocalPath::decode(QByteArray(path, n)) : QString();
+}
 
 // A run without a window: the session over the command line, termination
 // signals that stop its work in order, and `run` doing the rest in the
@@ -83,6 +99,10 @@ int refuseWindow(int argc, char *argv[], const CommandLine &commandLine, const c
 
 int main(int argc, char *argv[])
 {
+    // A reading helper of a running program: nothing but the calls it gets.
+    if (argc == 2 && std::strcmp(argv[1], ReaderMode) == 0)
+        return MediaReader::serve();
+
     // A reader that goes away (`| head -1`) is a write error to handle, not
     // a reason to die with the temporary files left behind.
     std::signal(SIGPIPE, SIG_IGN);
@@ -114,6 +134,10 @@ int main(int argc, char *argv[])
         return CommandLine::UsageExitCode;
     case CommandLine::Action::Run: break;
     }
+    // Untrusted media is read in helper processes: a video that crashes the
+    // reader costs its own row, never the run.
+    if (const QString self = ownExecutable(); !self.isEmpty())
+        MediaReader::useHelper(self, {QString::fromLatin1(ReaderMode)});
     if (commandLine.watch)
         return runWatch(argc, argv, commandLine);
 

@@ -210,6 +210,11 @@ bool BatchDriver::startRow(int row)
         rowEnded(std::move(o));
         return false;
     }
+    // The reader crashed on the video when it was added: a retry does not help.
+    if (entry.unread) {
+        endRowAtOnce(row, RowState::Failed, Reason(ReasonKind::ReaderCrashed), FailureKind::Permanent);
+        return false;
+    }
     // Nothing to take from a file without sound: the row is not started.
     if (!entry.hasAudio) {
         endRowAtOnce(row, RowState::NoAudio, Reason(ReasonKind::NoAudioTrack));

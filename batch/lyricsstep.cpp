@@ -3,21 +3,30 @@
 #include "batch/batchlog.h"
 #include "batch/partfile.h"
 #include "engine/conversionrequest.h"
+#include "media/mediareader.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace LyricsStep {
 
-Source::Source(const QString &input, const QString &language)
+Source::Source(const QString &input, const QString &language, qint64 durationMs)
     : m_input(input)
     , m_language(language)
+    , m_durationMs(durationMs)
 {
 }
 
 const SubtitleLyrics::Lyrics &Source::lyrics()
 {
-    std::call_once(m_once, [this] { m_lyrics = SubtitleLyrics::read(m_input, m_language); });
+    // A reader that crashes fails the request; the next one tries again.
+    std::call_once(m_once, [this] {
+        const MediaReader::Result<SubtitleLyrics::Lyrics> read =
+            MediaReader::readLyrics(m_input, m_language, m_durationMs);
+        if (read.crashed)
+            throw RequestStepError(MediaReader::crashReason(), FailureKind::Permanent);
+        m_lyrics = read.value;
+    });
     return m_lyrics;
 }
 

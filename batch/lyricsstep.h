@@ -22,13 +22,15 @@ namespace LyricsStep {
 class Source
 {
 public:
-    // The track in `language` (ISO 639-2), else the default one, else the first.
-    Source(const QString &input, const QString &language);
+    // The track in `language` (ISO 639-2), else the default one, else the
+    // first; `durationMs` is the video's length when known (-1 not).
+    Source(const QString &input, const QString &language, qint64 durationMs = -1);
     const SubtitleLyrics::Lyrics &lyrics();
 
 private:
     QString m_input;
     QString m_language;
+    qint64 m_durationMs;
     std::once_flag m_once;
     SubtitleLyrics::Lyrics m_lyrics;
 };

@@ -7,7 +7,7 @@
 #include "batch/sourceaudio.h"
 #include "engine/localpath.h"
 #include "list/conversionlistmodel.h"
-#include "media/outputcheck.h"
+#include "media/mediareader.h"
 #include "presets/presettables.h"
 #include "batch/batchlog.h"
 #include "settings/namepattern.h"
@@ -376,9 +376,9 @@ bool OutputNamer::setPasses(int row, const RowPlan &plan, const OutputSet &set) 
             return false;
         if (item.piece) {
             const LocalPath::ReadableName made(o.target);
-            if (!checkOutput(made.path(), expectedOutputCodec(m_settings.preset, codec),
-                             double(item.piece->lengthMs()) / 1000.0)
-                     .ok)
+            if (!MediaReader::checkOutput(made.path(), expectedOutputCodec(m_settings.preset, codec),
+                                          double(item.piece->lengthMs()) / 1000.0)
+                     .value.ok)
                 return false;
         } else if (!outputPasses(row, o.target, item.audioIndex, codec)) {
             return false;
@@ -391,8 +391,10 @@ bool OutputNamer::outputPasses(int row, const QString &target, int audioIndex, c
 {
     const QString input = m_model->fileName(row);
     const LocalPath::ReadableName source(input), made(target);
-    const OutputCheck check = checkOutput(made.path(), expectedOutputCodec(m_settings.preset, sourceCodec),
-                                          audioTrackSeconds(source.path(), audioIndex));
+    // A reader that crashes on either file gives no check that passes.
+    const OutputCheck check = MediaReader::checkOutput(made.path(), expectedOutputCodec(m_settings.preset, sourceCodec),
+                                                       MediaReader::audioTrackSeconds(source.path(), audioIndex).value)
+                                  .value;
     if (!check.ok)
         qCInfo(lcBatch) << "the existing" << target << "is converted again:" << check.reason.english();
     return check.ok;

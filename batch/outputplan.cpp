@@ -4,7 +4,8 @@
 #include "batch/outputpaths.h"
 #include "batch/sourcerecord.h"
 #include "engine/localpath.h"
-#include "media/mediaprobe.h"
+#include "engine/terminaltext.h"
+#include "media/mediareader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -174,9 +175,9 @@ QString OutputPlan::recordedSource(const QString &output)
 {
     QString recorded;
     switch (keepsOf(output)) {
-    case Keeps::AnyKey: return MediaProbe::readTag(output, SourceKey);
-    case Keeps::WavInfo: return marked(MediaProbe::readTag(output, WavKey));
-    case Keeps::Mp4Keywords: recorded = marked(MediaProbe::readTag(output, Mp4Key)); break;
+    case Keeps::AnyKey: return MediaReader::readTag(output, SourceKey).value;
+    case Keeps::WavInfo: return marked(MediaReader::readTag(output, WavKey).value);
+    case Keeps::Mp4Keywords: recorded = marked(MediaReader::readTag(output, Mp4Key).value); break;
     case Keeps::Nothing: recorded = SourceRecord::stored(output); break;
     }
     if (!recorded.isEmpty())

@@ -9,11 +9,8 @@
 #include "engine/encoderarguments.h"
 #include "engine/localpath.h"
 #include "list/mediaentry.h"
-#include "media/coverframe.h"
 #include "media/filtergraph.h"
-#include "media/loudnessmeter.h"
-#include "media/outputcheck.h"
-#include "media/pcmcompare.h"
+#include "media/mediareader.h"
 #include "presets/presettables.h"
 #include "batch/batchlog.h"
 #include "settings/settings.h"
@@ -25,6 +22,16 @@
 
 namespace {
 
+// What the reader returned; a reader that crashed on the video fails its
+// request (a retry does not help).
+template<typename T>
+T readOrFail(const MediaReader::Result<T> &result)
+{
+    if (result.crashed)
+        throw RequestStepError(MediaReader::crashReason(), FailureKind::Permanent);
+    return result.value;
+}
+
 // The check of a finished output, run on the job's worker: it holds the
 // whole track (or chapter) in the asked codec, and a lossless one the
 // track's own samples. What it finds goes back in the job's outcome.
@@ -34,13 +41,15 @@ std::function<OutputVerdict(const QString &)> verifier(const QString &input, int
     return [input, audioIndex, codec, pieceSeconds, tolerance](const QString &output) {
         // Names that are not UTF-8 are read through a descriptor.
         const LocalPath::ReadableName source(input), made(output);
-        const OutputCheck check = checkOutput(
-            made.path(), codec, pieceSeconds > 0 ? pieceSeconds : audioTrackSeconds(source.path(), audioIndex));
+        const double seconds =
+            pieceSeconds > 0 ? pieceSeconds : readOrFail(MediaReader::audioTrackSeconds(source.path(), audioIndex));
+        const OutputCheck check = readOrFail(MediaReader::checkOutput(made.path(), codec, seconds));
         OutputVerdict verdict(check.ok ? Reason() : check.reason);
         verdict.cutShort = check.incomplete;
         verdict.seconds = check.outputSeconds;
         if (check.ok && tolerance) {
-            const PcmComparison same = comparePcm(source.path(), audioIndex, made.path(), *tolerance);
+            const PcmComparison same =
+                readOrFail(MediaReader::comparePcm(source.path(), audioIndex, made.path(), *tolerance));
             verdict.differs = same.compared && !same.identical;
             verdict.difference = same.reason;
         }
@@ -90,7 +99,8 @@ std::unique_ptr<PartFile> RequestBuilder::addLyrics(const MediaEntry &entry, int
     if (!m_settings.lyrics || entry.subtitles.isEmpty())
         return {};
     if (!source)
-        source = std::make_shared<LyricsStep::Source>(entry.fileName, OutputTags::languageOf(entry, audioIndex));
+        source = std::make_shared<LyricsStep::Source>(entry.fileName, OutputTags::languageOf(entry, audioIndex),
+                                                      entry.durationMs);
     Reason error;
     std::unique_ptr<PartFile> part = PartFile::create(LyricsStep::lrcPathFor(target), &error);
     if (part)
@@ -139,7 +149,9 @@ ConversionRequest RequestBuilder::requestFor(const MediaEntry &entry, int audioI
         // Where the thumbnail comes from: a tenth of the way in.
         request.coverAtMs = entry.durationMs > 0 ? entry.durationMs / 10 : 0;
         if (m_inProcess && FilterLibrary::get().loaded)
-            request.coverPicture = [](const ConversionRequest &r) { return coverFrameJpeg(r.input, r.coverAtMs); };
+            request.coverPicture = [](const ConversionRequest &r) {
+                return readOrFail(MediaReader::coverFrameJpeg(r.input, r.coverAtMs));
+            };
     }
     if (normalize) {
         request.normalizeLoudness = true;
@@ -147,7 +159,8 @@ ConversionRequest RequestBuilder::requestFor(const MediaEntry &entry, int audioI
         request.audioTrack = audioIndex;
         if (m_inProcess && FilterLibrary::get().loaded)
             request.measureLoudness = [](const ConversionRequest &r, const std::function<bool(double)> &progress) {
-                return measureTrackLoudness(r.input, r.audioTrack, r.startMs, r.spanMs, r.loudnessPrefilter, progress);
+                return readOrFail(MediaReader::measureTrackLoudness(r.input, r.audioTrack, r.startMs, r.spanMs,
+                                                                    r.loudnessPrefilter, r.durationMs, progress));
             };
     }
     // A chapter's file is checked against the chapter's length; its samples

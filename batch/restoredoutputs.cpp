@@ -1,7 +1,7 @@
 #include "batch/restoredoutputs.h"
 
 #include "engine/localpath.h"
-#include "media/outputcheck.h"
+#include "media/mediareader.h"
 
 RestoredOutputsCheck::RestoredOutputsCheck(QObject *parent)
     : QObject(parent)
@@ -20,8 +20,13 @@ Reason RestoredOutputsCheck::problemWith(const QString &input, int audioIndex, c
         return Reason(ReasonKind::OutputGone);
     const LocalPath::ReadableName source(input), made(output);
     // The format may have changed since: any codec will do, the length must.
-    const OutputCheck check = checkOutput(made.path(), QString(), audioTrackSeconds(source.path(), audioIndex));
-    return check.ok ? Reason() : check.reason;
+    const MediaReader::Result<double> seconds = MediaReader::audioTrackSeconds(source.path(), audioIndex);
+    if (seconds.crashed)
+        return MediaReader::crashReason();
+    const MediaReader::Result<OutputCheck> check = MediaReader::checkOutput(made.path(), QString(), seconds.value);
+    if (check.crashed)
+        return MediaReader::crashReason();
+    return check.value.ok ? Reason() : check.value.reason;
 }
 
 void RestoredOutputsCheck::start(const MediaEntryList &rows)

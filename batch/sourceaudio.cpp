@@ -1,7 +1,7 @@
 #include "batch/sourceaudio.h"
 
 #include "list/mediaentry.h"
-#include "media/mediaprobe.h"
+#include "media/mediareader.h"
 
 extern "C" {
 #include <libavutil/samplefmt.h>
@@ -29,11 +29,12 @@ SourceAudio sourceAudioFrom(const QString &codec, const QString &container, int 
 
 SourceAudio probeSourceAudio(const QString &input, int audioIndex, const QString &codec)
 {
-    MediaProbe probe;
-    if (!probe.probe(input) || audioIndex < 0 || audioIndex >= probe.audioStreamCount())
+    const MediaReader::Result<MediaReader::Probe> probe = MediaReader::probe(input, MediaProbe::VideoDetail::Full);
+    const ProbeFacts &facts = probe.value.facts;
+    if (!probe.value.ok || audioIndex < 0 || audioIndex >= facts.audio.size())
         return SourceAudio{codec};
-    const AudioStreamInfo info = probe.audioStream(audioIndex);
-    return sourceAudioFrom(codec, probe.fileFormat(), info.sampleRate, info.channels, info.sampleFormat,
+    const AudioStreamInfo &info = facts.audio.at(audioIndex);
+    return sourceAudioFrom(codec, facts.fileFormat, info.sampleRate, info.channels, info.sampleFormat,
                            info.bitsPerSample);
 }
 

@@ -1,6 +1,7 @@
 // Measures the file intake in process and the painting of a long list.
 //
-//   qs_bench_intake intake <file>...   probe + thumbnail of every file, as
+//   qs_bench_intake intake <file>...   probe (in the program's reading
+//                                      helpers) + thumbnail of every file, as
 //                                      the intake worker does; prints the rows
 //   qs_bench_intake paint <rows> [w h [png]]  paints full screens of a list of
 //                                      <rows> rows; prints the median time per
@@ -18,10 +19,13 @@
 
 #include "listview/conversionlist.h"
 #include "list/intakeworker.h"
+#include "media/mediareader.h"
 #include "listview/thumbnail.h"
 
 static int runIntake(const QStringList &files)
 {
+    // Read as the program reads: in its helpers.
+    MediaReader::useHelper(QStringLiteral(QS_PROGRAM_PATH), {QStringLiteral("--read-media")});
     std::atomic_bool cancelled{false};
     IntakeWorker worker({}, files, false, false, cancelled);
     worker.setThumbnailMaker(&makeCompressedThumbnail);

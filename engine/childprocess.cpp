@@ -116,7 +116,7 @@ void writeAll(int fd, const void *data, size_t size)
 struct ChildSetup
 {
     pid_t parent = 0;
-    bool newSession = false, usePipes = false;
+    bool newSession = false, usePipes = false, inputPipe = false, dieWithThread = true;
     int report = -1, childIn = -1, childOut = -1, childErr = -1;
     const char *program = nullptr;
     char *const *argv = nullptr;
@@ -130,7 +130,8 @@ struct ChildSetup
 {
     // Die with the thread that started us; if the parent is already gone,
     // the signal would never come.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (c.dieWithThread)
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != c.parent)
         ::_exit(127);
 
@@ -159,6 +160,10 @@ struct ChildSetup
         const int b = ::fcntl(c.childOut, F_DUPFD_CLOEXEC, 3);
         const int e = ::fcntl(c.childErr, F_DUPFD_CLOEXEC, 3);
         if (a < 0 || b < 0 || e < 0 || ::dup2(a, 0) < 0 || ::dup2(b, 1) < 0 || ::dup2(e, 2) < 0)
+            childFail(c.report, errno);
+    } else if (c.inputPipe) {
+        const int a = ::fcntl(c.childIn, F_DUPFD_CLOEXEC, 3);
+        if (a < 0 || ::dup2(a, 0) < 0)
             childFail(c.report, errno);
     }
     // Anything another thread opened without close-on-exec stays here.
@@ -222,9 +227,17 @@ pid_t spawnChild(const ChildSetup &setup)
 
 ChildProcess::~ChildProcess()
 {
+    closeInput();
     m_errorOutput.reset();
     m_output.reset();
     endChild();
+}
+
+void ChildProcess::closeInput()
+{
+    if (m_input >= 0)
+        ::close(m_input);
+    m_input = -1;
 }
 
 void ChildProcess::endChild()
@@ -288,9 +301,13 @@ void ChildProcess::start()
 
     const bool usePipes = bool(m_options & ProcessOption::Pipes);
     const bool merge = bool(m_options & ProcessOption::MergeStderr);
-    Fd nullInput, outRead, outWrite, errRead, errWrite;
+    const bool inputPipe = bool(m_options & ProcessOption::InputPipe);
+    Fd nullInput, outRead, outWrite, errRead, errWrite, inWrite;
+    if (inputPipe && !makePipe(nullInput, inWrite))
+        throw failure(errno);
     if (usePipes) {
-        nullInput.fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (!inputPipe)
+            nullInput.fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         if (nullInput.fd < 0 || !makePipe(outRead, outWrite) || (!merge && !makePipe(errRead, errWrite)))
             throw failure(errno);
     }
@@ -304,6 +321,7 @@ void ChildProcess::start()
 
     // A child of an earlier start is not left behind.
     endChild();
+    closeInput();
     m_output.reset();
     m_errorOutput.reset();
 
@@ -311,6 +329,8 @@ void ChildProcess::start()
     setup.parent = ::getpid();
     setup.newSession = bool(m_options & ProcessOption::NewSession);
     setup.usePipes = usePipes;
+    setup.inputPipe = inputPipe;
+    setup.dieWithThread = !(m_options & ProcessOption::OutlivesThread);
     setup.report = reportWrite.fd;
     setup.childIn = nullInput.fd;
     setup.childOut = outWrite.fd;
@@ -337,6 +357,8 @@ void ChildProcess::start()
         throw failure(code);
     }
 
+    if (inputPipe)
+        m_input = inWrite.release();
     if (usePipes) {
         m_output = std::make_unique<PipeReader>(outRead.release());
         if (!merge)

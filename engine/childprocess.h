@@ -19,6 +19,11 @@
 // Every child runs in a sandbox (see Sandbox): it writes only where its
 // policy allows, reaches no network and has resource limits; by default it
 // may write nowhere but /dev/null.
+// InputPipe makes the child's standard input a pipe the parent writes to
+// (inputHandle()). OutlivesThread leaves out the death signal for a child
+// kept across the threads that use it (a helper serving many jobs): such a
+// child must end by itself when its input pipe closes, as it does when this
+// program ends in any way.
 
 #include "pipestream.h"
 #include "sandbox.h"
@@ -51,6 +56,8 @@ enum class ProcessOption : quint8 {
     Pipes = 0x1,
     MergeStderr = 0x2,
     NewSession = 0x4,
+    InputPipe = 0x8,
+    OutlivesThread = 0x10,
 };
 Q_DECLARE_FLAGS(ProcessOptions, ProcessOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProcessOptions)
@@ -92,6 +99,11 @@ public:
     // Empty with MergeStderr: standard error then arrives through output().
     PipeReader *errorOutput() const { return m_errorOutput.get(); }
 
+    // The write end of the child's standard input with InputPipe, else -1;
+    // owned here, closed with closeInput() or when this object goes.
+    int inputHandle() const { return m_input; }
+    void closeInput();
+
     qint64 processId() const { return m_processId; }
 
     // An argument vector (program first) as one quoted line for messages
@@ -113,4 +125,5 @@ private:
     std::optional<int> m_exitCode;
     std::unique_ptr<PipeReader> m_output;
     std::unique_ptr<PipeReader> m_errorOutput;
+    int m_input = -1;
 };

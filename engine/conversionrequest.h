@@ -13,6 +13,7 @@
 #include <utility>
 
 #include <functional>
+#include <stdexcept>
 
 // What a request's prepare step reports back with the job's outcome.
 struct PrepareReport
@@ -138,6 +139,26 @@ struct ConversionRequest
 // every time; a killed encoder, a write error or a full disk may not.
 enum class FailureKind { None, Permanent, Transient };
 
+// Thrown by a request's own step (cover, measure, prepare, verify) that
+// cannot go on: the request fails with this reason and kind, as when the
+// reader of its video crashed.
+class RequestStepError : public std::runtime_error
+{
+public:
+    RequestStepError(const Reason &reason, FailureKind kind)
+        : std::runtime_error(reason.english().toLocal8Bit().toStdString())
+        , m_reason(reason)
+        , m_kind(kind)
+    {
+    }
+    const Reason &reason() const { return m_reason; }
+    FailureKind kind() const { return m_kind; }
+
+private:
+    Reason m_reason;
+    FailureKind m_kind;
+};
+
 struct ConversionOutcome
 {
     ConversionResult result = ConversionResult::Error;
@@ -163,6 +184,11 @@ struct ConversionOutcome
 
     // Of the outcomes of several requests, the first that is not
     // ConversionResult::Ok, else the first; a default one when there are none.
+    static ConversionOutcome failedBy(const RequestStepError &error)
+    {
+        return ConversionOutcome{ConversionResult::Error, error.reason(), false, error.kind(), {}};
+    }
+
     static ConversionOutcome firstFailure(const QList<ConversionOutcome> &outcomes)
     {
         for (const ConversionOutcome &o : outcomes)

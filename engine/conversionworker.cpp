@@ -650,6 +650,9 @@ void ConversionWorker::run()
         } else {
             outcome = runSteps();
         }
+    } catch (const RequestStepError &e) {
+        qCWarning(lcEngine).noquote() << "job of" << m_request.input << "failed:" << e.reason().english();
+        outcome = ConversionOutcome::failedBy(e);
     } catch (const std::exception &e) {
         const Reason why = Reason::text(QString::fromLocal8Bit(e.what()));
         qCWarning(lcEngine).noquote() << "job failed:" << why.english();

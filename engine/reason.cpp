@@ -125,6 +125,8 @@ const Wording Wordings[] = {
     // Before a conversion starts, once more.
     {ReasonKind::ClaimedElsewhere, QT_TRANSLATE_NOOP("Reasons", "another run is converting it"), 0},
     {ReasonKind::FileTooLarge, QT_TRANSLATE_NOOP("Reasons", "the file is larger than %1 MB"), 0},
+    // Reading the video: the reader crashed, aborted or hung on it.
+    {ReasonKind::ReaderCrashed, QT_TRANSLATE_NOOP("Reasons", "the video made the reader crash"), 0},
 };
 
 //: Between two reasons or notes about one file.

@@ -100,6 +100,8 @@ enum class ReasonKind : quint16 {
     DamagedEntry,
     ClaimedElsewhere,
     FileTooLarge, // the limit in MB
+    // Reading the video.
+    ReaderCrashed,
 };
 
 // What a failure's reason alone tells about trying again: a folder in the

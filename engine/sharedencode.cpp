@@ -93,35 +93,43 @@ QList<ConversionOutcome> ConversionWorker::runShared()
     QList<QByteArray> tagPictures(count);
     QList<std::optional<double>> gains(count);
     bool measured = false;
-    for (qsizetype i = 0; i < count; ++i) {
-        const ConversionRequest &request = m_shared.at(i);
-        if (request.cover != ConversionRequest::Cover::None && request.coverPicture) {
-            const QByteArray jpeg = request.coverPicture(request);
-            if (request.cover == ConversionRequest::Cover::Id3Chunk) {
-                tagPictures[i] = jpeg; // for the tag written after the encode
-            } else if (!jpeg.isEmpty()) {
-                if (!scratch)
-                    scratch = std::make_unique<ScratchFolder>();
-                // One that cannot be written costs the cover, never the sound.
-                jpegs[i] = scratch->writeFile(QStringLiteral("cover-%1.jpg").arg(i), jpeg);
+    // A request whose own step fails cannot share the run: each then goes on
+    // its own, where the failure stays with its request.
+    bool alone = false;
+    try {
+        for (qsizetype i = 0; i < count; ++i) {
+            const ConversionRequest &request = m_shared.at(i);
+            if (request.cover != ConversionRequest::Cover::None && request.coverPicture) {
+                const QByteArray jpeg = request.coverPicture(request);
+                if (request.cover == ConversionRequest::Cover::Id3Chunk) {
+                    tagPictures[i] = jpeg; // for the tag written after the encode
+                } else if (!jpeg.isEmpty()) {
+                    if (!scratch)
+                        scratch = std::make_unique<ScratchFolder>();
+                    // One that cannot be written costs the cover, never the sound.
+                    jpegs[i] = scratch->writeFile(QStringLiteral("cover-%1.jpg").arg(i), jpeg);
+                }
             }
-        }
-        if (cancelRequested())
-            return all(cancelled);
-        if (request.normalizeLoudness && request.measureLoudness) {
-            measured = true;
-            const LoudnessMeasure measure = request.measureLoudness(request, [this, i, count](double share) {
-                return measureProgress((double(i) + share) / double(count));
-            });
             if (cancelRequested())
                 return all(cancelled);
-            gains[i] = measure.gainDb();
+            if (request.normalizeLoudness && request.measureLoudness) {
+                measured = true;
+                const LoudnessMeasure measure = request.measureLoudness(request, [this, i, count](double share) {
+                    return measureProgress((double(i) + share) / double(count));
+                });
+                if (cancelRequested())
+                    return all(cancelled);
+                gains[i] = measure.gainDb();
+            }
         }
+    } catch (const RequestStepError &e) {
+        qCInfo(lcEngine).noquote() << "a step of a shared run failed:" << e.reason().english() << "- each on its own";
+        alone = true;
     }
     if (!scratch)
         ScratchFolder::removeStaleOnce();
 
-    const QStringList arguments = sharedEncodeArguments(m_shared, jpegs, gains);
+    const QStringList arguments = alone ? QStringList() : sharedEncodeArguments(m_shared, jpegs, gains);
     if (!arguments.isEmpty()) {
         const int from = measured ? OwnMeasureSharePercent : 0;
         qint64 longestMs = 0;
@@ -155,7 +163,11 @@ QList<ConversionOutcome> ConversionWorker::runShared()
             for (qsizetype i = 0; i < count; ++i) {
                 m_request = m_shared.at(i);
                 m_tagPicture = tagPictures.at(i);
-                outcomes << finishOutput(PrepareReport());
+                try {
+                    outcomes << finishOutput(PrepareReport());
+                } catch (const RequestStepError &e) {
+                    outcomes << ConversionOutcome::failedBy(e);
+                }
             }
             return outcomes;
         }
@@ -173,7 +185,12 @@ QList<ConversionOutcome> ConversionWorker::runShared()
         m_request = m_shared.at(i);
         m_holdEnd = i + 1 < count;
         m_cur = 0;
-        outcomes << runSteps();
+        try {
+            outcomes << runSteps();
+        } catch (const RequestStepError &e) {
+            qCWarning(lcEngine).noquote() << "job of" << m_request.input << "failed:" << e.reason().english();
+            outcomes << ConversionOutcome::failedBy(e);
+        }
     }
     m_holdEnd = false;
     return outcomes;

@@ -250,7 +250,7 @@ MediaEntry ConversionListModel::prepared(const MediaEntry &record, Origin origin
     row.audioFrameShown = false;
     row.buttonActive = false;
     row.progress = -1;
-    if (origin == Origin::Intake)
+    if (origin == Origin::Intake && !row.unread)
         row.statusDetail = Reason();
     row.hasAudio = record.hasAudio || !record.audioTracks.isEmpty();
     return row;

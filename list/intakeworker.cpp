@@ -22,6 +22,7 @@
 #include "engine/displaytext.h"
 #include "list/trackchoice.h"
 #include "media/mediaprobe.h"
+#include "media/mediareader.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -50,23 +51,28 @@ void squeeze(MediaEntry &r)
 
 MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe, const QStringList &preferredLanguages)
 {
+    return buildMediaEntry(path, probe.facts(), preferredLanguages);
+}
+
+MediaEntry buildMediaEntry(const QString &path, const ProbeFacts &probe, const QStringList &preferredLanguages)
+{
     MediaEntry r;
-    const VideoStreamInfo &v = probe.videoStream();
-    const int audioCount = probe.audioStreamCount();
+    const VideoStreamInfo &v = probe.video;
+    const int audioCount = int(probe.audio.size());
     r.videoFormat = v.codec;
-    r.format = audioCount > 0 ? v.codec + QLatin1Char('/') + probe.audioStream(0).codec
-                              : v.codec + QStringLiteral("/No audio");
+    r.format =
+        audioCount > 0 ? v.codec + QLatin1Char('/') + probe.audio.at(0).codec : v.codec + QStringLiteral("/No audio");
     // Whole milliseconds, no fraction; the full 64-bit value so that very
     // long recordings do not wrap.
-    r.durationMs = probe.duration();
-    r.titleTag = probe.titleTag();
-    r.tags = probe.descriptiveTags();
-    r.chapters = probe.chapters();
+    r.durationMs = probe.durationMs;
+    r.titleTag = probe.titleTag;
+    r.tags = probe.tags;
+    r.chapters = probe.chapters;
     r.duration = formatDuration(false, r.durationMs);
     r.fileSize = fileSizeOf(path);
     r.title = stripExtension(QFileInfo(path).fileName());
     r.fileName = path;
-    r.hasVideo = probe.videoStreamIndex() >= 0;
+    r.hasVideo = probe.videoStreamIndex >= 0;
     r.hasAudio = audioCount > 0;
     // Nothing to extract from a file without sound: say so from the start.
     r.state = r.hasAudio ? RowState::Ready : RowState::NoAudio;
@@ -77,9 +83,9 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe, const Q
     r.audioFacts.reserve(audioCount);
     r.audioLanguages.reserve(audioCount);
     QList<TrackChoice::Track> choice;
-    r.container = probe.fileFormat();
+    r.container = probe.fileFormat;
     for (int i = 0; i < audioCount; ++i) {
-        const AudioStreamInfo a = probe.audioStream(i);
+        const AudioStreamInfo &a = probe.audio.at(i);
         // "<language> <codec> <channels>", leaving out what the file does not state.
         QStringList parts;
         for (const QString &s : {a.language, a.codec, a.channelLayoutName})
@@ -94,15 +100,26 @@ MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe, const Q
         choice << TrackChoice::Track{a.languageTag, (a.disposition & AV_DISPOSITION_DEFAULT) != 0,
                                      TrackChoice::isSecondary(a.disposition, a.title)};
     }
-    for (int i = 0; i < probe.subtitleStreamCount(); ++i) {
-        const SubtitleStreamInfo t = probe.subtitleStream(i);
+    for (const SubtitleStreamInfo &t : probe.subtitles)
         r.subtitles << t.title + t.language;
-    }
     r.audioIndex = TrackChoice::preferredTrack(choice, preferredLanguages);
     // Most videos name none of their tracks: then the list stays empty.
     if (std::all_of(r.audioTitles.cbegin(), r.audioTitles.cend(), [](const QString &t) { return t.isEmpty(); }))
         r.audioTitles.clear();
     squeeze(r);
+    return r;
+}
+
+MediaEntry unreadEntry(const QString &path, const QString &root, const Reason &reason)
+{
+    MediaEntry r;
+    r.fileName = path;
+    r.title = stripExtension(QFileInfo(path).fileName());
+    r.fileSize = fileSizeOf(path);
+    r.root = root;
+    r.state = RowState::Failed;
+    r.statusDetail = reason;
+    r.unread = true;
     return r;
 }
 
@@ -248,15 +265,21 @@ void IntakeWorker::probeCandidate(Candidate &c)
         }
         emit fileStarted(c.path.mid(c.path.lastIndexOf(QLatin1Char('/')) + 1));
         {
-            // Each probe and thumbnailer belongs to the thread that made it.
             // A row needs the video's codec and size, never a decoded frame.
-            MediaProbe probe;
-            if (!probe.probe(c.path, MediaProbe::VideoDetail::Container)) {
+            const MediaReader::Result<MediaReader::Probe> probe =
+                MediaReader::probe(c.path, MediaProbe::VideoDetail::Container);
+            if (probe.crashed) {
+                // The video is at fault, not the run: its row shows why.
+                c.outcome = Candidate::NoRow;
+                c.unreadable = MediaReader::crashReason();
+                return;
+            }
+            if (!probe.value.ok) {
                 c.outcome = Candidate::NoRow;
                 c.unreadable = Reason(ReasonKind::NotAReadableVideo);
                 return;
             }
-            c.record = buildMediaEntry(c.path, probe, m_preferredLanguages);
+            c.record = buildMediaEntry(c.path, probe.value.facts, m_preferredLanguages);
             c.record.root = c.root;
         }
         // Compressed here, off the GUI thread; the list decodes only what it shows.
@@ -281,6 +304,12 @@ void IntakeWorker::takeCandidate(Candidate &c)
     if (c.outcome == Candidate::Row) {
         m_names.insert(c.path);
         m_results.append(std::move(c.record));
+        return;
+    }
+    if (!m_unattended && c.unreadable.kind() == ReasonKind::ReaderCrashed) {
+        // The window lists the video as failed, with why.
+        m_names.insert(c.path);
+        m_results.append(unreadEntry(c.path, c.root, c.unreadable));
         return;
     }
     if (m_unattended) {

@@ -16,12 +16,17 @@
 #include "list/mediaentry.h"
 
 class MediaProbe;
+struct ProbeFacts;
 
 // Fills a list record from a successful probe of `path` (no thumbnail):
 // state NoAudio for a file without an audio stream, else Ready. The row's
 // track is the one TrackChoice::preferredTrack picks for `preferredLanguages`
 // (ISO 639-2 codes).
 MediaEntry buildMediaEntry(const QString &path, const MediaProbe &probe, const QStringList &preferredLanguages = {});
+MediaEntry buildMediaEntry(const QString &path, const ProbeFacts &probe, const QStringList &preferredLanguages = {});
+// The row of a video the reader crashed on: its name, size and folder,
+// failed with `reason`.
+MediaEntry unreadEntry(const QString &path, const QString &root, const Reason &reason);
 
 // The intake worker: walks the pending folders (into sub-folders when asked),
 // then takes the pending files, and builds one record per video file that

@@ -62,6 +62,9 @@ struct MediaEntry
     bool hasAudio = false;        // at least one audio stream
     bool audioFrameShown = false; // hover frame around the audio selector is shown
     bool buttonActive = false;
+    // The reader crashed on the video: nothing but its name is known, and
+    // the row stays failed with that reason.
+    bool unread = false;
 };
 
 using MediaEntryList = QList<MediaEntry>;

@@ -471,6 +471,21 @@ int64_t MediaProbe::duration() const
     return m_formatCtx->duration / 1000;
 }
 
+ProbeFacts MediaProbe::facts() const
+{
+    ProbeFacts f;
+    f.video = m_videoInfo;
+    f.videoStreamIndex = m_videoStreamIndex;
+    f.audio = m_audioInfo;
+    f.subtitles = m_subtitleInfo;
+    f.fileFormat = m_fileFormat;
+    f.titleTag = m_titleTag;
+    f.tags = m_tags;
+    f.chapters = m_chapters;
+    f.durationMs = duration();
+    return f;
+}
+
 void MediaProbe::close()
 {
     FFmpegLogSilencer quiet;

@@ -65,6 +65,21 @@ struct SubtitleStreamInfo
     QString title;
 };
 
+// What a probe learned of a file, as plain values: what the list's rows are
+// made from, also when the probe ran in a helper process (MediaReader).
+struct ProbeFacts
+{
+    VideoStreamInfo video;
+    int32_t videoStreamIndex = -1;
+    QList<AudioStreamInfo> audio;
+    QList<SubtitleStreamInfo> subtitles;
+    QString fileFormat;
+    QString titleTag;
+    TagList tags;
+    QList<ChapterInfo> chapters;
+    int64_t durationMs = -1;
+};
+
 // Pure helpers of the probe, public so that they can be checked on their own.
 namespace FFInfo {
 
@@ -142,6 +157,9 @@ public:
     // Duration of the file in milliseconds; −1 when nothing is open or the
     // file does not state it.
     int64_t duration() const;
+
+    // What the last probe learned, as values.
+    ProbeFacts facts() const;
 
     // Releases every FFmpeg object and empties the results; safe in any state.
     void close();

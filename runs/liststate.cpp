@@ -65,6 +65,10 @@ bool readRow(QDataStream &in, quint32 version, MediaEntry &e)
     e.durationMs = durationMs;
     e.audioIndex = audioIndex >= 0 && audioIndex < e.audioTracks.size() ? audioIndex : 0;
     e.state = RowState(state);
+    // A video the reader crashed on was never read: the list keeps no more
+    // of it than its name and why.
+    e.unread = e.state == RowState::Failed && e.statusDetail.kind() == ReasonKind::ReaderCrashed && e.format.isEmpty()
+               && e.audioTracks.isEmpty();
     return in.status() == QDataStream::Ok;
 }
 

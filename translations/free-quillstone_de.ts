@@ -1558,6 +1558,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>das Video hat das Lesen zum Absturz gebracht</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

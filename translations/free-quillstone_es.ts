@@ -1559,6 +1559,10 @@ Do you want to replace it?</source>
         <translation>el archivo ocupa más de %1 MB</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>el vídeo hizo fallar al lector</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

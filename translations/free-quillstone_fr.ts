@@ -1562,6 +1562,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>le fichier dépasse %1 Mo</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>la vidéo a fait planter le lecteur</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1&#x202f;; %2</translation>

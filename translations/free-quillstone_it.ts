@@ -1559,6 +1559,10 @@ Vuoi sostituirlo?</translation>
         <translation>il file supera %1 MB</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>il video ha mandato in crash il lettore</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

@@ -1550,6 +1550,10 @@ Do you want to replace it?</source>
         <translation>ファイルが %1 MB を超えています</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>動画の読み取り中に読み取り処理がクラッシュしました</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1；%2</translation>

@@ -1561,6 +1561,10 @@ Czy chcesz zastąpić ten plik?</translation>
         <translation>plik jest większy niż %1 MB</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>wideo spowodowało awarię czytnika</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

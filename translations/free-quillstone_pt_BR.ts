@@ -1556,6 +1556,10 @@ Deseja substituí-lo?</translation>
         <translation>o arquivo é maior que %1 MB</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>o vídeo fez o leitor travar</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

@@ -1551,6 +1551,10 @@ Do you want to replace it?</source>
         <translation>файл більший за %1 МБ</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>відео спричинило збій читання</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>

@@ -1537,6 +1537,10 @@ Do you want to replace it?</source>
         <translation>文件大于 %1 MB</translation>
     </message>
     <message>
+        <source>the video made the reader crash</source>
+        <translation>该视频导致读取程序崩溃</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1；%2</translation>

@@ -1,6 +1,6 @@
 #include "window/propertieswindow.h"
 
-#include "media/mediaprobe.h"
+#include "media/mediareader.h"
 #include "resources/iconcollection.h"
 
 #include <QFrame>
@@ -137,19 +137,15 @@ void PropertiesWindow::setFileName(const QString &path)
 {
     m_tree->clear();
 
-    // The probe lives only while the list is filled, also when a Qt call throws.
-    struct Release
-    {
-        std::unique_ptr<MediaProbe> &probe;
-        ~Release() { probe.reset(); }
-    } release{m_probe};
-    m_probe = std::make_unique<MediaProbe>();
-    m_probe->probe(path); // after a failure the list shows what was read, usually nothing
+    // In the program's reading helper, like the intake's: a video that
+    // crashes the reader leaves the list empty. After a failure the list
+    // shows what was read, usually nothing.
+    const ProbeFacts probe = MediaReader::probe(path, MediaProbe::VideoDetail::Full).value.facts;
 
     auto kbps = [](int32_t bitrate) { return QString::number(bitrate / 1000) + QStringLiteral(" kbps"); };
 
-    if (m_probe->videoStreamIndex() >= 0) {
-        const VideoStreamInfo &v = m_probe->videoStream();
+    if (probe.videoStreamIndex >= 0) {
+        const VideoStreamInfo &v = probe.video;
         QTreeWidgetItem *group = addGroup(tr("Video Stream"), videoIcon(), 0);
         addRow(group, tr("Codec"), v.codec);
         addRow(group, tr("Bitrate"), kbps(v.bitrate));
@@ -161,9 +157,9 @@ void PropertiesWindow::setFileName(const QString &path)
             addRow(group, tr("Language"), v.language);
     }
 
-    const int32_t audioCount = m_probe->audioStreamCount();
+    const int32_t audioCount = int32_t(probe.audio.size());
     for (int32_t i = 0; i < audioCount; ++i) {
-        const AudioStreamInfo a = m_probe->audioStream(i);
+        const AudioStreamInfo &a = probe.audio.at(i);
         QTreeWidgetItem *group = addGroup(tr("Audio Stream %1").arg(i), audioIcon(), i + 1);
         if (!a.language.isEmpty())
             addRow(group, tr("Language"), a.language);
@@ -173,8 +169,8 @@ void PropertiesWindow::setFileName(const QString &path)
         addRow(group, tr("Samplerate"), QString::number(a.sampleRate) + QStringLiteral(" Hz"));
     }
 
-    for (int32_t j = 0; j < m_probe->subtitleStreamCount(); ++j) {
-        const SubtitleStreamInfo t = m_probe->subtitleStream(j);
+    for (int32_t j = 0; j < int32_t(probe.subtitles.size()); ++j) {
+        const SubtitleStreamInfo &t = probe.subtitles.at(j);
         QTreeWidgetItem *group = addGroup(tr("Subtitles %1").arg(j), subtitleIcon(), audioCount + 1 + j);
         if (!t.language.isEmpty())
             addRow(group, tr("Language"), t.language);

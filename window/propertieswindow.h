@@ -9,7 +9,6 @@ class QFrame;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class MediaProbe;
 
 namespace FileProperties {
 
@@ -48,7 +47,6 @@ private:
     QTreeWidget *m_tree = nullptr;
     QFrame *m_bevel = nullptr;
     QPushButton *m_closeButton = nullptr;
-    std::unique_ptr<MediaProbe> m_probe; // alive only while the list is filled
 };
 
 } // namespace FileProperties
