@@ -14,7 +14,6 @@
 
 #include <QFileInfo>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -43,12 +42,6 @@ FailureKind kindFor(const Reason &reason, FailureKind otherwise)
     case RetryHint::Unknown: break;
     }
     return otherwise;
-}
-
-bool holdsFile(const QString &path)
-{
-    struct stat st = {};
-    return ::stat(LocalPath::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
 }
 
 } // namespace
@@ -301,7 +294,7 @@ bool BatchDriver::keepsExistingOutputs() const
 bool BatchDriver::madeElsewhere(const RowRun &run, const QString &wanted) const
 {
     const QString &target = run.outputs.outputs().front().target;
-    if (holdsFile(target))
+    if (OutputSet::holdsOutput(target))
         return false;
     // Another run given this video may have made it under a number of its
     // own, which this row's name does not tell; numbers have gaps where
@@ -315,7 +308,8 @@ bool BatchDriver::madeElsewhere(const RowRun &run, const QString &wanted) const
             continue;
         }
         missing = 0;
-        if (candidate != target && holdsFile(candidate) && OutputPlan::recordedSource(candidate) == run.source)
+        if (candidate != target && OutputSet::holdsOutput(candidate)
+            && OutputPlan::recordedSource(candidate) == run.source)
             return true;
     }
     return false;

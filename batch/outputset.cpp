@@ -14,13 +14,13 @@ bool isFolder(const QString &path)
     return ::stat(LocalPath::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool holdsFile(const QString &path)
+} // namespace
+
+bool OutputSet::holdsOutput(const QString &path)
 {
     struct stat st = {};
     return ::stat(LocalPath::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
 }
-
-} // namespace
 
 OutputSet::OutputSet() = default;
 
@@ -32,7 +32,7 @@ void OutputSet::add(const QString &wanted, const QString &target, const Reason &
     o.wanted = wanted;
     o.target = target;
     o.targetExisted = LocalPath::exists(target);
-    o.holdsFile = o.targetExisted && holdsFile(target);
+    o.holdsFile = o.targetExisted && holdsOutput(target);
     o.label = label;
     m_outputs.push_back(std::move(o));
 }

@@ -22,6 +22,10 @@ class PartFile;
 class OutputSet
 {
 public:
+    // Whether `path` holds what counts as an existing output: a regular file
+    // with something in it (a folder or an empty file in its place does not).
+    static bool holdsOutput(const QString &path);
+
     struct Output
     {
         QString wanted;             // the output's own name, before any number
