@@ -6,6 +6,7 @@
 
 #include "batch/outputclaim.h"
 #include "batch/outputplan.h"
+#include "batch/sourcerecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -292,6 +293,14 @@ void TestAutomatic::claimedVideoIsSkipped()
     const QString output = m_out + QStringLiteral("/clip.mp3");
     std::unique_ptr<VideoClaim> claim;
     QCOMPARE(VideoClaim::take(m_out, OutputPlan::sourceOf(clip), output, &claim), VideoClaim::Result::Taken);
+    // The claim names the video by its record, keyed with the user's secret:
+    // the program gets this process's key, as a second run of one user would.
+    const QString key = SourceRecord::keyPath();
+    const QString childKey =
+        m_program.configHome() + key.mid(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")).size());
+    QVERIFY(QDir().mkpath(QFileInfo(childKey).absolutePath()));
+    QFile::remove(childKey);
+    QVERIFY(QFile::copy(key, childKey));
     const QString report = m_program.path(QStringLiteral("report.jsonl"));
     const QStringList args{
         QStringLiteral("-a"), QStringLiteral("--on-exists"), action, QStringLiteral("--report"), report, clip};
