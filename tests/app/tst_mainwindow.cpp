@@ -39,8 +39,9 @@
 #include <QToolBar>
 #include <functional>
 
-// What a message box showed before the test answered it.
-struct SeenBox
+// What a message box showed before the test answered it. A QObject: the
+// answering timer stops with it, when a test ends before a box came.
+struct SeenBox : QObject
 {
     bool seen = false;
     QString title;
@@ -51,7 +52,7 @@ struct SeenBox
 // Answers the next modal message box with its default button and records it.
 static void answerNextBox(SeenBox *seen, int attempts = 200)
 {
-    QTimer::singleShot(10, [seen, attempts] {
+    QTimer::singleShot(10, seen, [seen, attempts] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box) {
             if (attempts > 0)
