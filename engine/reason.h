@@ -98,6 +98,11 @@ enum class ReasonKind : quint16 {
     CannotSyncFolder,
     NotAJournal,
     DamagedEntry,
+    // Sound outside the chapters of a split, and the check of a piece.
+    ChapterTakesBefore,   // + the chapter's name, from, to
+    ChapterTakesAfter,    // + the chapter's name, from, to
+    SoundOutsideChapters, // from, to
+    OutputTooLong,        // the output's length, the length asked for
 };
 
 class Reason
