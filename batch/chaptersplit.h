@@ -20,6 +20,10 @@ struct Piece
     qint64 startMs = 0;
     qint64 endMs = 0; // after startMs
     QString title;    // the chapter's title, else "Chapter <n>"
+    // The last piece reads on to the end of the track, which may last a
+    // little longer or shorter than the video says: endMs is then only
+    // what the video's length promises.
+    bool toEnd = false;
     qint64 lengthMs() const { return endMs - startMs; }
 };
 
@@ -31,11 +35,19 @@ struct Plan
     QList<Reason> notes;
 };
 
+// Sound outside every chapter longer than this has a piece of its own;
+// shorter stretches go to the chapter beside them.
+constexpr qint64 LooseSoundMs = 5000;
+
 // The pieces of a video of `durationMs` (-1 unknown) with `chapters`: a
 // chapter runs to its end, else to the next one's start, else to the end
 // of the video. A chapter of no length is skipped, one that runs into the
 // next is cut where the next starts, one that runs past the end of the
 // video is cut there, one that starts at or past the end is skipped.
+// Together the pieces hold the whole track: the sound before the first
+// chapter goes to it, that after a chapter (before the next one or the
+// end) to that chapter, or to a piece of its own when longer than
+// LooseSoundMs; the last piece runs to the end of the track.
 Plan plan(const QList<ChapterInfo> &chapters, qint64 durationMs);
 
 } // namespace ChapterSplit

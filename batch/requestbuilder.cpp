@@ -35,26 +35,63 @@ T readOrFail(const MediaReader::Result<T> &result)
 // The check of a finished output, run on the job's worker: it holds the
 // whole track (or chapter) in the asked codec, and a lossless one the
 // track's own samples. What it finds goes back in the job's outcome.
-std::function<OutputVerdict(const QString &)> verifier(const QString &input, int audioIndex, const QString &codec,
-                                                       double pieceSeconds, std::optional<double> tolerance)
+// The span of the track an output holds: all of it, or a chapter's piece.
+struct Span
 {
-    return [input, audioIndex, codec, pieceSeconds, tolerance](const QString &output) {
+    double startSeconds = 0;
+    double seconds = 0; // 0: the whole track
+    bool toEnd = false; // the piece runs on to the end of the track
+};
+
+std::function<OutputVerdict(const QString &)> verifier(const QString &input, int audioIndex, const QString &codec,
+                                                       Span span, std::optional<double> tolerance)
+{
+    return [input, audioIndex, codec, span, tolerance](const QString &output) {
         // Names that are not UTF-8 are read through a descriptor.
         const LocalPath::ReadableName source(input), made(output);
-        const double seconds =
-            pieceSeconds > 0 ? pieceSeconds : readOrFail(MediaReader::audioTrackSeconds(source.path(), audioIndex));
-        const OutputCheck check = readOrFail(MediaReader::checkOutput(made.path(), codec, seconds));
+        // A piece must begin and end where its span does: not shorter, and
+        // not longer either (a copy cut at the key frame before its start).
+        double expected = span.seconds;
+        if (span.seconds <= 0 || span.toEnd) {
+            const double track = readOrFail(MediaReader::audioTrackSeconds(source.path(), audioIndex));
+            expected = span.seconds <= 0 || track <= 0 ? track : track - span.startSeconds;
+        }
+        const OutputCheck check = readOrFail(
+            MediaReader::checkOutput(made.path(), codec, expected, span.seconds > 0 && expected > 0 ? expected : -1));
         OutputVerdict verdict(check.ok ? Reason() : check.reason);
         verdict.cutShort = check.incomplete;
         verdict.seconds = check.outputSeconds;
         if (check.ok && tolerance) {
-            const PcmComparison same =
-                readOrFail(MediaReader::comparePcm(source.path(), audioIndex, made.path(), *tolerance));
+            const PcmComparison same = readOrFail(
+                MediaReader::comparePcm(source.path(), audioIndex, made.path(), *tolerance, span.startSeconds,
+                                        span.seconds > 0 && !span.toEnd ? span.seconds : -1));
             verdict.differs = same.compared && !same.identical;
             verdict.difference = same.reason;
         }
         return verdict;
     };
+}
+
+// A piece of a copied track: packets can only be cut where they begin (a
+// seek lands on the key frame before the start, and a WAV file keeps every
+// sample it gets), so a lossless track is decoded and written again in its
+// own sample format, cut to the sample; a lossy one stays a copy.
+QStringList pieceOfCopy(const QStringList &copyArgs, const SourceAudio &source, const QString &written)
+{
+    if (written.startsWith(QLatin1String("pcm_")))
+        return {QStringLiteral("-c:a"), written};
+    if (written == QLatin1String("flac")) {
+        QStringList args{QStringLiteral("-c:a"), QStringLiteral("flac")};
+        if (source.bits > 16)
+            args << QStringLiteral("-sample_fmt") << QStringLiteral("s32") << QStringLiteral("-bits_per_raw_sample")
+                 << QString::number(qMin(source.bits, 24));
+        else if (source.bits > 0)
+            args << QStringLiteral("-sample_fmt") << QStringLiteral("s16");
+        return args;
+    }
+    // Packets from before the start that a seek brings are left out (an MP4
+    // would keep them behind its edit list, other containers play them).
+    return copyArgs + QStringList{QStringLiteral("-copypriorss"), QStringLiteral("0")};
 }
 
 } // namespace
@@ -104,7 +141,8 @@ std::unique_ptr<PartFile> RequestBuilder::addLyrics(const MediaEntry &entry, int
     Reason error;
     std::unique_ptr<PartFile> part = PartFile::create(LyricsStep::lrcPathFor(target), &error);
     if (part)
-        LyricsStep::add(request, source, part->path(), piece ? piece->startMs : 0, piece ? piece->endMs : -1);
+        LyricsStep::add(request, source, part->path(), piece ? piece->startMs : 0,
+                        piece && !piece->toEnd ? piece->endMs : -1);
     else
         qCWarning(lcBatch).noquote() << "no lyrics for" << target << "-" << error.english();
     return part;
@@ -123,13 +161,17 @@ ConversionRequest RequestBuilder::requestFor(const MediaEntry &entry, int audioI
     request.output = partPath;
     request.encoder = m_encoder;
     const bool normalize = normalizesLoudness(preset, m_settings.outputOptions);
-    request.options = convertProfile(audioIndex, buildAudioArgList(preset, source, normalize));
+    QStringList audioArgs = buildAudioArgList(preset, source, normalize);
+    if (piece && isOriginalAudio(preset))
+        audioArgs = pieceOfCopy(audioArgs, source, expectedOutputCodec(preset, sourceCodec));
+    request.options = convertProfile(audioIndex, audioArgs);
     // The file's own title, else its name; -map_metadata would copy only the first.
     request.title = entry.titleTag.isEmpty() ? QFileInfo(input).completeBaseName() : entry.titleTag;
     request.tags = OutputTags::tagsFor(entry, audioIndex, outputExtension(preset, source));
     if (piece) {
         request.startMs = piece->startMs;
         request.spanMs = piece->lengthMs();
+        request.toEnd = piece->toEnd;
         // A chapter's file is one track of an album: the video.
         request.tags = OutputTags::chapterTags(entry, audioIndex, outputExtension(preset, source), request.title,
                                                piece->number, pieces);
@@ -159,14 +201,23 @@ ConversionRequest RequestBuilder::requestFor(const MediaEntry &entry, int audioI
         request.audioTrack = audioIndex;
         if (m_inProcess && FilterLibrary::get().loaded)
             request.measureLoudness = [](const ConversionRequest &r, const std::function<bool(double)> &progress) {
-                return readOrFail(MediaReader::measureTrackLoudness(r.input, r.audioTrack, r.startMs, r.spanMs,
-                                                                    r.loudnessPrefilter, r.durationMs, progress));
+                return readOrFail(MediaReader::measureTrackLoudness(r.input, r.audioTrack, r.startMs,
+                                                                    r.toEnd ? 0 : r.spanMs, r.loudnessPrefilter,
+                                                                    r.durationMs, progress));
             };
     }
-    // A chapter's file is checked against the chapter's length; its samples
-    // are not compared with the whole track's.
-    const double pieceSeconds = piece ? double(piece->lengthMs()) / 1000.0 : 0;
-    request.verify = verifier(input, audioIndex, expectedOutputCodec(preset, sourceCodec), pieceSeconds,
-                              piece ? std::optional<double>() : sampleExactTolerance(preset, source, normalize));
+    // A chapter's file is checked against the chapter's start and end; a
+    // lossless one's samples against the same span of the track's.
+    Span span;
+    if (piece) {
+        span.startSeconds = double(piece->startMs) / 1000.0;
+        span.seconds = double(piece->lengthMs()) / 1000.0;
+        span.toEnd = piece->toEnd;
+    }
+    const std::optional<double> tolerance = sampleExactTolerance(preset, source, normalize);
+    // A lossless piece is cut to the sample, so that the pieces add up to
+    // the track; decoding a lossless track from its start costs little.
+    request.exactSpan = piece && tolerance.has_value();
+    request.verify = verifier(input, audioIndex, expectedOutputCodec(preset, sourceCodec), span, tolerance);
     return request;
 }

@@ -111,6 +111,13 @@ struct ConversionRequest
     // whole input when spanMs <= 0. The progress is then the span's.
     qint64 startMs = 0;
     qint64 spanMs = 0;
+    // The span runs on from startMs to the end of the track (the last
+    // chapter); spanMs is then only what the progress goes by.
+    bool toEnd = false;
+    // The span is cut by counting the track's samples from its start rather
+    // than by seeking: exact to the sample where the container keeps its
+    // time stamps in milliseconds (Matroska), for a lossless output.
+    bool exactSpan = false;
 
     // Runs on the job's worker thread before anything else: may add to the
     // request's tags (the lyrics) and write files of its own; what it

@@ -78,10 +78,38 @@ QString seconds(qint64 ms)
 // never depends on the container's own time stamps.
 QStringList spanInputOptions(const ConversionRequest &request)
 {
-    if (request.spanMs <= 0)
+    if (request.spanMs <= 0 || request.exactSpan)
         return {};
-    return {QStringLiteral("-ss"), seconds(qMax<qint64>(0, request.startMs)), QStringLiteral("-t"),
-            seconds(request.spanMs)};
+    QStringList options{QStringLiteral("-ss"), seconds(qMax<qint64>(0, request.startMs))};
+    // The last piece reads to the track's own end, not to the video's length.
+    if (!request.toEnd)
+        options << QStringLiteral("-t") << seconds(request.spanMs);
+    return options;
+}
+
+// Puts `filter` first in the options' audio filter chain, or makes one.
+void prependAudioFilter(QStringList &options, const QString &filter)
+{
+    qsizetype at = -1;
+    for (qsizetype i = 0; i + 1 < options.size(); ++i) {
+        if (options[i] == QLatin1String("-af") || options[i] == QLatin1String("-filter:a"))
+            at = i + 1;
+    }
+    if (at >= 0)
+        options[at] = filter + QLatin1Char(',') + options[at];
+    else
+        options << QStringLiteral("-af") << filter;
+}
+
+// The exact span as filters: time stamps counted in samples from the
+// track's first one (a container's rounded ones would place the cut a few
+// samples off), trimmed, and starting at 0 again.
+QString exactSpanFilter(const ConversionRequest &request)
+{
+    QString trim = QStringLiteral("atrim=start=") + seconds(qMax<qint64>(0, request.startMs));
+    if (!request.toEnd)
+        trim += QStringLiteral(":end=") + seconds(qMax<qint64>(0, request.startMs) + request.spanMs);
+    return QStringLiteral("asetpts=N/SR/TB,") + trim + QStringLiteral(",asetpts=PTS-STARTPTS");
 }
 
 } // namespace
@@ -146,17 +174,10 @@ QStringList encodeArguments(const ConversionRequest &request, const QString &cov
         // dithered) to the encoder's bit depth, and a gain after that would
         // requantise without dither. Mixing and resampling are linear, so
         // the measured level still holds.
-        const QString volume = LoudnessMeasure::volumeFilter(*gainDb);
-        qsizetype at = -1;
-        for (qsizetype i = 0; i + 1 < options.size(); ++i) {
-            if (options[i] == QLatin1String("-af") || options[i] == QLatin1String("-filter:a"))
-                at = i + 1;
-        }
-        if (at >= 0)
-            options[at] = volume + QLatin1Char(',') + options[at];
-        else
-            options << QStringLiteral("-af") << volume;
+        prependAudioFilter(options, LoudnessMeasure::volumeFilter(*gainDb));
     }
+    if (request.spanMs > 0 && request.exactSpan)
+        prependAudioFilter(options, exactSpanFilter(request));
     args << options;
     // The video's chapters mean nothing in a piece of it.
     if (request.spanMs > 0)

@@ -127,6 +127,17 @@ const Wording Wordings[] = {
     {ReasonKind::FileTooLarge, QT_TRANSLATE_NOOP("Reasons", "the file is larger than %1 MB"), 0},
     // Reading the video: the reader crashed, aborted or hung on it.
     {ReasonKind::ReaderCrashed, QT_TRANSLATE_NOOP("Reasons", "the video made the reader crash"), 0},
+    // Sound outside the chapters of a split, and the check of a piece.
+    //: %1 names a chapter ("chapter 3"), %2 and %3 are times in the video.
+    {ReasonKind::ChapterTakesBefore, QT_TRANSLATE_NOOP("Reasons", "%1: takes in the sound from %2 to %3 before it"), 1},
+    //: %1 names a chapter ("chapter 3"), %2 and %3 are times in the video.
+    {ReasonKind::ChapterTakesAfter, QT_TRANSLATE_NOOP("Reasons", "%1: takes in the sound from %2 to %3 after it"), 1},
+    //: %1 and %2 are times in the video.
+    {ReasonKind::SoundOutsideChapters,
+     QT_TRANSLATE_NOOP("Reasons", "the sound from %1 to %2 lies in no chapter: a file of its own"), 0},
+    //: %1 and %2 are lengths ("0:00:05.2").
+    {ReasonKind::OutputTooLong,
+     QT_TRANSLATE_NOOP("Reasons", "the output's sound lasts %1, longer than the %2 asked for"), 0},
 };
 
 //: Between two reasons or notes about one file.

@@ -102,6 +102,11 @@ enum class ReasonKind : quint16 {
     FileTooLarge, // the limit in MB
     // Reading the video.
     ReaderCrashed,
+    // Sound outside the chapters of a split, and the check of a piece.
+    ChapterTakesBefore,   // + the chapter's name, from, to
+    ChapterTakesAfter,    // + the chapter's name, from, to
+    SoundOutsideChapters, // from, to
+    OutputTooLong,        // the output's length, the length asked for
 };
 
 // What a failure's reason alone tells about trying again: a folder in the

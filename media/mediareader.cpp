@@ -299,20 +299,25 @@ Result<double> audioTrackSeconds(const QString &source, int audioTrack)
     return r;
 }
 
-Result<OutputCheck> checkOutput(const QString &output, const QString &expectedCodec, double expectedSeconds)
+Result<OutputCheck> checkOutput(const QString &output, const QString &expectedCodec, double expectedSeconds,
+                                double longestSeconds)
 {
     return readCall<OutputCheck>(
         Call::CheckOutput, ReaderBaseTimeoutMs,
-        [&](QDataStream &s) { s << forHelper(output) << expectedCodec << expectedSeconds; },
-        [&] { return ::checkOutput(output, expectedCodec, expectedSeconds); });
+        [&](QDataStream &s) { s << forHelper(output) << expectedCodec << expectedSeconds << longestSeconds; },
+        [&] { return ::checkOutput(output, expectedCodec, expectedSeconds, longestSeconds); });
 }
 
-Result<PcmComparison> comparePcm(const QString &source, int audioIndex, const QString &output, double toleranceLsb)
+Result<PcmComparison> comparePcm(const QString &source, int audioIndex, const QString &output, double toleranceLsb,
+                                 double sourceStart, double sourceLength)
 {
     return readCall<PcmComparison>(
         Call::ComparePcm, ReaderBaseTimeoutMs,
-        [&](QDataStream &s) { s << forHelper(source) << qint32(audioIndex) << forHelper(output) << toleranceLsb; },
-        [&] { return ::comparePcm(source, audioIndex, output, toleranceLsb); });
+        [&](QDataStream &s) {
+            s << forHelper(source) << qint32(audioIndex) << forHelper(output) << toleranceLsb << sourceStart
+              << sourceLength;
+        },
+        [&] { return ::comparePcm(source, audioIndex, output, toleranceLsb, 2.0, sourceStart, sourceLength); });
 }
 
 Result<QByteArray> coverFrameJpeg(const QString &input, qint64 atMs)

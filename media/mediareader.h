@@ -60,8 +60,10 @@ Result<Probe> probe(const QString &path, MediaProbe::VideoDetail detail);
 
 Result<QString> readTag(const QString &path, const char *key);
 Result<double> audioTrackSeconds(const QString &source, int audioTrack);
-Result<OutputCheck> checkOutput(const QString &output, const QString &expectedCodec, double expectedSeconds);
-Result<PcmComparison> comparePcm(const QString &source, int audioIndex, const QString &output, double toleranceLsb);
+Result<OutputCheck> checkOutput(const QString &output, const QString &expectedCodec, double expectedSeconds,
+                                double longestSeconds = -1);
+Result<PcmComparison> comparePcm(const QString &source, int audioIndex, const QString &output, double toleranceLsb,
+                                 double sourceStart = 0, double sourceLength = -1);
 Result<QByteArray> coverFrameJpeg(const QString &input, qint64 atMs);
 // `progress` runs on the calling thread; returning false stops the measure
 // (a helper is then ended, which is no crash). `durationMs`: the length of

@@ -311,7 +311,8 @@ double audioTrackSeconds(const QString &source, int audioTrack)
     return measuredSeconds(source, ctx, index);
 }
 
-OutputCheck checkOutput(const QString &output, const QString &expectedCodec, double expectedSeconds)
+OutputCheck checkOutput(const QString &output, const QString &expectedCodec, double expectedSeconds,
+                        double longestSeconds)
 {
     FFmpegLogSilencer quiet;
     OutputCheck check;
@@ -358,6 +359,13 @@ OutputCheck checkOutput(const QString &output, const QString &expectedCodec, dou
     } else if (seconds <= 0) {
         check.incomplete = true;
         check.reason = Reason(ReasonKind::NoAudioInOutput);
+        return check;
+    }
+    // A piece that began too early (a copy from the key frame before its
+    // start) or ran past its end holds sound of its neighbours.
+    if (longestSeconds > 0 && check.outputSeconds > longestSeconds + allowed) {
+        check.reason = Reason(ReasonKind::OutputTooLong,
+                              {clockText(check.outputSeconds, 3, false), clockText(longestSeconds, 3, false)});
         return check;
     }
     check.ok = true;

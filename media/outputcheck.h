@@ -53,4 +53,9 @@ struct OutputCheck
 // video file may be cut" (incomplete: where the output's sound ends, rounded
 // down, and the expected length), "no audio stream in the output", "output
 // is mp3, expected aac", "cannot read the output".
-OutputCheck checkOutput(const QString &output, const QString &expectedCodec, double expectedSeconds);
+// With `longestSeconds` > 0 (a piece of a track, which must also end where
+// its span does) an output that lasts longer than that by more than the same
+// allowance fails too: "the output's sound lasts ..., longer than the ...
+// asked for".
+OutputCheck checkOutput(const QString &output, const QString &expectedCodec, double expectedSeconds,
+                        double longestSeconds = -1);

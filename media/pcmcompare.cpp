@@ -5,6 +5,7 @@
 #include "media/ffmpegpointers.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 extern "C" {
@@ -78,7 +79,7 @@ public:
         const int ch = channels();
         const qint64 start = m_stream->start_time != AV_NOPTS_VALUE ? m_stream->start_time : 0;
         qint64 position = -1;
-        if (first > 0) {
+        if (first > 0 || m_started) {
             // A little early, then the frames before `first` are left out.
             const qint64 at = av_rescale_q(qMax<qint64>(0, first - rate()), AVRational{1, rate()}, m_stream->time_base);
             if (av_seek_frame(m_format.get(), m_stream->index, start + at, AVSEEK_FLAG_BACKWARD) < 0)
@@ -86,6 +87,7 @@ public:
         } else {
             position = 0;
         }
+        m_started = true;
         avcodec_flush_buffers(m_codec.get());
         bool draining = false;
         while (qint64(out.size()) < count * ch) {
@@ -151,6 +153,8 @@ private:
     }
 
     FormatContextPtr m_format;
+    // Read before: a read from the start must seek back to it.
+    bool m_started = false;
     AVStream *m_stream = nullptr;
     CodecContextPtr m_codec;
     PacketPtr m_packet;
@@ -169,7 +173,7 @@ QString timeText(double seconds)
 } // namespace
 
 PcmComparison comparePcm(const QString &source, int audioIndex, const QString &output, double toleranceLsb,
-                         double seconds)
+                         double seconds, double sourceStart, double sourceLength)
 {
     const FFmpegLogSilencer quiet;
     PcmComparison result;
@@ -189,7 +193,9 @@ PcmComparison comparePcm(const QString &source, int audioIndex, const QString &o
     // One step of the output's integer samples; float outputs compare exactly.
     const double step = bits > 0 ? std::ldexp(1.0, 1 - bits) : 0;
     const double allowed = toleranceLsb * step + 1e-12;
-    const double length = qMax(0.0, qMin(in.seconds() > 0 ? in.seconds() : out.seconds(), out.seconds()));
+    const qint64 offset = std::llround(qMax(0.0, sourceStart) * rate);
+    const double span = sourceLength > 0 ? sourceLength : in.seconds() - qMax(0.0, sourceStart);
+    const double length = qMax(0.0, qMin(span > 0 ? span : out.seconds(), out.seconds()));
     const qint64 count = qint64(seconds * rate);
     const qint64 total = qint64(length * rate);
     // After a seek the source's samples may lie a little off their time
@@ -197,9 +203,13 @@ PcmComparison comparePcm(const QString &source, int audioIndex, const QString &o
     const qint64 margin = rate / 500 + 1;
     const qint64 starts[] = {0, qMax<qint64>(0, total / 2 - count / 2), qMax<qint64>(0, total - count - rate / 10)};
     const int ch = in.channels();
-    for (const qint64 first : starts) {
-        const qint64 slack = first > margin ? margin : 0;
-        const std::vector<double> a = in.read(first - slack, count + 2 * slack);
+    for (qsizetype w = 0; w < qsizetype(std::size(starts)); ++w) {
+        const qint64 first = starts[w];
+        // A piece shorter than the windows has them all in one place.
+        if (w > 0 && first == starts[w - 1])
+            continue;
+        const qint64 slack = offset + first > margin ? margin : 0;
+        const std::vector<double> a = in.read(offset + first - slack, count + 2 * slack);
         const std::vector<double> b = out.read(first, count);
         if (b.empty() || a.size() < b.size()) {
             result.reason = Reason(ReasonKind::SamplesUnmatched, {timeText(double(first) / rate)});

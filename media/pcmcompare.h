@@ -20,6 +20,9 @@ struct PcmComparison
 // audio stream of `output`: rate and channels must agree, and every sample
 // of the windows must be equal, or within `toleranceLsb` steps of the
 // output's sample resolution (a float source written as integers is
-// rounded). `seconds` is each window's length.
+// rounded). `seconds` is each window's length. A piece of the track (a
+// chapter) is compared with the span of the source from `sourceStart` for
+// `sourceLength` seconds (to the end when <= 0): its start and its end must
+// both be where the span's are.
 PcmComparison comparePcm(const QString &source, int audioIndex, const QString &output, double toleranceLsb,
-                         double seconds = 2.0);
+                         double seconds = 2.0, double sourceStart = 0, double sourceLength = -1);

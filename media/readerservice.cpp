@@ -59,18 +59,18 @@ QByteArray answerCall(Call call, QDataStream &in, int out)
     }
     case Call::CheckOutput: {
         QString output, codec;
-        double seconds = 0;
-        in >> output >> codec >> seconds;
-        s << checkOutput(LocalPath::ReadableName(output).path(), codec, seconds);
+        double seconds = 0, longest = -1;
+        in >> output >> codec >> seconds >> longest;
+        s << checkOutput(LocalPath::ReadableName(output).path(), codec, seconds, longest);
         break;
     }
     case Call::ComparePcm: {
         QString source, output;
         qint32 track = 0;
-        double tolerance = 0;
-        in >> source >> track >> output >> tolerance;
+        double tolerance = 0, start = 0, length = -1;
+        in >> source >> track >> output >> tolerance >> start >> length;
         const LocalPath::ReadableName sourceName(source), outputName(output);
-        s << comparePcm(sourceName.path(), track, outputName.path(), tolerance);
+        s << comparePcm(sourceName.path(), track, outputName.path(), tolerance, 2.0, start, length);
         break;
     }
     case Call::CoverFrame: {

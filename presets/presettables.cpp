@@ -15,6 +15,8 @@ bool g_built = false;
 
 const QString kAuto = QStringLiteral("auto");
 
+bool isLosslessShape(const Preset &preset);
+
 
 AudioCodec codec(qint32 id, const char *shortname, const char *longname, const char *codecname,
                  const char *samplingrates, const char *bitrates, const char *channels, const char *defaultsr,
@@ -215,6 +217,12 @@ QString describePreset(const Preset &preset)
     if (codec.id == CodecId::Copy)
         return codec.shortName + QStringLiteral(", ") + QCoreApplication::translate("Presets", "rate and channels");
     QString text = codec.shortName;
+    // The lossless presets keep a lossless track's depth, up to the 24 bits
+    // FLAC holds: float samples cannot come out identical.
+    if (isLosslessShape(preset))
+        text = codec.id == CodecId::Flac16
+                   ? QCoreApplication::translate("Presets", "FLAC, source depth (float: 24-bit, not identical)")
+                   : QCoreApplication::translate("Presets", "FLAC 24-bit (float: not identical)");
     text += QStringLiteral(", ")
             + (preset.samplingRate == SameAsSource ? QCoreApplication::translate("Presets", "source rate")
                                                    : preset.samplingRate + QStringLiteral("Hz"));
@@ -353,6 +361,42 @@ int targetBits(const AudioCodec &codec)
     }
 }
 
+// Codecs whose samples are the recording's own: a copy or a lossless
+// output of them is held to those samples.
+bool isLosslessCodec(const QString &codec)
+{
+    static const QStringList lossless{QStringLiteral("flac"), QStringLiteral("alac"), QStringLiteral("wavpack"),
+                                      QStringLiteral("tta"),  QStringLiteral("mlp"),  QStringLiteral("truehd")};
+    return codec.startsWith(QLatin1String("pcm_")) || lossless.contains(codec);
+}
+
+bool isFlac(qint32 codecId)
+{
+    return codecId == CodecId::Flac16 || codecId == CodecId::Flac24;
+}
+
+// A FLAC output at the source's rate and channels: what the "Lossless FLAC"
+// presets are, and what their captions promise.
+bool isLosslessShape(const Preset &preset)
+{
+    return isFlac(codecById(preset.codecId).id) && preset.samplingRate == SameAsSource
+           && preset.channels == SameAsSource;
+}
+
+// Bits of the samples an output gets: the codec's, but a lossless FLAC
+// output of a lossless track keeps that track's depth (24 bits at most,
+// all FLAC holds here: float and 32-bit samples are rounded to 24).
+int outputBits(const Preset &preset, const SourceAudio &source)
+{
+    const AudioCodec codec = codecById(preset.codecId);
+    const int bits = targetBits(codec);
+    if (!isLosslessShape(preset) || !isLosslessCodec(source.codec))
+        return bits;
+    if (source.floatingPoint || source.bits > 16)
+        return 24;
+    return bits;
+}
+
 } // namespace
 
 int outputSampleRate(const Preset &preset, const SourceAudio &source)
@@ -443,7 +487,7 @@ QStringList audioFilters(const Preset &preset, const SourceAudio &source, bool g
     // resampling or a gain gives): triangular dither, at the lowest bit the
     // format keeps. An untouched source that fits is never dithered, so
     // lossless formats keep it sample for sample.
-    const int bits = targetBits(codec);
+    const int bits = outputBits(preset, source);
     const bool processed = resampling || remix || filters.size() > 0 || gain;
     const int sourceBits = source.floatingPoint ? 32 : source.bits;
     if (bits > 0 && (processed || sourceBits == 0 || sourceBits > bits)) {
@@ -466,14 +510,16 @@ QStringList audioFilters(const Preset &preset, const SourceAudio &source, bool g
 
 std::optional<double> sampleExactTolerance(const Preset &preset, const SourceAudio &source, bool gain)
 {
-    const int bits = targetBits(codecById(preset.codecId));
-    if (bits == 0 || gain || source.sampleRate <= 0 || source.channels <= 0)
-        return std::nullopt;
     // A lossy track's decoder delay leaves its sample positions open to
     // interpretation: only lossless ones are held to their samples.
-    static const QStringList lossless{QStringLiteral("flac"), QStringLiteral("alac"), QStringLiteral("wavpack"),
-                                      QStringLiteral("tta"),  QStringLiteral("mlp"),  QStringLiteral("truehd")};
-    if (!source.codec.startsWith(QLatin1String("pcm_")) && !lossless.contains(source.codec))
+    if (!isLosslessCodec(source.codec) || source.sampleRate <= 0 || source.channels <= 0)
+        return std::nullopt;
+    // A copy of such a track claims its very samples (PCM a WAV file cannot
+    // hold as it is is rewritten without loss).
+    if (isOriginalAudio(preset))
+        return 0.0;
+    const int bits = outputBits(preset, source);
+    if (bits == 0 || gain)
         return std::nullopt;
     const int rate = outputSampleRate(preset, source);
     const int channels = outputChannels(preset, source);
@@ -482,6 +528,10 @@ std::optional<double> sampleExactTolerance(const Preset &preset, const SourceAud
     // Float samples are rounded with triangular dither (up to one step
     // either way) on top of the rounding itself.
     if (source.floatingPoint)
+        return 2.0;
+    // A lossless preset claims the samples whatever the track's depth: one
+    // deeper than FLAC holds is rounded like float samples.
+    if (isLosslessShape(preset) && source.bits > bits)
         return 2.0;
     if (source.bits <= 0 || source.bits > bits)
         return std::nullopt;
@@ -512,12 +562,12 @@ QStringList buildAudioArgList(const Preset &preset, const SourceAudio &source, b
     QStringList args{QStringLiteral("-acodec"), codec.codecName};
     switch (codec.id) {
     case CodecId::Flac16:
-        args << QStringLiteral("-sample_fmt") << QStringLiteral("s16");
-        args << QStringLiteral("-compression_level") << QStringLiteral("5");
-        break;
     case CodecId::Flac24:
-        args << QStringLiteral("-sample_fmt") << QStringLiteral("s32") << QStringLiteral("-bits_per_raw_sample")
-             << QStringLiteral("24");
+        if (outputBits(preset, source) == 24)
+            args << QStringLiteral("-sample_fmt") << QStringLiteral("s32") << QStringLiteral("-bits_per_raw_sample")
+                 << QStringLiteral("24");
+        else
+            args << QStringLiteral("-sample_fmt") << QStringLiteral("s16");
         args << QStringLiteral("-compression_level") << QStringLiteral("5");
         break;
     case CodecId::OpusVoice: args << QStringLiteral("-application") << QStringLiteral("voip"); break;
@@ -526,7 +576,15 @@ QStringList buildAudioArgList(const Preset &preset, const SourceAudio &source, b
 
     // Rate and channels go through the filter chain only: ffmpeg's own -ac
     // mixes at a level that depends on the sample formats on its path.
-    const QStringList filters = audioFilters(preset, source, gain);
+    QStringList filters = audioFilters(preset, source, gain);
+    if (codec.id == CodecId::Aac) {
+        // FFmpeg's AAC encoder codes its first frame after the priming badly
+        // when sound starts in it: 10-15 ms in, peaks came out up to 3.7 dB
+        // above the source's. One frame of silence in front, stamped before
+        // the start, moves that frame onto the silence; the MP4 edit list
+        // leaves it out like the priming, so the sound starts where it did.
+        filters << QStringLiteral("adelay=delays=1024S:all=1") << QStringLiteral("asetpts=PTS-1024/SR/TB");
+    }
     if (!filters.isEmpty())
         args << QStringLiteral("-af") << filters.join(QLatin1Char(','));
     if (preset.bitrate != kAuto) {

@@ -1258,6 +1258,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>CD Quality</source>
         <translation>CD-Qualität</translation>
     </message>
+    <message>
+        <source>FLAC, source depth (float: 24-bit, not identical)</source>
+        <translation>FLAC, Bittiefe der Quelle (Gleitkomma: 24 Bit, nicht identisch)</translation>
+    </message>
+    <message>
+        <source>FLAC 24-bit (float: not identical)</source>
+        <translation>FLAC 24 Bit (Gleitkomma: nicht identisch)</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>
@@ -1565,6 +1573,26 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 before it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: nimmt den Ton von %2 bis %3 davor auf</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 after it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: nimmt den Ton von %2 bis %3 danach auf</translation>
+    </message>
+    <message>
+        <source>the sound from %1 to %2 lies in no chapter: a file of its own</source>
+        <extracomment>%1 and %2 are times in the video.</extracomment>
+        <translation>der Ton von %1 bis %2 liegt in keinem Kapitel: eine eigene Datei</translation>
+    </message>
+    <message>
+        <source>the output&apos;s sound lasts %1, longer than the %2 asked for</source>
+        <extracomment>%1 and %2 are lengths (&quot;0:00:05.2&quot;).</extracomment>
+        <translation>der Ton der Ausgabe dauert %1, länger als die verlangten %2</translation>
     </message>
 </context>
 <context>

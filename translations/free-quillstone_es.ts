@@ -1259,6 +1259,14 @@ Do you want to replace it?</source>
         <source>CD Quality</source>
         <translation>Calidad CD</translation>
     </message>
+    <message>
+        <source>FLAC, source depth (float: 24-bit, not identical)</source>
+        <translation>FLAC, profundidad de la fuente (flotante: 24 bits, no idéntico)</translation>
+    </message>
+    <message>
+        <source>FLAC 24-bit (float: not identical)</source>
+        <translation>FLAC 24 bits (flotante: no idéntico)</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>
@@ -1566,6 +1574,26 @@ Do you want to replace it?</source>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 before it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: incluye el sonido de %2 a %3 anterior</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 after it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: incluye el sonido de %2 a %3 posterior</translation>
+    </message>
+    <message>
+        <source>the sound from %1 to %2 lies in no chapter: a file of its own</source>
+        <extracomment>%1 and %2 are times in the video.</extracomment>
+        <translation>el sonido de %1 a %2 no está en ningún capítulo: un archivo propio</translation>
+    </message>
+    <message>
+        <source>the output&apos;s sound lasts %1, longer than the %2 asked for</source>
+        <extracomment>%1 and %2 are lengths (&quot;0:00:05.2&quot;).</extracomment>
+        <translation>el sonido de la salida dura %1, más que los %2 pedidos</translation>
     </message>
 </context>
 <context>

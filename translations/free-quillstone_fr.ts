@@ -1262,6 +1262,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>CD Quality</source>
         <translation>Qualité CD</translation>
     </message>
+    <message>
+        <source>FLAC, source depth (float: 24-bit, not identical)</source>
+        <translation>FLAC, profondeur de la source (flottant&#xa0;: 24 bits, non identique)</translation>
+    </message>
+    <message>
+        <source>FLAC 24-bit (float: not identical)</source>
+        <translation>FLAC 24 bits (flottant&#xa0;: non identique)</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>
@@ -1569,6 +1577,26 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1&#x202f;; %2</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 before it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1&#xa0;: reprend le son de %2 à %3 qui le précède</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 after it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1&#xa0;: reprend le son de %2 à %3 qui le suit</translation>
+    </message>
+    <message>
+        <source>the sound from %1 to %2 lies in no chapter: a file of its own</source>
+        <extracomment>%1 and %2 are times in the video.</extracomment>
+        <translation>le son de %1 à %2 n&apos;est dans aucun chapitre&#xa0;: un fichier à part</translation>
+    </message>
+    <message>
+        <source>the output&apos;s sound lasts %1, longer than the %2 asked for</source>
+        <extracomment>%1 and %2 are lengths (&quot;0:00:05.2&quot;).</extracomment>
+        <translation>le son de la sortie dure %1, plus que les %2 demandés</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,14 @@ Vuoi sostituirlo?</translation>
         <source>CD Quality</source>
         <translation>Qualità CD</translation>
     </message>
+    <message>
+        <source>FLAC, source depth (float: 24-bit, not identical)</source>
+        <translation>FLAC, profondità della sorgente (virgola mobile: 24 bit, non identico)</translation>
+    </message>
+    <message>
+        <source>FLAC 24-bit (float: not identical)</source>
+        <translation>FLAC 24 bit (virgola mobile: non identico)</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>
@@ -1566,6 +1574,26 @@ Vuoi sostituirlo?</translation>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 before it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: include il suono da %2 a %3 che lo precede</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 after it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: include il suono da %2 a %3 che lo segue</translation>
+    </message>
+    <message>
+        <source>the sound from %1 to %2 lies in no chapter: a file of its own</source>
+        <extracomment>%1 and %2 are times in the video.</extracomment>
+        <translation>il suono da %1 a %2 non è in alcun capitolo: un file a sé</translation>
+    </message>
+    <message>
+        <source>the output&apos;s sound lasts %1, longer than the %2 asked for</source>
+        <extracomment>%1 and %2 are lengths (&quot;0:00:05.2&quot;).</extracomment>
+        <translation>il suono dell&apos;output dura %1, più dei %2 richiesti</translation>
     </message>
 </context>
 <context>

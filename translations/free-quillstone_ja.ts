@@ -1250,6 +1250,14 @@ Do you want to replace it?</source>
         <source>CD Quality</source>
         <translation>CD 品質</translation>
     </message>
+    <message>
+        <source>FLAC, source depth (float: 24-bit, not identical)</source>
+        <translation>FLAC、ソースのビット深度 (浮動小数点：24 ビット、同一ではない)</translation>
+    </message>
+    <message>
+        <source>FLAC 24-bit (float: not identical)</source>
+        <translation>FLAC 24 ビット (浮動小数点：同一ではない)</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>
@@ -1557,6 +1565,26 @@ Do you want to replace it?</source>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 before it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1：直前の %2 から %3 までの音声を含めます</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 after it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1：直後の %2 から %3 までの音声を含めます</translation>
+    </message>
+    <message>
+        <source>the sound from %1 to %2 lies in no chapter: a file of its own</source>
+        <extracomment>%1 and %2 are times in the video.</extracomment>
+        <translation>%1 から %2 までの音声はどのチャプターにもありません：単独のファイルにします</translation>
+    </message>
+    <message>
+        <source>the output&apos;s sound lasts %1, longer than the %2 asked for</source>
+        <extracomment>%1 and %2 are lengths (&quot;0:00:05.2&quot;).</extracomment>
+        <translation>出力の音声の長さは %1 で、求めた %2 より長いです</translation>
     </message>
 </context>
 <context>

@@ -1261,6 +1261,14 @@ Czy chcesz zastąpić ten plik?</translation>
         <source>CD Quality</source>
         <translation>Jakość CD</translation>
     </message>
+    <message>
+        <source>FLAC, source depth (float: 24-bit, not identical)</source>
+        <translation>FLAC, głębia źródła (zmiennoprzecinkowe: 24 bity, nie identyczne)</translation>
+    </message>
+    <message>
+        <source>FLAC 24-bit (float: not identical)</source>
+        <translation>FLAC 24-bit (zmiennoprzecinkowe: nie identyczne)</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>
@@ -1568,6 +1576,26 @@ Czy chcesz zastąpić ten plik?</translation>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 before it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: obejmuje dźwięk od %2 do %3 przed nim</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 after it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: obejmuje dźwięk od %2 do %3 po nim</translation>
+    </message>
+    <message>
+        <source>the sound from %1 to %2 lies in no chapter: a file of its own</source>
+        <extracomment>%1 and %2 are times in the video.</extracomment>
+        <translation>dźwięk od %1 do %2 nie należy do żadnego rozdziału: osobny plik</translation>
+    </message>
+    <message>
+        <source>the output&apos;s sound lasts %1, longer than the %2 asked for</source>
+        <extracomment>%1 and %2 are lengths (&quot;0:00:05.2&quot;).</extracomment>
+        <translation>dźwięk wyniku trwa %1, dłużej niż żądane %2</translation>
     </message>
 </context>
 <context>

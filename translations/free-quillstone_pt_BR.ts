@@ -1256,6 +1256,14 @@ Deseja substituí-lo?</translation>
         <source>CD Quality</source>
         <translation>Qualidade de CD</translation>
     </message>
+    <message>
+        <source>FLAC, source depth (float: 24-bit, not identical)</source>
+        <translation>FLAC, profundidade da origem (ponto flutuante: 24 bits, não idêntico)</translation>
+    </message>
+    <message>
+        <source>FLAC 24-bit (float: not identical)</source>
+        <translation>FLAC 24 bits (ponto flutuante: não idêntico)</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>
@@ -1563,6 +1571,26 @@ Deseja substituí-lo?</translation>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 before it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: inclui o som de %2 a %3 antes dele</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 after it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: inclui o som de %2 a %3 depois dele</translation>
+    </message>
+    <message>
+        <source>the sound from %1 to %2 lies in no chapter: a file of its own</source>
+        <extracomment>%1 and %2 are times in the video.</extracomment>
+        <translation>o som de %1 a %2 não está em nenhum capítulo: um arquivo próprio</translation>
+    </message>
+    <message>
+        <source>the output&apos;s sound lasts %1, longer than the %2 asked for</source>
+        <extracomment>%1 and %2 are lengths (&quot;0:00:05.2&quot;).</extracomment>
+        <translation>o som da saída dura %1, mais que os %2 pedidos</translation>
     </message>
 </context>
 <context>

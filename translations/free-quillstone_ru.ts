@@ -1253,6 +1253,14 @@ Do you want to replace it?</source>
         <source>CD Quality</source>
         <translation>Качество CD</translation>
     </message>
+    <message>
+        <source>FLAC, source depth (float: 24-bit, not identical)</source>
+        <translation>FLAC, разрядность источника (плавающая точка: 24 бита, не идентично)</translation>
+    </message>
+    <message>
+        <source>FLAC 24-bit (float: not identical)</source>
+        <translation>FLAC 24 бита (плавающая точка: не идентично)</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>
@@ -1560,6 +1568,26 @@ Do you want to replace it?</source>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 before it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: включает звук с %2 до %3 перед ней</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 after it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: включает звук с %2 до %3 после неё</translation>
+    </message>
+    <message>
+        <source>the sound from %1 to %2 lies in no chapter: a file of its own</source>
+        <extracomment>%1 and %2 are times in the video.</extracomment>
+        <translation>звук с %1 до %2 не входит ни в одну главу: отдельный файл</translation>
+    </message>
+    <message>
+        <source>the output&apos;s sound lasts %1, longer than the %2 asked for</source>
+        <extracomment>%1 and %2 are lengths (&quot;0:00:05.2&quot;).</extracomment>
+        <translation>звук результата длится %1, дольше запрошенных %2</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,14 @@ Do you want to replace it?</source>
         <source>CD Quality</source>
         <translation>Якість CD</translation>
     </message>
+    <message>
+        <source>FLAC, source depth (float: 24-bit, not identical)</source>
+        <translation>FLAC, розрядність джерела (рухома кома: 24 біти, не ідентично)</translation>
+    </message>
+    <message>
+        <source>FLAC 24-bit (float: not identical)</source>
+        <translation>FLAC 24 біти (рухома кома: не ідентично)</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>
@@ -1558,6 +1566,26 @@ Do you want to replace it?</source>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 before it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: містить звук від %2 до %3 перед нею</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 after it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1: містить звук від %2 до %3 після неї</translation>
+    </message>
+    <message>
+        <source>the sound from %1 to %2 lies in no chapter: a file of its own</source>
+        <extracomment>%1 and %2 are times in the video.</extracomment>
+        <translation>звук від %1 до %2 не належить жодному розділу: окремий файл</translation>
+    </message>
+    <message>
+        <source>the output&apos;s sound lasts %1, longer than the %2 asked for</source>
+        <extracomment>%1 and %2 are lengths (&quot;0:00:05.2&quot;).</extracomment>
+        <translation>звук результату триває %1, довше за запитані %2</translation>
     </message>
 </context>
 <context>

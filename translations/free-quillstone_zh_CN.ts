@@ -1237,6 +1237,14 @@ Do you want to replace it?</source>
         <source>CD Quality</source>
         <translation>CD 音质</translation>
     </message>
+    <message>
+        <source>FLAC, source depth (float: 24-bit, not identical)</source>
+        <translation>FLAC，源的位深（浮点：24 位，不完全相同）</translation>
+    </message>
+    <message>
+        <source>FLAC 24-bit (float: not identical)</source>
+        <translation>FLAC 24 位（浮点：不完全相同）</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>
@@ -1544,6 +1552,26 @@ Do you want to replace it?</source>
         <source>%1; %2</source>
         <extracomment>Between two reasons or notes about one file.</extracomment>
         <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 before it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1：包含其前 %2 至 %3 的声音</translation>
+    </message>
+    <message>
+        <source>%1: takes in the sound from %2 to %3 after it</source>
+        <extracomment>%1 names a chapter (&quot;chapter 3&quot;), %2 and %3 are times in the video.</extracomment>
+        <translation>%1：包含其后 %2 至 %3 的声音</translation>
+    </message>
+    <message>
+        <source>the sound from %1 to %2 lies in no chapter: a file of its own</source>
+        <extracomment>%1 and %2 are times in the video.</extracomment>
+        <translation>%1 至 %2 的声音不属于任何章节：单独成为一个文件</translation>
+    </message>
+    <message>
+        <source>the output&apos;s sound lasts %1, longer than the %2 asked for</source>
+        <extracomment>%1 and %2 are lengths (&quot;0:00:05.2&quot;).</extracomment>
+        <translation>输出的声音长 %1，超过了要求的 %2</translation>
     </message>
 </context>
 <context>

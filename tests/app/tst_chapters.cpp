@@ -117,6 +117,53 @@ QString longVideo()
     return chapteredVideo(QStringLiteral("long-chapters-lyrics.mkv"), 600, chapters, subtitles);
 }
 
+// 8 s of noise as 16-bit PCM in Matroska, beside a video whose only key
+// frame is its first (a seek lands there), with `chapters`.
+QString pcmVideo(const QString &name, const QList<std::tuple<int, int, const char *>> &chapters)
+{
+    const QString meta = QsTest::scratchDir() + QLatin1Char('/') + name + QStringLiteral(".txt");
+    QsTest::writeFile(meta, chapterText(chapters).toUtf8());
+    return QsTest::media(name, {"-f",
+                                "lavfi",
+                                "-i",
+                                "testsrc2=size=160x120:rate=10:duration=8",
+                                "-f",
+                                "lavfi",
+                                "-i",
+                                "anoisesrc=d=8:c=white:r=48000:a=0.5",
+                                "-i",
+                                meta,
+                                "-map",
+                                "0:v",
+                                "-map",
+                                "1:a",
+                                "-map_metadata",
+                                "2",
+                                "-map_chapters",
+                                "2",
+                                "-c:v",
+                                "libx264",
+                                "-preset",
+                                "ultrafast",
+                                "-g",
+                                "1000",
+                                "-pix_fmt",
+                                "yuv420p",
+                                "-c:a",
+                                "pcm_s16le"});
+}
+
+// The first audio track's samples, decoded by ffmpeg as 32-bit integers.
+QByteArray decodedSamples(const QString &path)
+{
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QsTest::ffmpegPath(), {"-nostdin", "-v", "error", "-i", "file:" + path, "-map", "0:a:0", "-c:a",
+                                   "pcm_s32le", "-f", "s32le", "-"});
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput();
+}
+
 } // namespace
 
 class TestChapters : public QObject
@@ -131,6 +178,8 @@ private slots:
     void splitInEveryFormat_data();
     void splitInEveryFormat();
     void badChaptersAreMendedAndNoted();
+    void splitHoldsTheWholeTrack_data();
+    void splitHoldsTheWholeTrack();
     void withoutChaptersOneFile();
     void eachChapterNormalisedOnItsOwn();
     void stopLeavesNoneOfTheSet();
@@ -180,8 +229,9 @@ void TestChapters::plan_data()
                                   << "0-1000 A;1000-2500 Chapter 2" << 0;
     QTest::newRow("empty skipped") << ChapterList{c(0, 1000, "A"), c(1000, 1000, "E"), c(1000, 2000, "B")}
                                    << qint64(2000) << "0-1000 A;1000-2000 B" << 1;
-    QTest::newRow("negative skipped") << ChapterList{c(0, 1000, "A"), c(1500, 1200, "N")} << qint64(2000) << "0-1000 A"
-                                      << 1;
+    // The sound after A goes to it.
+    QTest::newRow("negative skipped") << ChapterList{c(0, 1000, "A"), c(1500, 1200, "N")} << qint64(2000) << "0-2000 A"
+                                      << 2;
     QTest::newRow("overlap cut") << ChapterList{c(0, 1500, "A"), c(1000, 2000, "B")} << qint64(2000)
                                  << "0-1000 A;1000-2000 B" << 1;
     QTest::newRow("past the end cut") << ChapterList{c(0, 1000, "A"), c(1000, 9000, "B")} << qint64(2000)
@@ -192,6 +242,23 @@ void TestChapters::plan_data()
     QTest::newRow("unsorted") << ChapterList{c(1000, 2000, "B"), c(0, 1000, "A")} << qint64(2000)
                               << "0-1000 A;1000-2000 B" << 0;
     QTest::newRow("nothing left") << ChapterList{c(0, 0, "A")} << qint64(2000) << "" << 1;
+    // Sound outside the chapters goes to the chapter beside it, or to a
+    // piece of its own when longer than a few seconds.
+    QTest::newRow("gap before") << ChapterList{c(1000, 3000, "A"), c(3000, 4000, "B")} << qint64(4000)
+                                << "0-3000 A;3000-4000 B" << 1;
+    QTest::newRow("long gap before") << ChapterList{c(7000, 9000, "A")} << qint64(9000)
+                                     << "0-7000 Chapter 1;7000-9000 A" << 1;
+    QTest::newRow("gap between") << ChapterList{c(0, 1000, "A"), c(2000, 3000, "B")} << qint64(3000)
+                                 << "0-2000 A;2000-3000 B" << 1;
+    QTest::newRow("long gap between") << ChapterList{c(0, 1000, "A"), c(8000, 9000, "B")} << qint64(9000)
+                                      << "0-1000 A;1000-8000 Chapter 2;8000-9000 B" << 1;
+    QTest::newRow("after the end") << ChapterList{c(0, 2000, "A")} << qint64(5000) << "0-5000 A" << 1;
+    QTest::newRow("long after the end") << ChapterList{c(0, 2000, "A")} << qint64(10000)
+                                        << "0-2000 A;2000-10000 Chapter 2" << 1;
+    QTest::newRow("timing slop unnoted") << ChapterList{c(20, 1000, "A"), c(1050, 2000, "B")} << qint64(2030)
+                                         << "0-1050 A;1050-2030 B" << 0;
+    QTest::newRow("overlap and gap") << ChapterList{c(500, 2000, "A"), c(1000, 1500, "B"), c(3000, 4000, "C")}
+                                     << qint64(4000) << "0-1000 A;1000-3000 B;3000-4000 C" << 3;
 }
 
 void TestChapters::plan()
@@ -206,8 +273,15 @@ void TestChapters::plan()
         got << QStringLiteral("%1-%2 %3").arg(piece.startMs).arg(piece.endMs).arg(piece.title);
     QCOMPARE(got.join(QLatin1Char(';')), pieces);
     QCOMPARE(int(p.notes.size()), notes);
-    for (int i = 0; i < p.pieces.size(); ++i)
+    for (int i = 0; i < p.pieces.size(); ++i) {
         QCOMPARE(p.pieces.at(i).number, i + 1);
+        // The last reads on to the end of the track, whatever the video says.
+        QCOMPARE(p.pieces.at(i).toEnd, i + 1 == p.pieces.size());
+        if (i > 0)
+            QCOMPARE(p.pieces.at(i).startMs, p.pieces.at(i - 1).endMs);
+    }
+    if (!p.pieces.isEmpty())
+        QCOMPARE(p.pieces.first().startMs, qint64(0));
 }
 
 void TestChapters::splitInEveryFormat_data()
@@ -290,6 +364,72 @@ void TestChapters::badChaptersAreMendedAndNoted()
                  qPrintable(names[i] + QLatin1Char(' ') + QString::number(back.seconds)));
         QCOMPARE(numberOf(back), QStringLiteral("%1/3").arg(i + 1));
     }
+}
+
+using ChapterLayout = QList<std::tuple<int, int, const char *>>;
+
+void TestChapters::splitHoldsTheWholeTrack_data()
+{
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("note");
+    const struct
+    {
+        const char *name;
+        ChapterLayout chapters;
+        int files;
+        const char *note;
+    } layouts[] = {
+        {"gap before", {{1000, 4000, "A"}, {4000, 8000, "B"}}, 2, "\"A\": takes in the sound from 0:00:00 to 0:00:01"},
+        {"gap between", {{0, 3000, "A"}, {4000, 8000, "B"}}, 2, "\"A\": takes in the sound from 0:00:03 to 0:00:04"},
+        {"after the end", {{0, 3000, "A"}, {3000, 6000, "B"}}, 2, "\"B\": takes in the sound from 0:00:06 to 0:00:08"},
+        {"long gap", {{0, 1000, "A"}, {7000, 8000, "B"}}, 3, "the sound from 0:00:01 to 0:00:07 lies in no chapter"},
+        {"overlapping", {{0, 5000, "A"}, {3000, 8000, "B"}}, 2, "\"A\": overlaps the next chapter"},
+        // Matroska keeps no empty chapter that starts with another one.
+        {"empty", {{0, 3000, "A"}, {3000, 8000, "B"}, {6000, 6000, "E"}}, 2, "\"E\": empty, skipped"},
+        {"cut in odd places", {{0, 1234, "A"}, {1234, 4567, "B"}, {4567, 7891, "C"}}, 3, "\"C\": takes in"},
+    };
+    for (const auto &layout : layouts) {
+        const QString video = pcmVideo(
+            QStringLiteral("pcm-%1.mkv").arg(QString::fromLatin1(layout.name).replace(' ', '-')), layout.chapters);
+        // An encode (FLAC) and a copy (the PCM into WAV), both lossless.
+        for (const char *format : {"flac", "original"})
+            QTest::addRow("%s, %s", layout.name, format)
+                << video << QString::fromLatin1(format) << layout.files << QString::fromUtf8(layout.note);
+    }
+}
+
+void TestChapters::splitHoldsTheWholeTrack()
+{
+    QFETCH(QString, video);
+    QFETCH(QString, format);
+    QFETCH(int, files);
+    QFETCH(QString, note);
+    QVERIFY(!video.isEmpty());
+    const QsTest::ProgramRun r =
+        run({QStringLiteral("-a"), QStringLiteral("--split-chapters"), QStringLiteral("-f"), format, video});
+    QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
+    // Each file was compared with its span of the track; none differs.
+    QVERIFY2(!r.err.contains(QStringLiteral("Not identical")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(note), qPrintable(r.err));
+    const QString folder = m_out + QLatin1Char('/') + QFileInfo(video).completeBaseName();
+    const QStringList names = QsTest::filesIn(folder);
+    QCOMPARE(names.size(), files);
+    // One after the other, the files hold the track sample for sample.
+    const QByteArray source = decodedSamples(video);
+    QCOMPARE(source.size(), 8 * 48000 * 4);
+    QByteArray joined;
+    QStringList lengths;
+    for (const QString &name : names) {
+        const QByteArray piece = decodedSamples(folder + QLatin1Char('/') + name);
+        QVERIFY2(!piece.isEmpty(), qPrintable(name));
+        lengths << QString::number(piece.size() / 4);
+        joined += piece;
+    }
+    QVERIFY2(joined.size() == source.size(),
+             qPrintable(lengths.join(QLatin1String(" + ")) + QStringLiteral(" != %1").arg(source.size() / 4)));
+    QVERIFY(joined == source);
 }
 
 void TestChapters::withoutChaptersOneFile()

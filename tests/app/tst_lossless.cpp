@@ -39,6 +39,8 @@ private slots:
     void init();
     void roundTripIsIdentical_data();
     void roundTripIsIdentical();
+    void losslessPresetsKeepTheDepth_data();
+    void losslessPresetsKeepTheDepth();
     void otherSamplesDiffer_data();
     void otherSamplesDiffer();
     void notIdenticalIsKeptAndFails();
@@ -123,6 +125,65 @@ void TestLossless::roundTripIsIdentical()
     const QString made = m_out + QLatin1Char('/') + QFileInfo(source).completeBaseName() + QLatin1Char('.') + extension;
     QVERIFY2(r.out.contains(QStringLiteral("Done: ")), qPrintable(r.out));
     const PcmComparison same = comparePcm(source, 0, made, *tolerance);
+    QVERIFY(same.compared);
+    QVERIFY2(same.identical, qPrintable(same.reason.english()));
+}
+
+void TestLossless::losslessPresetsKeepTheDepth_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("written"); // the output's codec
+    QTest::addColumn<int>("bits");        // of its integer samples; 0 for float ones
+    // FLAC holds no float samples: they come out 24-bit, within the dither
+    // of the source's (what the presets' descriptions say).
+    const struct
+    {
+        const char *codec;
+        const char *preset;
+        const char *written;
+        int bits;
+    } rows[] = {
+        {"pcm_s16le", "Lossless FLAC", "flac", 16},        {"pcm_s24le", "Lossless FLAC", "flac", 24},
+        {"pcm_f32le", "Lossless FLAC", "flac", 24},        {"pcm_s16le", "Lossless FLAC 24-bit", "flac", 24},
+        {"pcm_s24le", "Lossless FLAC 24-bit", "flac", 24}, {"pcm_f32le", "Lossless FLAC 24-bit", "flac", 24},
+        {"pcm_s16le", "Bit-exact copy", "pcm_s16le", 16},  {"pcm_s24le", "Bit-exact copy", "pcm_s24le", 24},
+        {"pcm_f32le", "Bit-exact copy", "pcm_f32le", 0},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s, %s", row.codec, row.preset)
+            << QString::fromLatin1(row.codec) << QString::fromLatin1(row.preset) << QString::fromLatin1(row.written)
+            << row.bits;
+}
+
+void TestLossless::losslessPresetsKeepTheDepth()
+{
+    QFETCH(QString, codec);
+    QFETCH(QString, preset);
+    QFETCH(QString, written);
+    QFETCH(int, bits);
+    const QString source = noisyTones(codec, 48000);
+    QVERIFY(!source.isEmpty());
+    const QsTest::ProgramRun r = run({QStringLiteral("-a"), QStringLiteral("-p"), preset, source});
+    QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.out.contains(QStringLiteral("Done: ")), qPrintable(r.out));
+    const QStringList made = QsTest::filesIn(m_out);
+    QCOMPARE(made.size(), 1);
+    const QString output = m_out + QLatin1Char('/') + made.first();
+    const SourceAudio facts = probeSourceAudio(output, 0, written);
+    QCOMPARE(facts.floatingPoint, bits == 0);
+    if (bits > 0)
+        QCOMPARE(facts.bits, bits);
+    // The program compared the samples (a difference would have failed the
+    // run); so does the test, as closely as the output's depth allows.
+    Preset chosen;
+    for (const Preset &p : presetTable)
+        if (p.caption == preset)
+            chosen = p;
+    const std::optional<double> tolerance = sampleExactTolerance(chosen, probeSourceAudio(source, 0, codec));
+    QVERIFY(tolerance);
+    QCOMPARE(*tolerance, codec == QLatin1String("pcm_f32le") && written == QLatin1String("flac") ? 2.0 : 0.0);
+    const PcmComparison same = comparePcm(source, 0, output, *tolerance);
     QVERIFY(same.compared);
     QVERIFY2(same.identical, qPrintable(same.reason.english()));
 }

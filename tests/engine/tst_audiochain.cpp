@@ -100,12 +100,28 @@ QByteArray samplesMd5(const QString &path)
     return md5.match(text).captured(1).toLatin1();
 }
 
+// The peak level (dBFS) of the decoded audio from `from` to `to` seconds
+// (to the end when `to` <= 0).
+double peakDb(const QString &path, double from, double to = 0)
+{
+    QString trim = QStringLiteral("atrim=start=%1").arg(from);
+    if (to > 0)
+        trim += QStringLiteral(":end=%1").arg(to);
+    const QString text = run({"-nostdin", "-hide_banner", "-nostats", "-i", "file:" + path, "-map", "0:a:0", "-af",
+                              trim + ",astats=measure_perchannel=none:measure_overall=Peak_level", "-f", "null", "-"});
+    static const QRegularExpression peak(QStringLiteral("Peak level dB: (-?[0-9.]+|-?inf)"));
+    const QRegularExpressionMatch m = peak.match(text);
+    if (!m.hasMatch())
+        qWarning("%s", qPrintable(text));
+    return m.hasMatch() ? m.captured(1).toDouble() : 100.0;
+}
+
 // Encodes the first audio track of `input` with `preset` as the batch does,
 // into scratch file `name`; fails the test when ffmpeg does.
-QString encode(const QString &input, const Preset &preset, const QString &name)
+QString encode(const QString &input, const Preset &preset, const QString &name, const QString &codec = QString())
 {
     const QString output = QsTest::scratchDir() + QLatin1Char('/') + name + outputExtension(preset);
-    const SourceAudio source = probeSourceAudio(input, 0);
+    const SourceAudio source = probeSourceAudio(input, 0, codec);
     const QStringList args = convertArguments(input, output, convertProfile(0, buildAudioArgList(preset, source)));
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -177,6 +193,8 @@ private slots:
     void losslessFlac_data();
     void losslessFlac();
     void loudnessOfTheMix();
+    void aacStartsLikeTheRest_data();
+    void aacStartsLikeTheRest();
     void copiesDecodeAlike_data();
     void copiesDecodeAlike();
     void loudnessPrefilter_data();
@@ -207,8 +225,16 @@ void TestAudioChain::chainFollowsTheSource_data()
     QTest::newRow("16-bit into FLAC 16: untouched") << flac16 << s16stereo48 << QStringList{};
     QTest::newRow("16-bit into FLAC 24: untouched") << flac24 << s16stereo48 << QStringList{};
     QTest::newRow("24-bit into FLAC 24: untouched") << flac24 << s24stereo48 << QStringList{};
-    QTest::newRow("24-bit into FLAC 16: dither only")
-        << flac16 << s24stereo48 << QStringList{"aresample=dither_method=triangular"};
+    // A lossless preset keeps a lossless track's depth.
+    QTest::newRow("24-bit into lossless FLAC 16: untouched") << flac16 << s24stereo48 << QStringList{};
+    QTest::newRow("24-bit into FLAC 16 at 48 kHz: dither only")
+        << preset(FormatId::Flac, CodecId::Flac16, "48000", "auto", same) << s24stereo48
+        << QStringList{"aresample=dither_method=triangular"};
+    QTest::newRow("float PCM into lossless FLAC 16: dither at 24 bits")
+        << flac16 << SourceAudio{"pcm_f32le", 2, 48000, 32, true}
+        << QStringList{"aresample=dither_method=triangular:output_sample_bits=24"};
+    QTest::newRow("AAC into lossless FLAC 16: dither at 16 bits")
+        << flac16 << SourceAudio{"aac", 2, 48000, 32, true} << QStringList{"aresample=dither_method=triangular"};
     QTest::newRow("float into FLAC 24: dither at 24 bits")
         << flac24 << SourceAudio{"aac", 2, 48000, 32, true}
         << QStringList{"aresample=dither_method=triangular:output_sample_bits=24"};
@@ -356,6 +382,10 @@ void TestAudioChain::losslessFlac_data()
         QTest::addRow("24-bit %d Hz", rate)
             << channelTones("lossless24-" + tag + ".wav", "5.1", 6, rate, {"-c:a", "pcm_s24le"}, 0.9, 1.0)
             << "Lossless FLAC 24-bit" << 24;
+        // The plain lossless preset keeps the depth too.
+        QTest::addRow("24-bit %d Hz, Lossless FLAC", rate)
+            << channelTones("lossless24-" + tag + ".wav", "5.1", 6, rate, {"-c:a", "pcm_s24le"}, 0.9, 1.0)
+            << "Lossless FLAC" << 24;
     }
 }
 
@@ -373,12 +403,16 @@ void TestAudioChain::losslessFlac()
     QCOMPARE(lossless.samplingRate, SameAsSource);
     QCOMPARE(lossless.channels, SameAsSource);
 
-    const SourceAudio facts = probeSourceAudio(source, 0);
+    // The track's codec, as the batch knows it from the probe of its row.
+    const QString codec = bits == 24 ? QStringLiteral("pcm_s24le") : QStringLiteral("pcm_s16le");
+    const SourceAudio facts = probeSourceAudio(source, 0, codec);
     QCOMPARE(facts.bits, bits);
     // Nothing to do for the chain: the samples go to the encoder as they are.
     QVERIFY(audioFilters(lossless, facts).isEmpty());
-    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
-    const QString out = encode(source, lossless, QStringLiteral("lossless-") + tag);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                            .replace(QLatin1Char(' '), QLatin1Char('-'))
+                            .replace(QLatin1Char(','), QLatin1Char('-'));
+    const QString out = encode(source, lossless, QStringLiteral("lossless-") + tag, codec);
     QVERIFY(!out.isEmpty());
     const SourceAudio written = probeSourceAudio(out, 0, QStringLiteral("flac"));
     QCOMPARE(written.sampleRate, facts.sampleRate);
@@ -425,6 +459,52 @@ void TestAudioChain::loudnessOfTheMix()
     QVERIFY2(qAbs(*after.integratedLufs - LoudnessMeasure::TargetLufs) <= 0.5,
              qPrintable(QString::number(*after.integratedLufs)));
     QVERIFY(*after.truePeakDbtp <= -0.5);
+}
+
+void TestAudioChain::aacStartsLikeTheRest_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<double>("slack"); // dB the start may lie above the rest
+    // Float tones at -3 dBFS that start at full level, as a video's sound
+    // may: nothing fades in.
+    const QString tones = QsTest::media(QStringLiteral("aac-start-float.wav"),
+                                        {"-f", "lavfi", "-i",
+                                         "aevalsrc=0.35*sin(2*PI*440*t)+0.2*sin(2*PI*1250*t)+0.15*sin(2*PI*3300*t)|"
+                                         "0.35*sin(2*PI*550*t)+0.2*sin(2*PI*1700*t)+0.15*sin(2*PI*6100*t):s=48000:d=3",
+                                         "-af", "volume=1.0198", "-c:a", "pcm_f32le"});
+    const QString tone = QsTest::media(
+        QStringLiteral("aac-start-tone.wav"),
+        {"-f", "lavfi", "-i", "aevalsrc=0.70795*sin(2*PI*2000*t):s=48000:d=3:c=stereo", "-c:a", "pcm_f32le"});
+    for (const Preset &p : presetTable) {
+        if (p.formatId != FormatId::Aac)
+            continue;
+        QTest::newRow(qPrintable(p.caption + QStringLiteral(", tones"))) << tones << p << 0.0;
+        // The coding noise moves a steady tone's peaks by hundredths of a dB.
+        QTest::newRow(qPrintable(p.caption + QStringLiteral(", 2 kHz"))) << tone << p << 0.1;
+    }
+}
+
+void TestAudioChain::aacStartsLikeTheRest()
+{
+    QFETCH(QString, source);
+    QFETCH(Preset, preset);
+    QFETCH(double, slack);
+    QVERIFY(!source.isEmpty());
+    QVERIFY2(qAbs(peakDb(source, 0) + 3.0) < 0.05, qPrintable(QString::number(peakDb(source, 0))));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                            .replace(QLatin1Char(' '), QLatin1Char('-'))
+                            .replace(QLatin1Char(','), QLatin1Char('-'));
+    const QString out = encode(source, preset, QStringLiteral("aac-start-") + tag);
+    QVERIFY(!out.isEmpty());
+    // The encoder's first frame once rang 2.8-3.7 dB above the sound 10-15 ms in.
+    const double start = peakDb(out, 0, 0.05);
+    const double rest = peakDb(out, 0.05);
+    qInfo("%s: first 50 ms %.2f dBFS, the rest %.2f dBFS", QTest::currentDataTag(), start, rest);
+    QVERIFY2(start <= rest + slack, qPrintable(QStringLiteral("%1 > %2").arg(start).arg(rest)));
+    // The sound still starts where the source's does: the lead-in is left out.
+    QVERIFY2(qAbs(peakDb(out, 0, 0.005) - peakDb(source, 0, 0.005)) < 1.0,
+             qPrintable(QStringLiteral("%1 vs %2").arg(peakDb(out, 0, 0.005)).arg(peakDb(source, 0, 0.005))));
 }
 
 void TestAudioChain::copiesDecodeAlike_data()

@@ -175,11 +175,11 @@ void TestReason::everyKindWorded()
     const QList<ReasonKind> kinds = Reason::wordedKinds();
     QVERIFY(!kinds.isEmpty());
     // Every kind after the three without a wording has one, in order.
-    for (int k = int(ReasonKind::FfmpegNotFound); k <= int(ReasonKind::ReaderCrashed); ++k) {
+    for (int k = int(ReasonKind::FfmpegNotFound); k <= int(ReasonKind::OutputTooLong); ++k) {
         QVERIFY2(Reason::wording(ReasonKind(k)), qPrintable(QString::number(k)));
         QVERIFY(kinds.contains(ReasonKind(k)));
     }
-    QCOMPARE(kinds.size(), int(ReasonKind::ReaderCrashed) - int(ReasonKind::FfmpegNotFound) + 1);
+    QCOMPARE(kinds.size(), int(ReasonKind::OutputTooLong) - int(ReasonKind::FfmpegNotFound) + 1);
     QVERIFY(!Reason::wording(ReasonKind::None));
     QVERIFY(!Reason::wording(ReasonKind::Text));
     QVERIFY(!Reason::wording(ReasonKind::Joined));

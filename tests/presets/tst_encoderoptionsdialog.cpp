@@ -267,7 +267,9 @@ void TestEncoderOptionsDialog::okNamesThePreset_data()
                                         << " MP3 - Custom (MP3, source rate, source channels, 320kbps)";
     QTest::newRow("FLAC as the source has it")
         << P("Custom", 3, 5, "48000", "auto", "stereo", 0) << QStringList{"", "Same as source", "Same as source", ""}
-        << presetTable.at(10) << " FLAC - Lossless FLAC (FLAC 16-bit, source rate, source channels)";
+        << presetTable.at(10)
+        << " FLAC - Lossless FLAC (FLAC, source depth (float: 24-bit, not identical), "
+           "source rate, source channels)";
     QTest::newRow("AAC 7.1") << presetTable.at(7) << QStringList{"", "7.1", "", ""}
                              << P("Custom", 2, 4, "44100", "256", "7.1", 1)
                              << " AAC - Custom (AAC, 44100Hz, 7.1, 256kbps)";

@@ -329,8 +329,13 @@ void TestPresetsUnit::describePreset_data()
     QTest::newRow("empty channels") << P("", 0, 0, "44100", "128", "") << "MP3, 44100Hz, , 128kbps";
     QTest::newRow("auto rate") << P("", 0, 0, "auto", "128", "stereo") << "MP3, autoHz, stereo, 128kbps";
     QTest::newRow("AAC 256 kbps") << presetTable.at(7) << "AAC, 44100Hz, stereo, 256kbps";
-    QTest::newRow("Lossless FLAC") << presetTable.at(10) << "FLAC 16-bit, source rate, source channels";
-    QTest::newRow("Lossless FLAC 24-bit") << presetTable.at(11) << "FLAC 24-bit, source rate, source channels";
+    // The lossless presets say what becomes of float samples, which FLAC cannot hold.
+    QTest::newRow("Lossless FLAC") << presetTable.at(10)
+                                   << "FLAC, source depth (float: 24-bit, not identical), source rate, source channels";
+    QTest::newRow("Lossless FLAC 24-bit")
+        << presetTable.at(11) << "FLAC 24-bit (float: not identical), source rate, source channels";
+    QTest::newRow("FLAC 16-bit at a rate of its own")
+        << P("", 3, 5, "48000", "auto", "source") << "FLAC 16-bit, 48000Hz, source channels";
     QTest::newRow("Opus 128 kbps") << presetTable.at(12) << "Opus, 48000Hz, stereo, 128kbps";
     QTest::newRow("Opus voice") << presetTable.at(14) << "Opus voice, 48000Hz, mono, 48kbps";
     QTest::newRow("Vorbis 192 kbps") << presetTable.at(15) << "Vorbis, 44100Hz, stereo, 192kbps";
@@ -352,6 +357,8 @@ const QString kMix =
     QStringLiteral(":rematrix_maxval=1:center_mix_level=0.707107:surround_mix_level=0.707107:lfe_mix_level=0");
 const QString kDither = QStringLiteral(":dither_method=triangular");
 const QString kDither24 = QStringLiteral(":dither_method=triangular:output_sample_bits=24");
+// One silent AAC frame in front of the sound, stamped before its start.
+const QString kLeadIn = QStringLiteral(",adelay=delays=1024S:all=1,asetpts=PTS-1024/SR/TB");
 
 // The chain for a rate and a layout asked of a source nobody probed.
 QString resampled(const QString &rate, const QString &layout, const QString &tail = QString())
@@ -391,18 +398,18 @@ void TestPresetsUnit::buildAudioArgs_data()
     QTest::newRow("unknown codec") << P("", 1, 42, "44100", "auto", "stereo")
                                    << "-acodec libmp3lame -af " + resampled("44100", "stereo");
     QTest::newRow("AAC 256 kbps") << presetTable.at(7)
-                                  << "-acodec aac -af " + resampled("44100", "stereo") + " -b:a 256k";
+                                  << "-acodec aac -af " + resampled("44100", "stereo") + kLeadIn + " -b:a 256k";
     QTest::newRow("AAC mono 48000") << P("", 2, 4, "48000", "96", "mono")
-                                    << "-acodec aac -af " + resampled("48000", "mono") + " -b:a 96k";
+                                    << "-acodec aac -af " + resampled("48000", "mono") + kLeadIn + " -b:a 96k";
     // "Same as source" with a source nobody probed: the filter graph picks
     // the allowed rate and layout nearest to the input's.
     QTest::newRow("MP3 same as source")
         << P("", 0, 0, "source", "192", "source")
         << "-acodec libmp3lame -af aresample=resampler=soxr" + kMix
                + ",aformat=sample_rates=48000|44100|32000|22050|16000|11025|8000:channel_layouts=mono|stereo -b:a 192k";
-    QTest::newRow("AAC same as source") << P(
-        "", 2, 4, "source", "256",
-        "source") << "-acodec aac -af aresample=resampler=soxr,aformat=sample_rates=48000|44100 -b:a 256k";
+    QTest::newRow("AAC same as source") << P("", 2, 4, "source", "256", "source")
+                                        << "-acodec aac -af aresample=resampler=soxr,aformat=sample_rates=48000|44100"
+                                               + kLeadIn + " -b:a 256k";
     // Without s16 samples a float-decoded track would come out 24-bit.
     QTest::newRow("Lossless FLAC") << presetTable.at(
         10) << "-acodec flac -sample_fmt s16 -compression_level 5 -af aresample=" + kDither.mid(1);
@@ -470,8 +477,10 @@ void TestPresetsUnit::formatBoxCaption_data()
     QTest::newRow("custom") << P("Custom", 0, 0, "44100", "256", "stereo", 1)
                             << " MP3 - Custom (MP3, 44100Hz, stereo, 256kbps)";
     QTest::newRow("AAC 256 kbps") << presetTable.at(7) << " AAC - AAC 256 kbps (AAC, 44100Hz, stereo, 256kbps)";
-    QTest::newRow("Lossless FLAC") << presetTable.at(10)
-                                   << " FLAC - Lossless FLAC (FLAC 16-bit, source rate, source channels)";
+    QTest::newRow("Lossless FLAC")
+        << presetTable.at(10)
+        << " FLAC - Lossless FLAC (FLAC, source depth (float: 24-bit, not identical), source "
+           "rate, source channels)";
     QTest::newRow("Opus voice") << presetTable.at(14)
                                 << " Opus - Opus voice 48 kbps (Opus voice, 48000Hz, mono, 48kbps)";
     QTest::newRow("Vorbis 192 kbps") << presetTable.at(15)
