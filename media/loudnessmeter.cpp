@@ -19,6 +19,9 @@ extern "C" {
 
 namespace {
 
+// Far above full-scale noise (about +3 LUFS): anything louder is damage.
+constexpr double MaxMeasurableLufs = 100;
+
 constexpr double Pi = 3.14159265358979323846;
 // Taps of each phase of the oversampling filter (a Hann-windowed sinc).
 constexpr int TapsPerPhase = 12;
@@ -426,7 +429,11 @@ LoudnessMeasure measureOpened(const FormatContextPtr &ctx, int audioTrack, qint6
     if (failed || !graph.built() || !graph.feed(nullptr))
         return none;
     LoudnessMeasure measure;
-    measure.integratedLufs = graph.meter().integratedLufs();
+    // Samples far beyond full scale (a damaged float track) give a figure no
+    // sound can have: no measure then, so the audio is left as it is.
+    const double lufs = graph.meter().integratedLufs();
+    if (std::isfinite(lufs) && lufs <= MaxMeasurableLufs)
+        measure.integratedLufs = lufs;
     measure.truePeakDbtp = graph.meter().truePeakDbtp();
     return measure;
 }
