@@ -4,7 +4,6 @@
 #include "batch/outputpaths.h"
 #include "batch/sourcerecord.h"
 #include "engine/localpath.h"
-#include "engine/terminaltext.h"
 #include "media/mediareader.h"
 
 #include <QFile>
